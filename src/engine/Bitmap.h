@@ -1,0 +1,82 @@
+// Our own 32-bit pixel buffers and the raster operations the engine composes
+// frames with. Pixels are 0xFFRRGGBB (the layout of QImage::Format_RGB32), so a
+// window can paint the back buffer without converting it; black is transparent.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orbivar {
+
+using Pixel = std::uint32_t;
+
+constexpr Pixel Black = 0xFF000000u;
+constexpr Pixel White = 0xFFFFFFFFu;
+constexpr Pixel Grey = 0xFF808080u;
+
+constexpr Pixel rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return 0xFF000000u | (Pixel(r) << 16) | (Pixel(g) << 8) | Pixel(b);
+}
+
+// Left, top inclusive; right, bottom exclusive, as GDI rectangles are.
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+};
+
+enum class Raster_Op { Copy, And, Paint };
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = Black);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+  // Resizing keeps nothing of the old picture; the new pixels are black.
+  void set_size(int width, int height);
+  void release();
+
+  Pixel pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  void set_pixel(int x, int y, Pixel p) { pixels_[static_cast<std::size_t>(y) * width_ + x] = p; }
+  // Reads outside the picture answer `outside` instead of touching memory.
+  Pixel pixel_or(int x, int y, Pixel outside) const;
+
+  Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  Pixel* data() { return pixels_.data(); }
+  const Pixel* data() const { return pixels_.data(); }
+  std::size_t byte_size() const { return pixels_.size() * sizeof(Pixel); }
+
+  void fill(Pixel p);
+  void fill_rect(Rect r, Pixel p);
+
+  // Copies `source_rect` of `source` onto `target_rect` of this bitmap with the
+  // raster operation, stretching (nearest pixel) when the two sizes differ.
+  // Both rectangles are clipped; nothing outside either bitmap is touched.
+  void copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect, Raster_Op op);
+
+  // The mask of a picture: white where it is black (transparent), black elsewhere.
+  void make_mask();
+
+  // Paints with `fill_colour` every pixel 4-connected to (x, y) that is not
+  // `border`, as a bounded flood fill does. `work` holds the visited marks between
+  // calls so that a fill allocates nothing once the buffer has its size.
+  void flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, std::vector<std::uint8_t>& work);
+
+  // BMP files go through QImage. Loading fails (with a reason) on missing,
+  // unreadable or absurdly large pictures and leaves the bitmap as it was.
+  bool load_file(const std::string& path, std::string& reason);
+  bool load_memory(const unsigned char* data, std::size_t size, std::string& reason);
+  bool save_file(const std::string& path, std::string& reason) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace orbivar

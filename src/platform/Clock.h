@@ -1,0 +1,33 @@
+// The millisecond tick the game measures every delay with: unsigned 32-bit and
+// wrapping, so every comparison is written as an unsigned difference.
+#pragma once
+
+#include <cstdint>
+
+namespace orbivar {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::uint32_t now_ms() = 0;
+};
+
+// Milliseconds of the monotonic clock, cut to 32 bits (wraps after about 49.7 days).
+class Steady_Clock final : public Clock {
+ public:
+  std::uint32_t now_ms() override;
+};
+
+// A clock that only moves when told to; tests use it to cross the wrap on purpose.
+class Manual_Clock final : public Clock {
+ public:
+  explicit Manual_Clock(std::uint32_t start = 0) : now_(start) {}
+  std::uint32_t now_ms() override { return now_; }
+  void set(std::uint32_t ms) { now_ = ms; }
+  void advance(std::uint32_t ms) { now_ += ms; }
+
+ private:
+  std::uint32_t now_;
+};
+
+}  // namespace orbivar

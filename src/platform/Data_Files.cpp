@@ -1,0 +1,85 @@
+#include "platform/Data_Files.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+namespace orbivar {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> split_parts(std::string_view name) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : name) {
+    if (c == '\\' || c == '/') {
+      if (!current.empty()) parts.push_back(current);
+      current.clear();
+    } else {
+      current.push_back(c);
+    }
+  }
+  if (!current.empty()) parts.push_back(current);
+  return parts;
+}
+
+}  // namespace
+
+Data_Files::Data_Files() : base_(executable_folder()) {}
+
+Data_Files::Data_Files(std::string base_folder) : base_(std::move(base_folder)) {
+  while (base_.size() > 1 && base_.back() == '/') base_.pop_back();
+}
+
+std::string Data_Files::executable_folder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::current_path(ec).string();
+  return exe.parent_path().string();
+}
+
+std::string Data_Files::resolve(std::string_view relative_name) const {
+  fs::path path(base_);
+  bool found_so_far = true;
+  for (const std::string& part : split_parts(relative_name)) {
+    if (found_so_far) {
+      std::error_code ec;
+      if (fs::exists(path / part, ec)) {
+        path /= part;
+        continue;
+      }
+      found_so_far = false;
+      for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string candidate = it->path().filename().string();
+        if (same_ignoring_case(candidate, part)) {
+          path /= candidate;
+          found_so_far = true;
+          break;
+        }
+      }
+      if (found_so_far) continue;
+    }
+    path /= part;
+  }
+  return path.string();
+}
+
+bool file_exists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+}  // namespace orbivar

@@ -1,0 +1,32 @@
+// Finds the game's data files beside the executable. Names are written the way
+// the game has always written them ("Bitmaps\tv_screen.bmp", "bitmaps\background.bmp"):
+// backslashes become folder separators and each part matches whatever its letter case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orbivar {
+
+class Data_Files {
+ public:
+  // Uses the folder of the running executable.
+  Data_Files();
+  explicit Data_Files(std::string base_folder);
+
+  const std::string& base_folder() const { return base_; }
+
+  // The full path of a data file. When a file of that name exists in any letter
+  // case, its real spelling is returned; otherwise the name as written, joined
+  // to the base folder with forward slashes.
+  std::string resolve(std::string_view relative_name) const;
+
+  static std::string executable_folder();
+
+ private:
+  std::string base_;
+};
+
+bool file_exists(const std::string& path);
+
+}  // namespace orbivar

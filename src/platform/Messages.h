@@ -1,0 +1,42 @@
+// Error, warning, information and question boxes. The game reports misuse and
+// missing files this way, never with exceptions, and carries on afterwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orbivar {
+
+enum class Message_Kind { Error, Warning, Information, Question };
+enum class Message_Answer { Ok, Yes, No };
+
+class Message_Sink {
+ public:
+  virtual ~Message_Sink() = default;
+  // Questions answer Yes or No; every other kind answers Ok.
+  virtual Message_Answer show(Message_Kind kind, const std::string& text) = 0;
+};
+
+// Writes every message to stderr and answers questions with No: used when
+// nothing may block (the timed demo, headless runs).
+class Stderr_Messages final : public Message_Sink {
+ public:
+  Message_Answer show(Message_Kind kind, const std::string& text) override;
+};
+
+// Remembers every message; questions are answered from a queue (No when it runs dry).
+class Recording_Messages final : public Message_Sink {
+ public:
+  struct Entry {
+    Message_Kind kind;
+    std::string text;
+  };
+  Message_Answer show(Message_Kind kind, const std::string& text) override;
+
+  std::vector<Entry> entries;
+  std::vector<Message_Answer> answers;
+};
+
+const char* to_string(Message_Kind kind);
+
+}  // namespace orbivar
