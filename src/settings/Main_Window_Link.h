@@ -5,21 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Game_Sprite_Types.h"
+
 namespace orbivar {
 
 class TAnimation;
-
-// The sprite-type numbers the engine handed back at start-up (0 = not defined).
-struct Sprite_Type_Numbers {
-  std::uint16_t Player_1_Ship_Type = 0;
-  std::uint16_t Player_2_Ship_Type = 0;
-  std::uint16_t Saucer_Type = 0;
-  std::uint16_t Player_1_Bullet_Type = 0;
-  std::uint16_t Player_2_Bullet_Type = 0;
-  std::uint16_t Saucer_Bullet_Type = 0;
-  std::uint16_t Player_1_Explosion_Type = 0;
-  std::uint16_t Player_2_Explosion_Type = 0;
-};
 
 class Main_Window_Link {
  public:
