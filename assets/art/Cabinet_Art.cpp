@@ -1,0 +1,456 @@
+// The cabinet around the playfield, the starfield behind it, the splash title
+// and the desktop icon; every size here is the picture's design bounds.
+#include "Cabinet_Art.h"
+
+#include "Pixel_Art.h"
+#include "Sprite_Art.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orbivar_art {
+
+namespace {
+
+// Smooth value noise: enough texture for wood grain and nebulae without
+// pulling in anything but arithmetic.
+double lattice(int x, int y, std::uint32_t seed) {
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return ((h ^ (h >> 16)) & 0xFFFFu) / 65535.0;
+}
+
+double value_noise(double x, double y, std::uint32_t seed) {
+  const int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
+  const double fx = x - xi, fy = y - yi;
+  const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const double top = lattice(xi, yi, seed) + (lattice(xi + 1, yi, seed) - lattice(xi, yi, seed)) * sx;
+  const double bottom = lattice(xi, yi + 1, seed) + (lattice(xi + 1, yi + 1, seed) - lattice(xi, yi + 1, seed)) * sx;
+  return top + (bottom - top) * sy;
+}
+
+double fractal_noise(double x, double y, std::uint32_t seed, int octaves = 4) {
+  double sum = 0, amplitude = 0.5, total = 0;
+  for (int o = 0; o < octaves; ++o) {
+    sum += amplitude * value_noise(x, y, seed + 101u * o);
+    total += amplitude;
+    x *= 2.03;
+    y *= 2.03;
+    amplitude *= 0.5;
+  }
+  return sum / total;
+}
+
+// Dark walnut: grain running down the cabinet sides, with the position taken in
+// window coordinates so neighbouring pictures continue the same boards.
+QRgb walnut(int window_x, int window_y) {
+  const double warp = fractal_noise(window_x * 0.012, window_y * 0.0025, 77u) * 9.0;
+  const double ring = std::fmod(window_x * 0.11 + warp + 100.0, 1.0);
+  const double grain = std::pow(std::abs(std::sin(ring * std::numbers::pi)), 6.0);
+  const double fleck = value_noise(window_x * 0.9, window_y * 0.06, 5u);
+  const double level = 0.78 + 0.16 * grain + 0.06 * fleck;
+  return scaled(mix(qRgb(44, 24, 14), qRgb(86, 50, 28), grain * 0.7 + fleck * 0.3), level);
+}
+
+void fill_walnut(QImage& image, int window_left, int window_top) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) line[x] = walnut(window_left + x, window_top + y);
+  }
+}
+
+void add_stars(QImage& image, Repeatable_Random& random, int count, double brightness, bool glints) {
+  static const QRgb tints[] = {qRgb(255, 255, 255), qRgb(200, 220, 255), qRgb(255, 240, 200),
+                               qRgb(170, 200, 255), qRgb(255, 210, 190)};
+  QPainter p(&image);
+  for (int i = 0; i < count; ++i) {
+    // Even positions and 2 x 2 dots: the picture is halved at the design size
+    // with nearest-pixel stretching and every star must survive it.
+    const int x = static_cast<int>(random.range(0, image.width() / 2)) * 2;
+    const int y = static_cast<int>(random.range(0, image.height() / 2)) * 2;
+    const double level = brightness * random.range(0.25, 1.0);
+    const QRgb tint = tints[random.next() % 5];
+    p.fillRect(x, y, 2, 2, QColor(scaled(tint, level)));
+    if (glints && level > 0.8 * brightness) {
+      const QColor arm(scaled(tint, level * 0.45));
+      p.fillRect(x - 4, y, 4, 2, arm);
+      p.fillRect(x + 2, y, 4, 2, arm);
+      p.fillRect(x, y - 4, 2, 4, arm);
+      p.fillRect(x, y + 2, 2, 4, arm);
+    }
+  }
+}
+
+void paint_space(QImage& image, std::uint32_t seed, double nebula_strength) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const double u = x / 968.0 * 3.0, v = y / 968.0 * 3.0;
+      const double cloud = std::max(0.0, fractal_noise(u, v, seed, 5) - 0.45) * 2.2;
+      const double tint = fractal_noise(u * 0.7 + 9.0, v * 0.7, seed + 9u, 3);
+      const QRgb nebula = mix(qRgb(70, 20, 110), qRgb(10, 70, 110), tint);
+      const QRgb base = mix(qRgb(2, 3, 12), qRgb(6, 4, 18), double(y) / image.height());
+      line[x] = mix(base, nebula, std::clamp(cloud * nebula_strength, 0.0, 1.0));
+    }
+  }
+}
+
+// Letters as outlines, so titles can carry a dark rim and a gradient face.
+QPainterPath text_path(const QString& text, const QFont& font, QPointF centre_baseline) {
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  const QRectF box = path.boundingRect();
+  path.translate(centre_baseline.x() - box.center().x(), centre_baseline.y());
+  return path;
+}
+
+void draw_glowing_text(QPainter& p, const QPainterPath& path, const QColor& face_top,
+                       const QColor& face_bottom, const QColor& glow, double rim) {
+  p.setRenderHint(QPainter::Antialiasing, true);
+  for (int i = 4; i >= 1; --i) {
+    QColor halo = glow;
+    halo.setAlpha(30);
+    p.strokePath(path, QPen(halo, rim + i * 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  }
+  p.strokePath(path, QPen(QColor(10, 8, 20), rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QRectF box = path.boundingRect();
+  QLinearGradient face(box.topLeft(), box.bottomLeft());
+  face.setColorAt(0.0, face_top);
+  face.setColorAt(1.0, face_bottom);
+  p.fillPath(path, face);
+}
+
+// A picture drawn as a sprite (black transparent) laid on another picture, grown
+// by a whole factor so its pixels stay square and sharp.
+void stamp_sprite(QPainter& p, const QImage& strip, QRect frame, QPointF top_left, int factor) {
+  const QImage sprite = with_black_transparent(strip.copy(frame));
+  const QImage big = sprite.scaled(sprite.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  p.drawImage(top_left, big);
+}
+
+QImage finish(QImage image) {
+  avoid_flash_grey(image);
+  return image;
+}
+
+}  // namespace
+
+int score_digit_top(int index) {
+  static const int percent[] = {30, 55, 80};
+  const int height = Playfield_Bottom - Playfield_Top;
+  return Playfield_Top + height * percent[index] / 100;
+}
+
+QImage starfield_background() {
+  QImage image = black_canvas(968, 632);
+  paint_space(image, 4242u, 0.22);
+  Repeatable_Random random(20261215u);
+  add_stars(image, random, 520, 0.55, false);
+  add_stars(image, random, 60, 1.0, true);
+  return finish(image);
+}
+
+QImage tv_screen() {
+  QImage image = black_canvas(617, 421);
+  fill_walnut(image, 0, 0);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+
+  const QPointF centre((Playfield_Left + Playfield_Right) / 2.0, (Playfield_Top + Playfield_Bottom) / 2.0);
+  const QRectF outer(centre.x() - 292, centre.y() - 190, 584, 380);
+  const QRectF lip = outer.adjusted(16, 12, -16, -12);
+  const QRectF glass(Playfield_Left - 12, Playfield_Top - 12, Playfield_Right - Playfield_Left + 24,
+                     Playfield_Bottom - Playfield_Top + 24);
+
+  // Shadow the bezel throws on the wood.
+  for (int i = 8; i >= 1; --i) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 22));
+    p.drawRoundedRect(outer.adjusted(-i, -i + 3, i, i + 3), 46 + i, 46 + i);
+  }
+
+  QLinearGradient plastic(outer.topLeft(), outer.bottomLeft());
+  plastic.setColorAt(0.0, QColor(70, 72, 84));
+  plastic.setColorAt(0.5, QColor(34, 35, 42));
+  plastic.setColorAt(1.0, QColor(16, 16, 20));
+  p.setBrush(plastic);
+  p.setPen(QPen(QColor(170, 176, 190), 2.0));
+  p.drawRoundedRect(outer, 46, 46);
+
+  // The moulded lip slopes down into the tube.
+  QLinearGradient slope(lip.topLeft(), lip.bottomLeft());
+  slope.setColorAt(0.0, QColor(12, 12, 16));
+  slope.setColorAt(1.0, QColor(44, 46, 56));
+  p.setBrush(slope);
+  p.setPen(QPen(QColor(8, 8, 10), 1.5));
+  p.drawRoundedRect(lip, 38, 38);
+
+  // The tube: curved glass, dark, catching a soft reflection near its corner.
+  QRadialGradient tube(glass.center(), glass.width() * 0.62);
+  tube.setColorAt(0.0, QColor(10, 14, 20));
+  tube.setColorAt(0.85, QColor(6, 8, 12));
+  tube.setColorAt(1.0, QColor(1, 1, 2));
+  p.setBrush(tube);
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(glass, 30, 30);
+  QRadialGradient gleam(glass.topLeft() + QPointF(40, 26), 90);
+  gleam.setColorAt(0.0, QColor(120, 140, 170, 70));
+  gleam.setColorAt(1.0, QColor(120, 140, 170, 0));
+  p.setBrush(gleam);
+  p.drawRoundedRect(glass, 30, 30);
+
+  // Maker's badge under the screen.
+  const QRectF badge(centre.x() - 46, outer.bottom() - 12, 92, 10);
+  p.setBrush(QColor(150, 120, 60));
+  p.setPen(QPen(QColor(230, 200, 120), 1.0));
+  p.drawRoundedRect(badge, 3, 3);
+  p.setFont(Fonts::sans(7.5));
+  p.setPen(QColor(40, 26, 10));
+  p.drawText(badge, Qt::AlignCenter, QStringLiteral("ORBIVAR  ·  MODEL 1"));
+  p.end();
+  return finish(image);
+}
+
+QImage attraction_panel() {
+  QImage image = black_canvas(617, 117);
+  fill_walnut(image, 0, 412);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+
+  // Steel control deck with a bright edge where the light catches it.
+  const QRectF deck(10, 10, 597, 100);
+  QLinearGradient steel(deck.topLeft(), deck.bottomLeft());
+  steel.setColorAt(0.0, QColor(54, 60, 78));
+  steel.setColorAt(1.0, QColor(20, 22, 32));
+  p.setBrush(steel);
+  p.setPen(QPen(QColor(190, 198, 214), 2.0));
+  p.drawRoundedRect(deck, 10, 10);
+  p.setPen(QPen(QColor(255, 150, 40), 3.0));
+  p.drawLine(QPointF(24, 22), QPointF(593, 22));
+  p.setPen(QPen(QColor(40, 210, 255), 2.0));
+  p.drawLine(QPointF(24, 28), QPointF(593, 28));
+
+  QFont title = Fonts::sans(50);
+  title.setItalic(true);
+  title.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
+  draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(162, 88)),
+                    QColor(255, 240, 120), QColor(255, 110, 20), QColor(255, 140, 40), 5.0);
+
+  // The instruction card, the way an operator would tape it beside the buttons.
+  const QRectF card(318, 38, 182, 62);
+  p.setBrush(QColor(232, 226, 204));
+  p.setPen(QPen(QColor(90, 80, 60), 1.5));
+  p.drawRoundedRect(card, 4, 4);
+  p.setPen(QColor(30, 26, 40));
+  p.setFont(Fonts::condensed(11.5));
+  p.drawText(card.adjusted(4, 4, -4, -34), Qt::AlignCenter, QStringLiteral("ONE SWITCH:"));
+  p.drawText(card.adjusted(4, 18, -4, -18), Qt::AlignCenter, QStringLiteral("HOLD TO TURN AND FIRE"));
+  p.setFont(Fonts::condensed(9.5, false));
+  p.drawText(card.adjusted(4, 36, -4, -4), Qt::AlignCenter,
+             QStringLiteral("Your rocket thrusts by itself\n1 or 2 players"));
+
+  // The two one-switch buttons, player 1 cyan and player 2 orange.
+  const QColor caps[2] = {QColor(40, 200, 255), QColor(255, 140, 30)};
+  for (int i = 0; i < 2; ++i) {
+    const QPointF c(530 + i * 46, 64);
+    p.setPen(QPen(QColor(200, 206, 220), 2.0));
+    p.setBrush(QColor(30, 30, 36));
+    p.drawEllipse(c, 19, 19);
+    QRadialGradient cap(c - QPointF(5, 6), 20);
+    cap.setColorAt(0.0, caps[i].lighter(170));
+    cap.setColorAt(0.5, caps[i]);
+    cap.setColorAt(1.0, caps[i].darker(220));
+    p.setBrush(cap);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(c, 14, 14);
+    p.setPen(QColor(235, 235, 240));
+    p.setFont(Fonts::sans(9));
+    p.drawText(QRectF(c.x() - 20, 86, 40, 14), Qt::AlignCenter, i == 0 ? QStringLiteral("1P") : QStringLiteral("2P"));
+  }
+  p.end();
+  return finish(image);
+}
+
+QImage start_game_button() {
+  QImage image = black_canvas(89, 89);
+  fill_walnut(image, Label_Column_Left, 440);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QPointF c(44.5, 44.5);
+  QRadialGradient shadow(c + QPointF(0, 3), 42);
+  shadow.setColorAt(0.8, QColor(0, 0, 0, 140));
+  shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(shadow);
+  p.drawEllipse(c + QPointF(0, 3), 42, 42);
+
+  QConicalGradient chrome(c, 45);
+  chrome.setColorAt(0.0, QColor(250, 250, 255));
+  chrome.setColorAt(0.25, QColor(110, 114, 130));
+  chrome.setColorAt(0.5, QColor(230, 232, 240));
+  chrome.setColorAt(0.75, QColor(90, 94, 108));
+  chrome.setColorAt(1.0, QColor(250, 250, 255));
+  p.setBrush(chrome);
+  p.drawEllipse(c, 38, 38);
+  p.setBrush(QColor(20, 10, 10));
+  p.drawEllipse(c, 31, 31);
+
+  QRadialGradient dome(c - QPointF(8, 10), 36);
+  dome.setColorAt(0.0, QColor(255, 190, 170));
+  dome.setColorAt(0.35, QColor(235, 40, 30));
+  dome.setColorAt(1.0, QColor(110, 8, 8));
+  p.setBrush(dome);
+  p.drawEllipse(c, 28, 28);
+  p.setBrush(QColor(255, 255, 255, 90));
+  p.drawEllipse(QRectF(c.x() - 17, c.y() - 22, 22, 11));
+
+  QFont font = Fonts::sans(14);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+  draw_glowing_text(p, text_path(QStringLiteral("START"), font, QPointF(c.x(), c.y() + 6)),
+                    QColor(255, 255, 255), QColor(255, 230, 200), QColor(255, 80, 60), 2.5);
+  p.end();
+  return finish(image);
+}
+
+QImage score_labels(Label_Set set) {
+  QImage image = black_canvas(89, 441);
+  fill_walnut(image, Label_Column_Left, 0);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+
+  // Chrome trim where the column meets the screen cabinet.
+  QLinearGradient trim(0, 0, 4, 0);
+  trim.setColorAt(0.0, QColor(220, 224, 236));
+  trim.setColorAt(1.0, QColor(70, 72, 84));
+  p.fillRect(QRectF(0, 0, 4, 441), trim);
+
+  struct Label { QString text; QColor top, bottom, glow; };
+  const QColor cyan_top(220, 255, 255), cyan(40, 200, 255), orange_top(255, 245, 190), orange(255, 130, 30);
+  const QColor green_top(220, 255, 200), green(60, 230, 90), gold_top(255, 255, 210), gold(255, 200, 40);
+  Label labels[3];
+  switch (set) {
+    case Label_Set::One_Player:
+      labels[0] = {QStringLiteral("ROCKET"), cyan_top, cyan, cyan};
+      break;
+    case Label_Set::Co_Op:
+      labels[0] = {QStringLiteral("ROCKETS"), cyan_top, orange, QColor(150, 170, 160)};
+      break;
+    case Label_Set::Deathmatch:
+      labels[0] = {QStringLiteral("PLAYER 1"), cyan_top, cyan, cyan};
+      break;
+  }
+  labels[1] = set == Label_Set::Deathmatch ? Label{QStringLiteral("PLAYER 2"), orange_top, orange, orange}
+                                          : Label{QStringLiteral("SAUCERS"), green_top, green, green};
+  labels[2] = {QStringLiteral("TIME"), gold_top, gold, gold};
+
+  QFont header = Fonts::condensed(12);
+  header.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
+  draw_glowing_text(p, text_path(QStringLiteral("SCORE"), header, QPointF(46, 104)), QColor(240, 240, 250),
+                    QColor(170, 176, 196), QColor(120, 130, 160), 2.0);
+
+  for (int i = 0; i < 3; ++i) {
+    // Centred on the digits: their tops plus half their 42-pixel height.
+    const double middle = score_digit_top(i) + 21.0;
+    const QRectF plate(10, middle - 17, 74, 34);
+    p.setPen(QPen(QColor(190, 196, 210), 1.5));
+    p.setBrush(QColor(8, 8, 14));
+    p.drawRoundedRect(plate, 6, 6);
+    QFont font = Fonts::condensed(labels[i].text.size() > 6 ? 12.5 : 14);
+    draw_glowing_text(p, text_path(labels[i].text, font, QPointF(plate.center().x() + 3, middle + 5)),
+                      labels[i].top, labels[i].bottom, labels[i].glow, 1.6);
+    // The arrow points back across the bezel at the digits it names.
+    QPainterPath arrow;
+    arrow.moveTo(4, middle);
+    arrow.lineTo(14, middle - 7);
+    arrow.lineTo(14, middle + 7);
+    arrow.closeSubpath();
+    p.fillPath(arrow, labels[i].bottom);
+    p.strokePath(arrow, QPen(QColor(10, 8, 20), 1.0));
+  }
+  p.end();
+  return finish(image);
+}
+
+QImage splash_title(const QImage& rocket_strip, const QImage& saucer_strip) {
+  QImage image = black_canvas(610, 456);
+  paint_space(image, 777u, 0.35);
+  Repeatable_Random random(610456u);
+  add_stars(image, random, 260, 0.5, false);
+  add_stars(image, random, 14, 1.0, true);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+
+  // The progress bar and its label sit on this band: keep it quiet and dark.
+  QLinearGradient calm(0, 240, 0, 340);
+  calm.setColorAt(0.0, QColor(2, 3, 10, 0));
+  calm.setColorAt(0.15, QColor(2, 3, 10, 235));
+  calm.setColorAt(0.85, QColor(2, 3, 10, 235));
+  calm.setColorAt(1.0, QColor(2, 3, 10, 0));
+  p.fillRect(QRectF(0, 240, 610, 100), calm);
+
+  // A planet's rim along the bottom.
+  QRadialGradient planet(QPointF(305, 1240), 880);
+  planet.setColorAt(0.0, QColor(30, 60, 120));
+  planet.setColorAt(0.97, QColor(20, 40, 90));
+  planet.setColorAt(0.995, QColor(120, 200, 255));
+  planet.setColorAt(1.0, QColor(0, 0, 0, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(planet);
+  p.drawEllipse(QPointF(305, 1240), 880, 880);
+
+  QFont title = Fonts::sans(84);
+  title.setItalic(true);
+  title.setLetterSpacing(QFont::AbsoluteSpacing, 4.0);
+  draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(305, 110)),
+                    QColor(255, 246, 150), QColor(255, 100, 20), QColor(255, 140, 40), 7.0);
+  QFont subtitle = Fonts::sans(34);
+  subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 10.0);
+  draw_glowing_text(p, text_path(QStringLiteral("SIMULATOR"), subtitle, QPointF(305, 156)),
+                    QColor(230, 255, 255), QColor(40, 180, 255), QColor(40, 160, 255), 4.0);
+
+  const QRect saucer(Saucer_Frame_Width, 0, Saucer_Frame_Width, Saucer_Frame_Height);
+  stamp_sprite(p, saucer_strip, saucer, QPointF(60, 176), 2);
+  stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 2, 0), QPointF(150, 196), 2);
+  stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 3, 0), QPointF(470, 180), 2);
+  stamp_sprite(p, rocket_strip, QRect(Rocket_Frame, 0, Rocket_Frame, Rocket_Frame), QPointF(305 - 48, 166), 3);
+
+  QFont edition = Fonts::serif(26);
+  edition.setItalic(true);
+  draw_glowing_text(p, text_path(QStringLiteral("One Switch version"), edition, QPointF(305, 372)),
+                    QColor(255, 255, 255), QColor(190, 220, 255), QColor(80, 140, 255), 3.0);
+  p.end();
+  return finish(image);
+}
+
+QImage desktop_icon(const QImage& rocket_strip, const QImage& saucer_strip) {
+  QImage space = black_canvas(256, 256);
+  paint_space(space, 99u, 0.6);
+  Repeatable_Random random(256u);
+  add_stars(space, random, 40, 0.8, false);
+  add_stars(space, random, 4, 1.0, true);
+
+  QImage icon(256, 256, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QPainterPath badge;
+  badge.addRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
+  p.setClipPath(badge);
+  p.drawImage(0, 0, space);
+  p.setClipping(false);
+  p.setPen(QPen(QColor(255, 150, 40), 6.0));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(badge);
+  stamp_sprite(p, saucer_strip, QRect(0, 0, Saucer_Frame_Width, Saucer_Frame_Height), QPointF(136, 28), 2);
+  stamp_sprite(p, rocket_strip, QRect(Rocket_Frame, 0, Rocket_Frame, Rocket_Frame), QPointF(40, 56), 5);
+  p.end();
+  return icon;
+}
+
+}  // namespace orbivar_art

@@ -1,0 +1,17 @@
+// The help document the game opens from its Help button: how to play, the
+// one-switch controls, the game types, the settings pages and the keys.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace orbivar_art {
+
+// Pictures shown in the document beside the text.
+struct Help_Pictures {
+  QImage rocket_1, rocket_2, saucer, cabinet;
+};
+
+bool write_help_document(const QString& path, const Help_Pictures& pictures);
+
+}  // namespace orbivar_art

@@ -1,0 +1,238 @@
+// The sprite strips: frames side by side, black transparent. Rockets point up
+// with a one-pixel nose, because the engine takes the first lit pixel as the gun.
+#include "Sprite_Art.h"
+
+#include "Pixel_Art.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+
+namespace orbivar_art {
+
+namespace {
+
+// Right halves of the rocket, first letter on the centre column; the left half
+// is the mirror image. Rows start at the nose.
+const std::vector<std::string_view> rocket_body = {
+    "W",         // nose: the gun point
+    "WS",
+    "WS",
+    "WLD",
+    "WLD",
+    "WLSD",
+    "GGSD",
+    "gGSD",
+    "GGSD",
+    "WLSD",
+    "WLSD",
+    "TTTD",
+    "WLSD",
+    "WLSDF",
+    "WLSDF",
+    "WLSDFF",
+    "WLSDfF",
+    "WLSDfFF",
+    "WLSDffF",
+    "WLSDffFF",
+    "TTTDfffF",
+    "NNN..ffF",
+    "NN.....F",
+};
+
+// Two flames that alternate while the rocket thrusts: a long narrow tongue and
+// a short wide puff, so the exhaust seems to flicker.
+const std::vector<std::string_view> long_flame = {"YYO", "YOR", "YO", "OR", "R", "r"};
+const std::vector<std::string_view> short_flame = {"YOOR", "YORr", "OR", "R"};
+
+Palette rocket_palette(Player player) {
+  Palette p = {{'Y', qRgb(255, 255, 190)}, {'O', qRgb(255, 170, 40)},
+               {'R', qRgb(235, 70, 20)},   {'r', qRgb(150, 30, 10)},
+               {'N', qRgb(170, 176, 192)}};
+  if (player == Player::One) {
+    p.insert({{'W', qRgb(255, 255, 255)}, {'L', qRgb(205, 235, 255)}, {'S', qRgb(120, 190, 235)},
+              {'D', qRgb(50, 100, 170)},  {'G', qRgb(40, 230, 255)},  {'g', qRgb(220, 255, 255)},
+              {'T', qRgb(255, 60, 80)},   {'F', qRgb(0, 200, 240)},   {'f', qRgb(0, 120, 190)}});
+  } else {
+    p.insert({{'W', qRgb(255, 250, 200)}, {'L', qRgb(255, 220, 90)}, {'S', qRgb(240, 160, 40)},
+              {'D', qRgb(170, 80, 20)},   {'G', qRgb(90, 255, 160)}, {'g', qRgb(230, 255, 230)},
+              {'T', qRgb(60, 110, 255)},  {'F', qRgb(255, 120, 30)}, {'f', qRgb(190, 60, 10)}});
+  }
+  return p;
+}
+
+// A saucer frame: a glass dome on a metal disc, six rim lights of which one
+// burns bright and one glows after it, the pair stepping one light per frame.
+void draw_saucer(QPainter& p, int frame) {
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+
+  QRadialGradient dome(QPointF(17.5, 4.5), 9.0);
+  dome.setColorAt(0.0, QColor(235, 255, 255));
+  dome.setColorAt(0.35, QColor(90, 220, 255));
+  dome.setColorAt(1.0, QColor(20, 90, 170));
+  p.setBrush(dome);
+  p.drawEllipse(QRectF(12.0, 1.5, 16.0, 15.0));
+
+  QLinearGradient disc(0, 8, 0, 19);
+  disc.setColorAt(0.0, QColor(240, 244, 250));
+  disc.setColorAt(0.45, QColor(170, 178, 196));
+  disc.setColorAt(1.0, QColor(70, 76, 96));
+  p.setBrush(disc);
+  p.drawEllipse(QRectF(0.5, 8.5, 39.0, 10.0));
+
+  QLinearGradient belly(0, 15, 0, 22);
+  belly.setColorAt(0.0, QColor(90, 96, 120));
+  belly.setColorAt(1.0, QColor(45, 48, 66));
+  p.setBrush(belly);
+  p.drawEllipse(QRectF(9.0, 14.5, 22.0, 7.0));
+
+  // Drive glow under the belly, breathing with the frames.
+  const double glow = 0.6 + 0.4 * std::cos(frame * std::numbers::pi / 3.0);
+  QRadialGradient drive(QPointF(20.0, 20.5), 5.0);
+  drive.setColorAt(0.0, QColor(255, 240, 160, static_cast<int>(255 * glow)));
+  drive.setColorAt(0.6, QColor(255, 110, 30, static_cast<int>(200 * glow)));
+  drive.setColorAt(1.0, QColor(255, 60, 0, 0));
+  p.setBrush(drive);
+  p.drawEllipse(QRectF(14.0, 18.0, 12.0, 5.0));
+
+  p.setRenderHint(QPainter::Antialiasing, false);
+  static const QRgb bulbs[6] = {qRgb(255, 60, 60),  qRgb(255, 210, 40), qRgb(80, 255, 90),
+                                qRgb(60, 220, 255), qRgb(255, 80, 255), qRgb(255, 150, 40)};
+  for (int i = 0; i < 6; ++i) {
+    const int x = 4 + i * 6;
+    const double from_centre = (x + 1 - 20) / 19.0;
+    const int y = 13 + static_cast<int>(std::lround(2.0 * (1.0 - from_centre * from_centre)));
+    const int step = ((i - frame) % 6 + 6) % 6;
+    const double level = step == 0 ? 1.0 : step == 5 ? 0.62 : 0.28;
+    const QRgb colour = scaled(bulbs[i], level);
+    p.fillRect(x, y, 3, 2, QColor(colour));
+    if (step == 0) p.fillRect(x + 1, y, 1, 1, QColor(255, 255, 255));
+  }
+}
+
+struct Burst_Colours {
+  QColor core, middle, outer, spark_hot, spark_cool;
+};
+
+Burst_Colours burst_colours(Player player) {
+  if (player == Player::One)
+    return {QColor(255, 255, 255), QColor(120, 230, 255), QColor(40, 90, 255), QColor(220, 255, 255),
+            QColor(60, 120, 255)};
+  return {QColor(255, 255, 220), QColor(255, 200, 60), QColor(230, 60, 20), QColor(255, 250, 180),
+          QColor(230, 70, 20)};
+}
+
+QColor faded(const QColor& c, double level) {
+  return QColor(static_cast<int>(c.red() * level), static_cast<int>(c.green() * level),
+                static_cast<int>(c.blue() * level));
+}
+
+// One frame of a burst: a fireball that swells and dims, a shock ring running
+// outwards and sparks flying from the centre, all cooling as the frames go on.
+void draw_burst(QPainter& p, int frame, const Burst_Colours& colours) {
+  const double t = frame / double(Explosion_Frames - 1);
+  const double life = 1.0 - t;
+  const QPointF centre(24.0, 24.0);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+
+  const double fireball = 5.0 + 12.0 * std::sqrt(t);
+  QRadialGradient ball(centre, fireball);
+  ball.setColorAt(0.0, faded(colours.core, std::pow(life, 0.6)));
+  ball.setColorAt(0.45, faded(colours.middle, std::pow(life, 0.9)));
+  ball.setColorAt(0.8, faded(colours.outer, life * 0.8));
+  ball.setColorAt(1.0, QColor(0, 0, 0));
+  p.setBrush(ball);
+  p.drawEllipse(centre, fireball, fireball);
+
+  if (frame >= 1) {
+    const double ring = 6.0 + 16.0 * t;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(faded(colours.middle, life * 0.9), 1.6));
+    p.drawEllipse(centre, ring, ring);
+    p.setPen(Qt::NoPen);
+  }
+
+  Repeatable_Random random(0x5EED0u + static_cast<unsigned>(colours.core.blue()));
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (int i = 0; i < 30; ++i) {
+    const double angle = random.range(0.0, 2.0 * std::numbers::pi);
+    const double speed = random.range(0.45, 1.0);
+    const double distance = 3.0 + 19.0 * speed * (frame + 1) / Explosion_Frames;
+    const double heat = std::clamp(life * (1.1 - 0.3 * speed), 0.0, 1.0);
+    const QColor colour = faded(heat > 0.5 ? colours.spark_hot : colours.spark_cool, 0.35 + 0.65 * heat);
+    const int size = frame < 4 ? 2 : 1;
+    const int x = static_cast<int>(std::lround(centre.x() + distance * std::sin(angle)));
+    const int y = static_cast<int>(std::lround(centre.y() - distance * std::cos(angle)));
+    p.fillRect(x, y, size, size, colour);
+  }
+}
+
+QImage finish(QImage image) {
+  crush_dark_fringe(image);
+  avoid_flash_grey(image);
+  return image;
+}
+
+}  // namespace
+
+QImage rocket_strip(Player player) {
+  QImage strip = black_canvas(Rocket_Frame * Rocket_Frames, Rocket_Frame);
+  const Palette palette = rocket_palette(player);
+  const int flame_top = Rocket_Nose_Y + static_cast<int>(rocket_body.size());
+  for (int f = 0; f < Rocket_Frames; ++f) {
+    const int left = f * Rocket_Frame;
+    paint_rows(strip, left, Rocket_Nose_Y, rocket_body, palette, Rocket_Nose_X);
+    if (f == 1) paint_rows(strip, left, flame_top, long_flame, palette, Rocket_Nose_X);
+    if (f == 2) paint_rows(strip, left, flame_top, short_flame, palette, Rocket_Nose_X);
+  }
+  return finish(strip);
+}
+
+QImage saucer_strip() {
+  QImage strip = black_canvas(Saucer_Frame_Width * Saucer_Frames, Saucer_Frame_Height);
+  QPainter p(&strip);
+  for (int f = 0; f < Saucer_Frames; ++f) {
+    p.save();
+    p.setClipRect(f * Saucer_Frame_Width, 0, Saucer_Frame_Width, Saucer_Frame_Height);
+    p.translate(f * Saucer_Frame_Width, 0);
+    draw_saucer(p, f);
+    p.restore();
+  }
+  p.end();
+  return finish(strip);
+}
+
+QImage rocket_bomb() {
+  QImage bomb = black_canvas(Bomb_Size, Bomb_Size);
+  paint_rows(bomb, 0, 0, {"..CC..", ".CWWC.", "CWWWWC", "CWWWWC", ".CWWC.", "..CC.."},
+             {{'C', qRgb(0, 220, 255)}, {'W', qRgb(255, 255, 255)}});
+  return finish(bomb);
+}
+
+QImage saucer_bomb() {
+  QImage bomb = black_canvas(Bomb_Size, Bomb_Size);
+  paint_rows(bomb, 0, 0, {"R....R", ".ROOR.", ".OYYO.", ".OYYO.", ".ROOR.", "R....R"},
+             {{'R', qRgb(255, 40, 110)}, {'O', qRgb(255, 120, 40)}, {'Y', qRgb(255, 250, 150)}});
+  return finish(bomb);
+}
+
+QImage explosion_strip(Player player) {
+  QImage strip = black_canvas(Explosion_Frame * Explosion_Frames, Explosion_Frame);
+  const Burst_Colours colours = burst_colours(player);
+  QPainter p(&strip);
+  for (int f = 0; f < Explosion_Frames; ++f) {
+    p.save();
+    p.setClipRect(f * Explosion_Frame, 0, Explosion_Frame, Explosion_Frame);
+    p.translate(f * Explosion_Frame, 0);
+    draw_burst(p, f, colours);
+    p.restore();
+  }
+  p.end();
+  return finish(strip);
+}
+
+}  // namespace orbivar_art
