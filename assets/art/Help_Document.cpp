@@ -2,6 +2,7 @@
 // one-switch controls, the game types, the settings pages and the keys.
 #include "Help_Document.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -12,33 +13,269 @@ namespace orbivar_art {
 
 namespace {
 
-QString body() {
+const char* const style_sheet = R"(
+body { font-family: 'DejaVu Sans'; font-size: 9pt; color: #1a1a24; }
+h1 { font-size: 26pt; color: #c04a00; margin-bottom: 0px; }
+h2 { font-size: 15pt; color: #0b4f8a; margin-top: 16px; margin-bottom: 6px; }
+h3 { font-size: 11.5pt; color: #7a2d00; margin-top: 10px; margin-bottom: 3px; }
+p { margin-top: 3px; margin-bottom: 5px; }
+.sub { font-size: 13pt; color: #0b4f8a; font-style: italic; }
+.note { background-color: #fff4dc; }
+.key { font-family: 'DejaVu Sans Mono'; font-weight: bold; color: #7a2d00; }
+th { background-color: #0b4f8a; color: #ffffff; text-align: left; }
+td { vertical-align: top; }
+)";
+
+// Split into pages' worth of chapters: each chapter after the first starts a page.
+QString title_page() {
   return QStringLiteral(R"(
 <h1>Orbivar Simulator</h1>
-<p class="sub">One Switch version &mdash; player's guide</p>
-<h2>How to play</h2>
-<p>Fly your rocket against a formation of flying saucers. Shoot saucers to score for the rockets;
-every rocket the saucers destroy scores for the saucers. A game runs until its time limit.</p>
-<h2>One-switch play</h2>
-<p>Your rocket thrusts by itself. Hold your one key to turn clockwise and fire: Space for player 1,
-L for player 2.</p>
+<p class="sub">One Switch version &mdash; Player's Guide</p>
+<p align="center"><img src="cabinet.png" width="560"></p>
+<p>Orbivar Simulator recreates a space-combat arcade cabinet on your desktop. One or two players steer
+rockets against a formation of flying saucers that drift across the screen, change direction together
+and shoot back &mdash; or, in a deathmatch, against each other. Every game runs against a time limit.</p>
+<p>This is the <b>One Switch version</b>: out of the box each player plays with a <b>single key</b>.
+Your rocket thrusts by itself; holding your key turns it clockwise and fires.</p>
+<h2>Quick start</h2>
+<ol>
+<li>Start the game. A title window shows while the rockets are prepared, then the cabinet opens and the
+saucers fly their demo. A message reminds you of your key; press <b>OK</b>.</li>
+<li>Press <span class="key">Space</span> (player 1's key) or click the round <b>START</b> button on the
+cabinet. A <i>1 Player Vs Saucers</i> game begins.</li>
+<li>Hold <span class="key">Space</span> to swing round and shoot; let go to fly straight on.</li>
+<li>Press <span class="key">Esc</span> at any time to pause and reach the menu of the pause panel.</li>
+</ol>
 )");
+}
+
+QString how_to_play() {
+  return QStringLiteral(R"(
+<h2>How to play</h2>
+<table cellspacing="6"><tr>
+<td><img src="rocket1.png" width="64"></td><td><img src="rocket2.png" width="64"></td>
+<td><img src="saucer.png" width="80"></td>
+<td>Player 1 flies the white and cyan rocket, player 2 the yellow and orange one. The saucers fly in
+a formation, all turning together every few seconds, and aim their shots at the rockets.</td>
+</tr></table>
+<h3>The screen</h3>
+<p>The playfield has no walls: whatever leaves one edge comes back at the opposite edge, rockets,
+saucers and bullets alike. The three large numbers at the right-hand edge of the screen are, from top to
+bottom, the score of the rocket side, the score of the saucer side and the seconds played. The labels
+beside the screen name them for the game type being played.</p>
+<h3>Scoring</h3>
+<ul>
+<li>Your shot destroys a saucer: the rocket side scores the saucer's points and the screen flashes.</li>
+<li>A saucer's shot destroys your rocket: the saucer side scores.</li>
+<li>A rocket and a saucer that crash into each other both go; by default each side scores for the
+other's loss (see <i>General</i> settings).</li>
+</ul>
+<h3>Rockets and saucers come back</h3>
+<p>A destroyed rocket returns at a random spot after the <i>Player Death Delay</i> (2.5 seconds at the
+factory settings). Rockets have no limit of lives: a game ends only when its time runs out, or when you
+start another game or the demo. When the formation is down to the <i>reinstate</i> number of saucers
+(factory: two saucers, renewed when one is left), the survivors vanish and a fresh formation arrives
+after the <i>Saucer Death Delay</i>.</p>
+<h3>The end of a game</h3>
+<p>When the clock reaches the <i>Game Time Limit</i> (99 seconds at the factory settings; 0 means no
+limit) the game ends and the demo returns. The final scores stay on the screen until the next game starts.</p>
+<h3>Bullets</h3>
+<p>At the factory settings the rockets fire <b>steerable</b> bullets: a bullet in flight always heads the
+way its rocket points, so turning your rocket bends your shot onto its target. Choose <i>Straight</i> on
+the <i>Rocket</i> page for bullets that fly straight on. Each rocket has one bullet on the screen at a
+time unless you allow more.</p>
+)");
+}
+
+QString one_switch() {
+  return QStringLiteral(R"(
+<h2>One-switch play</h2>
+<p class="note">&nbsp;Your rocket <b>thrusts by itself</b> all the time. <b>Hold your one key</b> to turn
+clockwise <b>and</b> fire; release it to fly on in the direction you face.&nbsp;</p>
+<table border="1" cellspacing="0" cellpadding="4" width="100%">
+<tr><th>Player</th><th>One key (default)</th><th>What it does</th></tr>
+<tr><td>Player 1</td><td><span class="key">Space</span> bar</td><td>turn clockwise and fire; in the demo, start a game</td></tr>
+<tr><td>Player 2</td><td><span class="key">L</span></td><td>turn clockwise and fire; in the demo, start a game</td></tr>
+</table>
+<p>Tips: the rocket keeps drifting, so plan your turns ahead; short taps fire while only nudging your
+heading; since steerable bullets follow your rocket, a long press sweeps your shot round in an arc.</p>
+<h3>Playing with four keys</h3>
+<p>Each player can switch one-switch play off on the <i>Rocket Controls</i> page of the settings window
+(untick <i>One Button Game: Auto-Thrust - manual turn / fire</i>). The player then has four keys:
+rotate anti-clockwise, rotate clockwise, thrust and fire. Switching it back on keeps your four keys in
+memory and restores them when you switch it off again.</p>
+)");
+}
+
+QString game_types() {
+  return QStringLiteral(R"(
+<h2>The three game types</h2>
+<p>Choose the type of the next game on the <i>General</i> page (<i>Game Type (When you start the next
+game)</i>) or start one directly from the pause panel. Starting a game while another runs begins afresh.</p>
+<table border="1" cellspacing="0" cellpadding="5" width="100%">
+<tr><th>Game type</th><th>Who plays</th><th>The three numbers show</th></tr>
+<tr><td><b>1 Player Vs Saucers</b></td><td>Player 1 alone against the saucer formation.</td>
+<td>ROCKET &middot; SAUCERS &middot; TIME</td></tr>
+<tr><td><b>Co-Op 2 Player Against the Saucers</b></td><td>Both players on the same side against the
+formation; their points are added together.</td><td>ROCKETS &middot; SAUCERS &middot; TIME</td></tr>
+<tr><td><b>Deathmatch - Player 1 Vs Player 2 (No Saucers)</b></td><td>No saucers: the two rockets hunt
+each other. Player 2 takes the saucers' place and score row.</td><td>PLAYER 1 &middot; PLAYER 2 &middot; TIME</td></tr>
+</table>
+<h3>The demo</h3>
+<p>Whenever no game is running the saucers fly alone, silently and without firing. Press either
+player's fire key (in one-switch play, the one key) or click START to begin the game type chosen in the
+settings.</p>
+
+<h2>Keys and mouse</h2>
+<table border="1" cellspacing="0" cellpadding="4" width="100%">
+<tr><th>Key or button</th><th>Action</th></tr>
+<tr><td><span class="key">Esc</span> or <span class="key">Pause</span></td><td>Pause the game or the demo;
+press again to continue. The pause panel appears over the screen.</td></tr>
+<tr><td>A player's fire key, during the demo</td><td>Start a game of the chosen type.</td></tr>
+<tr><td>START button on the cabinet</td><td>Start a game of the chosen type.</td></tr>
+<tr><td>Right mouse button</td><td>Menu: <i>Pause Game</i>, <i>Settings</i>, <i>Help</i>, <i>Exit</i>,
+<i>Hide Attraction Panel, Start Button, etc</i> (the playfield then fills the whole window) and
+<i>Hide Window Titlebar</i>.</td></tr>
+</table>
+<h3>The pause panel</h3>
+<p><b>Continue</b> &middot; <b>Demo</b> &middot; <b>Start 1P Vs Saucers</b> &middot; <b>Start 2P Co-Op</b>
+&middot; <b>Start 2P Deathmatch</b> &middot; <b>Help</b> (this document) &middot; <b>Settings</b> &middot;
+<b>Exit Program</b>. The three start buttons also make their game type the one chosen for next time.</p>
+<p>The window can be resized or maximised freely; the whole cabinet scales with it.</p>
+)");
+}
+
+QString settings_pages() {
+  return QStringLiteral(R"(
+<h2 style="page-break-before: always">The settings window</h2>
+<p>Open it with <i>Settings</i> from the right-button menu or the pause panel. Every change takes effect
+at once. Below the pages: <b>Help</b> opens this document, <b>Load</b> and <b>Save</b> read or write the
+settings in an INI file of your choice, <b>Defaults</b> restores the factory settings (after asking),
+<b>OK</b> closes the window.</p>
+<h3>General</h3>
+<table border="1" cellspacing="0" cellpadding="3" width="100%">
+<tr><th>Setting</th><th>Factory</th><th>What it does</th></tr>
+<tr><td>Air Resistance / Friction</td><td>0</td><td>How quickly a rocket loses speed.</td></tr>
+<tr><td>Game Time Limit in Seconds (0=No Limit)</td><td>99</td><td>Length of a game.</td></tr>
+<tr><td>Flash Screen for Millisec</td><td>100</td><td>How long the screen flashes when something is destroyed.</td></tr>
+<tr><td>Limit the Frames Per Second</td><td>on</td><td>About 33 frames a second, as on the cabinet; off runs as fast as the computer can.</td></tr>
+<tr><td>Show Speed, Angle, Thrust, etc Information</td><td>off</td><td>Read-outs of the rocket's flight values and the frame rate.</td></tr>
+<tr><td>Enable Sound Effects</td><td>on</td><td>Sound during games (the demo is always silent).</td></tr>
+<tr><td>Player / Saucer scores for Rocket-Saucer collision</td><td>on / on</td><td>Whether a crash scores for each side.</td></tr>
+<tr><td>Disable Collision Detection</td><td>off</td><td>Nothing can hit anything: for sightseeing.</td></tr>
+<tr><td>Show Attraction Panel, Start Button, etc</td><td>on</td><td>The cabinet artwork; off gives the whole window to the playfield.</td></tr>
+<tr><td>Initial Saucer Positioning</td><td>Lenient</td><td><i>Lenient</i> places new saucers away from the rocket; <i>Authentic</i> anywhere.</td></tr>
+<tr><td>Game Type (When you start the next game)</td><td>1 Player</td><td>The game a start begins.</td></tr>
+<tr><td>Stay on Top (of other Windows)</td><td>No</td><td>Keeps the settings window above others (not saved).</td></tr>
+</table>
+<h3>Rocket (both players)</h3>
+<table border="1" cellspacing="0" cellpadding="3" width="100%">
+<tr><th>Setting</th><th>Factory</th><th>What it does</th></tr>
+<tr><td>Ship Thrust / MAX Ship Speed</td><td>4 / 30</td><td>Acceleration and top speed.</td></tr>
+<tr><td>Ship Turn (i.e. Rotate) Rate</td><td>43</td><td>How fast the rocket turns while its key is held.</td></tr>
+<tr><td>MAX Bullets on Screen</td><td>1</td><td>Shots of one rocket in flight at once.</td></tr>
+<tr><td>Bullet Speed / Bullet Travel Distance (Pixels)</td><td>45 / 250</td><td>How fast and how far a shot flies.</td></tr>
+<tr><td>Gun Reload Time (Millisec)</td><td>200</td><td>Shortest time between two shots.</td></tr>
+<tr><td>Player Death Delay (Millisec)</td><td>2500</td><td>Time before a destroyed rocket returns.</td></tr>
+<tr><td>Rocket Hit Points</td><td>1</td><td>Hits a rocket takes before it explodes.</td></tr>
+<tr><td>Bullet Type</td><td>Steerable</td><td><i>Straight</i> or <i>Steerable</i> (shots follow the rocket's heading).</td></tr>
+</table>
+<h3>Saucer</h3>
+<table border="1" cellspacing="0" cellpadding="3" width="100%">
+<tr><th>Setting</th><th>Factory</th><th>What it does</th></tr>
+<tr><td>Saucer Speed</td><td>36</td><td>How fast the formation drifts.</td></tr>
+<tr><td>Millisec Between Frames of Animation</td><td>100</td><td>Speed of the chasing rim lights.</td></tr>
+<tr><td>Number of Saucer's On Screen at Once</td><td>2</td><td>Size of the formation.</td></tr>
+<tr><td>Reinstate all saucers when number equals</td><td>1</td><td>When this few are left, a fresh formation comes (always below the number of saucers; &minus;1 never).</td></tr>
+<tr><td>Distance between Saucer Centres (in Pixels)</td><td>150</td><td>Spacing within the formation.</td></tr>
+<tr><td>Change Direction Every so many Millisec / Increment (in Degrees)</td><td>2000 / 45</td><td>How often and how sharply the formation turns.</td></tr>
+<tr><td>Gun Reload Time / MAX Bullets on Screen Group of Saucers</td><td>1000 / 1</td><td>How often the saucers fire, and how many shots they keep in the air.</td></tr>
+<tr><td>Bullet Speed / Bullet Travel Distance (Pixels)</td><td>45 / 500</td><td>Their shots' speed and range.</td></tr>
+<tr><td>Intentional Error in Bullet Trajectory (Degrees)</td><td>25</td><td>How far the saucers' aim may stray: lower is deadlier.</td></tr>
+<tr><td>Saucer Death Delay (Millisec) / Saucer Hit Points</td><td>2500 / 1</td><td>Wait before a new formation; hits a saucer takes.</td></tr>
+<tr><td>Saucer Alignment</td><td>Vertical</td><td>The formation's shape: <i>Vertical</i>, <i>Horizontal</i> or <i>Random</i>.</td></tr>
+</table>
+)");
+}
+
+QString controls_and_file() {
+  return QStringLiteral(R"(
+<h3>Rocket Controls</h3>
+<p>Click a key's name (or its caption) and press the key you want; you are warned when that key already
+does something else. Three ready-made layouts per player set all four keys at once:</p>
+<table border="1" cellspacing="0" cellpadding="3" width="100%">
+<tr><th>Button</th><th>Rotate Anti-Clockwise</th><th>Rotate Clockwise</th><th>Thrust</th><th>Fire</th></tr>
+<tr><td>Player 1 &ldquo;Arrows,Space&rdquo;</td><td>Left Arrow</td><td>Right Arrow</td><td>Down Arrow</td><td>Space bar</td></tr>
+<tr><td>Player 1 &ldquo;WASD&rdquo;</td><td>A</td><td>D</td><td>S</td><td>W</td></tr>
+<tr><td>Player 1 &ldquo;ASDF&rdquo;</td><td>D</td><td>F</td><td>S</td><td>A</td></tr>
+<tr><td>Player 2 &ldquo;Arrows,Space&rdquo;</td><td>Left Arrow</td><td>Right Arrow</td><td>Down Arrow</td><td>Space bar</td></tr>
+<tr><td>Player 2 &ldquo;IJKL&rdquo;</td><td>J</td><td>L</td><td>K</td><td>I</td></tr>
+<tr><td>Player 2 &ldquo;HJKL&rdquo;</td><td>K</td><td>L</td><td>J</td><td>H</td></tr>
+</table>
+<p>The factory keys are D, F, S, A for player 1 and K, L, J, H for player 2, and player 1's <i>Rotate
+Clockwise</i> key is always the <span class="key">Space</span> bar when the settings are loaded. With
+<i>One Button Game</i> ticked (the factory choice for both players) the rotate-clockwise key also fires,
+and rotate anti-clockwise and thrust show <i>Not Available</i>. Mouse buttons can serve as keys when they
+are written into the settings file (codes 1, 2 and 4).</p>
+<h3>Credits</h3>
+<p>Who made the game, with links to their web sites.</p>
+
+<h2>The settings file Orbivar.INI</h2>
+<p>The settings are kept in <b>Orbivar.INI</b> beside the program. When that folder cannot be written
+(for example an installed copy), the file lives in your configuration folder instead:
+<span class="key">$XDG_CONFIG_HOME/orbivar/Orbivar.INI</span> (usually <span class="key">~/.config/orbivar/</span>).
+It is read when the game starts and written whenever the main window closes.</p>
+<ul>
+<li>Section <b>[Orbivar]</b> holds the window positions and whether the window was maximised.</li>
+<li>Section <b>[Orbivar_Settings]</b> holds every setting of the settings window under the name of its
+control (for example <span class="key">Game_Time_Limit_In_Seconds_SpinEdit=99</span>) and the players'
+keys as Windows key numbers (for example <span class="key">Player_2_TCT_Rotate_Clockwise=76</span>, the L key).</li>
+<li>Values out of range are brought into range; missing or unreadable values take their factory value.
+Numbers may also be written in hexadecimal with a 0x prefix.</li>
+<li>The keys saved are always each player's own four-key layout; one-switch play is remembered by its
+tick box.</li>
+<li><b>Load</b> and <b>Save</b> in the settings window exchange only the [Orbivar_Settings] section, so
+you can keep several set-ups (an easy one for beginners, a hard one for experts) in files of your own.</li>
+<li>Deleting the file, or pressing <b>Defaults</b>, brings back the factory settings.</li>
+</ul>
+<h2>Files beside the program</h2>
+<p><b>bitmaps</b> holds the cabinet pictures and the sprites, <b>sounds</b> the sound effects,
+<b>Orbivar.PDF</b> is this guide. All of them are made by the game's own build.</p>
+<p align="center"><br><img src="saucer.png" width="80">&nbsp;&nbsp;&nbsp;<i>Good hunting, pilot.</i>&nbsp;&nbsp;&nbsp;<img src="rocket1.png" width="48"></p>
+)");
+}
+
+QImage enlarged(const QImage& strip, int frame_width, int frame, int factor) {
+  return strip.copy(frame * frame_width, 0, frame_width, strip.height())
+      .scaled(frame_width * factor, strip.height() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 }  // namespace
 
 bool write_help_document(const QString& path, const Help_Pictures& pictures) {
-  QPdfWriter writer(path);
-  writer.setPageSize(QPageSize(QPageSize::A4));
-  writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-  writer.setResolution(300);
-  writer.setTitle(QStringLiteral("Orbivar Simulator - Help"));
-  writer.setCreator(QStringLiteral("Orbivar Simulator"));
-  QTextDocument document;
-  document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("rocket1.png")), pictures.rocket_1);
-  document.setHtml(body());
-  document.print(&writer);
-  return true;
+  {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    writer.setTitle(QStringLiteral("Orbivar Simulator - Player's Guide"));
+    writer.setCreator(QStringLiteral("Orbivar Simulator"));
+
+    QTextDocument document;
+    document.setDefaultStyleSheet(QString::fromUtf8(style_sheet));
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("cabinet.png")), pictures.cabinet);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("rocket1.png")),
+                         enlarged(pictures.rocket_1, 32, 1, 4));
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("rocket2.png")),
+                         enlarged(pictures.rocket_2, 32, 2, 4));
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("saucer.png")),
+                         enlarged(pictures.saucer, 40, 0, 4));
+    document.setHtml(QStringLiteral("<html><body>") + title_page() + how_to_play() + one_switch() +
+                     game_types() + settings_pages() + controls_and_file() + QStringLiteral("</body></html>"));
+    document.print(&writer);
+  }
+  QFile written(path);
+  return written.exists() && written.size() > 0;
 }
 
 }  // namespace orbivar_art

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -113,61 +114,74 @@ void draw_saucer(QPainter& p, int frame) {
   }
 }
 
-struct Burst_Colours {
-  QColor core, middle, outer, spark_hot, spark_cool;
+// Colour of burning gas by heat, from embers to white-hot. Player 1's rocket
+// burns blue-white, player 2's orange, so each player knows whose rocket went.
+QRgb heat_colour(Player player, double heat) {
+  struct Stop { double at; QRgb colour; };
+  static const Stop blue[] = {{0.0, qRgb(0, 0, 0)},        {0.12, qRgb(30, 10, 70)},
+                              {0.35, qRgb(40, 60, 220)},   {0.6, qRgb(40, 190, 255)},
+                              {0.82, qRgb(190, 245, 255)}, {1.0, qRgb(255, 255, 255)}};
+  static const Stop fire[] = {{0.0, qRgb(0, 0, 0)},        {0.12, qRgb(80, 10, 4)},
+                              {0.35, qRgb(210, 40, 10)},   {0.6, qRgb(255, 140, 20)},
+                              {0.82, qRgb(255, 235, 110)}, {1.0, qRgb(255, 255, 240)}};
+  const Stop* stops = player == Player::One ? blue : fire;
+  heat = std::clamp(heat, 0.0, 1.0);
+  for (int i = 1; i < 6; ++i)
+    if (heat <= stops[i].at)
+      return mix(stops[i - 1].colour, stops[i].colour, (heat - stops[i - 1].at) / (stops[i].at - stops[i - 1].at));
+  return stops[5].colour;
+}
+
+struct Puff {
+  double x, y, radius, strength;
 };
 
-Burst_Colours burst_colours(Player player) {
-  if (player == Player::One)
-    return {QColor(255, 255, 255), QColor(120, 230, 255), QColor(40, 90, 255), QColor(220, 255, 255),
-            QColor(60, 120, 255)};
-  return {QColor(255, 255, 220), QColor(255, 200, 60), QColor(230, 60, 20), QColor(255, 250, 180),
-          QColor(230, 70, 20)};
-}
-
-QColor faded(const QColor& c, double level) {
-  return QColor(static_cast<int>(c.red() * level), static_cast<int>(c.green() * level),
-                static_cast<int>(c.blue() * level));
-}
-
-// One frame of a burst: a fireball that swells and dims, a shock ring running
-// outwards and sparks flying from the centre, all cooling as the frames go on.
-void draw_burst(QPainter& p, int frame, const Burst_Colours& colours) {
+// One frame of a burst: a lumpy fireball that swells and cools, a shock ring
+// running outwards and sparks thrown clear of the cloud, fading to embers.
+void draw_burst(QImage& strip, int frame, Player player) {
   const double t = frame / double(Explosion_Frames - 1);
   const double life = 1.0 - t;
-  const QPointF centre(24.0, 24.0);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(Qt::NoPen);
+  const double centre = Explosion_Frame / 2.0;
+  const double swell = 4.0 + 12.0 * std::sqrt(t);
 
-  const double fireball = 5.0 + 12.0 * std::sqrt(t);
-  QRadialGradient ball(centre, fireball);
-  ball.setColorAt(0.0, faded(colours.core, std::pow(life, 0.6)));
-  ball.setColorAt(0.45, faded(colours.middle, std::pow(life, 0.9)));
-  ball.setColorAt(0.8, faded(colours.outer, life * 0.8));
-  ball.setColorAt(1.0, QColor(0, 0, 0));
-  p.setBrush(ball);
-  p.drawEllipse(centre, fireball, fireball);
-
-  if (frame >= 1) {
-    const double ring = 6.0 + 16.0 * t;
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(faded(colours.middle, life * 0.9), 1.6));
-    p.drawEllipse(centre, ring, ring);
-    p.setPen(Qt::NoPen);
-  }
-
-  Repeatable_Random random(0x5EED0u + static_cast<unsigned>(colours.core.blue()));
-  p.setRenderHint(QPainter::Antialiasing, false);
-  for (int i = 0; i < 30; ++i) {
+  Repeatable_Random random(0xB00Au);
+  std::vector<Puff> puffs = {{centre, centre, swell, 1.25 * std::pow(life, 1.2)}};
+  for (int i = 0; i < 7; ++i) {
     const double angle = random.range(0.0, 2.0 * std::numbers::pi);
-    const double speed = random.range(0.45, 1.0);
-    const double distance = 3.0 + 19.0 * speed * (frame + 1) / Explosion_Frames;
-    const double heat = std::clamp(life * (1.1 - 0.3 * speed), 0.0, 1.0);
-    const QColor colour = faded(heat > 0.5 ? colours.spark_hot : colours.spark_cool, 0.35 + 0.65 * heat);
-    const int size = frame < 4 ? 2 : 1;
-    const int x = static_cast<int>(std::lround(centre.x() + distance * std::sin(angle)));
-    const int y = static_cast<int>(std::lround(centre.y() - distance * std::cos(angle)));
-    p.fillRect(x, y, size, size, colour);
+    const double reach = random.range(0.3, 0.75) * swell;
+    puffs.push_back({centre + reach * std::sin(angle), centre - reach * std::cos(angle),
+                     swell * random.range(0.45, 0.7), random.range(0.7, 1.0) * std::pow(life, 1.5)});
+  }
+  const double ring = 5.0 + 17.0 * t;
+  const double ring_heat = frame == 0 ? 0.0 : 0.75 * life;
+  const int left = frame * Explosion_Frame;
+  for (int y = 0; y < Explosion_Frame; ++y)
+    for (int x = 0; x < Explosion_Frame; ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      double heat = 0.0;
+      for (const Puff& puff : puffs) {
+        const double d2 = ((px - puff.x) * (px - puff.x) + (py - puff.y) * (py - puff.y)) / (puff.radius * puff.radius);
+        if (d2 < 1.0) heat = std::max(heat, puff.strength * (1.0 - d2));
+      }
+      const double turbulence = 0.75 + 0.5 * random.unit();
+      heat *= turbulence;
+      const double from_centre = std::hypot(px - centre, py - centre);
+      if (std::abs(from_centre - ring) < 1.0) heat = std::max(heat, ring_heat * (1.0 - std::abs(from_centre - ring)));
+      if (heat > 0.05) strip.setPixel(left + x, y, heat_colour(player, heat));
+    }
+
+  // Sparks fly faster than the cloud grows, so they stand out against the dark.
+  Repeatable_Random sparks(0x5EEDu);
+  for (int i = 0; i < 26; ++i) {
+    const double angle = sparks.range(0.0, 2.0 * std::numbers::pi);
+    const double speed = sparks.range(0.5, 1.0);
+    const double distance = 3.0 + 21.0 * speed * std::sqrt((frame + 1) / double(Explosion_Frames));
+    const int x = static_cast<int>(std::lround(centre + distance * std::sin(angle)));
+    const int y = static_cast<int>(std::lround(centre - distance * std::cos(angle)));
+    if (x < 1 || y < 1 || x >= Explosion_Frame - 1 || y >= Explosion_Frame - 1) continue;
+    const QRgb colour = heat_colour(player, 0.35 + 0.65 * life * speed);
+    strip.setPixel(left + x, y, colour);
+    if (frame < 3) strip.setPixel(left + x + 1, y, colour);
   }
 }
 
@@ -222,16 +236,7 @@ QImage saucer_bomb() {
 
 QImage explosion_strip(Player player) {
   QImage strip = black_canvas(Explosion_Frame * Explosion_Frames, Explosion_Frame);
-  const Burst_Colours colours = burst_colours(player);
-  QPainter p(&strip);
-  for (int f = 0; f < Explosion_Frames; ++f) {
-    p.save();
-    p.setClipRect(f * Explosion_Frame, 0, Explosion_Frame, Explosion_Frame);
-    p.translate(f * Explosion_Frame, 0);
-    draw_burst(p, f, colours);
-    p.restore();
-  }
-  p.end();
+  for (int f = 0; f < Explosion_Frames; ++f) draw_burst(strip, f, player);
   return finish(strip);
 }
 
