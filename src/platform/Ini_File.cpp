@@ -63,7 +63,11 @@ std::string_view unquote(std::string_view value) {
 
 Ini_File::Ini_File(std::string path) : path_(std::move(path)) {
   QFile file(QString::fromStdString(path_));
-  if (!file.open(QIODevice::ReadOnly)) return;
+  if (!file.exists()) return;
+  if (!file.open(QIODevice::ReadOnly)) {
+    read_error_ = file.errorString().toStdString();
+    return;
+  }
   const QByteArray bytes = file.readAll();
   parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
@@ -191,6 +195,7 @@ std::string Ini_File::text() const {
 Ini_Write_Result Ini_File::save() const {
   const QString name = QString::fromStdString(path_);
   if (name.isEmpty()) return {false, "no file name was given"};
+  if (!read_error_.empty()) return {false, "it could not be read first (" + read_error_ + ")"};
   if (QFile::exists(name)) {
     // The copy is a convenience for the user; a failure to make it must not stop the save.
     const QString backup = name + ".bak";

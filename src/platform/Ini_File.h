@@ -25,6 +25,9 @@ class Ini_File {
   static Ini_File from_text(std::string_view bytes, std::string path = {});
 
   const std::string& path() const { return path_; }
+  // Why a file that exists could not be read; empty when it was read or is absent.
+  // Writing back over a file that could not be read would lose its other content.
+  const std::string& read_error() const { return read_error_; }
 
   // The trimmed value of the first matching key in the first matching section.
   std::optional<std::string> read_string(std::string_view section, std::string_view key) const;
@@ -61,6 +64,7 @@ class Ini_File {
   std::optional<std::size_t> find_key(const Section_Range& range, std::string_view key) const;
 
   std::string path_;
+  std::string read_error_;
   std::vector<std::string> lines_;
   bool crlf_ = false;
   bool bom_ = false;

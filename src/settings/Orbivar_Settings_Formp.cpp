@@ -1,0 +1,459 @@
+// The settings window's pages, built from the settings table, and the handlers
+// that pass each setting on to the engine and the cabinet window.
+#include "settings/Orbivar_Settings_Formp.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Animation_Unit.h"
+#include "platform/Data_Files.h"
+#include "platform/Messages.h"
+#include "settings/Main_Window_Link.h"
+#include "settings/Settings_Table.h"
+
+namespace orbivar {
+
+namespace {
+
+constexpr const char* Page_Names[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits"};
+constexpr const char* Page_Groups[] = {" General Settings : ", " Player's Rocket Settings : ",
+                                       " Enemy Saucer Settings : "};
+constexpr const char* Help_Document = "Orbivar.PDF";
+
+QStringList items_of(const Setting_Row& row) {
+  QStringList items;
+  for (int i = 0; row.items[i] != nullptr; ++i) items << row.items[i];
+  return items;
+}
+
+// The buttons' pictures, drawn here so that no picture file is needed.
+QIcon button_picture(const QString& caption) {
+  QPixmap pixmap(22, 22);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (caption == "Help") {
+    painter.setBrush(QColor(40, 90, 200));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(2, 2, 18, 18);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.drawText(QRect(2, 2, 18, 18), Qt::AlignCenter, "?");
+  } else if (caption == "Load") {
+    painter.setPen(QColor(120, 80, 0));
+    painter.setBrush(QColor(240, 200, 70));
+    painter.drawRect(2, 6, 18, 13);
+    painter.drawRect(2, 4, 8, 3);
+  } else if (caption == "Save") {
+    painter.setPen(QColor(20, 30, 90));
+    painter.setBrush(QColor(60, 90, 190));
+    painter.drawRect(3, 3, 16, 16);
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 3, 10, 6);
+    painter.drawRect(6, 12, 10, 7);
+  } else if (caption == "Defaults") {
+    painter.setPen(QPen(QColor(180, 60, 20), 3));
+    painter.drawArc(4, 4, 14, 14, 60 * 16, 290 * 16);
+    painter.setBrush(QColor(180, 60, 20));
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(QPolygon({QPoint(12, 1), QPoint(18, 5), QPoint(12, 9)}));
+  } else {
+    painter.setPen(QPen(QColor(20, 150, 40), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygon({QPoint(4, 11), QPoint(9, 17), QPoint(18, 5)}));
+  }
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      link_(link),
+      messages_(messages) {
+  setObjectName("Settings_Form");
+  setWindowTitle("Settings :");
+  setFixedSize(301, 470);
+  QFont small = font();
+  small.setPixelSize(11);
+  setFont(small);
+
+  Open_Document = [](const QString& target) {
+    QDesktopServices::openUrl(target.startsWith("https://") ? QUrl(target) : QUrl::fromLocalFile(target));
+  };
+  Choose_File_To_Load = [this] {
+    QFileDialog dialog(this, "Load Settings From :", QString::fromStdString(link_.Program_Folder()),
+                       "INI Files Files (*.ini)");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt's own dialog matches the filter whatever the letter case of ".ini".
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
+                                                                                   : QString();
+  };
+  Choose_File_To_Save = [this] {
+    QFileDialog dialog(this, "Save Current Settings To :", QString::fromStdString(link_.Program_Folder()),
+                       "INI Files Files (*.ini)");
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.selectFile(QString());
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
+                                                                                   : QString();
+  };
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+  Settings_PageControl = new QTabWidget(this);
+  Settings_PageControl->setObjectName("Settings_PageControl");
+  layout->addWidget(Settings_PageControl, 1);
+  build_pages();
+  build_buttons();
+  bind_handlers();
+}
+
+TSettings_Form::~TSettings_Form() = default;
+
+int TSettings_Form::Active_Page_Index() const { return Settings_PageControl->currentIndex(); }
+
+void TSettings_Form::Set_Active_Page_Index(int index) {
+  Settings_PageControl->setCurrentIndex(std::clamp(index, 0, Settings_PageControl->count() - 1));
+}
+
+// ---- Building ---------------------------------------------------------------------------------
+
+void TSettings_Form::build_pages() {
+  std::vector<QWidget*> pages;
+  for (const char* name : Page_Names) {
+    auto* page = new QWidget;
+    page->setObjectName(QString(name).replace(' ', '_') + "_TabSheet");
+    Settings_PageControl->addTab(page, name);
+    pages.push_back(page);
+  }
+
+  // The three setting pages: one group each, rows in the order of their places.
+  std::vector<QGridLayout*> grids;
+  for (int p = Page_General; p <= Page_Saucer; ++p) {
+    auto* outer = new QVBoxLayout(pages[static_cast<std::size_t>(p)]);
+    outer->setContentsMargins(3, 3, 3, 3);
+    auto* group = new QGroupBox(Page_Groups[p]);
+    outer->addWidget(group);
+    outer->addStretch(1);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(1);
+    grid->setColumnStretch(0, 1);
+    grids.push_back(grid);
+  }
+  std::vector<const Setting_Row*> placed;
+  for (const Setting_Row& row : Settings_Rows())
+    if (row.page >= Page_General && row.page <= Page_Saucer) placed.push_back(&row);
+  std::stable_sort(placed.begin(), placed.end(), [](const Setting_Row* a, const Setting_Row* b) {
+    return a->page != b->page ? a->page < b->page : a->place < b->place;
+  });
+  for (const Setting_Row* row : placed) {
+    QGridLayout* grid = grids[static_cast<std::size_t>(row->page)];
+    const int line = grid->rowCount();
+    switch (row->kind) {
+      case Setting_Kind::Spin_Edit: {
+        auto* edit = new TSpinEdit(row->name, row->minimum, row->maximum, row->step, row->factory);
+        edit->setFixedWidth(62);
+        this->*(row->spin_edit) = edit;
+        grid->addWidget(new QLabel(row->caption), line, 0);
+        grid->addWidget(edit, line, 1);
+        break;
+      }
+      case Setting_Kind::Check_Box: {
+        auto* box = new TCheckBox(row->name, row->caption, row->factory != 0);
+        this->*(row->check_box) = box;
+        grid->addWidget(box, line, 0, 1, 2);
+        break;
+      }
+      case Setting_Kind::Radio_Group: {
+        auto* group = new TRadioGroup(row->name, row->caption, items_of(*row), row->columns, row->factory);
+        this->*(row->radio_group) = group;
+        grid->addWidget(group, line, 0, 1, 2);
+        break;
+      }
+      case Setting_Kind::Key:
+      case Setting_Kind::Page: break;
+    }
+  }
+  // The FPS box is drawn with its box on the right of its text.
+  FPS_Limit_CheckBox->setLayoutDirection(Qt::RightToLeft);
+
+  QGridLayout* general = grids[Page_General];
+  Stay_On_Top_Of_Other_Windows_RadioGroup = new TRadioGroup(
+      "Stay_On_Top_Of_Other_Windows_RadioGroup", " Stay on Top (of other Windows) : ", {"No", "Yes"}, 2, 0);
+  general->addWidget(Stay_On_Top_Of_Other_Windows_RadioGroup, general->rowCount(), 0, 1, 2);
+  Game_Time_Elapsed_In_Seconds_SpinEdit =
+      new TSpinEdit("Game_Time_Elapsed_In_Seconds_SpinEdit", 0, 1000, 1, 0, pages[Page_General]);
+  Game_Time_Elapsed_In_Seconds_SpinEdit->hide();
+  Pause_Game_CheckBox = new TCheckBox("Pause_Game_CheckBox", "Pause Game", false, pages[Page_General]);
+  Pause_Game_CheckBox->hide();
+
+  build_key_page(pages[Page_Rocket_Controls]);
+  build_credits_page(pages[Page_Credits]);
+}
+
+void TSettings_Form::build_buttons() {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(2);
+  const auto add = [&](const char* name, const char* caption, const char* hint) {
+    auto* button = new TBitBtn(name, caption, hint, this);
+    button->setIcon(button_picture(caption));
+    button->setIconSize(QSize(22, 22));
+    button->setFixedSize(56, 44);
+    row->addWidget(button);
+    return button;
+  };
+  Help_BitBtn = add("Help_BitBtn", "Help", "Show the on-line help.");
+  Load_Settings_From_INI_File_BitBtn = add("Load_Settings_From_INI_File_BitBtn", "Load", "Load Settings from INI File");
+  Save_Settings_To_INI_File_BitBtn = add("Save_Settings_To_INI_File_BitBtn", "Save", "Save Settings to INI File");
+  Restore_Factory_Defaults_BitBtn =
+      add("Restore_Factory_Defaults_BitBtn", "Defaults", "Restore factory default settings");
+  Close_BitBtn = add("Close_BitBtn", "OK", "Close the settings window");
+  static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+void TSettings_Form::bind_handlers() {
+  for (const Setting_Row& row : Settings_Rows()) {
+    if (row.handler == nullptr) continue;
+    auto handler = [this, method = row.handler] { (this->*method)(); };
+    if (row.spin_edit) (this->*(row.spin_edit))->On_Change(handler);
+    if (row.check_box) (this->*(row.check_box))->On_Click(handler);
+    if (row.radio_group) (this->*(row.radio_group))->On_Click(handler);
+  }
+  Stay_On_Top_Of_Other_Windows_RadioGroup->On_Click([this] { Stay_On_Top_Of_Other_Windows_RadioGroupClick(); });
+
+
+  Help_BitBtn->On_Click([this] { Help_BitBtnClick(); });
+  Load_Settings_From_INI_File_BitBtn->On_Click([this] { Load_Settings_From_INI_File_BitBtnClick(); });
+  Save_Settings_To_INI_File_BitBtn->On_Click([this] { Save_Settings_To_INI_File_BitBtnClick(); });
+  Restore_Factory_Defaults_BitBtn->On_Click([this] { Restore_Factory_Defaults_BitBtnClick(); });
+  Close_BitBtn->On_Click([this] { Close_BitBtnClick(); });
+  Author_WEB_Site_Link_Label_StaticText->On_Click([this] { Author_WEB_Site_Link_Label_StaticTextClick(); });
+  Orbivar_Fans_WEB_Link_Label_StaticText->On_Click([this] { Orbivar_Fans_WEB_Link_Label_StaticTextClick(); });
+  PayPal_Donations_Label->On_Click([this] { PayPal_Donations_LabelClick(); });
+  PayPal_Image->On_Click([this] { PayPal_ImageClick(); });
+}
+
+// ---- The value push and the other setting handlers -----------------------------------------------
+
+void TSettings_Form::Air_Resistance_Friction_SpinEditChange() {
+  TAnimation* engine = link_.Engine();
+  if (engine == nullptr) return;
+  const Sprite_Type_Numbers& types = link_.Types();
+  engine->Set_Air_Resistance_Friction(static_cast<std::uint16_t>(Air_Resistance_Friction_SpinEdit->Value()));
+  const auto u16 = [](TSpinEdit* edit) { return static_cast<std::uint16_t>(edit->Value()); };
+  const auto u32 = [](TSpinEdit* edit) { return static_cast<std::uint32_t>(edit->Value()); };
+  for (const auto& [ship, bullet] : {std::pair{types.Player_1_Ship_Type, types.Player_1_Bullet_Type},
+                                     std::pair{types.Player_2_Ship_Type, types.Player_2_Bullet_Type}}) {
+    engine->Set_Thrust_Power(ship, Player_Thrust_Power_SpinEdit->Value());
+    engine->Set_Turn_Rate(ship, u16(Player_Ship_Turn_Rate_SpinEdit));
+    engine->Set_Max_Bullets_On_Screen(ship, u16(Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit));
+    engine->Set_Max_Speed(ship, Player_Max_Ship_Speed_SpinEdit->Value());
+    engine->Set_Max_Speed(bullet, Player_Bullet_Speed_SpinEdit->Value());
+    engine->Set_Gun_Reload_Millisec(ship, u32(Player_Gun_Reload_Millisec_SpinEdit));
+    engine->Set_Bullet_Travel_Distance(bullet, u16(Bullet_Travel_Distance_In_Pixels_SpinEdit));
+    engine->Set_Hit_Points(ship, u16(Rocket_Hit_Points_SpinEdit));
+  }
+  const std::uint8_t kind = Player_Bullet_Type_RadioGroup->ItemIndex() == 0 ? 1 : 2;
+  engine->Set_Bullet_Kind(types.Player_1_Bullet_Type, kind);
+  engine->Set_Bullet_Kind(types.Player_2_Bullet_Type, kind);
+  engine->Set_Max_Speed(types.Saucer_Type, Saucer_Speed_SpinEdit->Value());
+  engine->Set_Millisec_Between_Frames(types.Saucer_Type, u32(Saucer_Millisec_Between_Frames_of_Animation_SpinEdit));
+  engine->Set_Max_Bullets_On_Screen(types.Saucer_Type, u16(Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit));
+  engine->Set_Max_Speed(types.Saucer_Bullet_Type, Saucer_Bullet_Speed_SpinEdit->Value());
+  engine->Set_Change_Direction_Every_Millisec(types.Saucer_Type, u32(Saucer_Change_Direction_Every_Millisec_SpinEdit));
+  engine->Set_Change_Direction_Increment(types.Saucer_Type, u16(Saucer_Change_Direction_Increment_SpinEdit));
+  engine->Set_Gun_Reload_Millisec(types.Saucer_Type, u32(Saucer_Gun_Reload_Millisec_SpinEdit));
+  engine->Set_Bullet_Travel_Distance(types.Saucer_Bullet_Type, u16(Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit));
+  engine->Set_Intentional_Bullet_Error_Degrees(types.Saucer_Type,
+                                               u16(Saucer_Intentional_Bullet_Error_Degrees_SpinEdit));
+  engine->Set_Flash_Screen_For_Millisec(u32(Flash_Screen_For_Millisec_SpinEdit));
+  engine->Set_Hit_Points(types.Saucer_Type, u16(Saucer_Hit_Points_SpinEdit));
+}
+
+void TSettings_Form::Player_Bullet_Type_RadioGroupClick() { Air_Resistance_Friction_SpinEditChange(); }
+
+void TSettings_Form::FPS_Limit_CheckBoxClick() { link_.Set_Game_Timer_Interval(FPS_Limit_CheckBox->Checked() ? 30 : 5); }
+
+void TSettings_Form::Show_Speed_and_Status_Boxes_CheckBoxClick() {
+  link_.Set_Status_Read_Outs_Visible(Show_Speed_and_Status_Boxes_CheckBox->Checked());
+}
+
+void TSettings_Form::Number_Of_Saucers_On_Screen_At_Once_SpinEditChange() {
+  link_.Draw_Enemy_Ships_On_Screen_ButtonClick();
+  const int saucers = Number_Of_Saucers_On_Screen_At_Once_SpinEdit->Value();
+  if (Saucer_Reinstate_All_When_Number_Equals_SpinEdit->Value() >= saucers)
+    Saucer_Reinstate_All_When_Number_Equals_SpinEdit->Set_Value(saucers - 1);
+}
+
+void TSettings_Form::Saucer_Reinstate_All_When_Number_Equals_SpinEditChange() {
+  const int reinstate = Saucer_Reinstate_All_When_Number_Equals_SpinEdit->Value();
+  if (reinstate >= Number_Of_Saucers_On_Screen_At_Once_SpinEdit->Value())
+    Number_Of_Saucers_On_Screen_At_Once_SpinEdit->Set_Value(reinstate + 1);
+}
+
+void TSettings_Form::Enable_Sound_Effects_CheckBoxClick() {
+  TAnimation* engine = link_.Engine();
+  if (engine == nullptr) return;
+  const bool checked = Enable_Sound_Effects_CheckBox->Checked();
+  engine->Set_Sound_Effects_Enabled(checked ? 1 : 0);
+  // Between games the cabinet is silent; the box takes effect when a game starts.
+  const std::uint16_t mode = link_.Game_Mode();
+  if (checked && (mode < 2 || mode > 4)) engine->Set_Sound_Effects_Enabled(0);
+}
+
+void TSettings_Form::Player_Scores_for_Rocket_Saucer_collission_CheckBoxClick() {
+  if (TAnimation* engine = link_.Engine())
+    engine->Set_Collision_Points(link_.Types().Player_1_Ship_Type,
+                                 Player_Scores_for_Rocket_Saucer_collission_CheckBox->Checked() ? 1 : 0);
+}
+
+void TSettings_Form::Saucer_Scores_for_Rocket_Saucer_collission_CheckBoxClick() {
+  if (TAnimation* engine = link_.Engine())
+    engine->Set_Collision_Points(link_.Types().Saucer_Type,
+                                 Saucer_Scores_for_Rocket_Saucer_collission_CheckBox->Checked() ? 1 : 0);
+}
+
+void TSettings_Form::Disable_Collission_Detection_CheckBoxClick() {
+  if (TAnimation* engine = link_.Engine())
+    engine->Set_Collision_Detection_Disabled(Disable_Collission_Detection_CheckBox->Checked() ? 1 : 0);
+}
+
+void TSettings_Form::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick() { link_.FormResize(); }
+
+// ---- The frame and its buttons -------------------------------------------------------------------
+
+void TSettings_Form::Close_BitBtnClick() { hide(); }
+
+void TSettings_Form::Stay_On_Top_Of_Other_Windows_RadioGroupClick() {
+  const bool on_top = Stay_On_Top_Of_Other_Windows_RadioGroup->ItemIndex() == 1;
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on_top) return;
+  // Changing a window flag hides the window; it comes back where it was, without
+  // taking the focus from the game.
+  const bool was_visible = isVisible();
+  const QPoint where = pos();
+  setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
+  if (!was_visible) return;
+  move(where);
+  const bool was_without_activation = testAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_ShowWithoutActivating, true);
+  show();
+  setAttribute(Qt::WA_ShowWithoutActivating, was_without_activation);
+}
+
+void TSettings_Form::open_help_document() {
+  // Looked for beside the program, not in whatever folder the game was started from.
+  const std::string path = Data_Files(link_.Program_Folder()).resolve(Help_Document);
+  if (file_exists(path)) Open_Document(QString::fromStdString(path));
+}
+
+void TSettings_Form::Help_BitBtnClick() { open_help_document(); }
+
+void TSettings_Form::Load_Settings_From_INI_File_BitBtnClick() {
+  const QString file = Choose_File_To_Load();
+  if (!file.isEmpty()) Load_Settings_Screen_Settings_ButtonClick(file.toStdString());
+}
+
+void TSettings_Form::Save_Settings_To_INI_File_BitBtnClick() {
+  const QString file = Choose_File_To_Save();
+  if (!file.isEmpty()) Save_Settings_Screen_Settings_ButtonClick(With_Ini_Extension(file).toStdString());
+}
+
+QString TSettings_Form::With_Ini_Extension(const QString& file_name) {
+  return file_name.endsWith(".ini", Qt::CaseInsensitive) ? file_name : file_name + ".INI";
+}
+
+}  // namespace orbivar
+
+namespace orbivar {
+
+namespace {
+
+// There is no donation address: the project takes no money. The text and the
+// picture stay hidden and, should they ever be shown, lead to the help document.
+constexpr const char* Donation_Address = "";
+
+}  // namespace
+
+void TSettings_Form::build_credits_page(QWidget* page) {
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->setSpacing(4);
+  const auto heading = [&](const char* text) {
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    font.setUnderline(true);
+    label->setFont(font);
+    layout->addWidget(label);
+  };
+  const auto line = [&](const char* text) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+  };
+  const auto link = [&](const char* name, const char* text) {
+    auto* label = new TStaticText(name, text);
+    label->setStyleSheet("color: #0000ff; font-weight: bold; text-decoration: underline;");
+    label->setCursor(Qt::PointingHandCursor);
+    label->setToolTip("Opens the help document, Orbivar.PDF");
+    layout->addWidget(label);
+    return label;
+  };
+  heading("Developer / Tester :");
+  line("The Orbivar Simulator team");
+  Author_WEB_Site_Link_Label_StaticText = link("Author_WEB_Site_Link_Label_StaticText", "How to play (Orbivar.PDF)");
+  layout->addSpacing(14);
+  heading("Consultant / Tester :");
+  line("Everyone who played the one-switch edition and told us what to mend");
+  Orbivar_Fans_WEB_Link_Label_StaticText =
+      link("Orbivar_Fans_WEB_Link_Label_StaticText", "Keys, settings and scoring (Orbivar.PDF)");
+  layout->addSpacing(14);
+  PayPal_Donations_Label = new TStaticText("PayPal_Donations_Label", "Donations");
+  PayPal_Donations_Label->setCursor(Qt::PointingHandCursor);
+  PayPal_Donations_Label->hide();
+  layout->addWidget(PayPal_Donations_Label);
+  PayPal_Image = new TStaticText("PayPal_Image", "");
+  PayPal_Image->setCursor(Qt::PointingHandCursor);
+  PayPal_Image->hide();
+  layout->addWidget(PayPal_Image);
+  PayPal_WEB_Address_Label = new TStaticText("PayPal_WEB_Address_Label", Donation_Address, page);
+  PayPal_WEB_Address_Label->hide();
+  layout->addStretch(1);
+  line("Orbivar Simulator: every picture and sound in it is drawn and made by the game itself.");
+}
+
+void TSettings_Form::Author_WEB_Site_Link_Label_StaticTextClick() { open_help_document(); }
+void TSettings_Form::Orbivar_Fans_WEB_Link_Label_StaticTextClick() { open_help_document(); }
+
+void TSettings_Form::PayPal_Donations_LabelClick() {
+  const QString address = PayPal_WEB_Address_Label->Caption();
+  if (address.startsWith("https://")) {
+    Open_Document(address);
+  } else {
+    open_help_document();
+  }
+}
+
+void TSettings_Form::PayPal_ImageClick() { PayPal_Donations_LabelClick(); }
+
+}  // namespace orbivar

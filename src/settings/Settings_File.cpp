@@ -1,0 +1,132 @@
+// Loading, saving and restoring the settings section, in the order the rest of
+// the game relies on: keys before one-button play, handlers after their boxes.
+#include "engine/Animation_Unit.h"
+#include "platform/Data_Files.h"
+#include "platform/File_Status.h"
+#include "platform/Ini_File.h"
+#include "platform/Messages.h"
+#include "settings/Main_Window_Link.h"
+#include "settings/Orbivar_Settings_Formp.h"
+#include "settings/Settings_Table.h"
+
+namespace orbivar {
+
+namespace {
+
+bool is_one_button_row(const Setting_Row& row) {
+  return row.check_box == &TSettings_Form::P1_One_Button_Game_CheckBox ||
+         row.check_box == &TSettings_Form::P2_One_Button_Game_CheckBox;
+}
+
+}  // namespace
+
+void TSettings_Form::Load_Settings_Screen_Settings_ButtonClick(const std::string& file_name) {
+  Load_Settings(Ini_File(file_name));
+}
+
+void TSettings_Form::Load_Settings(const Ini_File& file) {
+  bool keys_loaded = false;
+  for (const Setting_Row& row : Settings_Rows()) {
+    const std::int32_t value = file.read_integer(Settings_Section, row.name, row.factory);
+    if (row.kind == Setting_Kind::Key || is_one_button_row(row)) {
+      // The keys and the one-button boxes go in together, after the rocket page.
+      if (!keys_loaded) load_keys(file);
+      keys_loaded = true;
+      continue;
+    }
+    switch (row.kind) {
+      case Setting_Kind::Spin_Edit: (this->*(row.spin_edit))->Set_Value(value); break;
+      case Setting_Kind::Radio_Group: (this->*(row.radio_group))->Set_Item_Index(value); break;
+      case Setting_Kind::Page: Set_Active_Page_Index(value); break;
+      case Setting_Kind::Check_Box: {
+        TCheckBox* box = this->*(row.check_box);
+        box->Set_Checked(value != 0);
+        if (row.click_after_load) box->Click();
+        break;
+      }
+      case Setting_Kind::Key: break;
+    }
+  }
+  link_.Set_Hide_Attraction_Panel_Option_Checked(!Show_Attraction_Panel_Start_Button_etc_CheckBox->Checked());
+  Air_Resistance_Friction_SpinEditChange();
+}
+
+void TSettings_Form::load_keys(const Ini_File& file) {
+  TAnimation* engine = link_.Engine();
+  const Sprite_Type_Numbers& types = link_.Types();
+  std::string name;
+  for (const Setting_Row& row : Settings_Rows()) {
+    if (row.kind != Setting_Kind::Key || engine == nullptr) continue;
+    const std::uint16_t type = row.player == 1 ? types.Player_1_Ship_Type : types.Player_2_Ship_Type;
+    engine->Update_A_Control_For_A_Sprite(type, row.control_index, name, 0,
+                                          file.read_integer(Settings_Section, row.name, row.factory));
+  }
+  // Player 1 always turns clockwise with the space bar after a load: it is the
+  // one-switch key the game announces at start-up.
+  if (engine != nullptr) engine->Update_A_Control_For_A_Sprite(types.Player_1_Ship_Type, Control_Rotate_Clockwise, name, 0, 32);
+  // The boxes are set without their handlers: a box that goes off must not put
+  // back the keys of an earlier session over the ones just read.
+  for (int p = 1; p <= 2; ++p) {
+    TCheckBox* box = p == 1 ? P1_One_Button_Game_CheckBox : P2_One_Button_Game_CheckBox;
+    box->Set_Checked_Quietly(file.read_bool(Settings_Section, box->objectName().toStdString(), true));
+    if (box->Checked()) build_one_button_layout(p);
+  }
+  Update_Key_Control_Labels_ButtonClick();
+}
+
+void TSettings_Form::Save_Settings(Ini_File& file) {
+  TAnimation* engine = link_.Engine();
+  const Sprite_Type_Numbers& types = link_.Types();
+  bool own_keys_back = false;
+  for (const Setting_Row& row : Settings_Rows()) {
+    switch (row.kind) {
+      case Setting_Kind::Spin_Edit: file.write_integer(Settings_Section, row.name, (this->*(row.spin_edit))->Value()); break;
+      case Setting_Kind::Radio_Group:
+        file.write_integer(Settings_Section, row.name, (this->*(row.radio_group))->ItemIndex());
+        break;
+      case Setting_Kind::Check_Box: file.write_bool(Settings_Section, row.name, (this->*(row.check_box))->Checked()); break;
+      case Setting_Kind::Page: file.write_integer(Settings_Section, row.name, Active_Page_Index()); break;
+      case Setting_Kind::Key: {
+        // The file keeps the players' own layouts, never the one-button one.
+        if (!own_keys_back) {
+          P1_One_Button_Game_CheckBox->Set_Checked(false);
+          P2_One_Button_Game_CheckBox->Set_Checked(false);
+          own_keys_back = true;
+        }
+        const std::uint16_t type = row.player == 1 ? types.Player_1_Ship_Type : types.Player_2_Ship_Type;
+        const std::int32_t code = engine != nullptr ? engine->Get_Control_Key(type, row.control_index) : row.factory;
+        file.write_integer(Settings_Section, row.name, code);
+        break;
+      }
+    }
+  }
+}
+
+bool TSettings_Form::Save_Settings_Screen_Settings_ButtonClick(const std::string& file_name) {
+  Ini_File file(file_name);
+  Save_Settings(file);
+  const Ini_Write_Result result = file.save();
+  if (!result.ok)
+    messages_.show(Message_Kind::Error, "Save_Settings_Screen_Settings_ButtonClick - Error: The settings file : \"" +
+                                            file_name + "\" could not be written (" + result.reason + ").");
+  return result.ok;
+}
+
+void TSettings_Form::Restore_Factory_Defaults_BitBtnClick() {
+  if (messages_.show(Message_Kind::Question, "Restore the \"Factory Default\" settings ?  Are you sure ?") !=
+      Message_Answer::Yes)
+    return;
+  const std::string file_name = link_.Settings_File_Path();
+  // A file that is not there is as good as erased (a first run has none yet).
+  if (file_exists(file_name) && !Erase_File(file_name)) {
+    messages_.show(Message_Kind::Error,
+                   "Error: The settings file : \"" + file_name + "\" could not be erased.");
+    // Reloading the old file would only bring the old settings back: nothing was restored.
+    return;
+  }
+  link_.Save_Window_Positions();
+  Load_Settings_Screen_Settings_ButtonClick(file_name);
+  messages_.show(Message_Kind::Information, "The \"Factory Default\" settings have been restored.");
+}
+
+}  // namespace orbivar

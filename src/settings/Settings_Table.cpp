@@ -1,0 +1,156 @@
+// The settings table: the file's order, each control's range, step, factory value,
+// caption and place on its page.
+#include "settings/Settings_Table.h"
+
+namespace orbivar {
+
+namespace {
+
+using F = TSettings_Form;
+using K = Setting_Kind;
+
+constexpr const char* Bullet_Types[] = {"Straight", "Steerable", nullptr};
+constexpr const char* Alignments[] = {"Vertical", "Horizontal", "Random", nullptr};
+constexpr const char* Positionings[] = {"Lenient - Saucers placed away from the Rocket",
+                                        "Authentic - Saucers can appear anywhere ", nullptr};
+constexpr const char* Game_Types[] = {"1 Player Vs Saucers", "Co-Op 2 Player Against the Saucers",
+                                      "Deathmatch - Player 1 Vs Player 2 (No Saucers)", nullptr};
+
+constexpr Setting_Row spin(const char* name, int minimum, int maximum, int step, int factory, const char* caption,
+                           int page, int place, TSpinEdit* F::*member,
+                           void (F::*handler)() = &F::Air_Resistance_Friction_SpinEditChange) {
+  Setting_Row row{name, K::Spin_Edit, minimum, maximum, step, factory, caption, page, place, member};
+  row.handler = handler;
+  return row;
+}
+
+constexpr Setting_Row check(const char* name, int factory, const char* caption, int page, int place,
+                            TCheckBox* F::*member, void (F::*handler)(), bool click_after_load = false) {
+  Setting_Row row{name, K::Check_Box, 0, 1, 1, factory, caption, page, place};
+  row.check_box = member;
+  row.handler = handler;
+  row.click_after_load = click_after_load;
+  return row;
+}
+
+constexpr Setting_Row radio(const char* name, int factory, const char* caption, const char* const* items,
+                            int columns, int page, int place, TRadioGroup* F::*member,
+                            void (F::*handler)() = nullptr) {
+  Setting_Row row{name, K::Radio_Group, -1, 0, 1, factory, caption, page, place};
+  row.radio_group = member;
+  row.handler = handler;
+  row.items = items;
+  row.columns = columns;
+  int count = 0;
+  while (items[count] != nullptr) ++count;
+  row.maximum = count - 1;
+  return row;
+}
+
+constexpr Setting_Row key(const char* name, int factory, int player, std::uint8_t control_index) {
+  Setting_Row row{name, K::Key, -1, 999999, 1, factory, "", Page_Rocket_Controls, -1};
+  row.player = player;
+  row.control_index = control_index;
+  return row;
+}
+
+const Setting_Row Rows[] = {
+    spin("Player_Thrust_Power_SpinEdit", 0, 1000, 1, 4, "Ship Thrust :", Page_Rocket, 0, &F::Player_Thrust_Power_SpinEdit),
+    spin("Player_Max_Ship_Speed_SpinEdit", 0, 1000, 1, 30, "MAX Ship Speed :", Page_Rocket, 1,
+         &F::Player_Max_Ship_Speed_SpinEdit),
+    spin("Player_Ship_Turn_Rate_SpinEdit", 0, 1000, 1, 43, "Ship Turn (i.e. Rotate) Rate :", Page_Rocket, 2,
+         &F::Player_Ship_Turn_Rate_SpinEdit),
+    spin("Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit", 0, 1000, 1, 1, "MAX Bullets on Screen :", Page_Rocket, 3,
+         &F::Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit),
+    spin("Player_Bullet_Speed_SpinEdit", 1, 1000, 1, 45, "Bullet Speed :", Page_Rocket, 4,
+         &F::Player_Bullet_Speed_SpinEdit),
+    spin("Player_Gun_Reload_Millisec_SpinEdit", 20, 5000, 10, 200, "Gun Reload Time (Millisec) :", Page_Rocket, 5,
+         &F::Player_Gun_Reload_Millisec_SpinEdit),
+    spin("Bullet_Travel_Distance_In_Pixels_SpinEdit", 20, 5000, 10, 250, "Bullet Travel Distance (Pixels) :",
+         Page_Rocket, 6, &F::Bullet_Travel_Distance_In_Pixels_SpinEdit),
+    spin("Player_Death_Delay_Millisec_SpinEdit", 20, 5000, 10, 2500, "Player Death Delay (Millisec) :", Page_Rocket,
+         7, &F::Player_Death_Delay_Millisec_SpinEdit),
+    spin("Rocket_Hit_Points_SpinEdit", 1, 1000, 1, 1, "Rocket Hit Points :", Page_Rocket, 8,
+         &F::Rocket_Hit_Points_SpinEdit),
+    radio("Player_Bullet_Type_RadioGroup", 1, " Bullet Type : ", Bullet_Types, 2, Page_Rocket, 9,
+          &F::Player_Bullet_Type_RadioGroup, &F::Player_Bullet_Type_RadioGroupClick),
+    check("P1_One_Button_Game_CheckBox", 1, "One Button Game: Auto-Thrust - manual turn / fire", Page_Rocket_Controls,
+          -1, &F::P1_One_Button_Game_CheckBox, &F::P1_One_Button_Game_CheckBoxClick),
+    check("P2_One_Button_Game_CheckBox", 1, "One Button Game: Auto-Thrust - manual turn / fire", Page_Rocket_Controls,
+          -1, &F::P2_One_Button_Game_CheckBox, &F::P2_One_Button_Game_CheckBoxClick),
+    key("Player_1_TCT_Rotate_Anti_Clockwise", 68, 1, 2),
+    key("Player_1_TCT_Rotate_Clockwise", 70, 1, 3),
+    key("Player_1_TCT_Thrust", 83, 1, 4),
+    key("Player_1_TCT_Fire_Weapon_1", 65, 1, 7),
+    key("Player_2_TCT_Rotate_Anti_Clockwise", 75, 2, 2),
+    key("Player_2_TCT_Rotate_Clockwise", 76, 2, 3),
+    key("Player_2_TCT_Thrust", 74, 2, 4),
+    key("Player_2_TCT_Fire_Weapon_1", 72, 2, 7),
+    spin("Saucer_Speed_SpinEdit", 0, 1000, 1, 36, "Saucer Speed :", Page_Saucer, 0, &F::Saucer_Speed_SpinEdit),
+    spin("Saucer_Millisec_Between_Frames_of_Animation_SpinEdit", 0, 5000, 10, 100,
+         "Millisec Between Frames of Animation  :", Page_Saucer, 1,
+         &F::Saucer_Millisec_Between_Frames_of_Animation_SpinEdit),
+    spin("Number_Of_Saucers_On_Screen_At_Once_SpinEdit", 0, 1000, 1, 2, "Number of Saucer's On Screen at Once :",
+         Page_Saucer, 2, &F::Number_Of_Saucers_On_Screen_At_Once_SpinEdit,
+         &F::Number_Of_Saucers_On_Screen_At_Once_SpinEditChange),
+    spin("Saucer_Reinstate_All_When_Number_Equals_SpinEdit", -1, 1000, 1, 1,
+         "Reinstate all saucers when number equals :", Page_Saucer, 3,
+         &F::Saucer_Reinstate_All_When_Number_Equals_SpinEdit,
+         &F::Saucer_Reinstate_All_When_Number_Equals_SpinEditChange),
+    spin("Distance_Between_Saucers_SpinEdit", 1, 1000, 1, 150, "Distance between Saucer Centres (in Pixels) :",
+         Page_Saucer, 4, &F::Distance_Between_Saucers_SpinEdit, &F::Number_Of_Saucers_On_Screen_At_Once_SpinEditChange),
+    spin("Saucer_Change_Direction_Every_Millisec_SpinEdit", 20, 5000, 10, 2000,
+         "Change Direction Every so many Millisec :", Page_Saucer, 5,
+         &F::Saucer_Change_Direction_Every_Millisec_SpinEdit),
+    spin("Saucer_Change_Direction_Increment_SpinEdit", 0, 90, 10, 45, "Change Direction Increment (in Degrees) :",
+         Page_Saucer, 6, &F::Saucer_Change_Direction_Increment_SpinEdit),
+    spin("Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit", 0, 1000, 1, 1, "MAX Bullets on Screen Group of Saucers :",
+         Page_Saucer, 8, &F::Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit),
+    spin("Saucer_Bullet_Speed_SpinEdit", 1, 1000, 1, 45, "Bullet Speed :", Page_Saucer, 9,
+         &F::Saucer_Bullet_Speed_SpinEdit),
+    radio("Saucer_Alignment_RadioGroup", 0, "Saucer Alignment :", Alignments, 3, Page_Saucer, 14,
+          &F::Saucer_Alignment_RadioGroup, &F::Number_Of_Saucers_On_Screen_At_Once_SpinEditChange),
+    spin("Saucer_Gun_Reload_Millisec_SpinEdit", 20, 5000, 10, 1000, "Gun Reload Time (Millisec) :", Page_Saucer, 7,
+         &F::Saucer_Gun_Reload_Millisec_SpinEdit),
+    spin("Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit", 20, 5000, 10, 500, "Bullet Travel Distance (Pixels) :",
+         Page_Saucer, 10, &F::Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit),
+    spin("Saucer_Intentional_Bullet_Error_Degrees_SpinEdit", 0, 100, 1, 25,
+         "Intentional Error in Bullet Trajectory (Degrees) :", Page_Saucer, 11,
+         &F::Saucer_Intentional_Bullet_Error_Degrees_SpinEdit),
+    spin("Saucer_Death_Delay_Millisec_SpinEdit", 20, 5000, 10, 2500, "Saucer Death Delay (Millisec) :", Page_Saucer, 12,
+         &F::Saucer_Death_Delay_Millisec_SpinEdit),
+    spin("Saucer_Hit_Points_SpinEdit", 1, 1000, 1, 1, "Saucer Hit Points :", Page_Saucer, 13,
+         &F::Saucer_Hit_Points_SpinEdit),
+    {"Settings_PageControl", K::Page, 0, 4, 1, 0, "", -1, -1},
+    spin("Air_Resistance_Friction_SpinEdit", 0, 1000, 1, 0, "Air Resistance / Friction :", Page_General, 0,
+         &F::Air_Resistance_Friction_SpinEdit),
+    check("FPS_Limit_CheckBox", 1, "Limit the Frames Per Second", Page_General, 3, &F::FPS_Limit_CheckBox, &F::FPS_Limit_CheckBoxClick, true),
+    check("Show_Speed_and_Status_Boxes_CheckBox", 0, "Show Speed, Angle, Thrust, etc Information", Page_General, 4,
+          &F::Show_Speed_and_Status_Boxes_CheckBox, &F::Show_Speed_and_Status_Boxes_CheckBoxClick, true),
+    check("Enable_Sound_Effects_CheckBox", 1, "Enable Sound Effects", Page_General, 5, &F::Enable_Sound_Effects_CheckBox,
+          &F::Enable_Sound_Effects_CheckBoxClick, true),
+    spin("Game_Time_Limit_In_Seconds_SpinEdit", 0, 1000, 1, 99, "Game Time Limit in Seconds (0=No Limit) :",
+         Page_General, 1, &F::Game_Time_Limit_In_Seconds_SpinEdit, nullptr),
+    check("Player_Scores_for_Rocket_Saucer_collission_CheckBox", 1, "Player scores for Rocket-Saucer collision",
+          Page_General, 6, &F::Player_Scores_for_Rocket_Saucer_collission_CheckBox, &F::Player_Scores_for_Rocket_Saucer_collission_CheckBoxClick, true),
+    check("Saucer_Scores_for_Rocket_Saucer_collission_CheckBox", 1, "Saucer scores for Rocket-Saucer collision",
+          Page_General, 7, &F::Saucer_Scores_for_Rocket_Saucer_collission_CheckBox, &F::Saucer_Scores_for_Rocket_Saucer_collission_CheckBoxClick, true),
+    check("Disable_Collission_Detection_CheckBox", 0, "Disable Collision Detection", Page_General, 8,
+          &F::Disable_Collission_Detection_CheckBox, &F::Disable_Collission_Detection_CheckBoxClick, true),
+    spin("Flash_Screen_For_Millisec_SpinEdit", 20, 5000, 10, 100, "Flash Screen for Millisec :", Page_General, 2,
+         &F::Flash_Screen_For_Millisec_SpinEdit),
+    radio("Initial_Saucer_Positioning_RadioGroup", 0, " Initial Saucer Positioning : ", Positionings, 1, Page_General,
+          10, &F::Initial_Saucer_Positioning_RadioGroup),
+    radio("Next_Game_Type_RadioGroup", 0, " Game Type (When you start the next game) : ", Game_Types, 1, Page_General,
+          11, &F::Next_Game_Type_RadioGroup),
+    check("Show_Attraction_Panel_Start_Button_etc_CheckBox", 1, "Show Attraction Panel, Start Button, etc",
+          Page_General, 9, &F::Show_Attraction_Panel_Start_Button_etc_CheckBox, &F::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick),
+};
+
+static_assert(std::size(Rows) == 48, "the settings section holds 48 keys");
+
+}  // namespace
+
+std::span<const Setting_Row> Settings_Rows() { return Rows; }
+
+}  // namespace orbivar
