@@ -332,7 +332,7 @@ class TAnimation {
 
  private:
   Engine_Services services_;
-  std::vector<std::uint8_t> flood_fill_work_;
+  Flood_Fill_Work flood_fill_work_;
 };
 
 // Names of virtual-key codes as the settings window shows them.

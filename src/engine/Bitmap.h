@@ -28,6 +28,22 @@ struct Rect {
 
 enum class Raster_Op { Copy, And, Paint };
 
+// Reusable scratch of the bounded flood fill: its seed stack and the painted
+// column range of every row. It keeps its capacity, so a warmed-up fill
+// allocates nothing.
+struct Flood_Fill_Work {
+  struct Span {
+    int y, x1, x2, dy;
+  };
+  std::vector<Span> stack;
+  std::vector<int> row_min, row_max;
+};
+
+// Pictures larger than this on either side, or in total, are refused on load:
+// a hostile file could otherwise ask for gigabytes.
+constexpr int Max_Bitmap_Side = 16384;
+constexpr long long Max_Bitmap_Pixels = 32ll * 1024 * 1024;
+
 class Bitmap {
  public:
   Bitmap() = default;
@@ -59,13 +75,19 @@ class Bitmap {
   // Both rectangles are clipped; nothing outside either bitmap is touched.
   void copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect, Raster_Op op);
 
+  // The AND copy of `mask` followed by the OR copy of `image` through the same
+  // rectangles, fused into one pass: how a sprite is laid over the picture.
+  // `image` and `mask` must have the same size.
+  void mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect);
+
   // The mask of a picture: white where it is black (transparent), black elsewhere.
   void make_mask();
 
+  bool contains(Pixel p) const;
+
   // Paints with `fill_colour` every pixel 4-connected to (x, y) that is not
-  // `border`, as a bounded flood fill does. `work` holds the visited marks between
-  // calls so that a fill allocates nothing once the buffer has its size.
-  void flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, std::vector<std::uint8_t>& work);
+  // `border`, as a bounded flood fill does.
+  void flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, Flood_Fill_Work& work);
 
   // BMP files go through QImage. Loading fails (with a reason) on missing,
   // unreadable or absurdly large pictures and leaves the bitmap as it was.

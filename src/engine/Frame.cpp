@@ -1,0 +1,158 @@
+// The engine's frame: the rule steps, then background, sprites by layer, the
+// three digit groups and the flash composed in the back buffer, which is then
+// presented. Also the background's (re)building and the right-aligned digits.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Animation_Unit.h"
+#include "engine/Digit_Face.h"
+#include "platform/Data_Files.h"
+#include "rules/Rules.h"
+
+namespace orbivar {
+
+namespace {
+
+const std::string Digit_Font_Name = "Square_Digits";
+
+// Trunc toward zero, as the target rectangle has always been cut, but kept
+// inside int so that a runaway coordinate cannot overflow.
+bool truncated(double v, int& out) {
+  if (!std::isfinite(v)) return false;
+  out = static_cast<int>(std::trunc(std::clamp(v, -1.0e9, 1.0e9)));
+  return true;
+}
+
+bool sprite_target(const TSprite_On_Screen_Record& sprite, const TSprite_Types_Record& type, Rect& target) {
+  return truncated(sprite.X, target.left) && truncated(sprite.Y, target.top) &&
+         truncated(type.Frame_Width + sprite.X, target.right) &&
+         truncated(type.Frame_Height + sprite.Y, target.bottom);
+}
+
+void draw_sprite(Bitmap& back_buffer, const TSprite_On_Screen_Record& sprite, const TSprite_Types_Record& type) {
+  Rect target;
+  if (!sprite_target(sprite, type, target)) return;
+  const int f = sprite.Frame_Index;
+  if (type.Rotatable == 1) {
+    const int a = sprite.Angle_Rounded / 5;
+    // A frame or angle the store does not hold is not drawn rather than read wildly.
+    if (!type.Rotated || f < 1 || f > Max_Rotated_Frames || f > type.Number_Of_Frames || sprite.Angle_Rounded < 0 ||
+        a >= Angle_Steps)
+      return;
+    back_buffer.mask_paint_rect(target, type.Rotated->Images[f][a], type.Rotated->Masks[f][a],
+                                {0, 0, type.Frame_Width, type.Frame_Height});
+    return;
+  }
+  back_buffer.mask_paint_rect(target, type.Image_Strip, type.Mask_Strip,
+                              {type.Frame_Width * (f - 1), 0, type.Frame_Width * f, type.Frame_Height});
+}
+
+}  // namespace
+
+void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
+  if (Background_Reload_Needed == 1) {
+    Background_Bitmap.release();
+    Back_Buffer_Bitmap.release();
+    Initialise_and_Load_Background_Bitmap();
+  }
+  Flash_Request_Player = 0;
+  Flash_Request_Saucer = 0;
+
+  Read_Player_Controls(*this);
+  Move_Sprites(*this);
+  Move_Saucer_Group(*this);
+  Step_Animation_Frames(*this);
+  Detect_Collisions(*this);
+
+  const int w = Back_Buffer_Bitmap.width(), h = Back_Buffer_Bitmap.height();
+  Back_Buffer_Bitmap.copy_rect(Back_Buffer_Rect, Background_Bitmap, {0, 0, w, h}, Raster_Op::Copy);
+
+  for (int layer = 1; layer <= 5; ++layer)
+    for (int s = Sprites_On_Screen_Count; s >= 1; --s) {
+      const TSprite_On_Screen_Record& sprite = Sprites_On_Screen[s];
+      const TSprite_Types_Record& type = Sprite_Types[sprite.Sprite_Type];
+      if (type.Draw_Layer == layer) draw_sprite(Back_Buffer_Bitmap, sprite, type);
+    }
+
+  const int right = w * 99 / 100, size = h / 10;
+  const int rocket_side = Total_Score_Of_Class(Class_Rocket_Ship) + Total_Score_Of_Class(Class_Rocket_Bullet);
+  const int saucer_side = Total_Score_Of_Class(Class_Saucer_Ship) + Total_Score_Of_Class(Class_Saucer_Bullet);
+  Draw_Text_Right_Aligned(Back_Buffer_Bitmap, std::to_string(rocket_side), right, h * 30 / 100, Digit_Font_Name, size,
+                          White);
+  Draw_Text_Right_Aligned(Back_Buffer_Bitmap, std::to_string(saucer_side), right, h * 55 / 100, Digit_Font_Name, size,
+                          White);
+  Draw_Text_Right_Aligned(Back_Buffer_Bitmap, (Seconds < 10 ? "0" : "") + std::to_string(Seconds), right,
+                          h * 80 / 100, Digit_Font_Name, size, White);
+
+  if (Flash_Request_Player == 1 || Flash_Request_Saucer == 1) {
+    Flash_Active = 1;
+    Flash_Start_Tick = Now();
+  }
+  if (Flash_Active == 1) {
+    if (Now() - Flash_Start_Tick > Flash_Screen_For_Millisec)
+      Flash_Active = 0;
+    else
+      Back_Buffer_Bitmap.flood_fill_bounded(0, 0, White, Grey, flood_fill_work_);
+  }
+
+  if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top);
+
+  for (int s = 1; s <= Sprites_On_Screen_Count; ++s) {
+    TSprite_On_Screen_Record& sprite = Sprites_On_Screen[s];
+    if (sprite.Player_Controlled != 1) continue;
+    sprite.Fire_Command = 0;
+    sprite.Rotate_Command = 0;
+    sprite.Thrust_Command = 0;
+  }
+  Frames_Drawn_Count = static_cast<std::uint16_t>(Frames_Drawn_Count + 1);
+  Process_Pending_Messages();
+}
+
+void TAnimation::Initialise_and_Load_Background_Bitmap() {
+  Bitmap picture;
+  std::string reason;
+  const bool loaded = file_exists(Background_File_Name) && picture.load_file(Background_File_Name, reason);
+  if (!loaded)
+    Show_Message(Message_Kind::Error,
+                 "Initialise_and_Load_Background_Bitmap - Error: The background image \"" + Background_File_Name +
+                     "\" could not be found / loaded.  Please check the file exists and try again.");
+  // Without a picture the playfield is black, at its current size, so a frame
+  // never draws into a bitmap that was released or sized for another playfield.
+  Background_Bitmap.set_size(Playfield_Width, Playfield_Height);
+  Background_Rect = {0, 0, Background_Bitmap.width(), Background_Bitmap.height()};
+  if (loaded)
+    Background_Bitmap.copy_rect(Background_Rect, picture, {0, 0, picture.width(), picture.height()},
+                                Raster_Op::Copy);
+  Back_Buffer_Bitmap.set_size(Background_Bitmap.width(), Background_Bitmap.height());
+  Back_Buffer_Rect = {0, 0, Back_Buffer_Bitmap.width(), Back_Buffer_Bitmap.height()};
+  Engine_Destroyed = 0;
+  Background_Reload_Needed = 0;
+}
+
+void TAnimation::Draw_Text_Right_Aligned(Bitmap& Target, const std::string& Text, std::int32_t Right_X,
+                                         std::int32_t Top_Y, const std::string& /*Font_Name*/, std::int32_t Size,
+                                         Pixel Colour) {
+  // Square_Digits is the one face the game draws text in; any other name gets it too.
+  Draw_Digit_Face_Text(Target, Text, Right_X - Digit_Face_Text_Width(Text, Size), Top_Y, Size, Colour);
+}
+
+bool TAnimation::Save_Rotated_Frames_Bitmap(std::uint16_t type_number, const std::string& File_Name) {
+  if (!Valid_Type(type_number) || Sprite_Types[type_number].Rotatable != 1) return false;
+  const TSprite_Types_Record& type = Sprite_Types[type_number];
+  const int fw = type.Frame_Width, fh = type.Frame_Height;
+  Bitmap sheet(fw * type.Number_Of_Frames, Angle_Steps * fh);
+  if (type.Rotated)
+    for (int f = 1; f <= type.Number_Of_Frames && f <= Max_Rotated_Frames; ++f)
+      for (int a = 0; a < Angle_Steps; ++a)
+        sheet.copy_rect({(f - 1) * fw, a * fh, f * fw, (a + 1) * fh}, type.Rotated->Images[f][a], {0, 0, fw, fh},
+                        Raster_Op::Copy);
+  std::string reason;
+  if (sheet.save_file(File_Name, reason)) return true;
+  Show_Message(Message_Kind::Error, "Save_Rotated_Frames_Bitmap - Error: The rotated frames of \"" +
+                                        type.Sprite_Type_Name + "\" could not be saved to \"" + File_Name +
+                                        "\": " + reason + ".");
+  return false;
+}
+
+}  // namespace orbivar

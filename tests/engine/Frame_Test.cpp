@@ -1,0 +1,318 @@
+// Composing a frame: background, layer and slot order, the squeeze at the
+// edges, the three digit groups, the flash, the background's rebuilding and
+// what a frame does after the picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Sprite_Fixtures.h"
+#include "engine/Digit_Face.h"
+
+namespace orbivar {
+namespace {
+
+using testing::define;
+using testing::Fixture_Background_Colour;
+using testing::Test_Engine;
+using testing::Test_Engine_Options;
+using testing::Type_Args;
+using testing::write_strip;
+
+std::uint16_t define_block(TAnimation& engine, const char* file, Pixel colour, std::uint8_t layer, int w = 10,
+                           int h = 10) {
+  Type_Args a;
+  a.image = write_strip(Bitmap(w, h, colour), file);
+  a.draw_layer = layer;
+  return define(engine, a);
+}
+
+// Collisions are switched off: these tests are about the picture, not the rules.
+void place(TAnimation& engine, std::uint16_t type, double x, double y) {
+  engine.Set_Collision_Detection_Disabled(1);
+  engine.Add_Sprite_To_Screen(type, 0, x, y, 0, 0, 0, 0, 0, 0, 0, 0);
+  engine.Sprites_On_Screen[engine.Sprites_On_Screen_Count].Frame_Index = 1;
+}
+
+// Columns of the back buffer that hold any white pixel in rows [top, bottom).
+std::vector<bool> white_columns(const Bitmap& b, int top, int bottom) {
+  std::vector<bool> columns(static_cast<std::size_t>(b.width()), false);
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (b.pixel(x, y) == White) columns[static_cast<std::size_t>(x)] = true;
+  return columns;
+}
+
+// Glyphs in a band of the digits: white runs of columns, and where the last ends.
+struct Band {
+  int glyphs = 0;
+  int right = -1;
+  int left = -1;
+};
+
+Band digit_band(const Bitmap& b, int top, int size) {
+  const auto columns = white_columns(b, top, top + Digit_Face_Pixel_Height(size));
+  Band band;
+  for (int x = 0; x < b.width(); ++x) {
+    if (!columns[x]) continue;
+    if (x == 0 || !columns[x - 1]) {
+      ++band.glyphs;
+      if (band.left < 0) band.left = x;
+    }
+    band.right = x;
+  }
+  return band;
+}
+
+TEST(Frame, EmptyTableShowsBackgroundAndZeroDigitsRightAligned) {
+  Test_Engine t;
+  t.frame(0);
+  const Bitmap& b = t->Back_Buffer_Bitmap;
+  ASSERT_EQ(b.width(), 484);
+  ASSERT_EQ(b.height(), 316);
+  EXPECT_EQ(b.pixel(0, 0), Fixture_Background_Colour);
+  EXPECT_EQ(b.pixel(240, 150), Fixture_Background_Colour);
+  const int right = 484 * 99 / 100, size = 316 / 10;
+  struct Expect {
+    int top, glyphs;
+  };
+  for (Expect e : {Expect{316 * 30 / 100, 1}, Expect{316 * 55 / 100, 1}, Expect{316 * 80 / 100, 2}}) {
+    const Band band = digit_band(b, e.top, size);
+    EXPECT_EQ(band.glyphs, e.glyphs) << e.top;
+    EXPECT_EQ(band.right, right - 1) << e.top;
+    EXPECT_EQ(b.pixel(right - 1, e.top), White) << "a zero's top right corner at the band's top";
+    EXPECT_NE(b.pixel(right - 1, e.top - 1), White);
+  }
+  EXPECT_EQ(t.target.presents, 1);
+  EXPECT_EQ(t.target.last, &t->Back_Buffer_Bitmap);
+  EXPECT_EQ(t.target.left, 10);
+  EXPECT_EQ(t.target.top, 20);
+  testing::save_png(t->Back_Buffer_Bitmap, "frame_empty.png");
+}
+
+TEST(Frame, DigitGroupsShowScoresAndTwoDigitSeconds) {
+  struct Case {
+    std::int32_t seconds;
+    std::uint32_t rocket_score, bullet_score, saucer_score;
+    int rocket_glyphs, saucer_glyphs, second_glyphs;
+  };
+  const Case cases[] = {{0, 0, 0, 0, 1, 1, 2}, {9, 7, 5, 0, 2, 1, 2}, {10, 0, 0, 123, 1, 3, 2},
+                        {120, 90000, 0, 9, 5, 1, 3}};
+  for (const Case& c : cases) {
+    Test_Engine t;
+    const auto rocket = define_block(*t, "block_rocket.bmp", White, 1);
+    const auto bullet = define_block(*t, "block_bullet.bmp", White, 1);
+    const auto saucer = define_block(*t, "block_saucer.bmp", White, 1);
+    t->Set_Sprite_Class(rocket, Class_Rocket_Ship);
+    t->Set_Sprite_Class(bullet, Class_Rocket_Bullet);
+    t->Set_Sprite_Class(saucer, Class_Saucer_Ship);
+    t->Sprite_Types[rocket].Score = c.rocket_score;
+    t->Sprite_Types[bullet].Score = c.bullet_score;
+    t->Sprite_Types[saucer].Score = c.saucer_score;
+    t.frame(c.seconds);
+    const Bitmap& b = t->Back_Buffer_Bitmap;
+    const Band rocket_band = digit_band(b, 316 * 30 / 100, 31);
+    const Band saucer_band = digit_band(b, 316 * 55 / 100, 31);
+    const Band seconds_band = digit_band(b, 316 * 80 / 100, 31);
+    EXPECT_EQ(rocket_band.glyphs, c.rocket_glyphs) << c.seconds;
+    EXPECT_EQ(saucer_band.glyphs, c.saucer_glyphs) << c.seconds;
+    EXPECT_EQ(seconds_band.glyphs, c.second_glyphs) << c.seconds;
+    for (const Band& band : {rocket_band, saucer_band, seconds_band}) EXPECT_EQ(band.right, 478) << c.seconds;
+  }
+}
+
+TEST(Frame, LayersThenLowerSlotsAreOnTop) {
+  Test_Engine t;
+  const auto low_red = define_block(*t, "block_red.bmp", rgb(255, 0, 0), 2);
+  const auto low_green = define_block(*t, "block_green.bmp", rgb(0, 255, 0), 2);
+  const auto high_blue = define_block(*t, "block_blue.bmp", rgb(0, 0, 255), 4);
+  place(*t, high_blue, 14, 14);  // slot 1, but a higher layer
+  place(*t, low_red, 5, 5);      // slot 2
+  place(*t, low_green, 8, 8);    // slot 3
+  t.frame();
+  const Bitmap& b = t->Back_Buffer_Bitmap;
+  EXPECT_EQ(b.pixel(6, 6), rgb(255, 0, 0));
+  EXPECT_EQ(b.pixel(10, 10), rgb(255, 0, 0)) << "the lower slot covers the higher one";
+  EXPECT_EQ(b.pixel(16, 16), rgb(0, 0, 255)) << "the higher layer covers both";
+  EXPECT_EQ(b.pixel(17, 12), rgb(0, 255, 0));
+  EXPECT_EQ(b.pixel(4, 4), Fixture_Background_Colour);
+}
+
+TEST(Frame, BlackIsTransparentAndColourIsNotBlended) {
+  Test_Engine t;
+  Bitmap picture(4, 4, rgb(0, 0, 200));
+  picture.set_pixel(1, 1, Black);
+  Type_Args a;
+  a.image = write_strip(picture, "block_holed.bmp");
+  const auto type = define(*t, a);
+  place(*t, type, 20, 20);
+  t.frame();
+  EXPECT_EQ(t->Back_Buffer_Bitmap.pixel(21, 21), Fixture_Background_Colour);
+  EXPECT_EQ(t->Back_Buffer_Bitmap.pixel(20, 20), rgb(0, 0, 200));
+}
+
+TEST(Frame, SpritesOverTheTopLeftEdgeAreSqueezedAndOthersClipped) {
+  Test_Engine t;
+  Bitmap picture(4, 1, rgb(200, 0, 0));
+  picture.set_pixel(3, 0, rgb(0, 200, 0));
+  Type_Args a;
+  a.image = write_strip(picture, "strip_4x1.bmp");
+  const auto type = define(*t, a);
+  place(*t, type, -0.5, 100);   // target 0..3: three columns for four
+  place(*t, type, 481.5, 120);  // hangs over the right edge
+  place(*t, type, -3000.0, 1.0e300);
+  t.frame();
+  const Bitmap& b = t->Back_Buffer_Bitmap;
+  EXPECT_EQ(b.pixel(0, 100), rgb(200, 0, 0));
+  EXPECT_EQ(b.pixel(2, 100), rgb(0, 200, 0)) << "the last column squeezed in one pixel early";
+  EXPECT_EQ(b.pixel(3, 100), Fixture_Background_Colour);
+  EXPECT_EQ(b.pixel(483, 120), rgb(200, 0, 0));
+}
+
+TEST(Frame, AnglesTheStoreLacksAreNotDrawn) {
+  Test_Engine t;
+  Type_Args a;
+  a.image = write_strip(Bitmap(16, 8, White), "strip_rot_2.bmp");
+  a.frames = 2;
+  a.rotatable = 1;
+  const auto type = define(*t, a);
+  t->Generate_Rotated_Sprites(nullptr);
+  const std::pair<int, int> cases[] = {{1, -5}, {1, 365}, {1, 400}};
+  for (auto [frame, angle] : cases) {
+    place(*t, type, 30, 30);
+    t->Sprites_On_Screen[t->Sprites_On_Screen_Count].Frame_Index = static_cast<std::uint8_t>(frame);
+    t->Sprites_On_Screen[t->Sprites_On_Screen_Count].Angle_Rounded = static_cast<std::int16_t>(angle);
+  }
+  t.frame();
+  EXPECT_EQ(t->Back_Buffer_Bitmap.pixel(34, 34), Fixture_Background_Colour);
+  t->Sprites_On_Screen[1].Angle_Rounded = 360;  // the full turn is drawn like 0
+  t.frame();
+  EXPECT_EQ(t->Back_Buffer_Bitmap.pixel(34, 34), White);
+}
+
+TEST(Frame, FlashFillsWhatIsConnectedUntilItsTimeIsUp) {
+  Test_Engine t;
+  const auto ring = define_block(*t, "block_grey.bmp", Grey, 1, 30, 30);
+  const auto inner = define_block(*t, "block_inner.bmp", rgb(0, 90, 0), 2, 10, 10);
+  place(*t, ring, 100, 100);
+  place(*t, inner, 110, 110);
+  t->Set_Flash_Screen_For_Millisec(100);
+  t->Flash_Request_Saucer = 1;  // cleared at the start of a frame: no flash
+  t.frame();
+  EXPECT_EQ(t->Flash_Active, 0);
+  EXPECT_EQ(t->Back_Buffer_Bitmap.pixel(0, 0), Fixture_Background_Colour);
+
+  // A request the rule steps leave behind, imitated by the flash state itself.
+  t->Flash_Active = 1;
+  t->Flash_Start_Tick = t.clock.now_ms();
+  t.clock.advance(100);
+  t.frame();
+  const Bitmap& b = t->Back_Buffer_Bitmap;
+  EXPECT_EQ(b.pixel(0, 0), White);
+  EXPECT_EQ(b.pixel(483, 315), White);
+  EXPECT_EQ(b.pixel(105, 105), Grey);
+  EXPECT_EQ(b.pixel(115, 115), rgb(0, 90, 0)) << "inside the grey ring";
+  testing::save_png(b, "frame_flash_ring.png");
+
+  t.clock.advance(1);  // 101 ms after the start: over
+  t.frame();
+  EXPECT_EQ(t->Flash_Active, 0);
+  EXPECT_EQ(t->Back_Buffer_Bitmap.pixel(0, 0), Fixture_Background_Colour);
+}
+
+TEST(Frame, CommandsOfPlayersAreClearedAndFramesCountedWithWrap) {
+  Test_Engine t;
+  const auto type = define_block(*t, "block_cmd.bmp", White, 1);
+  t->Add_Sprite_To_Screen(type, 0, 0, 0, 0, 0, 1, 0, 0, 2, 0, 0);
+  t->Add_Sprite_To_Screen(type, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  for (int s : {1, 2}) {
+    t->Sprites_On_Screen[s].Fire_Command = 1;
+    t->Sprites_On_Screen[s].Rotate_Command = 2;
+    t->Sprites_On_Screen[s].Thrust_Command = 1;
+  }
+  t->Frames_Drawn_Count = 65535;
+  const int pumps = t.pump.calls;
+  t.frame();
+  EXPECT_EQ(t->Sprites_On_Screen[1].Fire_Command, 0);
+  EXPECT_EQ(t->Sprites_On_Screen[1].Rotate_Command, 0);
+  EXPECT_EQ(t->Sprites_On_Screen[1].Thrust_Command, 0);
+  EXPECT_EQ(t->Sprites_On_Screen[2].Fire_Command, 1) << "only player-controlled sprites";
+  EXPECT_EQ(t->Frames_Drawn_Count, 0);
+  EXPECT_EQ(t.pump.calls - pumps, 1);
+}
+
+TEST(Frame, ResizeRebuildsTheBackgroundAtTheNewSize) {
+  Bitmap picture(4, 2, rgb(10, 10, 10));
+  picture.fill_rect({2, 0, 4, 2}, rgb(200, 10, 10));
+  Test_Engine_Options options;
+  options.background_file = write_strip(picture, "background_halves.bmp");
+  Test_Engine t(options);
+  t.frame();
+  EXPECT_EQ(t->Back_Buffer_Bitmap.pixel(300, 10), rgb(200, 10, 10));
+  t->Set_Playfield(5, 6, 200, 100);
+  t.frame();
+  EXPECT_EQ(t->Back_Buffer_Bitmap.width(), 200);
+  EXPECT_EQ(t->Back_Buffer_Bitmap.height(), 100);
+  EXPECT_EQ(t->Back_Buffer_Bitmap.pixel(99, 50), rgb(10, 10, 10));
+  EXPECT_EQ(t->Back_Buffer_Bitmap.pixel(100, 50), rgb(200, 10, 10));
+  EXPECT_EQ(t.target.left, 6);
+  EXPECT_EQ(t.target.top, 5);
+  EXPECT_TRUE(t.messages.entries.empty());
+}
+
+// Without its picture the playfield is black at the playfield's size, once
+// reported, whether the picture is missing at start-up or at a later rescale.
+TEST(Frame, MissingBackgroundComposesBlackAndSaysSoOnce) {
+  const std::string path = testing::output_path("background_that_goes.bmp");
+  std::string reason;
+  Bitmap(8, 8, rgb(50, 60, 70)).save_file(path, reason);
+  Test_Engine_Options options;
+  options.background_file = path;
+  Test_Engine t(options);
+  std::filesystem::remove(path);
+  t->Set_Playfield(0, 0, 300, 200);
+  t.frame();
+  t.frame();
+  const std::string text = "Initialise_and_Load_Background_Bitmap - Error: The background image \"" + path +
+                           "\" could not be found / loaded.  Please check the file exists and try again.";
+  EXPECT_EQ(t.message_texts(), std::vector<std::string>{text});
+  EXPECT_EQ(t->Back_Buffer_Bitmap.width(), 300);
+  EXPECT_EQ(t->Back_Buffer_Bitmap.pixel(10, 10), Black);
+  EXPECT_EQ(digit_band(t->Back_Buffer_Bitmap, 200 * 80 / 100, 20).glyphs, 2) << "the digits still show";
+
+  Test_Engine_Options missing;
+  missing.background_file = testing::output_path("never_there.bmp");
+  Test_Engine fresh(missing);
+  fresh.frame();
+  EXPECT_EQ(fresh.messages.entries.size(), 1u);
+  EXPECT_EQ(fresh->Back_Buffer_Bitmap.width(), 484);
+  EXPECT_EQ(fresh->Back_Buffer_Bitmap.pixel(100, 100), Black);
+}
+
+TEST(Frame, RotatedFramesSheetHasAColumnPerFrameAndARowPerAngle) {
+  Test_Engine t;
+  Type_Args a;
+  Bitmap strip(16, 8);
+  strip.fill_rect({3, 0, 5, 2}, White);
+  strip.fill_rect({11, 0, 13, 2}, rgb(0, 200, 0));
+  a.image = write_strip(strip, "strip_sheet.bmp");
+  a.frames = 2;
+  a.rotatable = 1;
+  const auto type = define(*t, a);
+  t->Generate_Rotated_Sprites(nullptr);
+  const std::string path = testing::output_path("rotated_sheet.bmp");
+  ASSERT_TRUE(t->Save_Rotated_Frames_Bitmap(type, path));
+  Bitmap sheet;
+  std::string reason;
+  ASSERT_TRUE(sheet.load_file(path, reason));
+  EXPECT_EQ(sheet.width(), 16);
+  EXPECT_EQ(sheet.height(), 73 * 8);
+  EXPECT_EQ(sheet.pixel(3, 0), White);
+  EXPECT_EQ(sheet.pixel(11, 0), rgb(0, 200, 0));
+  EXPECT_EQ(sheet.pixel(11, 72 * 8), rgb(0, 200, 0)) << "row 72 is the full turn";
+  EXPECT_FALSE(t->Save_Rotated_Frames_Bitmap(type, "/nonexistent-folder/sheet.bmp"));
+  ASSERT_EQ(t.messages.entries.size(), 1u);
+  EXPECT_NE(t.messages.entries[0].text.find("/nonexistent-folder/sheet.bmp"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orbivar

@@ -1,0 +1,147 @@
+// A whole engine for tests: fake clock, recorded messages, a pump that only
+// counts, held keys, and a recording sound device; optionally the game's eight types.
+#pragma once
+
+#include <unistd.h>
+
+#include <QImage>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Animation_Unit.h"
+#include "engine/Game_Sprite_Types.h"
+#include "platform/Data_Files.h"
+
+namespace orbivar::testing {
+
+// Every call the engine makes on its sound device, in order.
+class Recording_Sound_Device final : public Sound_Device {
+ public:
+  enum class Call { Create, Release, Play_Once, Loop, Stop };
+  struct Entry {
+    Call call;
+    Voice voice;
+  };
+  Voice create_voice(const Pcm_Sound&) override {
+    calls.push_back({Call::Create, ++last_});
+    return last_;
+  }
+  void release_voice(Voice v) override { calls.push_back({Call::Release, v}); }
+  void play_once(Voice v) override { calls.push_back({Call::Play_Once, v}); }
+  void loop(Voice v) override { calls.push_back({Call::Loop, v}); }
+  void stop(Voice v) override { calls.push_back({Call::Stop, v}); }
+  int count(Call call, Voice v) const {
+    int n = 0;
+    for (const Entry& e : calls) n += e.call == call && e.voice == v;
+    return n;
+  }
+  std::vector<Entry> calls;
+
+ private:
+  Voice last_ = 0;
+};
+
+// Remembers what the engine presented, and where.
+class Recording_Frame_Target final : public Frame_Target {
+ public:
+  void present(const Bitmap& back_buffer, int left, int top) override {
+    ++presents;
+    last = &back_buffer;
+    this->left = left;
+    this->top = top;
+  }
+  int presents = 0;
+  const Bitmap* last = nullptr;
+  int left = -1, top = -1;
+};
+
+inline std::string build_dir() { return ORBIVAR_BUILD_DIR; }
+inline std::string real_bitmaps_dir() { return build_dir() + "/bitmaps"; }
+
+// A file under <build>/test-output/, the folder created on first use.
+inline std::string output_path(const std::string& name) {
+  const std::string folder = build_dir() + "/test-output";
+  std::filesystem::create_directories(folder);
+  return folder + "/" + name;
+}
+
+// Writes a picture a person should look at as <build>/test-output/<name> (PNG).
+inline bool save_png(const Bitmap& picture, const std::string& name) {
+  if (picture.empty()) return false;
+  const QImage image(reinterpret_cast<const uchar*>(picture.data()), picture.width(), picture.height(),
+                     static_cast<qsizetype>(picture.width()) * sizeof(Pixel), QImage::Format_RGB32);
+  return image.save(QString::fromStdString(output_path(name)), "PNG");
+}
+
+// The colour of the plain background the fixture writes when no file is given.
+constexpr Pixel Fixture_Background_Colour = rgb(0, 0, 96);
+
+struct Test_Engine_Options {
+  int width = 484, height = 316;
+  int left = 10, top = 20;
+  // Empty: a plain background in Fixture_Background_Colour written by the fixture.
+  std::string background_file;
+  // Define the game's eight types from <build>/bitmaps and <build>/sounds.
+  bool game_types = false;
+  // Render the rotated frames too (only with game_types).
+  bool rotate = true;
+  std::uint32_t start_ms = 1000;
+};
+
+class Test_Engine {
+ public:
+  explicit Test_Engine(Test_Engine_Options options = {}) : clock(options.start_ms) {
+    auto device = std::make_unique<Recording_Sound_Device>();
+    sound = device.get();
+    std::string background = options.background_file;
+    if (background.empty()) background = plain_background();
+    engine = std::make_unique<TAnimation>(
+        background, static_cast<std::uint16_t>(options.top), static_cast<std::uint16_t>(options.left),
+        static_cast<std::uint16_t>(options.width), static_cast<std::uint16_t>(options.height),
+        Engine_Services{clock, messages, pump, keys, std::move(device)});
+    if (options.game_types) {
+      types = Define_Game_Sprite_Types(*engine, Data_Files(build_dir()));
+      if (options.rotate) engine->Generate_Rotated_Sprites(nullptr);
+    }
+  }
+
+  TAnimation& operator*() { return *engine; }
+  TAnimation* operator->() { return engine.get(); }
+
+  // One game tick's frame, presented to `target`.
+  void frame(std::int32_t seconds = 0) { engine->Animate_Frame(&target, seconds); }
+
+  // The texts of every message shown so far.
+  std::vector<std::string> message_texts() const {
+    std::vector<std::string> texts;
+    for (const auto& e : messages.entries) texts.push_back(e.text);
+    return texts;
+  }
+
+  // A small background of one colour, written once per test program.
+  static std::string plain_background() {
+    const std::string path = output_path("fixture_background.bmp");
+    if (!std::filesystem::exists(path)) {
+      // Tests run as parallel processes: write aside, then rename into place.
+      const std::string aside = path + "." + std::to_string(::getpid());
+      std::string reason;
+      Bitmap(64, 48, Fixture_Background_Colour).save_file(aside, reason);
+      std::filesystem::rename(aside, path);
+    }
+    return path;
+  }
+
+  Manual_Clock clock;
+  Recording_Messages messages;
+  Null_Message_Pump pump;
+  Fake_Key_State keys;
+  Recording_Sound_Device* sound = nullptr;  // owned by the engine
+  Recording_Frame_Target target;
+  std::unique_ptr<TAnimation> engine;
+  Sprite_Type_Numbers types;
+};
+
+}  // namespace orbivar::testing
