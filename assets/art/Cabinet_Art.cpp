@@ -5,6 +5,7 @@
 #include "Pixel_Art.h"
 #include "Sprite_Art.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -149,7 +150,7 @@ int score_digit_top(int index) {
 
 QImage starfield_background() {
   QImage image = black_canvas(968, 632);
-  paint_space(image, 4242u, 0.22);
+  paint_space(image, 4242u, 0.3);
   Repeatable_Random random(20261215u);
   add_stars(image, random, 520, 0.55, false);
   add_stars(image, random, 60, 1.0, true);
@@ -206,7 +207,7 @@ QImage tv_screen() {
   p.drawRoundedRect(glass, 30, 30);
 
   // Maker's badge under the screen.
-  const QRectF badge(centre.x() - 46, outer.bottom() - 12, 92, 10);
+  const QRectF badge(centre.x() - 60, outer.bottom() - 13, 120, 11);
   p.setBrush(QColor(150, 120, 60));
   p.setPen(QPen(QColor(230, 200, 120), 1.0));
   p.drawRoundedRect(badge, 3, 3);
@@ -243,17 +244,20 @@ QImage attraction_panel() {
                     QColor(255, 240, 120), QColor(255, 110, 20), QColor(255, 140, 40), 5.0);
 
   // The instruction card, the way an operator would tape it beside the buttons.
-  const QRectF card(318, 38, 182, 62);
+  const QRectF card(306, 38, 200, 62);
   p.setBrush(QColor(232, 226, 204));
   p.setPen(QPen(QColor(90, 80, 60), 1.5));
   p.drawRoundedRect(card, 4, 4);
+  const struct { const char* text; double size; bool bold; double baseline; } lines[] = {
+      {"ONE SWITCH:", 12.5, true, 53}, {"HOLD TO TURN AND FIRE", 12.5, true, 68},
+      {"Your rocket thrusts by itself", 9.5, false, 82}, {"1 or 2 players", 9.5, false, 94}};
   p.setPen(QColor(30, 26, 40));
-  p.setFont(Fonts::condensed(11.5));
-  p.drawText(card.adjusted(4, 4, -4, -34), Qt::AlignCenter, QStringLiteral("ONE SWITCH:"));
-  p.drawText(card.adjusted(4, 18, -4, -18), Qt::AlignCenter, QStringLiteral("HOLD TO TURN AND FIRE"));
-  p.setFont(Fonts::condensed(9.5, false));
-  p.drawText(card.adjusted(4, 36, -4, -4), Qt::AlignCenter,
-             QStringLiteral("Your rocket thrusts by itself\n1 or 2 players"));
+  for (const auto& line : lines) {
+    const QFont font = Fonts::condensed(line.size, line.bold);
+    const QString text = QString::fromLatin1(line.text);
+    p.setFont(font);
+    p.drawText(QPointF(card.center().x() - QFontMetricsF(font).horizontalAdvance(text) / 2, line.baseline), text);
+  }
 
   // The two one-switch buttons, player 1 cyan and player 2 orange.
   const QColor caps[2] = {QColor(40, 200, 255), QColor(255, 140, 30)};
@@ -357,18 +361,21 @@ QImage score_labels(Label_Set set) {
   for (int i = 0; i < 3; ++i) {
     // Centred on the digits: their tops plus half their 42-pixel height.
     const double middle = score_digit_top(i) + 21.0;
-    const QRectF plate(10, middle - 17, 74, 34);
+    const QRectF plate(16, middle - 17, 70, 34);
     p.setPen(QPen(QColor(190, 196, 210), 1.5));
     p.setBrush(QColor(8, 8, 14));
     p.drawRoundedRect(plate, 6, 6);
-    QFont font = Fonts::condensed(labels[i].text.size() > 6 ? 12.5 : 14);
-    draw_glowing_text(p, text_path(labels[i].text, font, QPointF(plate.center().x() + 3, middle + 5)),
+    // The largest size at which the word still sits inside its plate.
+    double size = 15.0;
+    while (size > 8.0 && QFontMetricsF(Fonts::condensed(size)).horizontalAdvance(labels[i].text) > plate.width() - 7)
+      size -= 0.5;
+    draw_glowing_text(p, text_path(labels[i].text, Fonts::condensed(size), QPointF(plate.center().x(), middle + size * 0.36)),
                       labels[i].top, labels[i].bottom, labels[i].glow, 1.6);
     // The arrow points back across the bezel at the digits it names.
     QPainterPath arrow;
-    arrow.moveTo(4, middle);
-    arrow.lineTo(14, middle - 7);
-    arrow.lineTo(14, middle + 7);
+    arrow.moveTo(3, middle);
+    arrow.lineTo(13, middle - 7);
+    arrow.lineTo(13, middle + 7);
     arrow.closeSubpath();
     p.fillPath(arrow, labels[i].bottom);
     p.strokePath(arrow, QPen(QColor(10, 8, 20), 1.0));
@@ -407,18 +414,18 @@ QImage splash_title(const QImage& rocket_strip, const QImage& saucer_strip) {
   QFont title = Fonts::sans(84);
   title.setItalic(true);
   title.setLetterSpacing(QFont::AbsoluteSpacing, 4.0);
-  draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(305, 110)),
+  draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(305, 100)),
                     QColor(255, 246, 150), QColor(255, 100, 20), QColor(255, 140, 40), 7.0);
   QFont subtitle = Fonts::sans(34);
   subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 10.0);
-  draw_glowing_text(p, text_path(QStringLiteral("SIMULATOR"), subtitle, QPointF(305, 156)),
+  draw_glowing_text(p, text_path(QStringLiteral("SIMULATOR"), subtitle, QPointF(305, 144)),
                     QColor(230, 255, 255), QColor(40, 180, 255), QColor(40, 160, 255), 4.0);
 
   const QRect saucer(Saucer_Frame_Width, 0, Saucer_Frame_Width, Saucer_Frame_Height);
-  stamp_sprite(p, saucer_strip, saucer, QPointF(60, 176), 2);
-  stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 2, 0), QPointF(150, 196), 2);
-  stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 3, 0), QPointF(470, 180), 2);
-  stamp_sprite(p, rocket_strip, QRect(Rocket_Frame, 0, Rocket_Frame, Rocket_Frame), QPointF(305 - 48, 166), 3);
+  stamp_sprite(p, saucer_strip, saucer, QPointF(60, 170), 2);
+  stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 2, 0), QPointF(150, 192), 2);
+  stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 3, 0), QPointF(452, 174), 2);
+  stamp_sprite(p, rocket_strip, QRect(Rocket_Frame, 0, Rocket_Frame, Rocket_Frame), QPointF(305 - 48, 148), 3);
 
   QFont edition = Fonts::serif(26);
   edition.setItalic(true);

@@ -107,10 +107,14 @@ void draw_saucer(QPainter& p, int frame) {
     const double from_centre = (x + 1 - 20) / 19.0;
     const int y = 13 + static_cast<int>(std::lround(2.0 * (1.0 - from_centre * from_centre)));
     const int step = ((i - frame) % 6 + 6) % 6;
-    const double level = step == 0 ? 1.0 : step == 5 ? 0.62 : 0.28;
-    const QRgb colour = scaled(bulbs[i], level);
-    p.fillRect(x, y, 3, 2, QColor(colour));
-    if (step == 0) p.fillRect(x + 1, y, 1, 1, QColor(255, 255, 255));
+    const double level = step == 0 ? 1.0 : step == 5 ? 0.6 : 0.25;
+    p.fillRect(x, y, 3, 2, QColor(scaled(bulbs[i], level)));
+    if (step == 0) {
+      // A lit bulb spills light onto the hull above and below it.
+      p.fillRect(x + 1, y, 1, 1, QColor(255, 255, 255));
+      p.fillRect(x, y - 1, 3, 1, QColor(mix(bulbs[i], qRgb(255, 255, 255), 0.3)));
+      p.fillRect(x + 1, y + 2, 1, 1, QColor(scaled(bulbs[i], 0.7)));
+    }
   }
 }
 
