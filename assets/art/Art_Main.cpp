@@ -152,6 +152,26 @@ QImage cabinet_mock(const std::vector<Picture>& pictures, const char* labels) {
   return mock;
 }
 
+// The splash window as it will look: its progress bar, progress text and the
+// credit lines it lays over the title picture.
+QImage splash_mock(const QImage& title) {
+  QImage mock = title.convertToFormat(QImage::Format_RGB32);
+  QPainter p(&mock);
+  p.fillRect(QRect(105, 258, 400, 18), QColor(60, 60, 70));
+  p.fillRect(QRect(105, 258, 260, 18), QColor(40, 140, 230));
+  p.setFont(Fonts::sans(11, false));
+  p.setPen(Qt::white);
+  p.drawText(QRect(105, 282, 400, 40), Qt::AlignCenter | Qt::TextWordWrap,
+             QStringLiteral("Rotating Sprite 2 of 2 with 6 frames by 180 degrees ..."));
+  p.setPen(QColor(200, 232, 255));
+  p.drawText(QRect(0, 372, 610, 20), Qt::AlignCenter, QStringLiteral("Written by the Orbivar Simulator team"));
+  p.drawText(QRect(0, 392, 610, 20), Qt::AlignCenter, QStringLiteral("Made with Qt, OpenAL Soft and our own pictures"));
+  p.setPen(QColor(111, 182, 255));
+  p.drawText(QRect(0, 416, 610, 20), Qt::AlignCenter, QStringLiteral("Orbivar.PDF - how to play"));
+  p.end();
+  return mock;
+}
+
 void write_previews(const QString& folder, const std::vector<Picture>& pictures) {
   QDir().mkpath(folder);
   for (const auto& picture : pictures) {
@@ -160,6 +180,7 @@ void write_previews(const QString& folder, const std::vector<Picture>& pictures)
         .save(folder + QStringLiteral("/art_") + picture.name + QStringLiteral(".png"));
   }
   cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_1pVsS").save(folder + QStringLiteral("/cabinet_mock.png"));
+  splash_mock(find(pictures, "Splash_Title")).save(folder + QStringLiteral("/splash_mock.png"));
   cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_2pVsS").save(folder + QStringLiteral("/cabinet_mock_coop.png"));
   cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_pVsp").save(folder + QStringLiteral("/cabinet_mock_deathmatch.png"));
 }

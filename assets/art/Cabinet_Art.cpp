@@ -401,15 +401,32 @@ QImage splash_title(const QImage& rocket_strip, const QImage& saucer_strip) {
   calm.setColorAt(1.0, QColor(2, 3, 10, 0));
   p.fillRect(QRectF(0, 240, 610, 100), calm);
 
-  // A planet's rim along the bottom.
-  QRadialGradient planet(QPointF(305, 1240), 880);
-  planet.setColorAt(0.0, QColor(30, 60, 120));
-  planet.setColorAt(0.97, QColor(20, 40, 90));
-  planet.setColorAt(0.995, QColor(120, 200, 255));
-  planet.setColorAt(1.0, QColor(0, 0, 0, 0));
+  // A ringed planet in the lower corner, clear of the credit lines the window
+  // centres from y 372.
+  const QPointF globe(48, 468);
+  QRadialGradient body(globe + QPointF(40, -50), 170);
+  body.setColorAt(0.0, QColor(120, 170, 255));
+  body.setColorAt(0.45, QColor(40, 70, 160));
+  body.setColorAt(1.0, QColor(6, 10, 30));
+  p.setPen(QPen(QColor(110, 190, 255, 160), 2.0));
+  p.setBrush(body);
+  p.drawEllipse(globe, 118, 118);
+  p.save();
+  p.translate(globe);
+  p.rotate(-18);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(230, 200, 150, 190), 7.0));
+  p.drawArc(QRectF(-150, -28, 300, 56), 180 * 16, 180 * 16);
+  p.setPen(QPen(QColor(150, 120, 90, 150), 3.0));
+  p.drawArc(QRectF(-166, -33, 332, 66), 180 * 16, 180 * 16);
+  p.restore();
+  // A small moon to balance it.
+  QRadialGradient moon(QPointF(548, 404), 26);
+  moon.setColorAt(0.0, QColor(235, 225, 210));
+  moon.setColorAt(1.0, QColor(70, 64, 60));
   p.setPen(Qt::NoPen);
-  p.setBrush(planet);
-  p.drawEllipse(QPointF(305, 1240), 880, 880);
+  p.setBrush(moon);
+  p.drawEllipse(QPointF(556, 412), 20, 20);
 
   QFont title = Fonts::sans(84);
   title.setItalic(true);
@@ -427,9 +444,10 @@ QImage splash_title(const QImage& rocket_strip, const QImage& saucer_strip) {
   stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 3, 0), QPointF(452, 174), 2);
   stamp_sprite(p, rocket_strip, QRect(Rocket_Frame, 0, Rocket_Frame, Rocket_Frame), QPointF(305 - 48, 148), 3);
 
-  QFont edition = Fonts::serif(26);
+  // Between the progress band and the credit lines the window draws below.
+  QFont edition = Fonts::serif(22);
   edition.setItalic(true);
-  draw_glowing_text(p, text_path(QStringLiteral("One Switch version"), edition, QPointF(305, 372)),
+  draw_glowing_text(p, text_path(QStringLiteral("One Switch version"), edition, QPointF(305, 360)),
                     QColor(255, 255, 255), QColor(190, 220, 255), QColor(80, 140, 255), 3.0);
   p.end();
   return finish(image);
