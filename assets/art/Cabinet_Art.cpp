@@ -200,11 +200,29 @@ QImage tv_screen() {
   p.setBrush(tube);
   p.setPen(Qt::NoPen);
   p.drawRoundedRect(glass, 30, 30);
-  QRadialGradient gleam(glass.topLeft() + QPointF(40, 26), 90);
-  gleam.setColorAt(0.0, QColor(120, 140, 170, 70));
-  gleam.setColorAt(1.0, QColor(120, 140, 170, 0));
-  p.setBrush(gleam);
+  // The curved glass catches the room's light along its upper edge.
+  QLinearGradient sheen(glass.topLeft(), glass.topLeft() + QPointF(160, 120));
+  sheen.setColorAt(0.0, QColor(150, 170, 200, 90));
+  sheen.setColorAt(1.0, QColor(150, 170, 200, 0));
+  p.setBrush(sheen);
   p.drawRoundedRect(glass, 30, 30);
+  // Light catching the lower lip of the bezel.
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(110, 114, 130, 150), 1.5));
+  p.drawLine(QPointF(lip.left() + 40, lip.bottom() - 1), QPointF(lip.right() - 40, lip.bottom() - 1));
+  p.setPen(Qt::NoPen);
+
+  // Chrome screws holding the bezel panel to the cabinet.
+  for (const QPointF screw : {QPointF(13, 12), QPointF(604, 12), QPointF(13, 400), QPointF(604, 400)}) {
+    QRadialGradient head(screw - QPointF(1.5, 1.5), 6);
+    head.setColorAt(0.0, QColor(250, 250, 255));
+    head.setColorAt(1.0, QColor(90, 92, 104));
+    p.setBrush(head);
+    p.drawEllipse(screw, 4.5, 4.5);
+    p.setPen(QPen(QColor(50, 50, 60), 1.2));
+    p.drawLine(screw + QPointF(-3, 0), screw + QPointF(3, 0));
+    p.setPen(Qt::NoPen);
+  }
 
   // Maker's badge under the screen.
   const QRectF badge(centre.x() - 60, outer.bottom() - 13, 120, 11);
