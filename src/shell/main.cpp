@@ -1,7 +1,76 @@
-// The game's entry point; the cabinet window arrives with the shell work.
+// The game's entry: builds the application's four windows in their fixed order
+// and runs the message loop. "--timedemo N" measures N ticks of the demo.
+#include <QApplication>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
 
-int main() {
-  std::puts("Orbivar Simulator: the cabinet window is not built yet.");
+#include "platform/Data_Files.h"
+#include "platform/widgets/Qt_Key_State.h"
+#include "platform/widgets/Qt_Message_Pump.h"
+#include "platform/widgets/Qt_Messages.h"
+#include "platform/widgets/Virtual_Keys.h"
+#include "settings/Orbivar_Keyboard_Controlsp.h"
+#include "settings/Orbivar_Settings_Formp.h"
+#include "shell/Orbivar_Splash_Screenp.h"
+#include "shell/Orbivarp.h"
+#include "shell/Settings_Form_Adapter.h"
+#include "shell/Settings_Location.h"
+#include "shell/Timed_Demo.h"
+
+#ifndef ORBIVAR_DEVELOPER_FOLDER
+#define ORBIVAR_DEVELOPER_FOLDER "."
+#endif
+
+namespace {
+
+// 0 without the option; -1 when the option is malformed.
+int timed_demo_ticks(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--timedemo") != 0) continue;
+    if (i + 1 >= argc) return -1;
+    const int n = std::atoi(argv[i + 1]);
+    return n > 0 ? n : -1;
+  }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace orbivar;
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Orbivar Simulator");
+  const int ticks = timed_demo_ticks(argc, argv);
+  if (ticks < 0) {
+    std::fprintf(stderr, "usage: orbivar [--timedemo N]\n");
+    return 2;
+  }
+
+  Steady_Clock clock;
+  Qt_Message_Pump pump;
+  Qt_Key_State keys(Virtual_Key_Code);
+  Qt_Messages boxes;
+  Stderr_Messages quiet;  // a timed run must never wait for a click
+  Message_Sink& messages = ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
+  const std::string folder = Data_Files::executable_folder();
+  Shell_Services services{clock,   messages, pump, keys, [] { return Open_Default_Sound_Device(); },
+                          Virtual_Key_Code, folder, Choose_Settings_File_Path(folder), ORBIVAR_DEVELOPER_FOLDER};
+
+  TMainForm1 main_form(services);
+  TSettings_Form settings_form(main_form, messages);
+  TOrbivar_Splash_Screen_Form splash(folder);
+  TKeyboard_Controls_Form keyboard_form;
+  settings_form.Set_Keyboard_Controls_Form(&keyboard_form);
+  Settings_Form_Adapter settings(settings_form, &keyboard_form);
+  main_form.Attach(&settings, &splash);
+  boxes.set_parent(&main_form);
+
+  std::unique_ptr<Timed_Demo> timed;
+  if (ticks > 0) timed = std::make_unique<Timed_Demo>(main_form, ticks);
+  main_form.show();
+  const int result = app.exec();
+  main_form.FormDestroy();
+  return result;
 }

@@ -1,0 +1,33 @@
+// The players' keys as the game polls them: an application-wide event filter
+// keeps which virtual keys are held, and the mouse buttons answer codes 1, 2, 4.
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+#include "platform/Key_State.h"
+
+class QKeyEvent;
+
+namespace orbivar {
+
+class Qt_Key_State final : public QObject, public Key_State {
+  Q_OBJECT
+ public:
+  // `to_virtual_key` names a Qt key event by its Windows virtual-key code (0: none).
+  explicit Qt_Key_State(std::function<std::int32_t(const QKeyEvent&)> to_virtual_key, QObject* parent = nullptr);
+  ~Qt_Key_State() override;
+
+  bool is_down(std::int32_t virtual_key) const override;
+  void release_all() { held_.fill(false); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<std::int32_t(const QKeyEvent&)> to_virtual_key_;
+  std::array<bool, 256> held_{};
+};
+
+}  // namespace orbivar

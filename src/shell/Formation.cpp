@@ -1,0 +1,88 @@
+#include "shell/Formation.h"
+
+#include "shell/Orbivarp.h"
+
+namespace orbivar {
+
+int Outside_Middle_Third(int n, Random_Generator& random) {
+  int v = n / 3 + 2;
+  while (n / 3 <= v && v <= (2 * n) / 3) v = random.below(n);
+  return v;
+}
+
+namespace {
+
+// Lenient rows stand in the top third. A playfield under three pixels high has
+// no top third (H div 3 is 0), so the row starts at the top edge instead of
+// drawing for ever.
+int lenient_row_top(int height, Random_Generator& random) {
+  const int third = height / 3;
+  if (third == 0) return 0;
+  int y = third + 2;
+  while (y >= third) y = random.below(height);
+  return y;
+}
+
+}  // namespace
+
+std::vector<Formation_Point> Formation_Positions(const Formation_Request& r, const std::function<int()>& distance,
+                                                 Random_Generator& random) {
+  std::vector<Formation_Point> points;
+  const bool lenient = r.positioning == 0;
+  int x = 0, y = 0;
+  for (int i = 1; i <= r.count; ++i) {
+    const int d = distance();
+    const bool first = i == 1;
+    switch (r.alignment) {
+      case 0:
+        if (first && lenient) {
+          y = r.height / 3;
+          x = Outside_Middle_Third(r.width, random);
+        } else {
+          if (first) x = random.below(r.width);
+          y += d;
+        }
+        break;
+      case 1:
+        if (lenient) {
+          if (first) {
+            x = r.width / 4;
+            y = lenient_row_top(r.height, random);
+          } else {
+            y += d;
+          }
+        } else {
+          x += d;
+          if (first) y = random.below(r.height);
+        }
+        break;
+      case 2:
+        if (lenient) {
+          x = Outside_Middle_Third(r.width, random);
+          y = Outside_Middle_Third(r.height, random);
+        } else {
+          x = random.below(r.width);
+          y = random.below(r.height);
+        }
+        break;
+      default:
+        break;
+    }
+    points.push_back({x, y});
+  }
+  return points;
+}
+
+void TMainForm1::Draw_Enemy_Ships_On_Screen_ButtonClick() {
+  if (!running() || !The_Animation || !settings_) return;
+  TAnimation& engine = *The_Animation;
+  engine.Remove_Sprites_Of_Class(Class_Saucer_Ship);
+  const Formation_Request request{settings_->Number_Of_Saucers(), settings_->Saucer_Alignment(),
+                                  settings_->Initial_Saucer_Positioning(), Playfield_Width_Pixels,
+                                  Playfield_Height_Pixels};
+  for (const Formation_Point& p :
+       Formation_Positions(request, [this] { return settings_->Distance_Between_Saucers(); }, engine.Random))
+    engine.Add_Sprite_To_Screen(types_.Saucer_Type, 1, p.x, p.y, 0.0, 0.0, 0, 3, 0, 0, 0.0, 0);
+}
+
+}  // namespace orbivar

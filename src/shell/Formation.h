@@ -1,0 +1,30 @@
+// Where the saucers of a new formation go: a column, a row or a scatter, either
+// kept away from the middle where the rocket appears (lenient) or anywhere.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/Random_Generator.h"
+
+namespace orbivar {
+
+struct Formation_Point {
+  int x = 0, y = 0;
+};
+
+struct Formation_Request {
+  int count = 0;      // saucers (N); nothing when 0 or less
+  int alignment = 0;  // 0 vertical, 1 horizontal, 2 random, -1 none
+  int positioning = 0;  // 0 lenient, anything else authentic
+  int width = 0, height = 0;  // of the playfield (W, H)
+};
+
+// `distance` is asked for every saucer, as the setting may change between them.
+std::vector<Formation_Point> Formation_Positions(const Formation_Request& request,
+                                                 const std::function<int()>& distance, Random_Generator& random);
+
+// A value outside the middle third of n (the start value itself for n < 5).
+int Outside_Middle_Third(int n, Random_Generator& random);
+
+}  // namespace orbivar

@@ -1,0 +1,170 @@
+// The game tick and the once-a-second clock, and switching between the demo and
+// the three game types. The tick's steps run in a fixed order; see Game_Loop_ButtonClick.
+#include <QGroupBox>
+
+#include "shell/Orbivarp.h"
+
+namespace orbivar {
+
+namespace {
+
+// Ticks may not overlap: the message pumping inside a tick can deliver the next
+// timer event (or a key that starts a game) before the running tick is done.
+class Tick_Guard {
+ public:
+  explicit Tick_Guard(bool& flag) : flag_(flag), entered_(!flag) { flag_ = true; }
+  ~Tick_Guard() {
+    if (entered_) flag_ = false;
+  }
+  bool entered() const { return entered_; }
+
+ private:
+  bool& flag_;
+  bool entered_;
+};
+
+}  // namespace
+
+void TMainForm1::Set_Mode(std::uint16_t mode) {
+  Game_Mode_RadioGroup->ItemIndex = mode;
+  game_mode_ = mode;
+}
+
+// In order: paused -> one-button thrust -> time limit -> returns -> losses ->
+// formation -> frame, read-outs, pump. Each step reads the mode as it stands.
+void TMainForm1::Game_Loop_ButtonClick() {
+  Tick_Guard guard(in_tick_);
+  if (!guard.entered() || !The_Animation || !settings_) return;
+  ++Ticks_Run;
+  if (Tick_Observer) Tick_Observer();
+  TAnimation& engine = *The_Animation;
+  if (running() && settings_->Paused()) {
+    services_.pump.process_pending();
+    return;
+  }
+  if (in_game()) {
+    if (settings_->One_Button(1)) engine.Set_Sprite_Commands(types_.Player_1_Ship_Type, 0, 0, 1);
+    if (settings_->One_Button(2)) engine.Set_Sprite_Commands(types_.Player_2_Ship_Type, 0, 0, 1);
+    const int elapsed = settings_->Game_Time_Elapsed();
+    if (elapsed >= settings_->Game_Time_Limit() && elapsed > 0) Demo_ButtonClick();
+  }
+  if (in_game()) {
+    bring_back_player(1);
+    if (game_mode_ >= Mode_Co_Op) bring_back_player(2);
+    notice_lost_player(1);
+    if (game_mode_ >= Mode_Co_Op) notice_lost_player(2);
+    else Player_2_Awaiting_Respawn = 1;
+  }
+  if (game_mode_ == Mode_One_Player || game_mode_ == Mode_Co_Op) run_formation_step();
+  if (running()) {
+    engine.Animate_Frame(this, settings_->Game_Time_Elapsed());
+    Update_Status_Read_Outs();
+    services_.pump.process_pending();
+  }
+}
+
+void TMainForm1::bring_back_player(int player) {
+  std::uint8_t& awaiting = player == 1 ? Player_1_Awaiting_Respawn : Player_2_Awaiting_Respawn;
+  const std::uint32_t death_tick = player == 1 ? Player_1_Death_Tick : Player_2_Death_Tick;
+  const std::int32_t lives = player == 1 ? Player_1_Lives : Player_2_Lives;
+  const std::uint16_t type = player == 1 ? types_.Player_1_Ship_Type : types_.Player_2_Ship_Type;
+  TAnimation& engine = *The_Animation;
+  const std::uint32_t delay = static_cast<std::uint32_t>(settings_->Player_Death_Delay());
+  if (awaiting != 1 || engine.Now() - death_tick <= delay || lives <= 0) return;
+  const double x = engine.Random.below(Playfield_Width_Pixels);
+  const double y = engine.Random.below(Playfield_Height_Pixels);
+  engine.Add_Sprite_To_Screen(type, 1, x, y, 3.0, 3.0, 1, 3, 0, 2, 0.0, 0);
+  awaiting = 0;
+}
+
+void TMainForm1::notice_lost_player(int player) {
+  std::uint8_t& awaiting = player == 1 ? Player_1_Awaiting_Respawn : Player_2_Awaiting_Respawn;
+  const std::uint16_t type = player == 1 ? types_.Player_1_Ship_Type : types_.Player_2_Ship_Type;
+  TAnimation& engine = *The_Animation;
+  if (awaiting != 0 || engine.Count_Sprites_Of_Type(type) != 0) return;
+  (player == 1 ? Player_1_Lives : Player_2_Lives) -= 1;
+  awaiting = 1;
+  (player == 1 ? Player_1_Death_Tick : Player_2_Death_Tick) = engine.Now();
+  engine.Stop_Sounds_Of_Sprite_Class(Class_Rocket_Bullet);
+  engine.Stop_Sounds_Of_Sprite_Class(Class_Saucer_Bullet);
+}
+
+void TMainForm1::run_formation_step() {
+  TAnimation& engine = *The_Animation;
+  if (Saucers_Reforming == 0 &&
+      engine.Count_Sprites_Of_Class(Class_Saucer_Ship) <= settings_->Saucer_Reinstate_Threshold()) {
+    engine.Remove_Sprites_Of_Class(Class_Saucer_Ship);
+    Saucers_Cleared_Tick = engine.Now();
+    Saucers_Reforming = 1;
+    engine.Stop_Sounds_Of_Sprite_Class(Class_Rocket_Bullet);
+    engine.Stop_Sounds_Of_Sprite_Class(Class_Saucer_Bullet);
+  }
+  if (Saucers_Reforming == 1 &&
+      engine.Now() - Saucers_Cleared_Tick > static_cast<std::uint32_t>(settings_->Saucer_Death_Delay())) {
+    Draw_Enemy_Ships_On_Screen_ButtonClick();
+    Saucers_Reforming = 0;
+  }
+}
+
+void TMainForm1::Update_Frames_Per_Second_ButtonClick() {
+  if (!running() || !The_Animation) return;
+  Frames_Per_Second_StaticText->setText(QString::fromStdString(The_Animation->Frames_Per_Second_Text()));
+  The_Animation->Reset_Frame_Counter();
+  if (!settings_) return;
+  const int elapsed = settings_->Game_Time_Elapsed();
+  if (elapsed < settings_->Game_Time_Limit()) settings_->Set_Game_Time_Elapsed(elapsed + 1);
+}
+
+void TMainForm1::Start_Game_BitBtnClick() {
+  if (!The_Animation || !settings_ || game_mode_ == Mode_Exiting) return;
+  TAnimation& engine = *The_Animation;
+  Game_Animation_Timer->stop();
+  Set_Mode(static_cast<std::uint16_t>(settings_->Next_Game_Type() + 2));
+  Pause_Game_GroupBox->hide();
+  if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
+  settings_->Set_Paused(false);
+  if (game_mode_ == Mode_One_Player) {
+    Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp");
+  } else if (game_mode_ == Mode_Co_Op) {
+    Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_2pVsS.bmp");
+    engine.Set_Sprite_Class(types_.Player_2_Ship_Type, Class_Rocket_Ship);
+    engine.Set_Sprite_Class(types_.Player_2_Bullet_Type, Class_Rocket_Bullet);
+  } else if (game_mode_ == Mode_Deathmatch) {
+    Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_pVsp.bmp");
+    engine.Set_Sprite_Class(types_.Player_2_Ship_Type, Class_Saucer_Ship);
+    engine.Set_Sprite_Class(types_.Player_2_Bullet_Type, Class_Saucer_Bullet);
+  }
+  Player_1_Death_Tick = Player_2_Death_Tick = 0;
+  Player_1_Awaiting_Respawn = Player_2_Awaiting_Respawn = 1;
+  Saucers_Cleared_Tick = 0;
+  Saucers_Reforming = 0;
+  Player_1_Lives = Player_2_Lives = 99999;
+  engine.Remove_All_Sprites_From_Screen();
+  engine.Reset_All_Scores();
+  engine.Link_Bullet_Type(types_.Saucer_Type, types_.Saucer_Bullet_Type);
+  settings_->Set_Game_Time_Elapsed(0);
+  engine.Set_Sound_Effects_Enabled(settings_->Sound_Effects_Enabled() ? 1 : 0);
+  engine.Start_Background_Sound(data_file("sounds\\hum.wav"));
+  Game_Animation_Timer->start();
+}
+
+void TMainForm1::Demo_ButtonClick() {
+  if (!The_Animation || !settings_ || game_mode_ == Mode_Exiting) return;
+  TAnimation& engine = *The_Animation;
+  Game_Animation_Timer->stop();
+  Set_Mode(Mode_Demo);
+  Pause_Game_GroupBox->hide();
+  if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
+  settings_->Set_Paused(false);
+  engine.Remove_All_Sprites_From_Screen();
+  engine.Link_Bullet_Type(types_.Saucer_Type, 0);
+  Draw_Enemy_Ships_On_Screen_ButtonClick();
+  settings_->Set_Game_Time_Elapsed(settings_->Game_Time_Limit());
+  engine.Set_Sound_Effects_Enabled(0);
+  engine.Stop_Background_Sound();
+  Game_Animation_Timer->start();
+}
+
+void TMainForm1::Set_Game_Timer_Interval(int milliseconds) { Game_Animation_Timer->setInterval(milliseconds); }
+
+}  // namespace orbivar

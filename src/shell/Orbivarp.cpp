@@ -1,0 +1,357 @@
+// Building the cabinet window: its pictures, hidden controls, read-outs, pause
+// panel, popup menu and timers, in the component order the layout record keeps.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Data_Files.h"
+#include "shell/Orbivar_Splash_Screenp.h"
+#include "shell/Orbivarp.h"
+
+namespace orbivar {
+
+namespace {
+
+// The client area the layout was designed for (a 713 x 562 window with its frame).
+constexpr int Design_Client_Width = 705;
+constexpr int Design_Client_Height = 529;
+
+struct Read_Out_Design {
+  const char* name;
+  int left, top, width, height;
+};
+
+constexpr Read_Out_Design Read_Out_Designs[16] = {
+    {"Angle_StaticText", 12, 8, 150, 17},
+    {"Thrust_StaticText", 12, 32, 150, 17},
+    {"Horizontal_Speed_StaticText", 188, 8, 150, 17},
+    {"Vertical_Speed_StaticText", 188, 32, 150, 17},
+    {"Current_Speed_StaticText", 188, 56, 150, 17},
+    {"Horizontal_Thrust_StaticText", 364, 8, 150, 17},
+    {"Vertical_Thrust_StaticText", 364, 32, 150, 17},
+    {"Ship_Position_X_Y_StaticText", 364, 56, 150, 17},
+    {"Number_Of_Sprites_On_Screen_StaticText", 540, 8, 150, 17},
+    {"Frames_Per_Second_StaticText", 540, 32, 150, 17},
+    {"Hit_Points_StaticText", 540, 56, 150, 17},
+    {"Frame_Index_StaticText", 8, 108, 200, 17},
+    {"Frame_Index_Inc_StaticText", 8, 134, 200, 17},
+    {"SR_Animation_Direction_StaticText", 8, 156, 200, 17},
+    {"SR_Last_Change_Frame_Delay_Every_Millisec_StaticText", 8, 180, 200, 17},
+    {"SR_Last_Change_Frame_Inc_Millisec_StaticText", 8, 206, 200, 17},
+};
+
+struct Pause_Button_Design {
+  const char* name;
+  const char* caption;
+  const char* hint;
+  int left, top;
+  void (TMainForm1::*handler)();
+};
+
+}  // namespace
+
+Mode_Radio_Group::Mode_Radio_Group(QWidget* parent)
+    : QWidget(parent),
+      Items{"None", "Demo", "Game - 1 Player Vs Saucers", "Game - Co-Op 2 Player Against the Saucers",
+            "Game - Player 1 Vs Player 2 (No Saucers)", "Exiting Program"} {
+  setObjectName("Game_Mode_RadioGroup");
+  setEnabled(false);
+  hide();
+}
+
+Playfield_Surface::Playfield_Surface(QWidget* parent) : QWidget(parent) {
+  setObjectName("Playfield_Surface");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void Playfield_Surface::show_buffer(const Bitmap* buffer, int left, int top) {
+  buffer_ = buffer;
+  if (!buffer_ || buffer_->empty()) {
+    hide();
+    return;
+  }
+  const QRect wanted(left, top, buffer_->width(), buffer_->height());
+  if (geometry() != wanted) setGeometry(wanted);
+  if (isHidden()) show();
+  update();
+}
+
+void Playfield_Surface::paintEvent(QPaintEvent*) {
+  if (!buffer_ || buffer_->empty()) return;
+  // The engine reallocates its buffer when the playfield changes size; wrap it afresh only then.
+  if (wrapped_data_ != buffer_->data() || wrapped_.width() != buffer_->width() ||
+      wrapped_.height() != buffer_->height()) {
+    wrapped_ = QImage(reinterpret_cast<const uchar*>(buffer_->data()), buffer_->width(), buffer_->height(),
+                      buffer_->width() * static_cast<int>(sizeof(Pixel)), QImage::Format_RGB32);
+    wrapped_data_ = buffer_->data();
+  }
+  QPainter painter(this);
+  painter.drawImage(0, 0, wrapped_);
+}
+
+Cabinet_Image::Cabinet_Image(const QString& name, QWidget* parent) : QLabel(parent) {
+  setObjectName(name);
+  setScaledContents(true);
+}
+
+void Cabinet_Image::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit clicked();
+  QLabel::mousePressEvent(event);
+}
+
+template <typename T, typename... Args>
+T* TMainForm1::add_component(Args&&... args) {
+  T* component = new T(std::forward<Args>(args)...);  // owned by its Qt parent
+  components_.push_back(component);
+  return component;
+}
+
+TMainForm1::TMainForm1(Shell_Services services) : services_(std::move(services)) {
+  setObjectName("MainForm1");
+  setWindowTitle("Orbivar Simulator");
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  black.setColor(QPalette::WindowText, Qt::white);
+  setPalette(black);
+  resize(Design_Client_Width, Design_Client_Height);
+  setFocusPolicy(Qt::StrongFocus);
+
+  create_cabinet_pictures();
+  Playfield = new Playfield_Surface(this);  // follows the engine's corner, not the layout record
+  Button1 = add_component<QPushButton>("Button1", this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(76, 44, 75, 25);
+  Button1->hide();
+  Button2 = add_component<QPushButton>("Button2", this);
+  Button2->setObjectName("Button2");
+  Button2->setGeometry(560, 360, 75, 25);
+  Button2->hide();
+  Scaling_ListBox = add_component<QListWidget>(this);
+  Scaling_ListBox->setObjectName("Scaling_ListBox");
+  Scaling_ListBox->setGeometry(560, 132, 121, 97);
+  Scaling_ListBox->hide();
+  Game_Mode_RadioGroup = add_component<Mode_Radio_Group>(this);
+  Game_Mode_RadioGroup->setGeometry(560, 240, 121, 97);
+
+  add_hidden_button("Game_Loop_Button", &TMainForm1::Game_Loop_ButtonClick);
+  add_hidden_button("Demo_Button", &TMainForm1::Demo_ButtonClick);
+  add_hidden_button("Start_Game_BitBtn", &TMainForm1::Start_Game_BitBtnClick);
+  add_hidden_button("Update_Frames_Per_Second_Button", &TMainForm1::Update_Frames_Per_Second_ButtonClick);
+  add_hidden_button("Pause_Game_Button", &TMainForm1::Pause_Game_ButtonClick);
+  add_hidden_button("Draw_Enemy_Ships_On_Screen_Button", &TMainForm1::Draw_Enemy_Ships_On_Screen_ButtonClick);
+  add_hidden_button("Generate_Explosion_Bitmaps_Button", &TMainForm1::Generate_Explosion_Bitmaps_ButtonClick)
+      ->setText("Generate Explosion Bitmaps");
+
+  create_read_outs();
+  create_pause_panel();
+  create_timers();
+  create_popup_menu();
+
+  QApplication::instance()->installEventFilter(this);
+  FormCreate();
+}
+
+TMainForm1::~TMainForm1() {
+  QApplication::instance()->removeEventFilter(this);
+  FormDestroy();
+}
+
+void TMainForm1::Attach(Cabinet_Settings* settings, TOrbivar_Splash_Screen_Form* splash) {
+  settings_ = settings;
+  splash_ = splash;
+}
+
+void TMainForm1::FormCreate() { Game_Mode_RadioGroup->ItemIndex = 0; }
+
+void TMainForm1::create_cabinet_pictures() {
+  TV_Screen_Image = add_component<Cabinet_Image>("TV_Screen_Image", this);
+  TV_Screen_Image->setGeometry(0, 0, 617, 421);
+  Attraction_Panel_Image = add_component<Cabinet_Image>("Attraction_Panel_Image", this);
+  Attraction_Panel_Image->setGeometry(0, 412, 617, 117);
+  Rocket_Saucer_Time_Image = add_component<Cabinet_Image>("Rocket_Saucer_Time_Image", this);
+  Rocket_Saucer_Time_Image->setGeometry(616, 0, 89, 441);
+  Start_Button_Image = add_component<Cabinet_Image>("Start_Button_Image", this);
+  Start_Button_Image->setGeometry(616, 440, 89, 89);
+  Start_Button_Image->setCursor(Qt::PointingHandCursor);
+  connect(Start_Button_Image, &Cabinet_Image::clicked, this, [this] { Start_Button_ImageClick(); });
+}
+
+QPushButton* TMainForm1::add_hidden_button(const char* name, void (TMainForm1::*handler)()) {
+  auto* button = add_component<QPushButton>(this);
+  button->setObjectName(name);
+  button->setGeometry(0, 0, 75, 25);
+  button->hide();
+  connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+  return button;
+}
+
+void TMainForm1::create_read_outs() {
+  QFont courier("Courier New");
+  courier.setStyleHint(QFont::Monospace);
+  courier.setPointSize(8);
+  QPalette white_on_black = palette();
+  white_on_black.setColor(QPalette::WindowText, Qt::white);
+  for (std::size_t i = 0; i < Read_Outs.size(); ++i) {
+    const Read_Out_Design& d = Read_Out_Designs[i];
+    auto* box = add_component<QLabel>(this);
+    box->setObjectName(d.name);
+    box->setGeometry(d.left, d.top, d.width, d.height);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setFont(courier);
+    box->setPalette(white_on_black);
+    box->setAutoFillBackground(false);
+    box->hide();
+    Read_Outs[i] = box;
+  }
+  Frames_Per_Second_StaticText = Read_Outs[9];
+}
+
+QLabel* TMainForm1::read_out(const char* name) {
+  for (QLabel* box : Read_Outs)
+    if (box->objectName() == name) return box;
+  return nullptr;
+}
+
+void TMainForm1::create_pause_panel() {
+  Pause_Game_GroupBox = add_component<QGroupBox>(" Paused : ", this);
+  Pause_Game_GroupBox->setObjectName("Pause_Game_GroupBox");
+  Pause_Game_GroupBox->setGeometry(116, 110, 404, 132);
+  Pause_Game_GroupBox->setAutoFillBackground(true);
+  QPalette panel = palette();
+  panel.setColor(QPalette::Window, QColor(24, 24, 40));
+  panel.setColor(QPalette::WindowText, Qt::white);
+  Pause_Game_GroupBox->setPalette(panel);
+
+  static const Pause_Button_Design buttons[8] = {
+      {"Continue_BitBtn", "Continue", "Continue the current game or demo", 70, 24, &TMainForm1::Continue_BitBtnClick},
+      {"Demo_BitBtn", "Demo", "Display the demo (if it isn't being displayed already)", 210, 24,
+       &TMainForm1::Demo_BitBtnClick},
+      {"Start_1P_Vs_Saucers_Game_BitBtn", "Start 1P Vs Saucers", "Start a new \"1 Player Vs the Saucers\" game", 8,
+       60, nullptr},
+      {"Start_2P_Vs_Saucers_Game_BitBtn", "Start 2P Co-Op", "Start a new \"Co-op 2 Players Vs the Saucers\" game",
+       140, 60, nullptr},
+      {"Start_P_Vs_P_Deathmatch_Game_BitBtn", "Start 2P Deathmatch",
+       "Start a new \"Player Vs Player Deathmatch\" game", 272, 60, nullptr},
+      {"Help_BitBtn", "Help", "Show the on-line help.", 8, 96, &TMainForm1::Help_Popup_OptionClick},
+      {"Settings_Screen_BitBtn", "Settings", "Open the Settings screen", 140, 96,
+       &TMainForm1::Settings__Popup_OptionClick},
+      {"Exit_Program_BitBtn", "Exit Program", "Exit the simulator", 272, 96, &TMainForm1::Exit_Popup_OptionClick},
+  };
+  int start_index = 0;
+  for (const Pause_Button_Design& d : buttons) {
+    auto* button = add_component<QPushButton>(d.caption, Pause_Game_GroupBox);
+    button->setObjectName(d.name);
+    button->setToolTip(d.hint);
+    button->setGeometry(d.left, d.top, 124, 28);
+    button->setFocusPolicy(Qt::NoFocus);  // the players' keys must not press panel buttons
+    if (d.handler) {
+      connect(button, &QPushButton::clicked, this, [this, h = d.handler] { (this->*h)(); });
+    } else {
+      connect(button, &QPushButton::clicked, this, [this, i = start_index] { Start_Game_Of_Type(i); });
+      ++start_index;
+    }
+  }
+  Pause_Game_GroupBox->hide();
+}
+
+void TMainForm1::create_timers() {
+  Game_Animation_Timer = add_component<QTimer>(this);
+  Game_Animation_Timer->setObjectName("Game_Animation_Timer");
+  Game_Animation_Timer->setTimerType(Qt::PreciseTimer);
+  Game_Animation_Timer->setInterval(30);
+  connect(Game_Animation_Timer, &QTimer::timeout, this, [this] { Game_Animation_TimerTimer(); });
+  Frames_Per_Second_Timer = add_component<QTimer>(this);
+  Frames_Per_Second_Timer->setObjectName("Frames_Per_Second_Timer");
+  Frames_Per_Second_Timer->setTimerType(Qt::PreciseTimer);
+  Frames_Per_Second_Timer->setInterval(1000);
+  connect(Frames_Per_Second_Timer, &QTimer::timeout, this, [this] { Frames_Per_Second_TimerTimer(); });
+}
+
+void TMainForm1::create_popup_menu() {
+  PopupMenu1 = add_component<QMenu>(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  const auto item = [this](const char* name, const char* caption, void (TMainForm1::*handler)(),
+                           bool checkable = false) {
+    QAction* action = PopupMenu1->addAction(caption);
+    action->setObjectName(name);
+    if (checkable) {
+      action->setCheckable(true);
+      // Undo Qt's automatic toggle first: the mark follows the option's own handler.
+      connect(action, &QAction::triggered, action, [action](bool checked) { action->setChecked(!checked); });
+    }
+    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    components_.push_back(action);
+    return action;
+  };
+  item("Pause_Game_Popup_Option", "Pause Game", &TMainForm1::Pause_Game_ButtonClick);
+  item("Settings__Popup_Option", "Settings", &TMainForm1::Settings__Popup_OptionClick);
+  item("Help_Popup_Option", "Help", &TMainForm1::Help_Popup_OptionClick);
+  PopupMenu1->addSeparator();
+  Hide_AttractionPanel_StartButton_etc_Option =
+      item("Hide_AttractionPanel_StartButton_etc_Option", "Hide Attraction Panel, Start Button, etc",
+           &TMainForm1::Hide_AttractionPanel_StartButton_etc_OptionClick, true);
+  Hide_Window_Titlebar_Popup_Option = item("Hide_Window_Titlebar_Popup_Option", "Hide Window Titlebar",
+                                           &TMainForm1::Hide_Window_Titlebar_Popup_OptionClick, true);
+  PopupMenu1->addSeparator();
+  item("Exit_Popup_Option", "Exit", &TMainForm1::Exit_Popup_OptionClick);
+}
+
+void TMainForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+void TMainForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Start-up runs once the window is on screen; later showings find the mode set and return.
+  if (Game_Mode_RadioGroup->ItemIndex == 0)
+    QMetaObject::invokeMethod(this, &TMainForm1::FormShow, Qt::QueuedConnection);
+}
+
+void TMainForm1::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (splash_) splash_->close();
+  if (settings_ && settings_->Window()) settings_->Window()->close();
+  if (settings_ && settings_->Keyboard_Controls_Window()) settings_->Keyboard_Controls_Window()->close();
+  QCoreApplication::quit();
+}
+
+void TMainForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // A key climbs from the focus widget to its parents; take it once, at its first stop.
+    QWidget* focus = QApplication::focusWidget();
+    const bool first_stop = widget && widget->window() == this && (!focus || focus->window() != this || focus == widget);
+    if (first_stop && !key->isAutoRepeat())
+      FormKeyDown(services_.to_virtual_key ? services_.to_virtual_key(*key) : 0);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm1::present(const Bitmap& back_buffer, int left, int top) {
+  // Above the cabinet pictures, below the read-outs and the pause panel.
+  if (Playfield->isHidden()) Playfield->stackUnder(Read_Outs[0]);
+  Playfield->show_buffer(&back_buffer, left, top);
+}
+
+std::string TMainForm1::data_file(const std::string& relative_name) const {
+  return Data_Files(services_.program_folder).resolve(relative_name);
+}
+
+}  // namespace orbivar

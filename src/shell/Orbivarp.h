@@ -1,0 +1,214 @@
+// The cabinet: the main window with its artwork, playfield, read-outs and pause
+// panel, the two timers and the game tick, modes, formation and layout scaling.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Animation_Unit.h"
+#include "engine/Game_Sprite_Types.h"
+#include "settings/Main_Window_Link.h"
+#include "shell/Cabinet_Settings.h"
+#include "shell/Shell_Services.h"
+
+class QGroupBox;
+class QListWidget;
+
+namespace orbivar {
+
+class TOrbivar_Splash_Screen_Form;
+
+// The mode the cabinet is in, as the items of the hidden Game_Mode_RadioGroup.
+enum : std::uint16_t {
+  Mode_None = 0,
+  Mode_Demo = 1,
+  Mode_One_Player = 2,
+  Mode_Co_Op = 3,
+  Mode_Deathmatch = 4,
+  Mode_Exiting = 5,
+};
+
+// A hidden, disabled list of the modes; every change of mode goes through it.
+class Mode_Radio_Group final : public QWidget {
+ public:
+  explicit Mode_Radio_Group(QWidget* parent);
+  int ItemIndex = -1;
+  const std::vector<std::string> Items;
+};
+
+// The picture the engine composed, painted at the playfield's corner. It reads the
+// back buffer in place: no copy, and nothing allocated while frames run.
+class Playfield_Surface final : public QWidget {
+ public:
+  explicit Playfield_Surface(QWidget* parent);
+  void show_buffer(const Bitmap* buffer, int left, int top);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const Bitmap* buffer_ = nullptr;
+  QImage wrapped_;
+  const Pixel* wrapped_data_ = nullptr;
+};
+
+// A cabinet picture that stretches its bitmap to its bounds; clickable for the start button.
+class Cabinet_Image final : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Cabinet_Image(const QString& name, QWidget* parent);
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window_Link {
+  Q_OBJECT
+ public:
+  explicit TMainForm1(Shell_Services services);
+  ~TMainForm1() override;
+
+  // The other windows, created after this one by the program entry.
+  void Attach(Cabinet_Settings* settings, TOrbivar_Splash_Screen_Form* splash);
+
+  // ---- Start-up and shut-down ------------------------------------------------------
+  void FormCreate();
+  void FormShow();
+  bool FormCloseQuery();
+  void FormDestroy();
+  bool Load_Image_From_File(QLabel* image, const std::string& file_name);
+  void Register_Sprite_Types();
+  void Read_Window_Positions();
+
+  // ---- Tick, clock and modes --------------------------------------------------------
+  void Game_Animation_TimerTimer() { Game_Loop_ButtonClick(); }
+  void Game_Loop_ButtonClick();
+  void Frames_Per_Second_TimerTimer() { Update_Frames_Per_Second_ButtonClick(); }
+  void Update_Frames_Per_Second_ButtonClick();
+  void Start_Game_BitBtnClick();
+  void Start_Button_ImageClick() { Start_Game_BitBtnClick(); }
+  void Demo_ButtonClick();
+  void Set_Mode(std::uint16_t mode);
+
+  // ---- Formation ---------------------------------------------------------------------
+  void Draw_Enemy_Ships_On_Screen_ButtonClick() override;
+
+  // ---- Layout ------------------------------------------------------------------------
+  void Record_Design_Layout();
+  void Apply_Layout_Scaling();
+  void FormResize() override;
+  void Hide_AttractionPanel_StartButton_etc_OptionClick();
+  void Hide_Window_Titlebar_Popup_OptionClick();
+
+  // ---- Read-outs ---------------------------------------------------------------------
+  void Update_Status_Read_Outs();
+  void Generate_Explosion_Bitmaps_ButtonClick();
+
+  // ---- Pause, keys and menus -------------------------------------------------------------
+  void Pause_Game_ButtonClick();
+  void Continue_BitBtnClick();
+  void Demo_BitBtnClick() { Demo_ButtonClick(); }
+  void Start_Game_Of_Type(int item_index);
+  void FormKeyDown(std::int32_t key);
+  void Settings__Popup_OptionClick();
+  void Help_Popup_OptionClick();
+  void Exit_Popup_OptionClick() { close(); }
+
+  // ---- Main_Window_Link ----------------------------------------------------------------
+  TAnimation* Engine() override { return The_Animation.get(); }
+  const Sprite_Type_Numbers& Types() const override { return types_; }
+  std::uint16_t Game_Mode() const override { return game_mode_; }
+  void Set_Game_Timer_Interval(int milliseconds) override;
+  void Set_Status_Read_Outs_Visible(bool visible) override;
+  void Set_Hide_Attraction_Panel_Option_Checked(bool checked) override;
+  void Save_Window_Positions() override;
+  std::string Settings_File_Path() const override { return services_.settings_file_path; }
+  std::string Program_Folder() const override { return services_.program_folder; }
+
+  // ---- Frame_Target ------------------------------------------------------------------------
+  void present(const Bitmap& back_buffer, int left, int top) override;
+
+  // ---- State the tests and the timed demo look at -------------------------------------------
+  std::unique_ptr<TAnimation> The_Animation;
+  std::uint16_t Playfield_Left_Pixels = 0, Playfield_Top_Pixels = 0;
+  std::uint16_t Playfield_Width_Pixels = 0, Playfield_Height_Pixels = 0;
+  std::uint8_t Player_1_Awaiting_Respawn = 0, Player_2_Awaiting_Respawn = 0;
+  std::uint32_t Player_1_Death_Tick = 0, Player_2_Death_Tick = 0;
+  std::int32_t Player_1_Lives = 0, Player_2_Lives = 0;
+  std::uint8_t Saucers_Reforming = 0;
+  std::uint32_t Saucers_Cleared_Tick = 0;
+  bool Maximise_On_Start = false;
+  std::string Help_File;
+  std::uint64_t Ticks_Run = 0;  // ticks that got past the re-entry guard
+  std::function<void()> Tick_Observer;  // told at the start of every tick that runs
+
+  QTimer* Game_Animation_Timer = nullptr;
+  QTimer* Frames_Per_Second_Timer = nullptr;
+  Mode_Radio_Group* Game_Mode_RadioGroup = nullptr;
+  Cabinet_Image* TV_Screen_Image = nullptr;
+  Cabinet_Image* Attraction_Panel_Image = nullptr;
+  Cabinet_Image* Rocket_Saucer_Time_Image = nullptr;
+  Cabinet_Image* Start_Button_Image = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QListWidget* Scaling_ListBox = nullptr;
+  QGroupBox* Pause_Game_GroupBox = nullptr;
+  Playfield_Surface* Playfield = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Hide_AttractionPanel_StartButton_etc_Option = nullptr;
+  QAction* Hide_Window_Titlebar_Popup_Option = nullptr;
+  // The sixteen read-outs, in the order of their table.
+  std::array<QLabel*, 16> Read_Outs{};
+  QLabel* Frames_Per_Second_StaticText = nullptr;
+
+  const std::vector<QObject*>& Components() const { return components_; }
+  Cabinet_Settings* Settings() const { return settings_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  template <typename T, typename... Args>
+  T* add_component(Args&&... args);
+  QPushButton* add_hidden_button(const char* name, void (TMainForm1::*handler)());
+  void create_cabinet_pictures();
+  void create_read_outs();
+  void create_pause_panel();
+  void create_popup_menu();
+  void create_timers();
+  QLabel* read_out(const char* name);
+  bool in_game() const { return game_mode_ >= Mode_One_Player && game_mode_ <= Mode_Deathmatch; }
+  bool running() const { return game_mode_ >= Mode_Demo && game_mode_ <= Mode_Deathmatch; }
+  void bring_back_player(int player);
+  void notice_lost_player(int player);
+  void run_formation_step();
+  void apply_window_bounds(int top, int left, int height, int width);
+  std::string data_file(const std::string& relative_name) const;
+
+  Shell_Services services_;
+  Sprite_Type_Numbers types_;
+  std::uint16_t game_mode_ = Mode_None;
+  Cabinet_Settings* settings_ = nullptr;
+  QPointer<TOrbivar_Splash_Screen_Form> splash_;
+  std::vector<QObject*> components_;
+  bool in_tick_ = false;
+};
+
+}  // namespace orbivar

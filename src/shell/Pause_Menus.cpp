@@ -1,0 +1,63 @@
+// Pausing and continuing, the cabinet's own keys (ESC, Pause, a fire key in the
+// demo) and the actions shared by the pause panel and the popup menu.
+#include <QGroupBox>
+
+#include "shell/Orbivarp.h"
+
+namespace orbivar {
+
+namespace {
+constexpr std::int32_t Key_Escape = 27;
+constexpr std::int32_t Key_Pause = 19;
+}  // namespace
+
+void TMainForm1::Pause_Game_ButtonClick() {
+  if (!running() || !settings_ || !The_Animation) return;
+  settings_->Set_Paused(true);
+  The_Animation->Set_Sound_Effects_Enabled(0);
+  services_.pump.process_pending();
+  Frames_Per_Second_Timer->stop();
+  Game_Animation_Timer->stop();
+  Pause_Game_GroupBox->show();
+  Pause_Game_GroupBox->raise();
+}
+
+void TMainForm1::Continue_BitBtnClick() {
+  if (!settings_ || !The_Animation) return;
+  if (in_game()) The_Animation->Set_Sound_Effects_Enabled(settings_->Sound_Effects_Enabled() ? 1 : 0);
+  Pause_Game_GroupBox->hide();
+  Frames_Per_Second_Timer->start();
+  Game_Animation_Timer->start();
+  services_.pump.process_pending();
+  settings_->Set_Paused(false);
+}
+
+void TMainForm1::Start_Game_Of_Type(int item_index) {
+  if (!settings_) return;
+  settings_->Set_Next_Game_Type(item_index);
+  Start_Game_BitBtnClick();
+}
+
+void TMainForm1::FormKeyDown(std::int32_t key) {
+  if (running() && The_Animation) {
+    if (key == Key_Escape || key == Key_Pause) {
+      if (!Pause_Game_GroupBox->isHidden()) Continue_BitBtnClick();
+      else Pause_Game_ButtonClick();
+    } else if (game_mode_ == Mode_Demo && key > 0 &&
+               (key == The_Animation->Get_Control_Key(types_.Player_1_Ship_Type, Control_Fire) ||
+                key == The_Animation->Get_Control_Key(types_.Player_2_Ship_Type, Control_Fire))) {
+      Start_Game_BitBtnClick();
+    }
+  }
+  services_.pump.process_pending();
+}
+
+void TMainForm1::Settings__Popup_OptionClick() {
+  if (settings_) settings_->Show_Settings_Window();
+}
+
+void TMainForm1::Help_Popup_OptionClick() {
+  if (settings_) settings_->Help();
+}
+
+}  // namespace orbivar

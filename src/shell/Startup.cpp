@@ -1,0 +1,156 @@
+// The cabinet's first showing (the start-up sequence up to the running demo),
+// the window positions of the settings file, and closing down in order.
+#include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPixmap>
+#include <QScreen>
+
+#include "platform/Data_Files.h"
+#include "platform/Ini_File.h"
+#include "shell/Orbivar_Splash_Screenp.h"
+#include "shell/Orbivarp.h"
+
+namespace orbivar {
+
+namespace {
+
+// The window frame of the design (713 x 562 outside, 705 x 529 inside). The file
+// keeps outer sizes; converting with this fixed frame makes a round trip exact
+// whatever decorations the window manager draws.
+constexpr int Frame_Width = 8;
+constexpr int Frame_Height = 33;
+
+std::string information_message(const std::string& key_text) {
+  return "This \"special\" version of \"Orbivar Simulator\" initially defaults to One-Switch / One-Button gameplay "
+         "for either or both players.\r\n\r\nTo start the game or turn Player 1's ship clockwise (and steer it's "
+         "bullets) or fire, use the \"" +
+         key_text + "\" key." + "\r\n\r\n" +
+         "This program supports single player, co-operative 2 player, and deathmatch modes." + "\r\n\r\n" + "See \"" +
+         "Orbivar.PDF" + "\" for further details, or (after pressing OK below) hit ESC and click " +
+         "the \"Help\" button, or click the \"Settings\" button to change settings.";
+}
+
+}  // namespace
+
+void TMainForm1::FormShow() {
+  if (Game_Mode_RadioGroup->ItemIndex != 0) return;
+  Game_Mode_RadioGroup->ItemIndex = -1;  // a nested showing while start-up runs must not start it again
+  game_mode_ = Mode_None;
+  setWindowTitle("Orbivar - v1.0 - One Switch version");
+  if (splash_) splash_->Begin_Progress();
+  Pause_Game_GroupBox->hide();
+  Load_Image_From_File(TV_Screen_Image, "Bitmaps\\tv_screen.bmp");
+  Load_Image_From_File(Attraction_Panel_Image, "Bitmaps\\Attraction_Panel.bmp");
+  Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp");
+  Load_Image_From_File(Start_Button_Image, "Bitmaps\\Start_Game_Button.bmp");
+  Playfield_Height_Pixels = static_cast<std::uint16_t>(Button2->y() - Button1->y());
+  Playfield_Width_Pixels = static_cast<std::uint16_t>(Button2->x() - Button1->x());
+  The_Animation = std::make_unique<TAnimation>(
+      data_file("bitmaps\\background.bmp"), static_cast<std::uint16_t>(Button1->y()),
+      static_cast<std::uint16_t>(Button1->x()), Playfield_Width_Pixels, Playfield_Height_Pixels,
+      Engine_Services{services_.clock, services_.messages, services_.pump, services_.keys,
+                      services_.make_sound_device ? services_.make_sound_device() : nullptr});
+  Record_Design_Layout();
+  Read_Window_Positions();
+  Register_Sprite_Types();
+  if (settings_) settings_->Load_Settings(services_.settings_file_path);
+  if (Maximise_On_Start) showMaximized();
+  if (settings_) settings_->Set_Game_Time_Elapsed(0);
+  Frames_Per_Second_StaticText->setText(QString::fromStdString(The_Animation->Frames_Per_Second_Text()));
+  Update_Frames_Per_Second_ButtonClick();
+  if (splash_) splash_->End_Progress();
+  Update_Status_Read_Outs();
+  Help_File = "Orbivar.PDF";
+  Game_Mode_RadioGroup->ItemIndex = 0;
+  FormResize();
+  Demo_ButtonClick();
+  services_.messages.show(Message_Kind::Information,
+                          information_message(settings_ ? settings_->Player_1_Rotate_Clockwise_Key_Text() : ""));
+}
+
+bool TMainForm1::Load_Image_From_File(QLabel* image, const std::string& file_name) {
+  const std::string path = data_file(file_name);
+  QPixmap picture;
+  if (!file_exists(path) || !picture.load(QString::fromStdString(path))) {
+    services_.messages.show(Message_Kind::Error,
+                            "Load_Image_From_File - Error: The following file does NOT exist : " + path);
+    return false;
+  }
+  image->setPixmap(picture);
+  return true;
+}
+
+void TMainForm1::Register_Sprite_Types() {
+  if (!The_Animation) return;
+  types_ = Define_Game_Sprite_Types(*The_Animation, Data_Files(services_.program_folder));
+  The_Animation->Generate_Rotated_Sprites(splash_ ? splash_->Progress() : nullptr);
+}
+
+void TMainForm1::apply_window_bounds(int top, int left, int height, int width) {
+  move(left, top);
+  resize(std::max(1, width - Frame_Width), std::max(1, height - Frame_Height));
+}
+
+void TMainForm1::Read_Window_Positions() {
+  const Ini_File file(services_.settings_file_path);
+  const char* s = "Orbivar";
+  const int top = file.read_integer(s, "MainForm1_Top", 20);
+  const int left = file.read_integer(s, "MainForm1_Left", 20);
+  const int height = file.read_integer(s, "MainForm1_Height", 571);
+  const int width = file.read_integer(s, "MainForm1_Width", 713);
+  Maximise_On_Start = file.read_bool(s, "WindowState_wsMaximized", false);
+  const int settings_top = file.read_integer(s, "Settings_Form_Top", 20);
+  const int settings_left = file.read_integer(s, "Settings_Form_Left", 20);
+  const int keys_top = file.read_integer(s, "Keyboard_Controls_Form_Top", 20);
+  const int keys_left = file.read_integer(s, "Keyboard_Controls_Form_Left", 20);
+  apply_window_bounds(top, left, height, width);
+  if (settings_ && settings_->Window()) settings_->Window()->move(settings_left, settings_top);
+  if (settings_ && settings_->Keyboard_Controls_Window()) settings_->Keyboard_Controls_Window()->move(keys_left, keys_top);
+}
+
+void TMainForm1::Save_Window_Positions() {
+  Ini_File file(services_.settings_file_path);
+  const char* s = "Orbivar";
+  const bool maximised = isMaximized();
+  file.write_bool(s, "WindowState_wsMaximized", maximised);
+  // The normal bounds are the ones worth keeping, whatever the state now.
+  const QRect normal = maximised ? normalGeometry() : QRect(pos(), size());
+  file.write_integer(s, "MainForm1_Top", normal.top());
+  file.write_integer(s, "MainForm1_Left", normal.left());
+  file.write_integer(s, "MainForm1_Height", normal.height() + Frame_Height);
+  file.write_integer(s, "MainForm1_Width", normal.width() + Frame_Width);
+  const QWidget* settings_window = settings_ ? settings_->Window() : nullptr;
+  const QWidget* keys_window = settings_ ? settings_->Keyboard_Controls_Window() : nullptr;
+  file.write_integer(s, "Settings_Form_Top", settings_window ? settings_window->y() : 20);
+  file.write_integer(s, "Settings_Form_Left", settings_window ? settings_window->x() : 20);
+  file.write_integer(s, "Keyboard_Controls_Form_Top", keys_window ? keys_window->y() : 20);
+  file.write_integer(s, "Keyboard_Controls_Form_Left", keys_window ? keys_window->x() : 20);
+  const Ini_Write_Result written = file.save();
+  if (!written.ok)
+    services_.messages.show(Message_Kind::Error, "Save_Window_Positions - Error: The settings file \"" +
+                                                     services_.settings_file_path +
+                                                     "\" could not be written: " + written.reason);
+}
+
+bool TMainForm1::FormCloseQuery() {
+  if (game_mode_ == Mode_Exiting) return true;
+  Set_Mode(Mode_Exiting);
+  Save_Window_Positions();
+  if (settings_) settings_->Save_Settings(services_.settings_file_path);
+  return true;
+}
+
+void TMainForm1::FormDestroy() {
+  Set_Mode(Mode_Exiting);
+  if (Game_Animation_Timer) Game_Animation_Timer->stop();
+  if (Frames_Per_Second_Timer) Frames_Per_Second_Timer->stop();
+  if (Pause_Game_GroupBox) Pause_Game_GroupBox->hide();
+  if (!The_Animation) return;
+  services_.pump.process_pending();
+  Playfield->show_buffer(nullptr, 0, 0);  // it must not paint from a freed engine
+  The_Animation.reset();
+  services_.pump.process_pending();
+}
+
+}  // namespace orbivar
