@@ -15,4 +15,8 @@ void Move_Saucer_Group(TAnimation& engine);
 void Step_Animation_Frames(TAnimation& engine);
 void Detect_Collisions(TAnimation& engine);
 
+// Settles one hit between the sprites in slots a and b: mutual damage, scoring,
+// the flash request and the removal of whoever was destroyed.
+void Collide_Two_Sprites(TAnimation& engine, std::uint16_t a, std::uint16_t b);
+
 }  // namespace orbivar
