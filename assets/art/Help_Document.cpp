@@ -65,10 +65,12 @@ bottom, the score of the rocket side, the score of the saucer side and the secon
 beside the screen name them for the game type being played.</p>
 <h3>Scoring</h3>
 <ul>
-<li>Your shot destroys a saucer: the rocket side scores the saucer's points and the screen flashes.</li>
-<li>A saucer's shot destroys your rocket: the saucer side scores.</li>
-<li>A rocket and a saucer that crash into each other both go; by default each side scores for the
-other's loss (see <i>General</i> settings).</li>
+<li>Destroy a saucer, with a shot or by ramming it: the rocket side scores a point and the screen flashes.</li>
+<li>Lose your rocket, to a saucer's shot or a crash: the saucer side scores a point.</li>
+<li>A rocket and a saucer that crash into each other are both destroyed, so both sides score.</li>
+<li>In a deathmatch, destroying the other player's rocket scores for you.</li>
+<li>A shot is far tougher than any ship: it flies on after a hit, so one well-aimed bullet can bring down
+a whole row of saucers.</li>
 </ul>
 <h3>Rockets and saucers come back</h3>
 <p>A destroyed rocket returns at a random spot after the <i>Player Death Delay</i> (2.5 seconds at the
@@ -161,7 +163,8 @@ settings in an INI file of your choice, <b>Defaults</b> restores the factory set
 <tr><td>Limit the Frames Per Second</td><td>on</td><td>About 33 frames a second, as on the cabinet; off runs as fast as the computer can.</td></tr>
 <tr><td>Show Speed, Angle, Thrust, etc Information</td><td>off</td><td>Read-outs of the rocket's flight values and the frame rate.</td></tr>
 <tr><td>Enable Sound Effects</td><td>on</td><td>Sound during games (the demo is always silent).</td></tr>
-<tr><td>Player / Saucer scores for Rocket-Saucer collision</td><td>on / on</td><td>Whether a crash scores for each side.</td></tr>
+<tr><td>Player scores for Rocket-Saucer collision</td><td>on</td><td>Whether destroying player 1's rocket scores for the other side.</td></tr>
+<tr><td>Saucer scores for Rocket-Saucer collision</td><td>on</td><td>Whether destroying a saucer scores for the rocket side.</td></tr>
 <tr><td>Disable Collision Detection</td><td>off</td><td>Nothing can hit anything: for sightseeing.</td></tr>
 <tr><td>Show Attraction Panel, Start Button, etc</td><td>on</td><td>The cabinet artwork; off gives the whole window to the playfield.</td></tr>
 <tr><td>Initial Saucer Positioning</td><td>Lenient</td><td><i>Lenient</i> places new saucers away from the rocket; <i>Authentic</i> anywhere.</td></tr>
@@ -177,7 +180,7 @@ settings in an INI file of your choice, <b>Defaults</b> restores the factory set
 <tr><td>Bullet Speed / Bullet Travel Distance (Pixels)</td><td>45 / 250</td><td>How fast and how far a shot flies.</td></tr>
 <tr><td>Gun Reload Time (Millisec)</td><td>200</td><td>Shortest time between two shots.</td></tr>
 <tr><td>Player Death Delay (Millisec)</td><td>2500</td><td>Time before a destroyed rocket returns.</td></tr>
-<tr><td>Rocket Hit Points</td><td>1</td><td>Hits a rocket takes before it explodes.</td></tr>
+<tr><td>Rocket Hit Points</td><td>1</td><td>How much damage a rocket survives: a shot deals 999, a crash as much as the other ship's hit points.</td></tr>
 <tr><td>Bullet Type</td><td>Steerable</td><td><i>Straight</i> or <i>Steerable</i> (shots follow the rocket's heading).</td></tr>
 </table>
 <h3>Saucer</h3>
@@ -192,7 +195,7 @@ settings in an INI file of your choice, <b>Defaults</b> restores the factory set
 <tr><td>Gun Reload Time / MAX Bullets on Screen Group of Saucers</td><td>1000 / 1</td><td>How often the saucers fire, and how many shots they keep in the air.</td></tr>
 <tr><td>Bullet Speed / Bullet Travel Distance (Pixels)</td><td>45 / 500</td><td>Their shots' speed and range.</td></tr>
 <tr><td>Intentional Error in Bullet Trajectory (Degrees)</td><td>25</td><td>How far the saucers' aim may stray: lower is deadlier.</td></tr>
-<tr><td>Saucer Death Delay (Millisec) / Saucer Hit Points</td><td>2500 / 1</td><td>Wait before a new formation; hits a saucer takes.</td></tr>
+<tr><td>Saucer Death Delay (Millisec) / Saucer Hit Points</td><td>2500 / 1</td><td>Wait before a new formation; how much damage a saucer survives.</td></tr>
 <tr><td>Saucer Alignment</td><td>Vertical</td><td>The formation's shape: <i>Vertical</i>, <i>Horizontal</i> or <i>Random</i>.</td></tr>
 </table>
 )");
