@@ -74,7 +74,7 @@ a whole row of saucers.</li>
 </ul>
 <h3>Rockets and saucers come back</h3>
 <p>A destroyed rocket returns at a random spot after the <i>Player Death Delay</i> (2.5 seconds at the
-factory settings). Rockets have no limit of lives: a game ends only when its time runs out, or when you
+factory settings). Each rocket has 99,999 returns, so in practice a game ends only when its time runs out, or when you
 start another game or the demo. When the formation is down to the <i>reinstate</i> number of saucers
 (factory: two saucers, renewed when one is left), the survivors vanish and a fresh formation arrives
 after the <i>Saucer Death Delay</i>.</p>
