@@ -6,6 +6,7 @@
 #include "Sprite_Art.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -255,6 +256,26 @@ QImage attraction_panel() {
   p.setPen(QPen(QColor(40, 210, 255), 2.0));
   p.drawLine(QPointF(24, 28), QPointF(593, 28));
 
+  // The name's orbit: a ring swung round the title with a satellite riding it.
+  Repeatable_Random deck_stars(117u);
+  for (int i = 0; i < 40; ++i)
+    p.fillRect(QRectF(deck_stars.range(20, 300), deck_stars.range(32, 104), 1.2, 1.2),
+               QColor(200, 220, 255, static_cast<int>(deck_stars.range(60, 200))));
+  p.save();
+  p.translate(162, 70);
+  p.rotate(-7);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(60, 200, 255, 150), 1.6));
+  p.drawEllipse(QPointF(0, 0), 150, 24);
+  QRadialGradient satellite(QPointF(128, -13), 6);
+  satellite.setColorAt(0.0, QColor(255, 255, 255));
+  satellite.setColorAt(0.4, QColor(120, 230, 255));
+  satellite.setColorAt(1.0, QColor(60, 200, 255, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(satellite);
+  p.drawEllipse(QPointF(128, -13), 6, 6);
+  p.restore();
+
   QFont title = Fonts::sans(50);
   title.setItalic(true);
   title.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
@@ -370,6 +391,31 @@ QImage score_labels(Label_Set set) {
   labels[1] = set == Label_Set::Deathmatch ? Label{QStringLiteral("PLAYER 2"), orange_top, orange, orange}
                                           : Label{QStringLiteral("SAUCERS"), green_top, green, green};
   labels[2] = {QStringLiteral("TIME"), gold_top, gold, gold};
+
+  // Speaker grille above the scores.
+  const QPointF speaker(46, 50);
+  p.setPen(QPen(QColor(200, 204, 216), 2.0));
+  p.setBrush(QColor(14, 12, 14));
+  p.drawEllipse(speaker, 30, 30);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(70, 60, 56));
+  for (int row = -6; row <= 6; ++row)
+    for (int column = -6; column <= 6; ++column) {
+      const QPointF hole = speaker + QPointF(column * 4.2 + (row % 2 ? 2.1 : 0.0), row * 4.0);
+      if (QLineF(hole, speaker).length() < 25) p.drawEllipse(hole, 1.3, 1.3);
+    }
+
+  // A nudge towards the start button below the column.
+  QFont push = Fonts::condensed(9.5);
+  push.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+  draw_glowing_text(p, text_path(QStringLiteral("PUSH START"), push, QPointF(46, 418)), QColor(255, 235, 220),
+                    QColor(255, 90, 70), QColor(255, 60, 40), 1.6);
+  QPainterPath down;
+  down.moveTo(40, 424);
+  down.lineTo(52, 424);
+  down.lineTo(46, 433);
+  down.closeSubpath();
+  p.fillPath(down, QColor(255, 90, 70));
 
   QFont header = Fonts::condensed(12);
   header.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
