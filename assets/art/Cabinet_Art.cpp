@@ -536,8 +536,22 @@ QImage desktop_icon(const QImage& rocket_strip, const QImage& saucer_strip) {
   p.setPen(QPen(QColor(255, 150, 40), 6.0));
   p.setBrush(Qt::NoBrush);
   p.drawPath(badge);
-  stamp_sprite(p, saucer_strip, QRect(0, 0, Saucer_Frame_Width, Saucer_Frame_Height), QPointF(136, 28), 2);
-  stamp_sprite(p, rocket_strip, QRect(Rocket_Frame, 0, Rocket_Frame, Rocket_Frame), QPointF(40, 56), 5);
+  // The rocket climbs towards a saucer, its shot already on the way: the game
+  // in one glance. Grown first with square pixels, then turned smoothly.
+  stamp_sprite(p, saucer_strip, QRect(0, 0, Saucer_Frame_Width, Saucer_Frame_Height), QPointF(118, 22), 3);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255));
+  p.drawEllipse(QPointF(151, 90), 5, 5);
+  p.setBrush(QColor(0, 220, 255, 160));
+  p.drawEllipse(QPointF(151, 90), 8, 8);
+  const QImage rocket = with_black_transparent(rocket_strip.copy(Rocket_Frame, 0, Rocket_Frame, Rocket_Frame))
+                            .scaled(Rocket_Frame * 5, Rocket_Frame * 5, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  p.save();
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p.translate(100, 164);
+  p.rotate(35);
+  p.drawImage(QPointF(-Rocket_Frame * 2.5, -Rocket_Frame * 2.5), rocket);
+  p.restore();
   p.end();
   return icon;
 }
