@@ -333,6 +333,7 @@ class TAnimation {
  private:
   Engine_Services services_;
   Flood_Fill_Work flood_fill_work_;
+  bool background_may_hold_grey_ = true;  // the flash can skip its bounded fill when false
 };
 
 // Names of virtual-key codes as the settings window shows them.

@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orbivar {
 
 namespace {
@@ -22,6 +26,120 @@ constexpr qint64 Max_File_Bytes = 256ll * 1024 * 1024;
 // centre of the target pixel.
 inline int stretch_index(int t, int target_size, int source_size) {
   return static_cast<int>((2ll * t + 1) * source_size / (2ll * target_size));
+}
+
+// Walks stretch_index(t), stretch_index(t + 1), ... without a division per pixel.
+class Stretch_Walk {
+ public:
+  Stretch_Walk(int t, int target_size, int source_size)
+      : den_(2ll * target_size), step_q_(2ll * source_size / den_), step_r_(2ll * source_size % den_) {
+    const long long num = (2ll * t + 1) * source_size;
+    q_ = num / den_;
+    r_ = num % den_;
+  }
+  int index() const { return static_cast<int>(q_); }
+  void next() {
+    q_ += step_q_;
+    r_ += step_r_;
+    if (r_ >= den_) {
+      r_ -= den_;
+      ++q_;
+    }
+  }
+
+ private:
+  long long den_, step_q_, step_r_, q_ = 0, r_ = 0;
+};
+
+// The three per-row kernels of sprite drawing, four pixels at a time where the
+// processor allows; the results are the plain bitwise ones either way.
+void and_row(Pixel* d, const Pixel* s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+  }
+#endif
+  for (; i < n; ++i) d[i] &= s[i];
+}
+
+void or_row(Pixel* d, const Pixel* s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+  }
+#endif
+  for (; i < n; ++i) d[i] |= s[i];
+}
+
+void mask_or_row(Pixel* d, const Pixel* m, const Pixel* s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) {
+    const __m128i kept = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_or_si128(kept, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))));
+  }
+#endif
+  for (; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
+}
+
+void fill_row(Pixel* d, std::size_t n, Pixel p) {
+  const auto byte = static_cast<unsigned char>(p);
+  if (p == Pixel(byte) * 0x01010101u) {
+    std::memset(d, byte, n * sizeof(Pixel));
+    return;
+  }
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+#endif
+  for (; i < n; ++i) d[i] = p;
+}
+
+// The flood fill's pixel test: not the border and not yet painted (painted
+// pixels carry no alpha while the fill runs).
+inline bool fillable(Pixel p, Pixel border) { return p != border && (p & Alpha_Bits) != 0; }
+
+// First column at or after `from` (below `end`) that stops a fill, or `end`.
+int stop_at_or_after(const Pixel* r, int from, int end, Pixel border) {
+  int i = from;
+#if defined(__SSE2__)
+  const __m128i b = _mm_set1_epi32(static_cast<int>(border));
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(Alpha_Bits));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= end; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i));
+    const __m128i stops = _mm_or_si128(_mm_cmpeq_epi32(v, b), _mm_cmpeq_epi32(_mm_and_si128(v, alpha), zero));
+    if (_mm_movemask_epi8(stops) != 0) break;
+  }
+#endif
+  while (i < end && fillable(r[i], border)) ++i;
+  return i;
+}
+
+// First column at or after `from` (below `end`) that a fill may enter, or `end`.
+int fillable_at_or_after(const Pixel* r, int from, int end, Pixel border) {
+  int i = from;
+#if defined(__SSE2__)
+  const __m128i b = _mm_set1_epi32(static_cast<int>(border));
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(Alpha_Bits));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= end; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i));
+    const __m128i stops = _mm_or_si128(_mm_cmpeq_epi32(v, b), _mm_cmpeq_epi32(_mm_and_si128(v, alpha), zero));
+    if (_mm_movemask_epi8(stops) != 0xFFFF) break;
+  }
+#endif
+  while (i < end && !fillable(r[i], border)) ++i;
+  return i;
 }
 
 template <typename Op>
@@ -43,15 +161,37 @@ void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op) {
     return;
   }
   const int x_begin = std::max(t.left, 0), x_end = std::min(t.right, target.width());
+  if (x_begin >= x_end) return;
   for (int y = y_begin; y < y_end; ++y) {
     const int sy = s.top + stretch_index(y - t.top, th, sh);
     if (sy < 0 || sy >= source.height()) continue;
-    for (int x = x_begin; x < x_end; ++x) {
-      const int sx = s.left + stretch_index(x - t.left, tw, sw);
+    Stretch_Walk column(x_begin - t.left, tw, sw);
+    for (int x = x_begin; x < x_end; ++x, column.next()) {
+      const int sx = s.left + column.index();
       if (sx < 0 || sx >= source.width()) continue;
       op(target.row(y) + x, source.row(sy) + sx, sy, sx, 1);
     }
   }
+}
+
+std::uint32_t read_u32(const unsigned char* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+// QImage fills in what a cut-off file lacks; for uncompressed pictures we can
+// tell from the header how many bytes the rows need, and refuse a short file.
+bool rows_are_complete(const unsigned char* data, std::size_t size) {
+  if (size < 34) return false;
+  const std::uint32_t header_size = read_u32(data + 14);
+  if (header_size < 40) return true;  // old OS/2 headers: left to the reader
+  const std::uint32_t compression = read_u32(data + 30);
+  if (compression != 0 && compression != 3 && compression != 6) return true;  // run-length coded
+  const long long width = static_cast<std::int32_t>(read_u32(data + 18));
+  const long long height = static_cast<std::int32_t>(read_u32(data + 22));
+  const long long bits = data[28] | data[29] << 8;
+  const long long stride = (width * bits + 31) / 32 * 4;
+  return static_cast<long long>(read_u32(data + 10)) + stride * (height < 0 ? -height : height) <=
+         static_cast<long long>(size);
 }
 
 }  // namespace
@@ -78,13 +218,13 @@ Pixel Bitmap::pixel_or(int x, int y, Pixel outside) const {
   return (x < 0 || y < 0 || x >= width_ || y >= height_) ? outside : pixel(x, y);
 }
 
-void Bitmap::fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+void Bitmap::fill(Pixel p) { fill_row(pixels_.data(), pixels_.size(), p); }
 
 void Bitmap::fill_rect(Rect r, Pixel p) {
   const int x0 = std::max(r.left, 0), x1 = std::min(r.right, width_);
   const int y0 = std::max(r.top, 0), y1 = std::min(r.bottom, height_);
   if (x0 >= x1) return;
-  for (int y = y0; y < y1; ++y) std::fill(row(y) + x0, row(y) + x1, p);
+  for (int y = y0; y < y1; ++y) fill_row(row(y) + x0, static_cast<std::size_t>(x1 - x0), p);
 }
 
 void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect, Raster_Op op) {
@@ -95,14 +235,12 @@ void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect,
       });
       break;
     case Raster_Op::And:
-      copy_rows(*this, target_rect, source, source_rect, [](Pixel* d, const Pixel* s, int, int, int n) {
-        for (int i = 0; i < n; ++i) d[i] &= s[i];
-      });
+      copy_rows(*this, target_rect, source, source_rect,
+                [](Pixel* d, const Pixel* s, int, int, int n) { and_row(d, s, n); });
       break;
     case Raster_Op::Paint:
-      copy_rows(*this, target_rect, source, source_rect, [](Pixel* d, const Pixel* s, int, int, int n) {
-        for (int i = 0; i < n; ++i) d[i] |= s[i];
-      });
+      copy_rows(*this, target_rect, source, source_rect,
+                [](Pixel* d, const Pixel* s, int, int, int n) { or_row(d, s, n); });
       break;
   }
 }
@@ -110,8 +248,7 @@ void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect,
 void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect) {
   if (image.width() != mask.width() || image.height() != mask.height()) return;
   copy_rows(*this, target_rect, image, source_rect, [&mask](Pixel* d, const Pixel* s, int sy, int sx, int n) {
-    const Pixel* m = mask.row(sy) + sx;
-    for (int i = 0; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
+    mask_or_row(d, mask.row(sy) + sx, s, n);
   });
 }
 
@@ -120,16 +257,21 @@ void Bitmap::make_mask() {
 }
 
 bool Bitmap::contains(Pixel p) const {
-  // Chunks without an early exit inside let the compiler vectorise the compare.
-  constexpr std::size_t Chunk = 256;
   const std::size_t n = pixels_.size();
   const Pixel* data = pixels_.data();
-  for (std::size_t start = 0; start < n; start += Chunk) {
-    const std::size_t end = std::min(n, start + Chunk);
-    unsigned found = 0;
-    for (std::size_t i = start; i < end; ++i) found |= data[i] == p;
-    if (found) return true;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi32(static_cast<int>(p));
+  for (; i + 16 <= n; i += 16) {
+    const auto at = [&](std::size_t k) {
+      return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + k)), wanted);
+    };
+    const __m128i any = _mm_or_si128(_mm_or_si128(at(0), at(4)), _mm_or_si128(at(8), at(12)));
+    if (_mm_movemask_epi8(any) != 0) return true;
   }
+#endif
+  for (; i < n; ++i)
+    if (data[i] == p) return true;
   return false;
 }
 
@@ -143,7 +285,6 @@ void Bitmap::flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, F
   // Painted pixels carry no alpha until the end, so that a pixel already of the
   // fill colour still lets the fill pass through it without being visited twice.
   const Pixel mark = fill_colour & ~Alpha_Bits;
-  const auto fillable = [&](Pixel p) { return p != border && (p & Alpha_Bits) != 0; };
   work.row_min.assign(static_cast<std::size_t>(height_), width_);
   work.row_max.assign(static_cast<std::size_t>(height_), -1);
   work.stack.clear();
@@ -166,7 +307,7 @@ void Bitmap::flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, F
     const int x1 = span.x1, x2 = span.x2, dy = span.dy;
     Pixel* r = row(row_y);
     int cx = x1;
-    while (cx >= 0 && fillable(r[cx])) r[cx--] = mark;
+    while (cx >= 0 && fillable(r[cx], border)) r[cx--] = mark;
     paint(row_y, cx + 1, x1);
     int left;
     if (cx >= x1) goto skip;
@@ -176,20 +317,29 @@ void Bitmap::flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, F
     do {
       {
         const int run_start = cx;
-        while (cx < width_ && fillable(r[cx])) r[cx++] = mark;
+        cx = stop_at_or_after(r, cx, width_, border);
+        if (cx > run_start) fill_row(r + run_start, static_cast<std::size_t>(cx - run_start), mark);
         paint(row_y, run_start, cx - 1);
       }
       push(row_y, left, cx - 1, dy);
       if (cx > x2 + 1) push(row_y, x2 + 1, cx - 1, -dy);
     skip:
-      for (++cx; cx <= x2 && !fillable(r[cx]); ++cx) {
-      }
+      cx = cx + 1 <= x2 ? fillable_at_or_after(r, cx + 1, x2 + 1, border) : cx + 1;
       left = cx;
     } while (cx <= x2);
   }
   for (int row_y = 0; row_y < height_; ++row_y) {
     Pixel* r = row(row_y);
-    for (int i = work.row_min[row_y]; i <= work.row_max[row_y]; ++i) r[i] |= Alpha_Bits;
+    const int from = work.row_min[row_y], to = work.row_max[row_y];
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(Alpha_Bits));
+    for (; i + 4 <= to + 1; i += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(r + i), _mm_or_si128(v, alpha));
+    }
+#endif
+    for (; i <= to; ++i) r[i] |= Alpha_Bits;
   }
 }
 
@@ -212,6 +362,10 @@ bool Bitmap::load_memory(const unsigned char* data, std::size_t size, std::strin
       static_cast<long long>(declared.width()) * declared.height() > Max_Bitmap_Pixels) {
     reason = "the picture declares an absurd size (" + std::to_string(declared.width()) + " x " +
              std::to_string(declared.height()) + " pixels)";
+    return false;
+  }
+  if (!rows_are_complete(data, size)) {
+    reason = "the file is truncated";
     return false;
   }
   QImage image;

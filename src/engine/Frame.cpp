@@ -2,6 +2,7 @@
 // three digit groups and the flash composed in the back buffer, which is then
 // presented. Also the background's (re)building and the right-aligned digits.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -48,6 +49,20 @@ void draw_sprite(Bitmap& back_buffer, const TSprite_On_Screen_Record& sprite, co
                               {type.Frame_Width * (f - 1), 0, type.Frame_Width * f, type.Frame_Height});
 }
 
+// Every pixel of a composed frame comes from the background, a sprite's picture
+// or the white digits, so unless one of them holds grey nothing can bound the
+// flash and it simply covers the whole frame.
+bool sprites_may_hold_grey(const TAnimation& engine) {
+  std::array<bool, Max_Sprite_Types + 1> checked{};
+  for (int s = 1; s <= engine.Sprites_On_Screen_Count; ++s) {
+    const std::uint16_t t = engine.Sprites_On_Screen[s].Sprite_Type;
+    if (checked[t]) continue;
+    checked[t] = true;
+    if (engine.Sprite_Types[t].Image_Strip.contains(Grey)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
@@ -92,8 +107,10 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
   if (Flash_Active == 1) {
     if (Now() - Flash_Start_Tick > Flash_Screen_For_Millisec)
       Flash_Active = 0;
-    else
+    else if (background_may_hold_grey_ || sprites_may_hold_grey(*this))
       Back_Buffer_Bitmap.flood_fill_bounded(0, 0, White, Grey, flood_fill_work_);
+    else
+      Back_Buffer_Bitmap.fill(White);
   }
 
   if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top);
@@ -124,6 +141,7 @@ void TAnimation::Initialise_and_Load_Background_Bitmap() {
   if (loaded)
     Background_Bitmap.copy_rect(Background_Rect, picture, {0, 0, picture.width(), picture.height()},
                                 Raster_Op::Copy);
+  background_may_hold_grey_ = Background_Bitmap.contains(Grey);
   Back_Buffer_Bitmap.set_size(Background_Bitmap.width(), Background_Bitmap.height());
   Back_Buffer_Rect = {0, 0, Back_Buffer_Bitmap.width(), Back_Buffer_Bitmap.height()};
   Engine_Destroyed = 0;

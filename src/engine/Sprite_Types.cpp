@@ -57,6 +57,14 @@ void find_gun_point(TSprite_Types_Record& type) {
       }
 }
 
+// std::nearbyint in the default rounding mode (half to even), without a
+// library call per pixel: adding and taking away 1.5 * 2^52 leaves the double
+// rounded by the hardware. Exact for every coordinate a bitmap can have.
+inline int round_half_even(double v) {
+  constexpr double Shift = 0x1.8p52;
+  return static_cast<int>((v + Shift) - Shift);
+}
+
 void release_pictures(TSprite_Types_Record& type) {
   type.Image_Strip.release();
   type.Mask_Strip.release();
@@ -263,8 +271,8 @@ void TAnimation::Rotate_Bitmap(const Bitmap& Source, Bitmap& Destination, double
   // the background colour.
   for (int y = std::max(Top, 0); y <= Bottom && y < Destination.height(); ++y) {
     for (int x = std::max(Left, 0); x <= Right && x < Destination.width(); ++x) {
-      const int sx = static_cast<int>(std::nearbyint((x - cx) * c + cx - (y - cy) * s));
-      const int sy = static_cast<int>(std::nearbyint((x - cx) * s + cy + (y - cy) * c));
+      const int sx = round_half_even((x - cx) * c + cx - (y - cy) * s);
+      const int sy = round_half_even((x - cx) * s + cy + (y - cy) * c);
       const bool inside = Left <= sx && sx <= Destination.width() && Top <= sy && sy <= Destination.height();
       Destination.set_pixel(
           x, y, inside ? Source.pixel_or(sx - Source_Offset_X, sy - Source_Offset_Y, Background_Colour)

@@ -63,7 +63,7 @@ TEST(Artwork_Frame, SaucerRocketDigitsAndFlashFromTheGeneratedArtwork) {
   t->Set_Max_Speed(saucer, 0);
   t->Add_Sprite_To_Screen(saucer, 0, 100, 60, 0, 0, 0, 3, 0, 0, 0, 0);
   t->Add_Sprite_To_Screen(saucer, 0, 296, 200, 0, 0, 0, 3, 0, 0, 0, 0);
-  t->Add_Sprite_To_Screen(rocket, 0, 300, 196, 0, 0, 0, 3, 0, 0, 90, 0);
+  t->Add_Sprite_To_Screen(rocket, 0, 318, 196, 0, 0, 0, 3, 0, 0, 90, 0);
   for (int s = 1; s <= 3; ++s) t->Sprites_On_Screen[s].Frame_Index = 1;
   t->Sprites_On_Screen[3].Angle_Rounded = 90;
   t.frame(0);
@@ -152,7 +152,7 @@ TEST(Artwork_Frame, SheetOfAllSpriteStrips) {
     sheet.copy_rect({0, y, strip.width(), y + strip.height()}, strip, {0, 0, strip.width(), strip.height()}, Raster_Op::Copy);
     y += strip.height() + 4;
   }
-  for (int f = 1; f <= rocket.Number_Of_Frames; ++f)
+  for (int f = 1; f <= rocket.Number_Of_Frames; ++f, y += rocket.Frame_Height)
     for (int i = 0; i < turns; ++i)
       sheet.copy_rect({i * rocket.Frame_Width, y, (i + 1) * rocket.Frame_Width, y + rocket.Frame_Height},
                       rocket.Rotated->Images[f][i * 3], {0, 0, rocket.Frame_Width, rocket.Frame_Height},

@@ -41,7 +41,9 @@ TEST(Bitmap, CopyClipsBothRectanglesAndTouchesNothingOutside) {
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 5; ++x) {
         const bool inside = x >= c.target.left && x < c.target.right && y >= c.target.top && y < c.target.bottom;
-        if (!inside) EXPECT_EQ(target.pixel(x, y), Green) << x << "," << y;
+        if (!inside) {
+          EXPECT_EQ(target.pixel(x, y), Green) << x << "," << y;
+        }
         if (inside && c.target.width() == c.source.width() && c.target.height() == c.source.height()) {
           const Pixel expected = source.pixel_or(x - c.target.left + c.source.left,
                                                  y - c.target.top + c.source.top, Green);

@@ -2,6 +2,7 @@
 // sound loading order, and the rotated frames with their progress reports.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "Sprite_Fixtures.h"
@@ -308,22 +309,60 @@ TEST(Sprite_Types, RotatedFramesTurnClockwiseAndReportProgress) {
 }
 
 TEST(Sprite_Types, RotateBitmapReadsNothingOutsideTheSource) {
-  // A destination larger than the source, not resized: the inverse mapping
-  // reaches past the source, which must give the background colour.
+  // A destination larger than the source, not resized: the corner (4, 4) of the
+  // walked rectangle maps to source column 5, inside the destination's bounds
+  // but past the source, which must give the background colour.
   const Bitmap source(4, 4, White);
   Bitmap destination(9, 9, Grey);
   TAnimation::Rotate_Bitmap(source, destination, 45, 0, 0, 9, 9, rgb(1, 2, 3), 0, 0, 0);
-  EXPECT_EQ(destination.pixel(8, 8), rgb(1, 2, 3));
+  EXPECT_EQ(destination.pixel(4, 4), rgb(1, 2, 3));
   EXPECT_EQ(destination.pixel(0, 0), rgb(1, 2, 3));
-  int white = 0;
-  for (int y = 0; y < 9; ++y)
-    for (int x = 0; x < 9; ++x) white += destination.pixel(x, y) == White;
-  EXPECT_GT(white, 4);
+  EXPECT_EQ(destination.pixel(2, 2), White);
+  EXPECT_EQ(destination.pixel(8, 8), Grey) << "the rectangle is cut to the source's size";
   // A rectangle starting beyond the source draws nothing at all.
   Bitmap untouched(3, 3, Grey);
   TAnimation::Rotate_Bitmap(source, untouched, 30, 5, 0, 9, 3, Black, 0, 0, 1);
   EXPECT_EQ(untouched.width(), 3);
   EXPECT_EQ(untouched.pixel(1, 1), Grey);
+}
+
+}  // namespace
+}  // namespace orbivar
+
+namespace orbivar {
+namespace {
+
+// The rotation written out as plainly as possible, for comparison.
+Bitmap reference_rotation(const Bitmap& source, double angle) {
+  const int w = source.width(), h = source.height(), cx = w / 2, cy = h / 2;
+  const double theta = -std::fmod(angle, 360.0) * 3.14159265358979323846 / 180.0;
+  const double c = std::cos(theta), s = std::sin(theta);
+  Bitmap out(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int sx = static_cast<int>(std::nearbyint((x - cx) * c + cx - (y - cy) * s));
+      const int sy = static_cast<int>(std::nearbyint((x - cx) * s + cy + (y - cy) * c));
+      out.set_pixel(x, y, source.pixel_or(sx, sy, Black));
+    }
+  return out;
+}
+
+TEST(Sprite_Types, RotationMatchesThePlainInverseMappingAtEveryStep) {
+  for (auto [w, h] : {std::pair{11, 11}, std::pair{32, 32}, std::pair{7, 12}}) {
+    Bitmap picture(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if ((x * 7 + y * 3) % 5 != 0) picture.set_pixel(x, y, rgb(static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 9), 1));
+    for (int a = 0; a < Angle_Steps; ++a) {
+      Bitmap turned;
+      TAnimation::Rotate_Bitmap(picture, turned, 5 * a, 0, 0, w, h, Black, 0, 0, 1);
+      const Bitmap expected = reference_rotation(picture, 5 * a);
+      ASSERT_EQ(turned.width(), w);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(turned.pixel(x, y), expected.pixel(x, y)) << w << "x" << h << " at " << 5 * a << " degrees";
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+// Figures of the engine: composing a frame at the design size and at 1080p, with
+// and without the flash, against one memcpy of the back buffer; and start-up.
+#include <memory>
+#include <string>
+
+#include "Bench_Registry.h"
+#include "engine/Animation_Unit.h"
+#include "engine/Game_Sprite_Types.h"
+#include "platform/Data_Files.h"
+
+namespace {
+
+using namespace orbivar;
+
+struct Bench_Engine {
+  Manual_Clock clock{1000};
+  Recording_Messages messages;
+  Null_Message_Pump pump;
+  Fake_Key_State keys;
+  std::unique_ptr<TAnimation> engine;
+  Sprite_Type_Numbers types;
+
+  Bench_Engine(int width, int height) {
+    const Data_Files files;
+    engine = std::make_unique<TAnimation>(files.resolve("bitmaps\\background.bmp"), 0, 0,
+                                          static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height),
+                                          Engine_Services{clock, messages, pump, keys,
+                                                          std::make_unique<Silent_Sound_Device>()});
+    types = Define_Game_Sprite_Types(*engine, files);
+    engine->Generate_Rotated_Sprites(nullptr);
+    // The picture is measured here, not the rules' removals: nothing collides,
+    // bullets fly on and explosions wait for a clock that does not move.
+    engine->Set_Collision_Detection_Disabled(1);
+    for (std::uint16_t bullet : {types.Player_1_Bullet_Type, types.Player_2_Bullet_Type, types.Saucer_Bullet_Type})
+      engine->Set_Bullet_Travel_Distance(bullet, 60000);
+  }
+
+  void add(std::uint16_t type, double x, double y, double angle) {
+    engine->Add_Sprite_To_Screen(type, 1, x, y, 0, 0, 0, 3, 0, 0, angle, 0);
+    TSprite_On_Screen_Record& sprite = engine->Sprites_On_Screen[engine->Sprites_On_Screen_Count];
+    sprite.Frame_Index = 1;
+    sprite.Angle_Rounded = static_cast<std::int16_t>(static_cast<int>(angle) / 5 * 5);
+  }
+
+  // Sprites of every type spread over the playfield, `count` of them.
+  void fill_scene(int count) {
+    const std::uint16_t kinds[] = {types.Saucer_Type,          types.Player_1_Ship_Type,   types.Player_1_Bullet_Type,
+                                   types.Saucer_Bullet_Type,   types.Player_1_Explosion_Type, types.Player_2_Ship_Type,
+                                   types.Player_2_Explosion_Type, types.Player_2_Bullet_Type};
+    const int w = engine->Playfield_Width, h = engine->Playfield_Height;
+    for (int i = 0; i < count; ++i)
+      add(kinds[i % 8], (i * 7919) % (w - 50), (i * 104729) % (h - 50), (i * 35) % 360);
+  }
+
+  double frame_us(bool flash) {
+    auto one = [&] {
+      if (flash) {
+        engine->Set_Flash_Screen_For_Millisec(1000000);
+        engine->Flash_Active = 1;
+        engine->Flash_Start_Tick = clock.now_ms();
+      }
+      engine->Animate_Frame(nullptr, 42);
+    };
+    for (int i = 0; i < 5; ++i) one();
+    return bench::median_us(one, 61);
+  }
+
+  double ratio(bool flash) { return frame_us(flash) / bench::memcpy_us(engine->Back_Buffer_Bitmap.byte_size()); }
+};
+
+// A factory game at the cabinet's design size: a formation of saucers, two
+// rockets, a few bullets.
+double compose_design() {
+  Bench_Engine b(484, 316);
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 6; ++column) b.add(b.types.Saucer_Type, 40 + column * 60, 30 + row * 40, 0);
+  b.add(b.types.Player_1_Ship_Type, 150, 250, 0);
+  b.add(b.types.Player_2_Ship_Type, 300, 250, 45);
+  for (int i = 0; i < 4; ++i) b.add(b.types.Player_1_Bullet_Type, 160, 230 - i * 30, 0);
+  for (int i = 0; i < 3; ++i) b.add(b.types.Saucer_Bullet_Type, 100 + i * 80, 200, 0);
+  return b.ratio(false);
+}
+
+double compose_1080p(bool flash) {
+  Bench_Engine b(1920, 1080);
+  b.fill_scene(Max_Sprites_On_Screen);
+  return b.ratio(flash);
+}
+
+double startup_ms() {
+  return bench::median_us([] { Bench_Engine b(484, 316); }, 11) / 1000.0;
+}
+
+const bench::Register design("compose_design_vs_memcpy", compose_design, 10);
+const bench::Register full("compose_1080p_full_vs_memcpy", [] { return compose_1080p(false); }, 11);
+const bench::Register flash("compose_1080p_flash_vs_memcpy", [] { return compose_1080p(true); }, 12);
+const bench::Register startup("startup_engine_ms", startup_ms, 13);
+
+}  // namespace
