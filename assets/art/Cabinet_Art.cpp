@@ -13,6 +13,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -143,107 +144,92 @@ QImage finish(QImage image) {
 
 }  // namespace
 
-int score_digit_top(int index) {
-  static const int percent[] = {30, 55, 80};
-  const int height = Playfield_Bottom - Playfield_Top;
-  return Playfield_Top + height * percent[index] / 100;
-}
+namespace {
 
-QImage starfield_background() {
-  QImage image = black_canvas(968, 632);
-  paint_space(image, 4242u, 0.3);
-  Repeatable_Random random(20261215u);
-  add_stars(image, random, 520, 0.55, false);
-  add_stars(image, random, 60, 1.0, true);
-  return finish(image);
-}
+// --- The screen cabinet -----------------------------------------------------
 
-QImage tv_screen() {
-  QImage image = black_canvas(617, 421);
-  fill_walnut(image, 0, 0);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, true);
+struct Bezel {
+  QRectF outer, lip, glass;
+};
 
+// The bezel is centred on the playfield, and the glass shows a thin margin of
+// dark tube round it, so the playfield's square corners sit inside the curve.
+Bezel bezel_round_playfield() {
   const QPointF centre((Playfield_Left + Playfield_Right) / 2.0, (Playfield_Top + Playfield_Bottom) / 2.0);
   const QRectF outer(centre.x() - 292, centre.y() - 190, 584, 380);
-  const QRectF lip = outer.adjusted(16, 12, -16, -12);
-  const QRectF glass(Playfield_Left - 12, Playfield_Top - 12, Playfield_Right - Playfield_Left + 24,
-                     Playfield_Bottom - Playfield_Top + 24);
+  return {outer, outer.adjusted(16, 12, -16, -12),
+          QRectF(Playfield_Left - 12, Playfield_Top - 12, Playfield_Right - Playfield_Left + 24,
+                 Playfield_Bottom - Playfield_Top + 24)};
+}
 
+void draw_bezel(QPainter& p, const Bezel& bezel) {
   // Shadow the bezel throws on the wood.
-  for (int i = 8; i >= 1; --i) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 22));
-    p.drawRoundedRect(outer.adjusted(-i, -i + 3, i, i + 3), 46 + i, 46 + i);
-  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 22));
+  for (int i = 8; i >= 1; --i) p.drawRoundedRect(bezel.outer.adjusted(-i, -i + 3, i, i + 3), 46 + i, 46 + i);
 
-  QLinearGradient plastic(outer.topLeft(), outer.bottomLeft());
+  QLinearGradient plastic(bezel.outer.topLeft(), bezel.outer.bottomLeft());
   plastic.setColorAt(0.0, QColor(70, 72, 84));
   plastic.setColorAt(0.5, QColor(34, 35, 42));
   plastic.setColorAt(1.0, QColor(16, 16, 20));
   p.setBrush(plastic);
   p.setPen(QPen(QColor(170, 176, 190), 2.0));
-  p.drawRoundedRect(outer, 46, 46);
+  p.drawRoundedRect(bezel.outer, 46, 46);
 
   // The moulded lip slopes down into the tube.
-  QLinearGradient slope(lip.topLeft(), lip.bottomLeft());
+  QLinearGradient slope(bezel.lip.topLeft(), bezel.lip.bottomLeft());
   slope.setColorAt(0.0, QColor(12, 12, 16));
   slope.setColorAt(1.0, QColor(44, 46, 56));
   p.setBrush(slope);
   p.setPen(QPen(QColor(8, 8, 10), 1.5));
-  p.drawRoundedRect(lip, 38, 38);
+  p.drawRoundedRect(bezel.lip, 38, 38);
+  // Light catching the lower edge of the lip.
+  p.setPen(QPen(QColor(110, 114, 130, 150), 1.5));
+  p.drawLine(QPointF(bezel.lip.left() + 40, bezel.lip.bottom() - 1),
+             QPointF(bezel.lip.right() - 40, bezel.lip.bottom() - 1));
+}
 
-  // The tube: curved glass, dark, catching a soft reflection near its corner.
-  QRadialGradient tube(glass.center(), glass.width() * 0.62);
+void draw_tube(QPainter& p, const Bezel& bezel) {
+  QRadialGradient tube(bezel.glass.center(), bezel.glass.width() * 0.62);
   tube.setColorAt(0.0, QColor(10, 14, 20));
   tube.setColorAt(0.85, QColor(6, 8, 12));
   tube.setColorAt(1.0, QColor(1, 1, 2));
   p.setBrush(tube);
   p.setPen(Qt::NoPen);
-  p.drawRoundedRect(glass, 30, 30);
+  p.drawRoundedRect(bezel.glass, 30, 30);
   // The curved glass catches the room's light along its upper edge.
-  QLinearGradient sheen(glass.topLeft(), glass.topLeft() + QPointF(160, 120));
+  QLinearGradient sheen(bezel.glass.topLeft(), bezel.glass.topLeft() + QPointF(160, 120));
   sheen.setColorAt(0.0, QColor(150, 170, 200, 90));
   sheen.setColorAt(1.0, QColor(150, 170, 200, 0));
   p.setBrush(sheen);
-  p.drawRoundedRect(glass, 30, 30);
-  // Light catching the lower lip of the bezel.
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(110, 114, 130, 150), 1.5));
-  p.drawLine(QPointF(lip.left() + 40, lip.bottom() - 1), QPointF(lip.right() - 40, lip.bottom() - 1));
+  p.drawRoundedRect(bezel.glass, 30, 30);
+}
+
+void draw_screw(QPainter& p, QPointF at) {
+  QRadialGradient head(at - QPointF(1.5, 1.5), 6);
+  head.setColorAt(0.0, QColor(250, 250, 255));
+  head.setColorAt(1.0, QColor(90, 92, 104));
   p.setPen(Qt::NoPen);
+  p.setBrush(head);
+  p.drawEllipse(at, 4.5, 4.5);
+  p.setPen(QPen(QColor(50, 50, 60), 1.2));
+  p.drawLine(at + QPointF(-3, 0), at + QPointF(3, 0));
+}
 
-  // Chrome screws holding the bezel panel to the cabinet.
-  for (const QPointF screw : {QPointF(13, 12), QPointF(604, 12), QPointF(13, 400), QPointF(604, 400)}) {
-    QRadialGradient head(screw - QPointF(1.5, 1.5), 6);
-    head.setColorAt(0.0, QColor(250, 250, 255));
-    head.setColorAt(1.0, QColor(90, 92, 104));
-    p.setBrush(head);
-    p.drawEllipse(screw, 4.5, 4.5);
-    p.setPen(QPen(QColor(50, 50, 60), 1.2));
-    p.drawLine(screw + QPointF(-3, 0), screw + QPointF(3, 0));
-    p.setPen(Qt::NoPen);
-  }
-
-  // Maker's badge under the screen.
-  const QRectF badge(centre.x() - 60, outer.bottom() - 13, 120, 11);
+void draw_makers_badge(QPainter& p, const Bezel& bezel) {
+  const QRectF badge(bezel.outer.center().x() - 60, bezel.outer.bottom() - 13, 120, 11);
   p.setBrush(QColor(150, 120, 60));
   p.setPen(QPen(QColor(230, 200, 120), 1.0));
   p.drawRoundedRect(badge, 3, 3);
   p.setFont(Fonts::sans(7.5));
   p.setPen(QColor(40, 26, 10));
   p.drawText(badge, Qt::AlignCenter, QStringLiteral("ORBIVAR  ·  MODEL 1"));
-  p.end();
-  return finish(image);
 }
 
-QImage attraction_panel() {
-  QImage image = black_canvas(617, 117);
-  fill_walnut(image, 0, 412);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, true);
+// --- The control panel ------------------------------------------------------
 
-  // Steel control deck with a bright edge where the light catches it.
+void draw_control_deck(QPainter& p) {
+  // Steel with a bright edge where the light catches it, and the cabinet's stripes.
   const QRectF deck(10, 10, 597, 100);
   QLinearGradient steel(deck.topLeft(), deck.bottomLeft());
   steel.setColorAt(0.0, QColor(54, 60, 78));
@@ -255,12 +241,14 @@ QImage attraction_panel() {
   p.drawLine(QPointF(24, 22), QPointF(593, 22));
   p.setPen(QPen(QColor(40, 210, 255), 2.0));
   p.drawLine(QPointF(24, 28), QPointF(593, 28));
+}
 
-  // The name's orbit: a ring swung round the title with a satellite riding it.
+void draw_panel_title(QPainter& p) {
   Repeatable_Random deck_stars(117u);
   for (int i = 0; i < 40; ++i)
     p.fillRect(QRectF(deck_stars.range(20, 300), deck_stars.range(32, 104), 1.2, 1.2),
                QColor(200, 220, 255, static_cast<int>(deck_stars.range(60, 200))));
+  // The name's orbit: a ring swung round the title with a satellite riding it.
   p.save();
   p.translate(162, 70);
   p.rotate(-7);
@@ -281,8 +269,10 @@ QImage attraction_panel() {
   title.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
   draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(162, 88)),
                     QColor(255, 240, 120), QColor(255, 110, 20), QColor(255, 140, 40), 5.0);
+}
 
-  // The instruction card, the way an operator would tape it beside the buttons.
+// The instruction card, the way an operator would tape it beside the buttons.
+void draw_instruction_card(QPainter& p) {
   const QRectF card(306, 38, 200, 62);
   p.setBrush(QColor(232, 226, 204));
   p.setPen(QPen(QColor(90, 80, 60), 1.5));
@@ -297,8 +287,10 @@ QImage attraction_panel() {
     p.setFont(font);
     p.drawText(QPointF(card.center().x() - QFontMetricsF(font).horizontalAdvance(text) / 2, line.baseline), text);
   }
+}
 
-  // The two one-switch buttons, player 1 cyan and player 2 orange.
+// The two one-switch buttons, player 1 cyan and player 2 orange like their rockets.
+void draw_player_buttons(QPainter& p) {
   const QColor caps[2] = {QColor(40, 200, 255), QColor(255, 140, 30)};
   for (int i = 0; i < 2; ++i) {
     const QPointF c(530 + i * 46, 64);
@@ -316,6 +308,188 @@ QImage attraction_panel() {
     p.setFont(Fonts::sans(9));
     p.drawText(QRectF(c.x() - 20, 86, 40, 14), Qt::AlignCenter, i == 0 ? QStringLiteral("1P") : QStringLiteral("2P"));
   }
+}
+
+// --- The score column -------------------------------------------------------
+
+struct Score_Label {
+  QString text;
+  QColor top, bottom, glow;
+};
+
+// Player 1's colours are the cyan of their rocket, player 2's the orange of theirs.
+std::array<Score_Label, 3> score_label_texts(Label_Set set) {
+  const QColor cyan_top(220, 255, 255), cyan(40, 200, 255), orange_top(255, 245, 190), orange(255, 130, 30);
+  const QColor green_top(220, 255, 200), green(60, 230, 90), gold_top(255, 255, 210), gold(255, 200, 40);
+  const Score_Label time{QStringLiteral("TIME"), gold_top, gold, gold};
+  const Score_Label saucers{QStringLiteral("SAUCERS"), green_top, green, green};
+  switch (set) {
+    case Label_Set::Co_Op:
+      return {Score_Label{QStringLiteral("ROCKETS"), cyan_top, orange, QColor(150, 170, 160)}, saucers, time};
+    case Label_Set::Deathmatch:
+      return {Score_Label{QStringLiteral("PLAYER 1"), cyan_top, cyan, cyan},
+              Score_Label{QStringLiteral("PLAYER 2"), orange_top, orange, orange}, time};
+    case Label_Set::One_Player:
+      break;
+  }
+  return {Score_Label{QStringLiteral("ROCKET"), cyan_top, cyan, cyan}, saucers, time};
+}
+
+void draw_column_trim(QPainter& p, double height) {
+  // Chrome where the column meets the screen cabinet.
+  QLinearGradient trim(0, 0, 4, 0);
+  trim.setColorAt(0.0, QColor(220, 224, 236));
+  trim.setColorAt(1.0, QColor(70, 72, 84));
+  p.fillRect(QRectF(0, 0, 4, height), trim);
+}
+
+void draw_speaker_grille(QPainter& p, QPointF centre) {
+  p.setPen(QPen(QColor(200, 204, 216), 2.0));
+  p.setBrush(QColor(14, 12, 14));
+  p.drawEllipse(centre, 30, 30);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(70, 60, 56));
+  for (int row = -6; row <= 6; ++row)
+    for (int column = -6; column <= 6; ++column) {
+      const QPointF hole = centre + QPointF(column * 4.2 + (row % 2 ? 2.1 : 0.0), row * 4.0);
+      if (QLineF(hole, centre).length() < 25) p.drawEllipse(hole, 1.3, 1.3);
+    }
+}
+
+// A nudge towards the start button that sits below the column.
+void draw_push_start(QPainter& p) {
+  QFont push = Fonts::condensed(9.5);
+  push.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+  draw_glowing_text(p, text_path(QStringLiteral("PUSH START"), push, QPointF(46, 418)), QColor(255, 235, 220),
+                    QColor(255, 90, 70), QColor(255, 60, 40), 1.6);
+  QPainterPath down;
+  down.moveTo(40, 424);
+  down.lineTo(52, 424);
+  down.lineTo(46, 433);
+  down.closeSubpath();
+  p.fillPath(down, QColor(255, 90, 70));
+}
+
+void draw_score_plate(QPainter& p, const Score_Label& label, double middle) {
+  const QRectF plate(16, middle - 17, 70, 34);
+  p.setPen(QPen(QColor(190, 196, 210), 1.5));
+  p.setBrush(QColor(8, 8, 14));
+  p.drawRoundedRect(plate, 6, 6);
+  // The largest size at which the word still sits inside its plate.
+  double size = 15.0;
+  while (size > 8.0 && QFontMetricsF(Fonts::condensed(size)).horizontalAdvance(label.text) > plate.width() - 7)
+    size -= 0.5;
+  draw_glowing_text(p, text_path(label.text, Fonts::condensed(size), QPointF(plate.center().x(), middle + size * 0.36)),
+                    label.top, label.bottom, label.glow, 1.6);
+  // The arrow points back across the bezel at the digits it names.
+  QPainterPath arrow;
+  arrow.moveTo(3, middle);
+  arrow.lineTo(13, middle - 7);
+  arrow.lineTo(13, middle + 7);
+  arrow.closeSubpath();
+  p.fillPath(arrow, label.bottom);
+  p.strokePath(arrow, QPen(QColor(10, 8, 20), 1.0));
+}
+
+// --- The splash title -------------------------------------------------------
+
+// The progress bar and its label sit on this band: keep it quiet and dark.
+void draw_calm_band(QPainter& p) {
+  QLinearGradient calm(0, 240, 0, 340);
+  calm.setColorAt(0.0, QColor(2, 3, 10, 0));
+  calm.setColorAt(0.15, QColor(2, 3, 10, 235));
+  calm.setColorAt(0.85, QColor(2, 3, 10, 235));
+  calm.setColorAt(1.0, QColor(2, 3, 10, 0));
+  p.fillRect(QRectF(0, 240, 610, 100), calm);
+}
+
+// A ringed planet in the lower corner and a moon opposite, both clear of the
+// credit lines the window centres from y 372.
+void draw_planet_and_moon(QPainter& p) {
+  const QPointF globe(48, 468);
+  QRadialGradient body(globe + QPointF(40, -50), 170);
+  body.setColorAt(0.0, QColor(120, 170, 255));
+  body.setColorAt(0.45, QColor(40, 70, 160));
+  body.setColorAt(1.0, QColor(6, 10, 30));
+  p.setPen(QPen(QColor(110, 190, 255, 160), 2.0));
+  p.setBrush(body);
+  p.drawEllipse(globe, 118, 118);
+  p.save();
+  p.translate(globe);
+  p.rotate(-18);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(230, 200, 150, 190), 7.0));
+  p.drawArc(QRectF(-150, -28, 300, 56), 180 * 16, 180 * 16);
+  p.setPen(QPen(QColor(150, 120, 90, 150), 3.0));
+  p.drawArc(QRectF(-166, -33, 332, 66), 180 * 16, 180 * 16);
+  p.restore();
+
+  QRadialGradient moon(QPointF(548, 404), 26);
+  moon.setColorAt(0.0, QColor(235, 225, 210));
+  moon.setColorAt(1.0, QColor(70, 64, 60));
+  p.setPen(Qt::NoPen);
+  p.setBrush(moon);
+  p.drawEllipse(QPointF(556, 412), 20, 20);
+}
+
+void draw_splash_words(QPainter& p) {
+  QFont title = Fonts::sans(84);
+  title.setItalic(true);
+  title.setLetterSpacing(QFont::AbsoluteSpacing, 4.0);
+  draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(305, 100)),
+                    QColor(255, 246, 150), QColor(255, 100, 20), QColor(255, 140, 40), 7.0);
+  QFont subtitle = Fonts::sans(34);
+  subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 10.0);
+  draw_glowing_text(p, text_path(QStringLiteral("SIMULATOR"), subtitle, QPointF(305, 144)),
+                    QColor(230, 255, 255), QColor(40, 180, 255), QColor(40, 160, 255), 4.0);
+  // Between the progress band and the credit lines.
+  QFont edition = Fonts::serif(22);
+  edition.setItalic(true);
+  draw_glowing_text(p, text_path(QStringLiteral("One Switch version"), edition, QPointF(305, 360)),
+                    QColor(255, 255, 255), QColor(190, 220, 255), QColor(80, 140, 255), 3.0);
+}
+
+}  // namespace
+
+int score_digit_top(int index) {
+  static const int percent[] = {30, 55, 80};
+  const int height = Playfield_Bottom - Playfield_Top;
+  return Playfield_Top + height * percent[index] / 100;
+}
+
+QImage starfield_background() {
+  QImage image = black_canvas(968, 632);
+  paint_space(image, 4242u, 0.3);
+  Repeatable_Random random(20261215u);
+  add_stars(image, random, 520, 0.55, false);
+  add_stars(image, random, 60, 1.0, true);
+  return finish(image);
+}
+
+QImage tv_screen() {
+  QImage image = black_canvas(617, 421);
+  fill_walnut(image, 0, 0);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const Bezel bezel = bezel_round_playfield();
+  draw_bezel(p, bezel);
+  draw_tube(p, bezel);
+  for (const QPointF screw : {QPointF(13, 12), QPointF(604, 12), QPointF(13, 400), QPointF(604, 400)})
+    draw_screw(p, screw);
+  draw_makers_badge(p, bezel);
+  p.end();
+  return finish(image);
+}
+
+QImage attraction_panel() {
+  QImage image = black_canvas(617, 117);
+  fill_walnut(image, 0, 412);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  draw_control_deck(p);
+  draw_panel_title(p);
+  draw_instruction_card(p);
+  draw_player_buttons(p);
   p.end();
   return finish(image);
 }
@@ -366,84 +540,16 @@ QImage score_labels(Label_Set set) {
   fill_walnut(image, Label_Column_Left, 0);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
-
-  // Chrome trim where the column meets the screen cabinet.
-  QLinearGradient trim(0, 0, 4, 0);
-  trim.setColorAt(0.0, QColor(220, 224, 236));
-  trim.setColorAt(1.0, QColor(70, 72, 84));
-  p.fillRect(QRectF(0, 0, 4, 441), trim);
-
-  struct Label { QString text; QColor top, bottom, glow; };
-  const QColor cyan_top(220, 255, 255), cyan(40, 200, 255), orange_top(255, 245, 190), orange(255, 130, 30);
-  const QColor green_top(220, 255, 200), green(60, 230, 90), gold_top(255, 255, 210), gold(255, 200, 40);
-  Label labels[3];
-  switch (set) {
-    case Label_Set::One_Player:
-      labels[0] = {QStringLiteral("ROCKET"), cyan_top, cyan, cyan};
-      break;
-    case Label_Set::Co_Op:
-      labels[0] = {QStringLiteral("ROCKETS"), cyan_top, orange, QColor(150, 170, 160)};
-      break;
-    case Label_Set::Deathmatch:
-      labels[0] = {QStringLiteral("PLAYER 1"), cyan_top, cyan, cyan};
-      break;
-  }
-  labels[1] = set == Label_Set::Deathmatch ? Label{QStringLiteral("PLAYER 2"), orange_top, orange, orange}
-                                          : Label{QStringLiteral("SAUCERS"), green_top, green, green};
-  labels[2] = {QStringLiteral("TIME"), gold_top, gold, gold};
-
-  // Speaker grille above the scores.
-  const QPointF speaker(46, 50);
-  p.setPen(QPen(QColor(200, 204, 216), 2.0));
-  p.setBrush(QColor(14, 12, 14));
-  p.drawEllipse(speaker, 30, 30);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(70, 60, 56));
-  for (int row = -6; row <= 6; ++row)
-    for (int column = -6; column <= 6; ++column) {
-      const QPointF hole = speaker + QPointF(column * 4.2 + (row % 2 ? 2.1 : 0.0), row * 4.0);
-      if (QLineF(hole, speaker).length() < 25) p.drawEllipse(hole, 1.3, 1.3);
-    }
-
-  // A nudge towards the start button below the column.
-  QFont push = Fonts::condensed(9.5);
-  push.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-  draw_glowing_text(p, text_path(QStringLiteral("PUSH START"), push, QPointF(46, 418)), QColor(255, 235, 220),
-                    QColor(255, 90, 70), QColor(255, 60, 40), 1.6);
-  QPainterPath down;
-  down.moveTo(40, 424);
-  down.lineTo(52, 424);
-  down.lineTo(46, 433);
-  down.closeSubpath();
-  p.fillPath(down, QColor(255, 90, 70));
-
+  draw_column_trim(p, image.height());
+  draw_speaker_grille(p, QPointF(46, 50));
   QFont header = Fonts::condensed(12);
   header.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
   draw_glowing_text(p, text_path(QStringLiteral("SCORE"), header, QPointF(46, 104)), QColor(240, 240, 250),
                     QColor(170, 176, 196), QColor(120, 130, 160), 2.0);
-
-  for (int i = 0; i < 3; ++i) {
-    // Centred on the digits: their tops plus half their 42-pixel height.
-    const double middle = score_digit_top(i) + 21.0;
-    const QRectF plate(16, middle - 17, 70, 34);
-    p.setPen(QPen(QColor(190, 196, 210), 1.5));
-    p.setBrush(QColor(8, 8, 14));
-    p.drawRoundedRect(plate, 6, 6);
-    // The largest size at which the word still sits inside its plate.
-    double size = 15.0;
-    while (size > 8.0 && QFontMetricsF(Fonts::condensed(size)).horizontalAdvance(labels[i].text) > plate.width() - 7)
-      size -= 0.5;
-    draw_glowing_text(p, text_path(labels[i].text, Fonts::condensed(size), QPointF(plate.center().x(), middle + size * 0.36)),
-                      labels[i].top, labels[i].bottom, labels[i].glow, 1.6);
-    // The arrow points back across the bezel at the digits it names.
-    QPainterPath arrow;
-    arrow.moveTo(3, middle);
-    arrow.lineTo(13, middle - 7);
-    arrow.lineTo(13, middle + 7);
-    arrow.closeSubpath();
-    p.fillPath(arrow, labels[i].bottom);
-    p.strokePath(arrow, QPen(QColor(10, 8, 20), 1.0));
-  }
+  const auto labels = score_label_texts(set);
+  // Each plate is centred on its digits: their top plus half their 42-pixel height.
+  for (int i = 0; i < 3; ++i) draw_score_plate(p, labels[i], score_digit_top(i) + 21.0);
+  draw_push_start(p);
   p.end();
   return finish(image);
 }
@@ -456,63 +562,14 @@ QImage splash_title(const QImage& rocket_strip, const QImage& saucer_strip) {
   add_stars(image, random, 14, 1.0, true);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
-
-  // The progress bar and its label sit on this band: keep it quiet and dark.
-  QLinearGradient calm(0, 240, 0, 340);
-  calm.setColorAt(0.0, QColor(2, 3, 10, 0));
-  calm.setColorAt(0.15, QColor(2, 3, 10, 235));
-  calm.setColorAt(0.85, QColor(2, 3, 10, 235));
-  calm.setColorAt(1.0, QColor(2, 3, 10, 0));
-  p.fillRect(QRectF(0, 240, 610, 100), calm);
-
-  // A ringed planet in the lower corner, clear of the credit lines the window
-  // centres from y 372.
-  const QPointF globe(48, 468);
-  QRadialGradient body(globe + QPointF(40, -50), 170);
-  body.setColorAt(0.0, QColor(120, 170, 255));
-  body.setColorAt(0.45, QColor(40, 70, 160));
-  body.setColorAt(1.0, QColor(6, 10, 30));
-  p.setPen(QPen(QColor(110, 190, 255, 160), 2.0));
-  p.setBrush(body);
-  p.drawEllipse(globe, 118, 118);
-  p.save();
-  p.translate(globe);
-  p.rotate(-18);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(230, 200, 150, 190), 7.0));
-  p.drawArc(QRectF(-150, -28, 300, 56), 180 * 16, 180 * 16);
-  p.setPen(QPen(QColor(150, 120, 90, 150), 3.0));
-  p.drawArc(QRectF(-166, -33, 332, 66), 180 * 16, 180 * 16);
-  p.restore();
-  // A small moon to balance it.
-  QRadialGradient moon(QPointF(548, 404), 26);
-  moon.setColorAt(0.0, QColor(235, 225, 210));
-  moon.setColorAt(1.0, QColor(70, 64, 60));
-  p.setPen(Qt::NoPen);
-  p.setBrush(moon);
-  p.drawEllipse(QPointF(556, 412), 20, 20);
-
-  QFont title = Fonts::sans(84);
-  title.setItalic(true);
-  title.setLetterSpacing(QFont::AbsoluteSpacing, 4.0);
-  draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(305, 100)),
-                    QColor(255, 246, 150), QColor(255, 100, 20), QColor(255, 140, 40), 7.0);
-  QFont subtitle = Fonts::sans(34);
-  subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 10.0);
-  draw_glowing_text(p, text_path(QStringLiteral("SIMULATOR"), subtitle, QPointF(305, 144)),
-                    QColor(230, 255, 255), QColor(40, 180, 255), QColor(40, 160, 255), 4.0);
-
+  draw_calm_band(p);
+  draw_planet_and_moon(p);
   const QRect saucer(Saucer_Frame_Width, 0, Saucer_Frame_Width, Saucer_Frame_Height);
   stamp_sprite(p, saucer_strip, saucer, QPointF(60, 170), 2);
   stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 2, 0), QPointF(150, 192), 2);
   stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 3, 0), QPointF(452, 174), 2);
   stamp_sprite(p, rocket_strip, QRect(Rocket_Frame, 0, Rocket_Frame, Rocket_Frame), QPointF(305 - 48, 148), 3);
-
-  // Between the progress band and the credit lines the window draws below.
-  QFont edition = Fonts::serif(22);
-  edition.setItalic(true);
-  draw_glowing_text(p, text_path(QStringLiteral("One Switch version"), edition, QPointF(305, 360)),
-                    QColor(255, 255, 255), QColor(190, 220, 255), QColor(80, 140, 255), 3.0);
+  draw_splash_words(p);
   p.end();
   return finish(image);
 }
