@@ -1,0 +1,106 @@
+// Pausing and continuing from the keyboard, the pause panel's buttons and the
+// popup options that switch the artwork and the title bar.
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "Cabinet_Fixture.h"
+
+namespace orbivar::testing {
+namespace {
+
+using Pause_Menus_Test = Cabinet_Test;
+
+TEST_F(Pause_Menus_Test, EscPausesTheGameAndEscAgainContinuesIt) {
+  start();
+  main->Start_Game_BitBtnClick();
+  tick_until_rocket();
+  main->FormKeyDown(VK_Escape);
+  EXPECT_TRUE(settings_form->Pause_Game_CheckBox->Checked());
+  EXPECT_FALSE(main->Pause_Game_GroupBox->isHidden());
+  EXPECT_FALSE(main->Game_Animation_Timer->isActive());
+  EXPECT_FALSE(main->Frames_Per_Second_Timer->isActive());
+  EXPECT_EQ(engine().Sound_Effects_Enabled, 0);
+  const double x = engine().Get_Sprite_X(types().Player_1_Ship_Type);
+  const auto frames = engine().Frames_Drawn_Count;
+  tick(5);
+  EXPECT_EQ(engine().Frames_Drawn_Count, frames) << "a paused tick draws nothing";
+  EXPECT_EQ(engine().Get_Sprite_X(types().Player_1_Ship_Type), x);
+  save_window_png(*main, "paused.png");
+
+  main->FormKeyDown(VK_Escape);
+  EXPECT_FALSE(settings_form->Pause_Game_CheckBox->Checked());
+  EXPECT_TRUE(main->Pause_Game_GroupBox->isHidden());
+  EXPECT_TRUE(main->Game_Animation_Timer->isActive());
+  EXPECT_EQ(engine().Sound_Effects_Enabled, settings_form->Enable_Sound_Effects_CheckBox->Checked() ? 1 : 0);
+  tick();
+  EXPECT_GT(engine().Frames_Drawn_Count, frames);
+}
+
+TEST_F(Pause_Menus_Test, ContinuingTheDemoLeavesSoundOffAndEscDoesNothingWhileClosing) {
+  start();
+  main->FormKeyDown(VK_Escape);
+  ASSERT_FALSE(main->Pause_Game_GroupBox->isHidden());
+  main->Continue_BitBtnClick();
+  EXPECT_EQ(engine().Sound_Effects_Enabled, 0);
+  main->Set_Mode(Mode_Exiting);
+  main->FormKeyDown(VK_Escape);
+  EXPECT_TRUE(main->Pause_Game_GroupBox->isHidden());
+  main->Set_Mode(Mode_Demo);
+}
+
+TEST_F(Pause_Menus_Test, AStartButtonOfThePanelKeepsTheGameTypeInTheSettings) {
+  start();
+  main->FormKeyDown(VK_Escape);
+  auto* deathmatch = main->findChild<QPushButton*>("Start_P_Vs_P_Deathmatch_Game_BitBtn");
+  ASSERT_NE(deathmatch, nullptr);
+  EXPECT_EQ(deathmatch->toolTip(), "Start a new \"Player Vs Player Deathmatch\" game");
+  deathmatch->click();
+  EXPECT_EQ(main->Game_Mode(), Mode_Deathmatch);
+  EXPECT_EQ(settings_form->Next_Game_Type_RadioGroup->ItemIndex(), 2);
+  EXPECT_TRUE(main->Pause_Game_GroupBox->isHidden());
+  EXPECT_FALSE(settings_form->Pause_Game_CheckBox->Checked());
+}
+
+TEST_F(Pause_Menus_Test, HidingTheArtworkGivesThePlayfieldTheWholeWindowAndShowingItGivesItBack) {
+  start();
+  const QSize client = main->size();
+  main->Hide_AttractionPanel_StartButton_etc_OptionClick();
+  EXPECT_FALSE(settings_form->Show_Attraction_Panel_Start_Button_etc_CheckBox->Checked());
+  EXPECT_TRUE(main->Hide_AttractionPanel_StartButton_etc_Option->isChecked());
+  EXPECT_TRUE(main->TV_Screen_Image->isHidden());
+  EXPECT_TRUE(main->Start_Button_Image->isHidden());
+  EXPECT_EQ(engine().Playfield_Left, 1);
+  EXPECT_EQ(engine().Playfield_Top, 1);
+  EXPECT_EQ(engine().Playfield_Width, client.width());
+  EXPECT_EQ(engine().Playfield_Height, client.height());
+  tick(3);
+  EXPECT_EQ(engine().Back_Buffer_Bitmap.width(), client.width()) << "the engine rebuilt its buffers at the new size";
+  save_window_png(*main, "no_artwork.png");
+
+  main->Hide_AttractionPanel_StartButton_etc_OptionClick();
+  EXPECT_FALSE(main->Hide_AttractionPanel_StartButton_etc_Option->isChecked());
+  EXPECT_FALSE(main->TV_Screen_Image->isHidden());
+  EXPECT_EQ(engine().Playfield_Left, main->Button1->x());
+  EXPECT_EQ(engine().Playfield_Width, main->Button2->x() - main->Button1->x());
+}
+
+TEST_F(Pause_Menus_Test, HidingTheTitleBarMarksTheOptionAndShowingItAgainClearsTheMark) {
+  start();
+  main->Hide_Window_Titlebar_Popup_OptionClick();
+  EXPECT_TRUE(main->Hide_Window_Titlebar_Popup_Option->isChecked());
+  EXPECT_TRUE(main->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(main->Game_Mode(), Mode_Demo) << "showing the window again does not restart anything";
+  main->Hide_Window_Titlebar_Popup_OptionClick();
+  EXPECT_FALSE(main->Hide_Window_Titlebar_Popup_Option->isChecked());
+  EXPECT_FALSE(main->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(Pause_Menus_Test, HelpOpensTheDocumentBesideTheProgram) {
+  start();
+  main->Help_Popup_OptionClick();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], std::string(ORBIVAR_BUILD_DIR) + "/Orbivar.PDF");
+}
+
+}  // namespace
+}  // namespace orbivar::testing
