@@ -140,15 +140,10 @@ struct Puff {
   double x, y, radius, strength;
 };
 
-// One frame of a burst: a lumpy fireball that swells and cools, a shock ring
-// running outwards and sparks thrown clear of the cloud, fading to embers.
-void draw_burst(QImage& strip, int frame, Player player) {
-  const double t = frame / double(Explosion_Frames - 1);
-  const double life = 1.0 - t;
+// The fireball is a handful of overlapping hot puffs round the centre; they
+// swell with the frames while their heat drains away.
+std::vector<Puff> fireball_puffs(double swell, double life, Repeatable_Random& random) {
   const double centre = Explosion_Frame / 2.0;
-  const double swell = 4.0 + 12.0 * std::sqrt(t);
-
-  Repeatable_Random random(0xB00Au);
   std::vector<Puff> puffs = {{centre, centre, swell, 1.25 * std::pow(life, 1.2)}};
   for (int i = 0; i < 7; ++i) {
     const double angle = random.range(0.0, 2.0 * std::numbers::pi);
@@ -156,25 +151,43 @@ void draw_burst(QImage& strip, int frame, Player player) {
     puffs.push_back({centre + reach * std::sin(angle), centre - reach * std::cos(angle),
                      swell * random.range(0.45, 0.7), random.range(0.7, 1.0) * std::pow(life, 1.5)});
   }
+  return puffs;
+}
+
+double puff_heat(const std::vector<Puff>& puffs, double x, double y) {
+  double heat = 0.0;
+  for (const Puff& puff : puffs) {
+    const double d2 = ((x - puff.x) * (x - puff.x) + (y - puff.y) * (y - puff.y)) / (puff.radius * puff.radius);
+    if (d2 < 1.0) heat = std::max(heat, puff.strength * (1.0 - d2));
+  }
+  return heat;
+}
+
+// The lumpy fireball and the shock ring running outwards from it.
+void paint_fireball(QImage& strip, int frame, Player player) {
+  const double t = frame / double(Explosion_Frames - 1);
+  const double life = 1.0 - t;
+  const double centre = Explosion_Frame / 2.0;
+  Repeatable_Random random(0xB00Au);
+  const std::vector<Puff> puffs = fireball_puffs(4.0 + 12.0 * std::sqrt(t), life, random);
   const double ring = 5.0 + 17.0 * t;
   const double ring_heat = frame == 0 ? 0.0 : 0.75 * life;
   const int left = frame * Explosion_Frame;
   for (int y = 0; y < Explosion_Frame; ++y)
     for (int x = 0; x < Explosion_Frame; ++x) {
       const double px = x + 0.5, py = y + 0.5;
-      double heat = 0.0;
-      for (const Puff& puff : puffs) {
-        const double d2 = ((px - puff.x) * (px - puff.x) + (py - puff.y) * (py - puff.y)) / (puff.radius * puff.radius);
-        if (d2 < 1.0) heat = std::max(heat, puff.strength * (1.0 - d2));
-      }
-      const double turbulence = 0.75 + 0.5 * random.unit();
-      heat *= turbulence;
-      const double from_centre = std::hypot(px - centre, py - centre);
-      if (std::abs(from_centre - ring) < 1.0) heat = std::max(heat, ring_heat * (1.0 - std::abs(from_centre - ring)));
+      double heat = puff_heat(puffs, px, py) * (0.75 + 0.5 * random.unit());
+      const double off_ring = std::abs(std::hypot(px - centre, py - centre) - ring);
+      if (off_ring < 1.0) heat = std::max(heat, ring_heat * (1.0 - off_ring));
       if (heat > 0.05) strip.setPixel(left + x, y, heat_colour(player, heat));
     }
+}
 
-  // Sparks fly faster than the cloud grows, so they stand out against the dark.
+// Sparks fly faster than the cloud grows, so they stand out against the dark.
+void paint_sparks(QImage& strip, int frame, Player player) {
+  const double life = 1.0 - frame / double(Explosion_Frames - 1);
+  const double centre = Explosion_Frame / 2.0;
+  const int left = frame * Explosion_Frame;
   Repeatable_Random sparks(0x5EEDu);
   for (int i = 0; i < 26; ++i) {
     const double angle = sparks.range(0.0, 2.0 * std::numbers::pi);
@@ -240,7 +253,10 @@ QImage saucer_bomb() {
 
 QImage explosion_strip(Player player) {
   QImage strip = black_canvas(Explosion_Frame * Explosion_Frames, Explosion_Frame);
-  for (int f = 0; f < Explosion_Frames; ++f) draw_burst(strip, f, player);
+  for (int f = 0; f < Explosion_Frames; ++f) {
+    paint_fireball(strip, f, player);
+    paint_sparks(strip, f, player);
+  }
   return finish(strip);
 }
 
