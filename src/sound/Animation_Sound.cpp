@@ -30,8 +30,13 @@ bool TAnimation::Direct_Sound__Load_Sound_Into_Buffer(const std::string& File_Na
     return false;
   }
   Slot = Sound().create_voice(sound);
+  if (Slot == 0) {
+    Show_Message(Message_Kind::Error, "Direct_Sound__Load_Sound_Into_Buffer - Error: The sound file \"" + File_Name +
+                                          "\" could not be given a voice on the sound device.");
+    return false;
+  }
   Process_Pending_Messages();
-  return Slot != 0;
+  return true;
 }
 
 void TAnimation::Direct_Sound__Play_Sound(Sound_Device::Voice buffer) {

@@ -1,0 +1,247 @@
+// The real OpenAL Soft device. The library reads its configuration once per
+// process, so each case runs a disabled child test in a fresh copy of this
+// program with its own settings: a short scripted game written to a WAVE file
+// by the library's file-writing backend, and a machine with no sound output.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "sound/Sound_Test_Engine.h"
+
+extern char** environ;
+
+namespace orbivar::testing {
+namespace {
+
+constexpr const char* Child_Folder = "ORBIVAR_SOUND_CHILD_FOLDER";
+
+std::string read_text(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs one disabled test of this program in a child process with the given
+// extra environment (ALSOFT_* settings of ours replace any inherited ones);
+// its output goes to stdout.txt and stderr.txt in `folder`. Gives the exit status.
+int run_child(const std::string& test, const std::filesystem::path& folder, std::vector<std::string> extra_env) {
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::strncmp(*e, "ALSOFT_", 7) != 0 && std::strncmp(*e, Child_Folder, std::strlen(Child_Folder)) != 0)
+      env_text.emplace_back(*e);
+  env_text.push_back(std::string(Child_Folder) + "=" + folder.string());
+  for (std::string& e : extra_env) env_text.push_back(std::move(e));
+  std::vector<char*> envp;
+  for (std::string& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string filter = "--gtest_filter=" + test;
+  std::string also_disabled = "--gtest_also_run_disabled_tests";
+  char* argv[] = {program.data(), filter.data(), also_disabled.data(), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, (folder / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, (folder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void expect_child_passed(int status, const std::filesystem::path& folder) {
+  EXPECT_EQ(status, 0) << "child output:\n" << read_text(folder / "stdout.txt") << read_text(folder / "stderr.txt");
+}
+
+bool in_child() { return std::getenv(Child_Folder) != nullptr; }
+
+// ---- A machine without sound --------------------------------------------------------
+
+TEST(Real_Sound_Output_Child, DISABLED_No_Device) {
+  if (!in_child()) GTEST_SKIP() << "runs only as the child of No_Sound_Output";
+  std::unique_ptr<Sound_Device> device = Open_Default_Sound_Device();
+  ASSERT_NE(dynamic_cast<Silent_Sound_Device*>(device.get()), nullptr);
+  Pcm_Sound sound{1, 22050, std::vector<std::int16_t>(100, 0)};
+  const Sound_Device::Voice voice = device->create_voice(sound);
+  EXPECT_NE(voice, 0u) << "slots still load, so the game plays on as usual";
+  device->loop(voice);
+  device->stop(voice);
+  device->release_voice(voice);
+}
+
+TEST(Real_Sound_Output, Without_An_Output_The_Game_Goes_Silent_After_One_Line) {
+  const auto folder = test_folder("no_device");
+  const int status = run_child("Real_Sound_Output_Child.DISABLED_No_Device", folder, {"ALSOFT_DRIVERS=no_such_backend"});
+  expect_child_passed(status, folder);
+  const std::string errors = read_text(folder / "stderr.txt");
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_NE(errors.find("without sound"), std::string::npos) << errors;
+}
+
+// ---- A scripted game through the file-writing backend --------------------------------
+
+struct Script_Step {
+  const char* sound;  // the file whose start this step should leave in the output
+  int milliseconds;
+};
+
+// Frames of the game at the cabinet's 30 ms rhythm, running only the sound rules.
+void play_frames(TAnimation& engine, int milliseconds) {
+  for (int elapsed = 0; elapsed < milliseconds; elapsed += 30) {
+    for (int s = engine.Sprites_On_Screen_Count; s >= 1; --s) {
+      const auto slot = static_cast<std::uint16_t>(s);
+      engine.Rotate_Sound_Rule(slot);
+      engine.Thrust_Sound_Rule(slot);
+      engine.Motion_Sound_Rule(slot);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+}
+
+std::uint16_t define(TAnimation& engine, std::uint8_t sprite_class, std::uint8_t loop_motion) {
+  const auto number = static_cast<std::uint16_t>(++engine.Sprite_Type_Count);
+  TSprite_Types_Record& type = engine.Sprite_Types[number];
+  type.Sprite_Class = sprite_class;
+  type.Loop_Rotate_Sound = type.Loop_Thrust_Sound = loop_motion == 0 ? 1 : 0;
+  type.Loop_Motion_Sound = loop_motion;
+  type.Rotatable = sprite_class == Class_Rocket_Ship ? 1 : 0;
+  type.Hit_Points = 1;
+  return number;
+}
+
+TEST(Real_Sound_Output_Child, DISABLED_Scripted_Game) {
+  if (!in_child()) GTEST_SKIP() << "runs only as the child of A_Scripted_Game";
+  std::unique_ptr<Sound_Device> device = Open_Default_Sound_Device();
+  ASSERT_EQ(dynamic_cast<Silent_Sound_Device*>(device.get()), nullptr) << "OpenAL Soft did not open its wave backend";
+  Manual_Clock clock;
+  Recording_Messages messages;
+  Null_Message_Pump pump;
+  Fake_Key_State keys;
+  TAnimation engine("", 0, 0, 200, 150, Engine_Services{clock, messages, pump, keys, std::move(device)});
+  messages.entries.clear();
+
+  const std::uint16_t rocket = define(engine, Class_Rocket_Ship, 0);
+  const std::uint16_t saucer = define(engine, Class_Saucer_Ship, 0);
+  const std::uint16_t rocket_bullet = define(engine, Class_Rocket_Bullet, 1);
+  const std::uint16_t saucer_bullet = define(engine, Class_Saucer_Bullet, 1);
+  auto load = [&](const char* name, Sound_Device::Voice& slot) {
+    EXPECT_TRUE(engine.Direct_Sound__Load_Sound_Into_Buffer(built_sound(name), slot)) << name;
+  };
+  load("RocketRotate.wav", engine.Sprite_Types[rocket].Rotate_Sound_Buffer);
+  load("RocketThrust.wav", engine.Sprite_Types[rocket].Thrust_Sound_Buffer);
+  load("Explosion.wav", engine.Sprite_Types[saucer].Destroyed_Sound_Buffer);
+  load("RocketShooting.wav", engine.Sprite_Types[rocket_bullet].Motion_Sound_Buffer);
+  load("SaucersShooting.wav", engine.Sprite_Types[saucer_bullet].Motion_Sound_Buffer);
+
+  // Game start: the hum alone for a moment.
+  engine.Set_Sound_Effects_Enabled(1);
+  engine.Start_Background_Sound(built_sound("hum.wav"));
+  engine.Add_Sprite_To_Screen(rocket, 1, 50, 50, 0, 0, 1, 3, 0, 2, 0, 0);
+  engine.Add_Sprite_To_Screen(saucer, 1, 100, 20, 1, 0, 0, 3, 0, 0, 0, 0);
+  play_frames(engine, 400);
+  // Turning, then thrusting, each for half a second.
+  engine.Sprites_On_Screen[1].Rotate_Command = 2;
+  play_frames(engine, 500);
+  engine.Sprites_On_Screen[1].Rotate_Command = 0;
+  engine.Sprites_On_Screen[1].Thrust_Command = 1;
+  play_frames(engine, 500);
+  engine.Sprites_On_Screen[1].Thrust_Command = 0;
+  // A rocket bullet flies, is spent, then a saucer bullet flies and is spent.
+  for (std::uint16_t bullet : {rocket_bullet, saucer_bullet}) {
+    engine.Add_Sprite_To_Screen(bullet, 1, 60, 40, 0, -4, 0, 3, 0, 0, 0, 0);
+    engine.Sprites_On_Screen[engine.Sprites_On_Screen_Count].Current_Speed = 4.0;
+    play_frames(engine, 500);
+    engine.Remove_Sprite_From_Screen(engine.Sprites_On_Screen_Count, 0);
+  }
+  // The saucer is shot down.
+  engine.Sprites_On_Screen[2].Hit_Points_Left = 0;
+  engine.Remove_Sprite_From_Screen(2, 1);
+  play_frames(engine, 1100);
+  // Paused: everything falls silent.
+  engine.Set_Sound_Effects_Enabled(0);
+  play_frames(engine, 500);
+  for (const auto& message : messages.entries) ADD_FAILURE() << message.text;
+}
+
+// The best normalised correlation of the start of `name` with any stretch of
+// `output`, and where that stretch starts.
+std::pair<double, std::size_t> find_in_output(const std::vector<float>& output, const std::string& name) {
+  Pcm_Sound sound;
+  std::string reason;
+  EXPECT_TRUE(Read_Wave_File(built_sound(name), sound, reason)) << reason;
+  const std::size_t length = std::min<std::size_t>(3000, sound.frames());
+  std::vector<float> pattern(sound.samples.begin(), sound.samples.begin() + long(length));
+  double pattern_energy = 0;
+  for (float p : pattern) pattern_energy += double(p) * p;
+  std::pair<double, std::size_t> best{0.0, 0};
+  for (std::size_t lag = 0; lag + length <= output.size(); ++lag) {
+    double dot = 0, energy = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+      dot += double(output[lag + i]) * pattern[i];
+      energy += double(output[lag + i]) * output[lag + i];
+    }
+    const double score = dot / std::sqrt(energy * pattern_energy + 1e-9);
+    if (score > best.first) best = {score, lag};
+  }
+  return best;
+}
+
+TEST(Real_Sound_Output, A_Scripted_Game_Leaves_Every_Sound_In_The_Written_Output) {
+  const auto folder = test_folder("scripted_game");
+  const auto written = folder / "output.wav";
+  std::ofstream(folder / "alsoft.conf") << "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n"
+                                           "frequency=22050\n[wave]\nfile="
+                                        << written.string() << "\n";
+  const int status = run_child("Real_Sound_Output_Child.DISABLED_Scripted_Game", folder,
+                               {"ALSOFT_CONF=" + (folder / "alsoft.conf").string()});
+  expect_child_passed(status, folder);
+
+  Pcm_Sound output;
+  std::string reason;
+  ASSERT_TRUE(Read_Wave_File(written.string(), output, reason)) << reason;
+  ASSERT_EQ(output.channels, 1);
+  ASSERT_EQ(output.sample_rate, 22050);
+  std::vector<float> samples(output.samples.begin(), output.samples.end());
+
+  // Each effect is found, and in the order the script played them.
+  std::size_t previous = 0;
+  for (const char* name : {"RocketRotate.wav", "RocketThrust.wav", "RocketShooting.wav", "SaucersShooting.wav",
+                           "Explosion.wav"}) {
+    const auto [score, at] = find_in_output(samples, name);
+    std::printf("%-20s best match %.3f at %.2f s\n", name, score, at / 22050.0);
+    SCOPED_TRACE(name);
+    EXPECT_GT(score, 0.7);
+    EXPECT_GT(at, previous);
+    previous = at;
+  }
+  const auto [hum_score, hum_at] = find_in_output(samples, "hum.wav");
+  std::printf("%-20s best match %.3f at %.2f s\n", "hum.wav", hum_score, hum_at / 22050.0);
+  EXPECT_GT(hum_score, 0.9);
+
+  // After the pause nothing sounds: the loops were stopped, not left running.
+  const std::size_t quarter_second = 22050 / 4;
+  ASSERT_GT(samples.size(), previous + quarter_second);
+  double tail = 0;
+  for (std::size_t i = samples.size() - quarter_second; i < samples.size(); ++i) tail += double(samples[i]) * samples[i];
+  EXPECT_LT(std::sqrt(tail / quarter_second), 20.0) << "the last quarter second is silence";
+}
+
+}  // namespace
+}  // namespace orbivar::testing
