@@ -221,7 +221,7 @@ Clockwise</i> key is always the <span class="key">Space</span> bar when the sett
 and rotate anti-clockwise and thrust show <i>Not Available</i>. Mouse buttons can serve as keys when they
 are written into the settings file (codes 1, 2 and 4).</p>
 <h3>Credits</h3>
-<p>Who made the game, with links to their web sites.</p>
+<p>Who made and tested the game, with links that open this guide.</p>
 
 <h2>The settings file Orbivar.INI</h2>
 <p>The settings are kept in <b>Orbivar.INI</b> beside the program. When that folder cannot be written
