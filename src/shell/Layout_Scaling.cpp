@@ -2,6 +2,7 @@
 // client area, always scaled from the record made once at start-up so that
 // repeated resizing never gathers rounding errors.
 #include <QListWidget>
+#include <QMenu>
 #include <cmath>
 
 #include "shell/Orbivarp.h"
@@ -20,7 +21,8 @@ void TMainForm1::Record_Design_Layout() {
   Scaling_ListBox->addItem(QStringLiteral("%1 %2 W/H Mainform1").arg(width()).arg(height()));
   for (QObject* component : components_) {
     auto* control = qobject_cast<QWidget*>(component);
-    if (!control) {
+    // The popup menu is a window of its own, not a control of the cabinet's face.
+    if (!control || qobject_cast<QMenu*>(component)) {
       Scaling_ListBox->addItem(QStringLiteral("0"));
       continue;
     }
