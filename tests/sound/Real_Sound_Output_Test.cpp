@@ -180,25 +180,34 @@ TEST(Real_Sound_Output_Child, DISABLED_Scripted_Game) {
   for (const auto& message : messages.entries) ADD_FAILURE() << message.text;
 }
 
-// The best normalised correlation of the start of `name` with any stretch of
-// `output`, and where that stretch starts.
+// The best normalised correlation of a loud stretch near the start of `name`
+// with any stretch of `output`, and where in the output the sound began.
 std::pair<double, std::size_t> find_in_output(const std::vector<float>& output, const std::string& name) {
   Pcm_Sound sound;
   std::string reason;
   EXPECT_TRUE(Read_Wave_File(built_sound(name), sound, reason)) << reason;
-  const std::size_t length = std::min<std::size_t>(3000, sound.frames());
-  std::vector<float> pattern(sound.samples.begin(), sound.samples.begin() + long(length));
+  const std::size_t length = std::min<std::size_t>(1500, sound.frames());
+  // Quiet stretches (a zap fading in) would drown in the hum; take the loudest.
+  std::size_t offset = 0;
   double pattern_energy = 0;
-  for (float p : pattern) pattern_energy += double(p) * p;
+  for (std::size_t start = 0; start + length <= std::min<std::size_t>(sound.frames(), 11025); start += 250) {
+    double energy = 0;
+    for (std::size_t i = start; i < start + length; ++i) energy += double(sound.samples[i]) * sound.samples[i];
+    if (energy > pattern_energy) {
+      pattern_energy = energy;
+      offset = start;
+    }
+  }
+  const std::vector<float> pattern(sound.samples.begin() + long(offset), sound.samples.begin() + long(offset + length));
   std::pair<double, std::size_t> best{0.0, 0};
-  for (std::size_t lag = 0; lag + length <= output.size(); ++lag) {
+  for (std::size_t lag = offset; lag + length <= output.size(); ++lag) {
     double dot = 0, energy = 0;
     for (std::size_t i = 0; i < length; ++i) {
       dot += double(output[lag + i]) * pattern[i];
       energy += double(output[lag + i]) * output[lag + i];
     }
     const double score = dot / std::sqrt(energy * pattern_energy + 1e-9);
-    if (score > best.first) best = {score, lag};
+    if (score > best.first) best = {score, lag - offset};
   }
   return best;
 }
