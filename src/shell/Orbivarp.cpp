@@ -200,6 +200,7 @@ void TMainForm1::create_read_outs() {
   courier.setPointSize(8);
   QPalette white_on_black = palette();
   white_on_black.setColor(QPalette::WindowText, Qt::white);
+  white_on_black.setColor(QPalette::Window, Qt::black);
   for (std::size_t i = 0; i < Read_Outs.size(); ++i) {
     const Read_Out_Design& d = Read_Out_Designs[i];
     auto* box = add_component<QLabel>(this);
@@ -208,7 +209,7 @@ void TMainForm1::create_read_outs() {
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setFont(courier);
     box->setPalette(white_on_black);
-    box->setAutoFillBackground(false);
+    box->setAutoFillBackground(true);
     box->hide();
     Read_Outs[i] = box;
   }
