@@ -212,22 +212,26 @@ std::pair<double, std::size_t> find_in_output(const std::vector<float>& output, 
   return best;
 }
 
-TEST(Real_Sound_Output, A_Scripted_Game_Leaves_Every_Sound_In_The_Written_Output) {
-  const auto folder = test_folder("scripted_game");
+// Runs a child test with OpenAL Soft writing everything it plays, as 16-bit
+// mono at the effects' own rate, to output.wav in `folder`; gives what it wrote.
+std::vector<float> written_by_child(const std::string& test, const std::filesystem::path& folder) {
   const auto written = folder / "output.wav";
   std::ofstream(folder / "alsoft.conf") << "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n"
                                            "frequency=22050\n[wave]\nfile="
                                         << written.string() << "\n";
-  const int status = run_child("Real_Sound_Output_Child.DISABLED_Scripted_Game", folder,
-                               {"ALSOFT_CONF=" + (folder / "alsoft.conf").string()});
-  expect_child_passed(status, folder);
-
+  expect_child_passed(run_child(test, folder, {"ALSOFT_CONF=" + (folder / "alsoft.conf").string()}), folder);
   Pcm_Sound output;
   std::string reason;
-  ASSERT_TRUE(Read_Wave_File(written.string(), output, reason)) << reason;
-  ASSERT_EQ(output.channels, 1);
-  ASSERT_EQ(output.sample_rate, 22050);
-  std::vector<float> samples(output.samples.begin(), output.samples.end());
+  EXPECT_TRUE(Read_Wave_File(written.string(), output, reason)) << reason;
+  EXPECT_EQ(output.channels, 1);
+  EXPECT_EQ(output.sample_rate, 22050);
+  return std::vector<float>(output.samples.begin(), output.samples.end());
+}
+
+TEST(Real_Sound_Output, A_Scripted_Game_Leaves_Every_Sound_In_The_Written_Output) {
+  const auto folder = test_folder("scripted_game");
+  const std::vector<float> samples = written_by_child("Real_Sound_Output_Child.DISABLED_Scripted_Game", folder);
+  ASSERT_FALSE(samples.empty());
 
   // Each effect is found, and in the order the script played them.
   std::size_t previous = 0;
@@ -250,6 +254,73 @@ TEST(Real_Sound_Output, A_Scripted_Game_Leaves_Every_Sound_In_The_Written_Output
   double tail = 0;
   for (std::size_t i = samples.size() - quarter_second; i < samples.size(); ++i) tail += double(samples[i]) * samples[i];
   EXPECT_LT(std::sqrt(tail / quarter_second), 20.0) << "the last quarter second is silence";
+}
+
+// ---- A looped voice paused and looped again -----------------------------------------------
+
+TEST(Real_Sound_Output_Child, DISABLED_Pause_And_Resume) {
+  if (!in_child()) GTEST_SKIP() << "runs only as the child of A_Paused_Loop_Resumes_Where_It_Stopped";
+  std::unique_ptr<Sound_Device> device = Open_Default_Sound_Device();
+  ASSERT_EQ(dynamic_cast<Silent_Sound_Device*>(device.get()), nullptr) << "OpenAL Soft did not open its wave backend";
+  Pcm_Sound explosion;
+  std::string reason;
+  ASSERT_TRUE(Read_Wave_File(built_sound("Explosion.wav"), explosion, reason)) << reason;
+  const Sound_Device::Voice voice = device->create_voice(explosion);
+  ASSERT_NE(voice, 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  device->loop(voice);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  device->stop(voice);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  device->loop(voice);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  device->stop(voice);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+// Where in `sound` the stretch of `output` starting at `at` comes from.
+std::size_t source_offset(const std::vector<float>& output, std::size_t at, const Pcm_Sound& sound) {
+  const std::size_t length = 1000;
+  double best = -1;
+  std::size_t best_offset = 0;
+  for (std::size_t offset = 0; offset + length <= sound.frames(); ++offset) {
+    double dot = 0, energy = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+      dot += double(output[at + i]) * sound.samples[offset + i];
+      energy += double(sound.samples[offset + i]) * sound.samples[offset + i];
+    }
+    const double score = dot / std::sqrt(energy + 1e-9);
+    if (score > best) {
+      best = score;
+      best_offset = offset;
+    }
+  }
+  return best_offset;
+}
+
+TEST(Real_Sound_Output, A_Paused_Loop_Resumes_Where_It_Stopped) {
+  const auto folder = test_folder("pause_and_resume");
+  const std::vector<float> output = written_by_child("Real_Sound_Output_Child.DISABLED_Pause_And_Resume", folder);
+  Pcm_Sound explosion;
+  std::string reason;
+  ASSERT_TRUE(Read_Wave_File(built_sound("Explosion.wav"), explosion, reason)) << reason;
+
+  // The two sounding stretches, found by their edges against silence.
+  auto loud = [&](std::size_t i) { return std::fabs(output[i]) > 40.0f; };
+  std::size_t first_start = 0;
+  while (first_start < output.size() && !loud(first_start)) ++first_start;
+  std::size_t first_end = first_start;
+  for (std::size_t quiet = 0; first_end < output.size() && quiet < 2205; ++first_end) quiet = loud(first_end) ? 0 : quiet + 1;
+  first_end -= 2205;
+  std::size_t second_start = first_end + 2205;
+  while (second_start < output.size() && !loud(second_start)) ++second_start;
+  ASSERT_LT(second_start + 1100, output.size()) << "the loop sounded a second time";
+
+  const std::size_t first_length = first_end - first_start;
+  EXPECT_NEAR(double(first_length) / 22050, 0.3, 0.1);
+  EXPECT_LT(source_offset(output, first_start + 50, explosion), 200u) << "the first loop starts at the start";
+  const std::size_t resumed_at = source_offset(output, second_start + 50, explosion);
+  EXPECT_NEAR(double(resumed_at), double(first_length + 50), 600.0) << "and the second carries on from the pause";
 }
 
 }  // namespace
