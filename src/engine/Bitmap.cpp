@@ -343,15 +343,15 @@ void Bitmap::flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, F
   }
 }
 
-bool Bitmap::load_memory(const unsigned char* data, std::size_t size, std::string& reason) {
-  if (size < 2 || data[0] != 'B' || data[1] != 'M') {
-    reason = size == 0 ? "the file is empty" : "the file is not a BMP picture";
+// Both loaders come here: `head` holds the first bytes of the file (at least
+// the headers when the file has them) and `total` its whole size.
+bool Bitmap::load_device(QIODevice& device, const unsigned char* head, std::size_t head_size, std::size_t total,
+                         std::string& reason) {
+  if (head_size < 2 || head[0] != 'B' || head[1] != 'M') {
+    reason = total == 0 ? "the file is empty" : "the file is not a BMP picture";
     return false;
   }
-  QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "bmp");
+  QImageReader reader(&device, "bmp");
   reader.setDecideFormatFromContent(false);
   const QSize declared = reader.size();
   if (!declared.isValid() || declared.width() <= 0 || declared.height() <= 0) {
@@ -364,7 +364,7 @@ bool Bitmap::load_memory(const unsigned char* data, std::size_t size, std::strin
              std::to_string(declared.height()) + " pixels)";
     return false;
   }
-  if (!rows_are_complete(data, size)) {
+  if (head_size < 34 || !rows_are_complete(head, total)) {
     reason = "the file is truncated";
     return false;
   }
@@ -373,11 +373,25 @@ bool Bitmap::load_memory(const unsigned char* data, std::size_t size, std::strin
     reason = "the BMP data cannot be read (" + reader.errorString().toStdString() + ")";
     return false;
   }
-  image = image.convertToFormat(QImage::Format_RGB32);
-  set_size(image.width(), image.height());
-  for (int y = 0; y < height_; ++y)
-    std::memcpy(row(y), image.constScanLine(y), static_cast<std::size_t>(width_) * sizeof(Pixel));
+  if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
+  const auto* first = reinterpret_cast<const Pixel*>(image.constBits());
+  width_ = image.width();
+  height_ = image.height();
+  if (image.bytesPerLine() == static_cast<qsizetype>(width_) * static_cast<qsizetype>(sizeof(Pixel))) {
+    pixels_.assign(first, first + static_cast<std::size_t>(width_) * height_);
+  } else {
+    pixels_.resize(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(row(y), image.constScanLine(y), static_cast<std::size_t>(width_) * sizeof(Pixel));
+  }
   return true;
+}
+
+bool Bitmap::load_memory(const unsigned char* data, std::size_t size, std::string& reason) {
+  QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return load_device(buffer, data, size, size, reason);
 }
 
 bool Bitmap::load_file(const std::string& path, std::string& reason) {
@@ -390,9 +404,10 @@ bool Bitmap::load_file(const std::string& path, std::string& reason) {
     reason = "the file is too large";
     return false;
   }
-  const QByteArray bytes = file.readAll();
-  return load_memory(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                     static_cast<std::size_t>(bytes.size()), reason);
+  unsigned char head[64] = {};
+  const qint64 got = file.peek(reinterpret_cast<char*>(head), sizeof head);
+  return load_device(file, head, got > 0 ? static_cast<std::size_t>(got) : 0, static_cast<std::size_t>(file.size()),
+                     reason);
 }
 
 bool Bitmap::save_file(const std::string& path, std::string& reason) const {

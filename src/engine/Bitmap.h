@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QIODevice;
+
 namespace orbivar {
 
 using Pixel = std::uint32_t;
@@ -96,6 +98,9 @@ class Bitmap {
   bool save_file(const std::string& path, std::string& reason) const;
 
  private:
+  bool load_device(QIODevice& device, const unsigned char* head, std::size_t head_size, std::size_t total,
+                   std::string& reason);
+
   int width_ = 0;
   int height_ = 0;
   std::vector<Pixel> pixels_;
