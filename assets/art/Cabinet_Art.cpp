@@ -419,9 +419,9 @@ void draw_planet_and_moon(QPainter& p) {
   p.rotate(-18);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(230, 200, 150, 190), 7.0));
-  p.drawArc(QRectF(-150, -28, 300, 56), 180 * 16, 180 * 16);
+  p.drawArc(QRectF(-136, -26, 272, 52), 180 * 16, 180 * 16);
   p.setPen(QPen(QColor(150, 120, 90, 150), 3.0));
-  p.drawArc(QRectF(-166, -33, 332, 66), 180 * 16, 180 * 16);
+  p.drawArc(QRectF(-150, -30, 300, 60), 180 * 16, 180 * 16);
   p.restore();
 
   QRadialGradient moon(QPointF(548, 404), 26);
