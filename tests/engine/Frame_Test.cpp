@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "Digit_Reader.h"
 #include "Sprite_Fixtures.h"
 #include "engine/Digit_Face.h"
 
@@ -92,31 +93,50 @@ TEST(Frame, EmptyTableShowsBackgroundAndZeroDigitsRightAligned) {
 TEST(Frame, DigitGroupsShowScoresAndTwoDigitSeconds) {
   struct Case {
     std::int32_t seconds;
-    std::uint32_t rocket_score, bullet_score, saucer_score;
-    int rocket_glyphs, saucer_glyphs, second_glyphs;
+    std::uint32_t rocket_score, bullet_score, saucer_score, saucer_bullet_score;
+    const char *rocket_text, *saucer_text, *seconds_text;
   };
-  const Case cases[] = {{0, 0, 0, 0, 1, 1, 2}, {9, 7, 5, 0, 2, 1, 2}, {10, 0, 0, 123, 1, 3, 2},
-                        {120, 90000, 0, 9, 5, 1, 3}};
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, "0", "0", "00"},
+      {9, 7, 5, 0, 0, "12", "0", "09"},
+      {10, 0, 0, 123, 4000, "0", "4123", "10"},
+      {86, 90000, 0, 9, 0, "24464", "9", "86"},  // the score total is kept to 16 bits
+      {1234567, 0, 0, 0, 0, "0", "0", "1234567"},
+  };
   for (const Case& c : cases) {
     Test_Engine t;
     const auto rocket = define_block(*t, "block_rocket.bmp", White, 1);
     const auto bullet = define_block(*t, "block_bullet.bmp", White, 1);
     const auto saucer = define_block(*t, "block_saucer.bmp", White, 1);
+    const auto saucer_bullet = define_block(*t, "block_saucer_bullet.bmp", White, 1);
+    const auto explosion = define_block(*t, "block_explosion.bmp", White, 1);
     t->Set_Sprite_Class(rocket, Class_Rocket_Ship);
     t->Set_Sprite_Class(bullet, Class_Rocket_Bullet);
     t->Set_Sprite_Class(saucer, Class_Saucer_Ship);
+    t->Set_Sprite_Class(saucer_bullet, Class_Saucer_Bullet);
+    t->Set_Sprite_Class(explosion, Class_Explosion);
     t->Sprite_Types[rocket].Score = c.rocket_score;
     t->Sprite_Types[bullet].Score = c.bullet_score;
     t->Sprite_Types[saucer].Score = c.saucer_score;
+    t->Sprite_Types[saucer_bullet].Score = c.saucer_bullet_score;
+    t->Sprite_Types[explosion].Score = 5;  // explosions score for no side
     t.frame(c.seconds);
     const Bitmap& b = t->Back_Buffer_Bitmap;
-    const Band rocket_band = digit_band(b, 316 * 30 / 100, 31);
-    const Band saucer_band = digit_band(b, 316 * 55 / 100, 31);
-    const Band seconds_band = digit_band(b, 316 * 80 / 100, 31);
-    EXPECT_EQ(rocket_band.glyphs, c.rocket_glyphs) << c.seconds;
-    EXPECT_EQ(saucer_band.glyphs, c.saucer_glyphs) << c.seconds;
-    EXPECT_EQ(seconds_band.glyphs, c.second_glyphs) << c.seconds;
-    for (const Band& band : {rocket_band, saucer_band, seconds_band}) EXPECT_EQ(band.right, 478) << c.seconds;
+    EXPECT_EQ(testing::read_number(b, 479, 316 * 30 / 100, 31), c.rocket_text) << c.seconds;
+    EXPECT_EQ(testing::read_number(b, 479, 316 * 55 / 100, 31), c.saucer_text) << c.seconds;
+    EXPECT_EQ(testing::read_number(b, 479, 316 * 80 / 100, 31), c.seconds_text) << c.seconds;
+    for (int top : {316 * 30 / 100, 316 * 55 / 100, 316 * 80 / 100})
+      EXPECT_EQ(digit_band(b, top, 31).right, 478) << "right-aligned, " << c.seconds;
+  }
+}
+
+TEST(Frame, EveryNumeralOfTheFaceReadsBack) {
+  for (int points : {8, 20, 31, 108}) {
+    Bitmap b(2000, 200);
+    const std::string digits = "9876543210";
+    const int right = Digit_Face_Text_Width(digits, points) + 3;
+    Draw_Digit_Face_Text(b, digits, 3, 5, points, White);
+    EXPECT_EQ(testing::read_number(b, right, 5, points), digits) << points;
   }
 }
 
