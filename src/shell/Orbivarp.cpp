@@ -225,7 +225,7 @@ QLabel* TMainForm1::read_out(const char* name) {
 void TMainForm1::create_pause_panel() {
   Pause_Game_GroupBox = add_component<QGroupBox>(" Paused : ", this);
   Pause_Game_GroupBox->setObjectName("Pause_Game_GroupBox");
-  Pause_Game_GroupBox->setGeometry(116, 110, 404, 132);
+  Pause_Game_GroupBox->setGeometry(106, 110, 424, 136);
   Pause_Game_GroupBox->setAutoFillBackground(true);
   QPalette panel = palette();
   panel.setColor(QPalette::Window, QColor(24, 24, 40));
@@ -233,26 +233,26 @@ void TMainForm1::create_pause_panel() {
   Pause_Game_GroupBox->setPalette(panel);
 
   static const Pause_Button_Design buttons[8] = {
-      {"Continue_BitBtn", "Continue", "Continue the current game or demo", 70, 24, &TMainForm1::Continue_BitBtnClick},
-      {"Demo_BitBtn", "Demo", "Display the demo (if it isn't being displayed already)", 210, 24,
+      {"Continue_BitBtn", "Continue", "Continue the current game or demo", 75, 26, &TMainForm1::Continue_BitBtnClick},
+      {"Demo_BitBtn", "Demo", "Display the demo (if it isn't being displayed already)", 219, 26,
        &TMainForm1::Demo_BitBtnClick},
-      {"Start_1P_Vs_Saucers_Game_BitBtn", "Start 1P Vs Saucers", "Start a new \"1 Player Vs the Saucers\" game", 8,
-       60, nullptr},
+      {"Start_1P_Vs_Saucers_Game_BitBtn", "Start 1P Vs Saucers", "Start a new \"1 Player Vs the Saucers\" game", 6,
+       62, nullptr},
       {"Start_2P_Vs_Saucers_Game_BitBtn", "Start 2P Co-Op", "Start a new \"Co-op 2 Players Vs the Saucers\" game",
-       140, 60, nullptr},
+       147, 62, nullptr},
       {"Start_P_Vs_P_Deathmatch_Game_BitBtn", "Start 2P Deathmatch",
-       "Start a new \"Player Vs Player Deathmatch\" game", 272, 60, nullptr},
-      {"Help_BitBtn", "Help", "Show the on-line help.", 8, 96, &TMainForm1::Help_Popup_OptionClick},
-      {"Settings_Screen_BitBtn", "Settings", "Open the Settings screen", 140, 96,
+       "Start a new \"Player Vs Player Deathmatch\" game", 288, 62, nullptr},
+      {"Help_BitBtn", "Help", "Show the on-line help.", 6, 98, &TMainForm1::Help_Popup_OptionClick},
+      {"Settings_Screen_BitBtn", "Settings", "Open the Settings screen", 147, 98,
        &TMainForm1::Settings__Popup_OptionClick},
-      {"Exit_Program_BitBtn", "Exit Program", "Exit the simulator", 272, 96, &TMainForm1::Exit_Popup_OptionClick},
+      {"Exit_Program_BitBtn", "Exit Program", "Exit the simulator", 288, 98, &TMainForm1::Exit_Popup_OptionClick},
   };
   int start_index = 0;
   for (const Pause_Button_Design& d : buttons) {
     auto* button = add_component<QPushButton>(d.caption, Pause_Game_GroupBox);
     button->setObjectName(d.name);
     button->setToolTip(d.hint);
-    button->setGeometry(d.left, d.top, 124, 28);
+    button->setGeometry(d.left, d.top, 130, 28);
     button->setFocusPolicy(Qt::NoFocus);  // the players' keys must not press panel buttons
     if (d.handler) {
       connect(button, &QPushButton::clicked, this, [this, h = d.handler] { (this->*h)(); });
