@@ -1,6 +1,6 @@
-// A headless engine with a fake clock, fake keys and a seeded generator, plus
-// small sprite types shaped like the game's, filled in directly so that each
-// rule can be driven one frame at a time.
+// A headless engine with a fake clock, fake keys, a seeded generator and a
+// recording sound device, plus small sprite types shaped like the game's,
+// filled in directly so that each rule can be driven one frame at a time.
 #pragma once
 
 #include <cmath>
@@ -11,6 +11,7 @@
 
 #include "engine/Animation_Unit.h"
 #include "rules/Rules.h"
+#include "support/Test_Engine.h"
 
 namespace orbivar::test {
 
@@ -20,8 +21,10 @@ class Rules_Fixture : public ::testing::Test {
   static constexpr int Height = 480;
 
   void SetUp() override {
+    auto device = std::make_unique<orbivar::testing::Recording_Sound_Device>();
+    sound = device.get();
     engine = std::make_unique<TAnimation>("", 0, 0, Width, Height,
-                                          Engine_Services{clock, messages, pump, keys, nullptr});
+                                          Engine_Services{clock, messages, pump, keys, std::move(device)});
     engine->Random.seed(20261215);
     messages.entries.clear();  // no background picture in these tests
   }
@@ -137,6 +140,7 @@ class Rules_Fixture : public ::testing::Test {
   Recording_Messages messages;
   Null_Message_Pump pump;
   Fake_Key_State keys;
+  orbivar::testing::Recording_Sound_Device* sound = nullptr;  // owned by the engine
   std::unique_ptr<TAnimation> engine;
 };
 

@@ -164,6 +164,7 @@ TEST_P(Soak, AnHourOfPlayKeepsTheTableSound) {
   const Sprite_Type_Numbers& t = game.types;
   const bool saucers = !GetParam().deathmatch;
   int most_sprites = 0;
+  bool pictured = false;
   const int frames = soak_frames();
   for (int frame = 1; frame <= frames; ++frame) {
     game.clock.advance(30);
@@ -174,6 +175,9 @@ TEST_P(Soak, AnHourOfPlayKeepsTheTableSound) {
     game->Animate_Frame(nullptr, frame / 33);
     most_sprites = std::max<int>(most_sprites, game->Sprites_On_Screen_Count);
     check_table(frame);
+    // A picture of the game in full swing, for a person to look at.
+    if (!pictured && frame >= 1500 && game->Flash_Active == 0 && game->Count_Sprites_Of_Type(t.Player_1_Ship_Type) > 0)
+      pictured = orbivar::testing::save_png(game->Back_Buffer_Bitmap, std::string("soak_") + GetParam().name + ".png");
     if (::testing::Test::HasFatalFailure()) return;
   }
   const std::uint64_t rocket_side_points = game->Sprite_Types[t.Player_1_Bullet_Type].Score + game->Sprite_Types[t.Player_1_Ship_Type].Score;
