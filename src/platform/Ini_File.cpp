@@ -203,12 +203,16 @@ Ini_Write_Result Ini_File::save() const {
     QFile::copy(name, backup);
   }
   QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString().toStdString()};
+  // Unbuffered, so that a short write (a full disk, a file-size limit) shows in
+  // write()'s result: a buffered QSaveFile has been seen to commit a cut-off file.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, file.errorString().toStdString()};
   const std::string bytes = text();
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    const std::string reason = file.errorString().toStdString();
+  const auto expected = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), expected) != expected || file.size() != expected) {
+    std::string reason = file.errorString().toStdString();
+    if (reason.empty() || reason == "Unknown error") reason = "the disk is full or the file is too large";
     file.cancelWriting();
-    return {false, reason.empty() ? "the data could not all be written" : reason};
+    return {false, reason};
   }
   if (!file.commit()) return {false, file.errorString().toStdString()};
   return {};

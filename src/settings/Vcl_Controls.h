@@ -5,14 +5,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 
 #include <functional>
 #include <vector>
-
-class QButtonGroup;
-class QRadioButton;
 
 namespace orbivar {
 
