@@ -87,8 +87,11 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   setObjectName("Settings_Form");
   setWindowTitle("Settings :");
   setFixedSize(301, 470);
-  QFont small = font();
-  small.setPixelSize(11);
+  // A small, narrow face: the window is as small as the cabinet's original one,
+  // and the longest captions must still fit beside their spin edits.
+  QFont small("DejaVu Sans");
+  small.setPixelSize(10);
+  small.setStretch(QFont::Condensed);
   setFont(small);
 
   Open_Document = [](const QString& target) {
@@ -120,10 +123,16 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   layout->setSpacing(2);
   Settings_PageControl = new QTabWidget(this);
   Settings_PageControl->setObjectName("Settings_PageControl");
+  Settings_PageControl->setUsesScrollButtons(false);
+  Settings_PageControl->setStyleSheet("QTabBar::tab { padding: 3px 5px; }");
   layout->addWidget(Settings_PageControl, 1);
   build_pages();
   build_buttons();
   bind_handlers();
+  // Check boxes and radio buttons take the platform's own font for their class
+  // unless told otherwise; the window's face must hold for all of them.
+  for (QWidget* child : findChildren<QWidget*>())
+    if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(small);
 }
 
 TSettings_Form::~TSettings_Form() = default;
@@ -149,13 +158,13 @@ void TSettings_Form::build_pages() {
   std::vector<QGridLayout*> grids;
   for (int p = Page_General; p <= Page_Saucer; ++p) {
     auto* outer = new QVBoxLayout(pages[static_cast<std::size_t>(p)]);
-    outer->setContentsMargins(3, 3, 3, 3);
+    outer->setContentsMargins(2, 2, 2, 2);
     auto* group = new QGroupBox(Page_Groups[p]);
     outer->addWidget(group);
     outer->addStretch(1);
     auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(4, 2, 4, 2);
-    grid->setVerticalSpacing(1);
+    grid->setContentsMargins(4, 0, 4, 2);
+    grid->setVerticalSpacing(0);
     grid->setColumnStretch(0, 1);
     grids.push_back(grid);
   }
@@ -171,7 +180,7 @@ void TSettings_Form::build_pages() {
     switch (row->kind) {
       case Setting_Kind::Spin_Edit: {
         auto* edit = new TSpinEdit(row->name, row->minimum, row->maximum, row->step, row->factory);
-        edit->setFixedWidth(62);
+        edit->setFixedSize(58, 18);
         this->*(row->spin_edit) = edit;
         grid->addWidget(new QLabel(row->caption), line, 0);
         grid->addWidget(edit, line, 1);

@@ -2,6 +2,9 @@
 // values, what each change does to the engine and the cabinet, and its buttons.
 #include <QDir>
 #include <QKeyEvent>
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "Settings_Fixture.h"
@@ -161,6 +164,12 @@ TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
       const QRect box(child->mapTo(form.get(), QPoint(0, 0)), child->size());
       EXPECT_TRUE(form->rect().contains(box)) << names[page] << ": " << child->objectName().toStdString() << " "
                                               << child->metaObject()->className();
+      // Nothing is squeezed below the height its text needs.
+      if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child) || qobject_cast<QGroupBox*>(child)) {
+        EXPECT_GE(child->height(), child->minimumSizeHint().height())
+            << names[page] << ": " << child->objectName().toStdString() << " "
+            << (qobject_cast<QLabel*>(child) ? qobject_cast<QLabel*>(child)->text().toStdString() : "");
+      }
     }
   }
 }
