@@ -1,5 +1,8 @@
 // Figures of the engine: composing a frame at the design size and at 1080p, with
 // and without the flash, against one memcpy of the back buffer; and start-up.
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -87,6 +90,24 @@ double compose_1080p(bool flash) {
   return b.ratio(flash);
 }
 
+// The same with grey rings among the sprites, so the flash must take its
+// bounded path instead of covering the whole frame.
+double compose_1080p_flash_grey() {
+  Bench_Engine b(1920, 1080);
+  Bitmap ring(48, 48, Grey);
+  ring.fill_rect({4, 4, 44, 44}, Black);
+  const std::string file = "/tmp/orbivar_bench_grey_ring." + std::to_string(::getpid()) + ".bmp";
+  std::string reason;
+  ring.save_file(file, reason);
+  const std::uint16_t grey = b.engine->Define_New_Sprite_Type("Ring", 3, 0, 0, 0, 1, 1, 1, 0, 0, 2, 1, 100, 0, 1, 0,
+                                                              file, "", "", "", "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  std::remove(file.c_str());
+  b.fill_scene(Max_Sprites_On_Screen - 40);
+  for (int i = 0; i < 40; ++i) b.add(grey, 60 + (i % 10) * 180, 100 + (i / 10) * 240, 0);
+  return b.ratio(true);
+}
+
 double startup_ms() {
   return bench::median_us([] { Bench_Engine b(484, 316); }, 11) / 1000.0;
 }
@@ -94,6 +115,7 @@ double startup_ms() {
 const bench::Register design("compose_design_vs_memcpy", compose_design, 10);
 const bench::Register full("compose_1080p_full_vs_memcpy", [] { return compose_1080p(false); }, 11);
 const bench::Register flash("compose_1080p_flash_vs_memcpy", [] { return compose_1080p(true); }, 12);
+const bench::Register flash_grey("compose_1080p_flash_grey_vs_memcpy", compose_1080p_flash_grey, 12);
 const bench::Register startup("startup_engine_ms", startup_ms, 13);
 
 }  // namespace

@@ -18,7 +18,6 @@ namespace orbivar {
 
 namespace {
 
-constexpr Pixel Alpha_Bits = 0xFF000000u;
 constexpr qint64 Max_File_Bytes = 256ll * 1024 * 1024;
 
 // Source column (or row) that target offset `t` of a `target_size` span shows
@@ -104,41 +103,18 @@ void fill_row(Pixel* d, std::size_t n, Pixel p) {
   for (; i < n; ++i) d[i] = p;
 }
 
-// The flood fill's pixel test: not the border and not yet painted (painted
-// pixels carry no alpha while the fill runs).
-inline bool fillable(Pixel p, Pixel border) { return p != border && (p & Alpha_Bits) != 0; }
-
-// First column at or after `from` (below `end`) that stops a fill, or `end`.
-int stop_at_or_after(const Pixel* r, int from, int end, Pixel border) {
+// First column at or after `from` (below `end`) holding the border colour, or `end`.
+int border_at_or_after(const Pixel* r, int from, int end, Pixel border) {
   int i = from;
 #if defined(__SSE2__)
   const __m128i b = _mm_set1_epi32(static_cast<int>(border));
-  const __m128i alpha = _mm_set1_epi32(static_cast<int>(Alpha_Bits));
-  const __m128i zero = _mm_setzero_si128();
-  for (; i + 4 <= end; i += 4) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i));
-    const __m128i stops = _mm_or_si128(_mm_cmpeq_epi32(v, b), _mm_cmpeq_epi32(_mm_and_si128(v, alpha), zero));
-    if (_mm_movemask_epi8(stops) != 0) break;
+  for (; i + 8 <= end; i += 8) {
+    const __m128i hit = _mm_or_si128(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i)), b),
+                                     _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i + 4)), b));
+    if (_mm_movemask_epi8(hit) != 0) break;
   }
 #endif
-  while (i < end && fillable(r[i], border)) ++i;
-  return i;
-}
-
-// First column at or after `from` (below `end`) that a fill may enter, or `end`.
-int fillable_at_or_after(const Pixel* r, int from, int end, Pixel border) {
-  int i = from;
-#if defined(__SSE2__)
-  const __m128i b = _mm_set1_epi32(static_cast<int>(border));
-  const __m128i alpha = _mm_set1_epi32(static_cast<int>(Alpha_Bits));
-  const __m128i zero = _mm_setzero_si128();
-  for (; i + 4 <= end; i += 4) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i));
-    const __m128i stops = _mm_or_si128(_mm_cmpeq_epi32(v, b), _mm_cmpeq_epi32(_mm_and_si128(v, alpha), zero));
-    if (_mm_movemask_epi8(stops) != 0xFFFF) break;
-  }
-#endif
-  while (i < end && !fillable(r[i], border)) ++i;
+  while (i < end && r[i] != border) ++i;
   return i;
 }
 
@@ -277,69 +253,59 @@ bool Bitmap::contains(Pixel p) const {
 
 void Bitmap::flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, Flood_Fill_Work& work) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixel(x, y) == border) return;
-  if (!contains(border)) {
-    // Nothing bounds the fill, so it reaches every pixel.
-    fill(fill_colour);
-    return;
-  }
-  // Painted pixels carry no alpha until the end, so that a pixel already of the
-  // fill colour still lets the fill pass through it without being visited twice.
-  const Pixel mark = fill_colour & ~Alpha_Bits;
-  work.row_min.assign(static_cast<std::size_t>(height_), width_);
-  work.row_max.assign(static_cast<std::size_t>(height_), -1);
-  work.stack.clear();
-  const auto push = [&](int sy, int x1, int x2, int dy) {
-    if (sy + dy >= 0 && sy + dy < height_) work.stack.push_back({sy, x1, x2, dy});
-  };
-  const auto paint = [&](int row_y, int from, int to) {
-    if (from > to) return;
-    work.row_min[row_y] = std::min(work.row_min[row_y], from);
-    work.row_max[row_y] = std::max(work.row_max[row_y], to);
-  };
-  // A span fill: each popped segment names a run of the row above or below
-  // whose neighbours are still to be visited.
-  push(y, x, x, 1);
-  push(y + 1, x, x, -1);
-  while (!work.stack.empty()) {
-    const Flood_Fill_Work::Span span = work.stack.back();
-    work.stack.pop_back();
-    const int row_y = span.y + span.dy;
-    const int x1 = span.x1, x2 = span.x2, dy = span.dy;
-    Pixel* r = row(row_y);
-    int cx = x1;
-    while (cx >= 0 && fillable(r[cx], border)) r[cx--] = mark;
-    paint(row_y, cx + 1, x1);
-    int left;
-    if (cx >= x1) goto skip;
-    left = cx + 1;
-    if (left < x1) push(row_y, left, x1 - 1, -dy);
-    cx = x1 + 1;
-    do {
-      {
-        const int run_start = cx;
-        cx = stop_at_or_after(r, cx, width_, border);
-        if (cx > run_start) fill_row(r + run_start, static_cast<std::size_t>(cx - run_start), mark);
-        paint(row_y, run_start, cx - 1);
-      }
-      push(row_y, left, cx - 1, dy);
-      if (cx > x2 + 1) push(row_y, x2 + 1, cx - 1, -dy);
-    skip:
-      cx = cx + 1 <= x2 ? fillable_at_or_after(r, cx + 1, x2 + 1, border) : cx + 1;
-      left = cx;
-    } while (cx <= x2);
-  }
+  // The picture as runs of non-border pixels, row by row; two runs of
+  // neighbouring rows touch when they share a column. The fill walks from run
+  // to run and paints the runs it reached, so each pixel is read once and
+  // written once whatever the shape.
+  work.runs.clear();
+  work.row_start.resize(static_cast<std::size_t>(height_) + 1);
   for (int row_y = 0; row_y < height_; ++row_y) {
-    Pixel* r = row(row_y);
-    const int from = work.row_min[row_y], to = work.row_max[row_y];
-    int i = from;
-#if defined(__SSE2__)
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(Alpha_Bits));
-    for (; i + 4 <= to + 1; i += 4) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(r + i), _mm_or_si128(v, alpha));
+    work.row_start[row_y] = static_cast<int>(work.runs.size());
+    const Pixel* r = row(row_y);
+    int from = 0;
+    while (from < width_) {
+      const int stop = border_at_or_after(r, from, width_, border);
+      if (stop > from) work.runs.push_back({from, stop - 1});
+      from = stop + 1;
     }
-#endif
-    for (; i <= to; ++i) r[i] |= Alpha_Bits;
+  }
+  work.row_start[height_] = static_cast<int>(work.runs.size());
+  work.reached.assign(work.runs.size(), 0);
+  work.queue.clear();
+
+  const auto run_containing = [&](int row_y, int column) {
+    for (int i = work.row_start[row_y]; i < work.row_start[row_y + 1]; ++i)
+      if (work.runs[i].left <= column && column <= work.runs[i].right) return i;
+    return -1;
+  };
+  const auto reach_touching = [&](int row_y, const Flood_Fill_Work::Run& run) {
+    const int end = work.row_start[row_y + 1];
+    // Runs are in column order: skip those ending left of this run.
+    int lo = work.row_start[row_y], hi = end;
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (work.runs[mid].right < run.left) lo = mid + 1; else hi = mid;
+    }
+    for (int i = lo; i < end && work.runs[i].left <= run.right; ++i)
+      if (!work.reached[i]) {
+        work.reached[i] = 1;
+        work.queue.push_back(i);
+      }
+  };
+
+  const int start = run_containing(y, x);
+  work.reached[start] = 1;
+  work.queue.push_back(start);
+  while (!work.queue.empty()) {
+    const int i = work.queue.back();
+    work.queue.pop_back();
+    // The row of run i: the last row whose first run is at or before it.
+    const auto row_it = std::upper_bound(work.row_start.begin(), work.row_start.end() - 1, i);
+    const int row_y = static_cast<int>(row_it - work.row_start.begin()) - 1;
+    const Flood_Fill_Work::Run run = work.runs[i];
+    fill_row(row(row_y) + run.left, static_cast<std::size_t>(run.right - run.left + 1), fill_colour);
+    if (row_y > 0) reach_touching(row_y - 1, run);
+    if (row_y + 1 < height_) reach_touching(row_y + 1, run);
   }
 }
 

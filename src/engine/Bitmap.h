@@ -30,15 +30,17 @@ struct Rect {
 
 enum class Raster_Op { Copy, And, Paint };
 
-// Reusable scratch of the bounded flood fill: its seed stack and the painted
-// column range of every row. It keeps its capacity, so a warmed-up fill
-// allocates nothing.
+// Reusable scratch of the bounded flood fill: the runs of each row between
+// border pixels, which runs the fill has reached, and its queue. It keeps its
+// capacity, so a warmed-up fill allocates nothing.
 struct Flood_Fill_Work {
-  struct Span {
-    int y, x1, x2, dy;
+  struct Run {
+    int left, right;  // inclusive columns
   };
-  std::vector<Span> stack;
-  std::vector<int> row_min, row_max;
+  std::vector<Run> runs;
+  std::vector<int> row_start;  // runs of row y are runs[row_start[y] .. row_start[y + 1])
+  std::vector<std::uint8_t> reached;
+  std::vector<int> queue;
 };
 
 // Pictures larger than this on either side, or in total, are refused on load:
@@ -88,7 +90,8 @@ class Bitmap {
   bool contains(Pixel p) const;
 
   // Paints with `fill_colour` every pixel 4-connected to (x, y) that is not
-  // `border`, as a bounded flood fill does.
+  // `border`, as a bounded flood fill does (pixels already of the fill colour
+  // are passed through like any other).
   void flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, Flood_Fill_Work& work);
 
   // BMP files go through QImage. Loading fails (with a reason) on missing,
