@@ -104,9 +104,16 @@ void TMainForm1::Hide_Window_Titlebar_Popup_OptionClick() {
   const QRect outer = frameGeometry();
   const bool was_visible = isVisible();
   setWindowFlag(Qt::FramelessWindowHint, hide_bar);
-  if (hide_bar) setGeometry(outer);
+  setGeometry(outer);
   if (was_visible) show();
   services_.pump.process_pending();
+  // With the bar back, the frame's size is known only now: give it back its room.
+  const QRect framed = frameGeometry();
+  const int frame_width = framed.width() - width(), frame_height = framed.height() - height();
+  if (!hide_bar && (frame_width > 0 || frame_height > 0)) {
+    resize(outer.width() - frame_width, outer.height() - frame_height);
+    move(outer.topLeft());
+  }
 }
 
 void TMainForm1::Set_Hide_Attraction_Panel_Option_Checked(bool checked) {

@@ -333,14 +333,12 @@ void TMainForm1::resizeEvent(QResizeEvent* event) {
 }
 
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
+  // A key not taken by a control climbs to the window; taking it there sees each
+  // press once, however many controls it passed on the way. None of the cabinet's
+  // controls takes keys (the panel buttons never hold the focus).
+  if (watched == this && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    // A key climbs from the focus widget to its parents; take it once, at its first stop.
-    QWidget* focus = QApplication::focusWidget();
-    const bool first_stop = widget && widget->window() == this && (!focus || focus->window() != this || focus == widget);
-    if (first_stop && !key->isAutoRepeat())
-      FormKeyDown(services_.to_virtual_key ? services_.to_virtual_key(*key) : 0);
+    if (!key->isAutoRepeat()) FormKeyDown(services_.to_virtual_key ? services_.to_virtual_key(*key) : 0);
   }
   return QWidget::eventFilter(watched, event);
 }

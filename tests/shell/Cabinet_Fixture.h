@@ -16,6 +16,7 @@
 #include "settings/Orbivar_Settings_Formp.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
+#include "platform/widgets/Virtual_Keys.h"
 #include "shell/Settings_Form_Adapter.h"
 
 namespace orbivar::testing {
@@ -58,7 +59,7 @@ class Cabinet_Test : public ::testing::Test {
                             pump,
                             keys,
                             [] { return std::make_unique<Silent_Sound_Device>(); },
-                            nullptr,
+                            Virtual_Key_Code,
                             ORBIVAR_BUILD_DIR,
                             ini_path,
                             scratch.path().toStdString()};

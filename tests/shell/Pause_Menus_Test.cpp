@@ -1,6 +1,7 @@
 // Pausing and continuing from the keyboard, the pause panel's buttons and the
 // popup options that switch the artwork and the title bar.
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "Cabinet_Fixture.h"
@@ -34,6 +35,22 @@ TEST_F(Pause_Menus_Test, EscPausesTheGameAndEscAgainContinuesIt) {
   EXPECT_EQ(engine().Sound_Effects_Enabled, settings_form->Enable_Sound_Effects_CheckBox->Checked() ? 1 : 0);
   tick();
   EXPECT_GT(engine().Frames_Drawn_Count, frames);
+}
+
+TEST_F(Pause_Menus_Test, TheCabinetSeesEscOnceWhereverTheKeyboardFocusIs) {
+  start();
+  const auto press = [](QWidget* target, int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+  };
+  press(main.get(), Qt::Key_Escape);
+  EXPECT_FALSE(main->Pause_Game_GroupBox->isHidden());
+  // Delivered to a child first and then climbing to the window, it must still toggle only once.
+  press(main->Read_Outs[0], Qt::Key_Escape);
+  EXPECT_TRUE(main->Pause_Game_GroupBox->isHidden());
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+  QCoreApplication::sendEvent(main.get(), &repeat);
+  EXPECT_TRUE(main->Pause_Game_GroupBox->isHidden()) << "a held key's repeats do not flicker the pause";
 }
 
 TEST_F(Pause_Menus_Test, ContinuingTheDemoLeavesSoundOffAndEscDoesNothingWhileClosing) {

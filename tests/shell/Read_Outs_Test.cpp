@@ -1,6 +1,7 @@
 // The read-out texts: the number format with the system's separators, the demo's
 // zeros, the saucer boxes' signed values, and the 30 ms tick while they show.
 #include <QLocale>
+#include <QPushButton>
 
 #include "Cabinet_Fixture.h"
 
@@ -83,6 +84,19 @@ TEST_F(Read_Outs_Test, ShowingTheBoxesHoldsTheTickAt30MillisecondsAndTheFrameRat
   main->Update_Frames_Per_Second_ButtonClick();
   EXPECT_EQ(main->Frames_Per_Second_StaticText->text(), " Speed: 7 fps");
   EXPECT_EQ(engine().Frames_Drawn_Count, 0);
+}
+
+TEST_F(Read_Outs_Test, TheHiddenDeveloperButtonWritesTheRocketsRotationSheet) {
+  start();
+  auto* button = main->findChild<QPushButton*>("Generate_Explosion_Bitmaps_Button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isHidden());
+  button->click();
+  const QImage sheet(scratch.filePath("Rocket_1_frames.bmp"));
+  ASSERT_FALSE(sheet.isNull());
+  const auto& rocket = engine().Sprite_Types[types().Player_1_Ship_Type];
+  EXPECT_EQ(sheet.width(), rocket.Frame_Width * rocket.Number_Of_Frames);
+  EXPECT_EQ(sheet.height(), 73 * rocket.Frame_Height);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Cabinet_Fixture.h"
 #include "platform/Ini_File.h"
+#include "shell/Settings_Location.h"
 
 namespace orbivar::testing {
 namespace {
@@ -35,6 +36,8 @@ TEST_F(Startup_Test, ReachesTheDemoWithEveryTypeTheFormationAndTheOneSwitchMessa
   EXPECT_TRUE(splash->isVisible());
   EXPECT_TRUE(splash->Progress_GroupBox->isHidden());
   EXPECT_TRUE(splash->Timer1->isActive());
+  EXPECT_GT(splash->ProgressBar1->maximum(), 0) << "the rotation reported its progress to the splash";
+  EXPECT_EQ(splash->ProgressBar1->value(), splash->ProgressBar1->maximum());
   save_window_png(*splash, "splash.png");
   tick(20);
   EXPECT_GT(engine().Frames_Drawn_Count, 0);
@@ -89,6 +92,17 @@ TEST_F(Startup_Test, AMissingCabinetPictureIsReportedAndStartUpGoesOn) {
   ASSERT_EQ(errors(), 1);
   EXPECT_EQ(messages.entries.back().text.rfind("Load_Image_From_File - Error: The following file does NOT exist : ", 0),
             0u);
+}
+
+TEST(Settings_Location_Test, BesideTheProgramUnlessItsFolderCannotBeWritten) {
+  QTemporaryDir program, config;
+  EXPECT_EQ(Choose_Settings_File_Path(program.path().toStdString()), program.filePath("Orbivar.INI").toStdString());
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  EXPECT_EQ(Choose_Settings_File_Path("/nonexistent/orbivar"), config.filePath("orbivar/Orbivar.INI").toStdString());
+  EXPECT_TRUE(QDir(config.filePath("orbivar")).exists());
+  if (saved.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", saved);
 }
 
 }  // namespace
