@@ -36,11 +36,18 @@ Circle circle_of(const TAnimation& engine, int slot) {
           type.Sprite_Class};
 }
 
-// Strict: circles that only meet at one point do not touch.
+// Strict: circles that only meet at one point do not touch. Pairs clearly
+// apart or clearly overlapping are settled on the squares; only those within a
+// hair of contact take the square root, so the answer is the root's exactly.
 bool touching(const Circle& a, const Circle& b) {
   const double dx = a.x - b.x;
   const double dy = a.y - b.y;
-  return a.radius + b.radius > std::sqrt(dx * dx + dy * dy);
+  const double squared = dx * dx + dy * dy;
+  const double reach = a.radius + b.radius;
+  const double reach_squared = reach * reach;
+  if (squared > reach_squared * (1 + 1e-9)) return false;
+  if (squared < reach_squared * (1 - 1e-9)) return reach > 0;
+  return reach > std::sqrt(squared);
 }
 
 struct Hit {
