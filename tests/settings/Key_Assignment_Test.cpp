@@ -135,6 +135,10 @@ TEST_F(Settings_Test, ClickingAKeyTextCapturesTheNextKeyForThatRowOnly) {
   press_when_shown(dialog, Qt::Key_Escape);
   form->Label38->Click();
   EXPECT_EQ(keys_of(2)[2], 27);
+  // Tab is captured too, not spent on moving the focus.
+  press_when_shown(dialog, Qt::Key_Tab);
+  form->Player_2_Rotate_Anti_Clockwise_StaticText->Click();
+  EXPECT_EQ(keys_of(2)[0], 9);
 
   // The space bar already serves player 1's fire.
   press_when_shown(dialog, Qt::Key_Space);
