@@ -36,7 +36,9 @@ class Quiet_Main_Window final : public Main_Window_Link {
 struct World {
   World() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QApplication>(argc, argv);
+    // Left alive at exit on purpose: destroyed among the exit handlers it would
+    // outlive Qt globals it depends on.
+    application = new QApplication(argc, argv);
     engine = std::make_unique<TAnimation>("", 0, 0, 64, 48, Engine_Services{clock, engine_messages, pump, keys, nullptr});
     engine->Sprite_Type_Count = 8;
     engine->Sprite_Types[1].Rotatable = 1;
@@ -47,7 +49,7 @@ struct World {
   int argc = 1;
   char name[9] = "fuzz_ini";
   char* argv[2] = {name, nullptr};
-  std::unique_ptr<QApplication> application;
+  QApplication* application = nullptr;
   Manual_Clock clock;
   Recording_Messages engine_messages, messages;
   Null_Message_Pump pump;
@@ -60,7 +62,7 @@ struct World {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static World world;
+  static World& world = *new World;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   Ini_File file = Ini_File::from_text(bytes);
   (void)file.read_string("Orbivar_Settings", "Saucer_Speed_SpinEdit");

@@ -29,7 +29,10 @@ inline void ensure_application() {
   static char name[] = "orbivar_settings_tests";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
+  // Never destroyed: taken down among the exit handlers it would outlive the
+  // Qt globals its input devices still point into, and crash the run at exit.
+  static QApplication* application = new QApplication(argc, argv);
+  (void)application;
 }
 
 class Fake_Main_Window final : public Main_Window_Link {
