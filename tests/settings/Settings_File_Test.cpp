@@ -125,6 +125,8 @@ struct Bad_Value {
   int expected;
 };
 
+void PrintTo(const Bad_Value& value, std::ostream* out) { *out << '"' << value.line << '"'; }
+
 class Bad_Values : public Settings_Test, public ::testing::WithParamInterface<Bad_Value> {};
 
 TEST_P(Bad_Values, AreClampedOrGiveTheFactoryValue) {
