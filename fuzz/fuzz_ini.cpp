@@ -61,6 +61,10 @@ struct World {
 
 }  // namespace
 
+// The font cache fontconfig builds for the window's labels lives as long as the
+// process; it is the library's, not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static World& world = *new World;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
