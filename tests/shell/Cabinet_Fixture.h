@@ -27,7 +27,9 @@ inline void ensure_application() {
   static char name[] = "orbivar_shell_tests";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
+  // Never destroyed: Qt's input devices do not survive a QApplication torn down
+  // among the program's static destructors.
+  [[maybe_unused]] static auto* application = new QApplication(argc, argv);
 }
 
 inline std::string output_path(const std::string& name) {
