@@ -7,30 +7,14 @@
 #include <string>
 
 #include "Bench_Registry.h"
-#include "engine/Animation_Unit.h"
-#include "engine/Game_Sprite_Types.h"
-#include "platform/Data_Files.h"
+#include "Bench_Game_Engine.h"
 
 namespace {
 
 using namespace orbivar;
 
-struct Bench_Engine {
-  Manual_Clock clock{1000};
-  Recording_Messages messages;
-  Null_Message_Pump pump;
-  Fake_Key_State keys;
-  std::unique_ptr<TAnimation> engine;
-  Sprite_Type_Numbers types;
-
-  Bench_Engine(int width, int height) {
-    const Data_Files files;
-    engine = std::make_unique<TAnimation>(files.resolve("bitmaps\\background.bmp"), 0, 0,
-                                          static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height),
-                                          Engine_Services{clock, messages, pump, keys,
-                                                          std::make_unique<Silent_Sound_Device>()});
-    types = Define_Game_Sprite_Types(*engine, files);
-    engine->Generate_Rotated_Sprites(nullptr);
+struct Bench_Engine : bench::Game_Engine {
+  Bench_Engine(int width, int height) : Game_Engine(width, height) {
     // The picture is measured here, not the rules' removals: nothing collides,
     // bullets fly on and explosions wait for a clock that does not move.
     engine->Set_Collision_Detection_Disabled(1);

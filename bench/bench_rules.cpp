@@ -7,32 +7,18 @@
 #include <vector>
 
 #include "Bench_Registry.h"
-#include "engine/Animation_Unit.h"
-#include "engine/Game_Sprite_Types.h"
-#include "platform/Data_Files.h"
+#include "Bench_Game_Engine.h"
 #include "rules/Rules.h"
 
 namespace {
 
 using namespace orbivar;
 
-struct Rules_Bench {
-  Manual_Clock clock{1000};
-  Recording_Messages messages;
-  Null_Message_Pump pump;
-  Fake_Key_State keys;
-  std::unique_ptr<TAnimation> engine;
-  Sprite_Type_Numbers types;
-  decltype(TAnimation::Sprites_On_Screen) saved_sprites;
+struct Rules_Bench : bench::Game_Engine {
+  decltype(orbivar::TAnimation::Sprites_On_Screen) saved_sprites;
   std::uint16_t saved_count = 0;
 
-  Rules_Bench() {
-    const Data_Files files;
-    engine = std::make_unique<TAnimation>(files.resolve("bitmaps\\background.bmp"), 0, 0, 1920, 1080,
-                                          Engine_Services{clock, messages, pump, keys,
-                                                          std::make_unique<Silent_Sound_Device>()});
-    types = Define_Game_Sprite_Types(*engine, files);
-    engine->Generate_Rotated_Sprites(nullptr);
+  Rules_Bench() : Game_Engine(1920, 1080) {
     engine->Set_Sound_Effects_Enabled(1);
     engine->Link_Bullet_Type(types.Saucer_Type, types.Saucer_Bullet_Type);
     for (std::uint16_t bullet : {types.Player_1_Bullet_Type, types.Player_2_Bullet_Type, types.Saucer_Bullet_Type}) {
