@@ -3,6 +3,7 @@
 // the table must still make sense. ORBIVAR_SOAK_MINUTES shortens the hour.
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -24,6 +25,9 @@ struct Game_Kind {
   bool player_2;
   bool deathmatch;
 };
+
+// Test listings show the game by name rather than the bytes of the record.
+void PrintTo(const Game_Kind& kind, std::ostream* out) { *out << kind.name; }
 
 int soak_frames() {
   int minutes = 60;
