@@ -20,20 +20,9 @@
 #include "platform/Messages.h"
 #include "settings/Main_Window_Link.h"
 #include "settings/Orbivar_Settings_Formp.h"
+#include "support/Test_Application.h"
 
 namespace orbivar::testing {
-
-inline void ensure_application() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "orbivar_settings_tests";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Never destroyed: taken down among the exit handlers it would outlive the
-  // Qt globals its input devices still point into, and crash the run at exit.
-  static QApplication* application = new QApplication(argc, argv);
-  (void)application;
-}
 
 class Fake_Main_Window final : public Main_Window_Link {
  public:

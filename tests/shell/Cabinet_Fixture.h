@@ -18,25 +18,10 @@
 #include "shell/Orbivarp.h"
 #include "platform/widgets/Virtual_Keys.h"
 #include "shell/Settings_Form_Adapter.h"
+#include "support/Test_Application.h"
+#include "support/Test_Output.h"
 
 namespace orbivar::testing {
-
-inline void ensure_application() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "orbivar_shell_tests";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Never destroyed: Qt's input devices do not survive a QApplication torn down
-  // among the program's static destructors.
-  [[maybe_unused]] static auto* application = new QApplication(argc, argv);
-}
-
-inline std::string output_path(const std::string& name) {
-  const QString folder = QStringLiteral(ORBIVAR_BUILD_DIR "/test-output");
-  QDir().mkpath(folder);
-  return (folder + "/" + QString::fromStdString(name)).toStdString();
-}
 
 inline void save_window_png(QWidget& window, const std::string& name) {
   window.grab().save(QString::fromStdString(output_path(name)));

@@ -14,6 +14,7 @@
 #include "engine/Animation_Unit.h"
 #include "engine/Game_Sprite_Types.h"
 #include "platform/Data_Files.h"
+#include "support/Test_Output.h"
 
 namespace orbivar::testing {
 
@@ -58,15 +59,7 @@ class Recording_Frame_Target final : public Frame_Target {
   int left = -1, top = -1;
 };
 
-inline std::string build_dir() { return ORBIVAR_BUILD_DIR; }
 inline std::string real_bitmaps_dir() { return build_dir() + "/bitmaps"; }
-
-// A file under <build>/test-output/, the folder created on first use.
-inline std::string output_path(const std::string& name) {
-  const std::string folder = build_dir() + "/test-output";
-  std::filesystem::create_directories(folder);
-  return folder + "/" + name;
-}
 
 // Writes a picture a person should look at as <build>/test-output/<name> (PNG).
 inline bool save_png(const Bitmap& picture, const std::string& name) {
