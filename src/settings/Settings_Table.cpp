@@ -47,6 +47,11 @@ constexpr Setting_Row radio(const char* name, int factory, const char* caption, 
   return row;
 }
 
+constexpr Setting_Row hinted(Setting_Row row, const char* hint) {
+  row.hint = hint;
+  return row;
+}
+
 constexpr Setting_Row key(const char* name, int factory, int player, std::uint8_t control_index) {
   Setting_Row row{name, K::Key, -1, 999999, 1, factory, "", Page_Rocket_Controls, -1};
   row.player = player;
@@ -121,7 +126,7 @@ const Setting_Row Rows[] = {
          &F::Saucer_Death_Delay_Millisec_SpinEdit),
     spin("Saucer_Hit_Points_SpinEdit", 1, 1000, 1, 1, "Saucer Hit Points :", Page_Saucer, 13,
          &F::Saucer_Hit_Points_SpinEdit),
-    {"Settings_PageControl", K::Page, 0, 4, 1, 0, "", -1, -1},
+    {"Settings_PageControl", K::Page, 0, Page_Accessibility, 1, 0, "", -1, -1},
     spin("Air_Resistance_Friction_SpinEdit", 0, 1000, 1, 0, "Air Resistance / Friction :", Page_General, 0,
          &F::Air_Resistance_Friction_SpinEdit),
     check("FPS_Limit_CheckBox", 1, "Limit the Frames Per Second", Page_General, 3, &F::FPS_Limit_CheckBox, &F::FPS_Limit_CheckBoxClick, true),
@@ -145,9 +150,29 @@ const Setting_Row Rows[] = {
           11, &F::Next_Game_Type_RadioGroup),
     check("Show_Attraction_Panel_Start_Button_etc_CheckBox", 1, "Show Attraction Panel, Start Button, etc",
           Page_General, 9, &F::Show_Attraction_Panel_Start_Button_etc_CheckBox, &F::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick),
+    // Rows after the first 48 are this game's own; a Windows copy reads the file and passes them over.
+    hinted(spin("Game_Over_Hold_Millisec", 0, 10000, 500, 3000, "Show the result for (Millisec, 0=No Wait) :",
+                Page_Accessibility, 0, &F::Game_Over_Hold_Millisec_SpinEdit, nullptr),
+           "How long \"GAME OVER\" and the result stay before a switch can start the next game"),
+    hinted(spin("Switch_Scan_Millisec", 0, 10000, 250, 1500, "Pause Panel Scan Step (Millisec, 0=Off) :",
+                Page_Accessibility, 1, &F::Switch_Scan_Millisec_SpinEdit, &F::Switch_Scan_Millisec_SpinEditChange),
+           "The pause panel highlights its buttons in turn; a press of the switch picks the highlighted one"),
+    hinted(spin("Switch_Pause_Hold_Millisec", 0, 10000, 1000, 4000, "Hold the Switch to Pause (Millisec, 0=Off) :",
+                Page_Accessibility, 2, &F::Switch_Pause_Hold_Millisec_SpinEdit,
+                &F::Switch_Pause_Hold_Millisec_SpinEditChange),
+           "Holding a one-button player's key this long during a game pauses it"),
+    hinted(check("P1_Switch_Mouse_And_Gamepad_CheckBox", 1, "Player 1's switch: left mouse button, gamepad 1 button A",
+                 Page_Accessibility, 3, &F::P1_Switch_Mouse_And_Gamepad_CheckBox, nullptr),
+           "In one-button play the left mouse button and button A of the first gamepad work as player 1's key"),
+    hinted(check("P2_Switch_Mouse_And_Gamepad_CheckBox", 1, "Player 2's switch: right mouse button, gamepad 2 button A",
+                 Page_Accessibility, 4, &F::P2_Switch_Mouse_And_Gamepad_CheckBox, nullptr),
+           "In one-button play the right mouse button and button A of the second gamepad work as player 2's key"),
+    hinted(spin("Game_Speed_Percent", 20, 100, 10, 100, "Game Speed (Percent) :", Page_Accessibility, 5,
+                &F::Game_Speed_Percent_SpinEdit, &F::Game_Speed_Percent_SpinEditChange),
+           "Below 100 the whole game runs slower: every movement, delay and the game clock alike"),
 };
 
-static_assert(std::size(Rows) == 48, "the settings section holds 48 keys");
+static_assert(std::size(Rows) == 54, "the settings section holds the 48 keys of the cabinet and six of our own");
 
 }  // namespace
 

@@ -36,6 +36,11 @@ class Cabinet_Settings {
   virtual int Saucer_Alignment() const = 0;
   virtual int Initial_Saucer_Positioning() const = 0;
   virtual std::string Player_1_Rotate_Clockwise_Key_Text() const = 0;
+  virtual int Game_Over_Hold() const = 0;
+  virtual int Switch_Scan_Step() const = 0;
+  virtual int Switch_Pause_Hold() const = 0;
+  // Whether the player's switch also answers to a mouse button and a pad's button A.
+  virtual bool Switch_Mouse_And_Gamepad(int player) const = 0;
 
   virtual void Load_Settings(const std::string& file_name) = 0;
   virtual void Save_Settings(const std::string& file_name) = 0;

@@ -58,4 +58,15 @@ void Settings_Form_Adapter::Show_Settings_Window() {
 }
 void Settings_Form_Adapter::Help() { form_.Help_BitBtnClick(); }
 
+int Settings_Form_Adapter::Game_Over_Hold() const { return form_.Game_Over_Hold_Millisec_SpinEdit->Value(); }
+
+int Settings_Form_Adapter::Switch_Scan_Step() const { return form_.Switch_Scan_Millisec_SpinEdit->Value(); }
+
+int Settings_Form_Adapter::Switch_Pause_Hold() const { return form_.Switch_Pause_Hold_Millisec_SpinEdit->Value(); }
+
+bool Settings_Form_Adapter::Switch_Mouse_And_Gamepad(int player) const {
+  return (player == 1 ? form_.P1_Switch_Mouse_And_Gamepad_CheckBox : form_.P2_Switch_Mouse_And_Gamepad_CheckBox)
+      ->Checked();
+}
+
 }  // namespace orbivar

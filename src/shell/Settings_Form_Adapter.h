@@ -36,6 +36,10 @@ class Settings_Form_Adapter final : public Cabinet_Settings {
   int Saucer_Alignment() const override;
   int Initial_Saucer_Positioning() const override;
   std::string Player_1_Rotate_Clockwise_Key_Text() const override;
+  int Game_Over_Hold() const override;
+  int Switch_Scan_Step() const override;
+  int Switch_Pause_Hold() const override;
+  bool Switch_Mouse_And_Gamepad(int player) const override;
   void Load_Settings(const std::string& file_name) override;
   void Save_Settings(const std::string& file_name) override;
   void Show_Settings_Window() override;

@@ -204,7 +204,7 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Show_Attraction_Panel_Start_Button_etc_CheckBox=1\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
+  EXPECT_NE(after.find("Game_Speed_Percent=100\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
       << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }

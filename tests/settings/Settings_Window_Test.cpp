@@ -125,9 +125,9 @@ TEST_F(Settings_Test, CheckBoxesAndRadioGroupsHaveTheirCaptionsItemsAndFactoryVa
 TEST_F(Settings_Test, TheWindowHasItsCaptionSizePagesAndButtons) {
   EXPECT_EQ(form->windowTitle(), "Settings :");
   EXPECT_EQ(form->size(), QSize(301, 470));
-  ASSERT_EQ(form->Settings_PageControl->count(), 5);
-  const char* pages[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(form->Settings_PageControl->tabText(i), pages[i]);
+  ASSERT_EQ(form->Settings_PageControl->count(), 6);
+  const char* pages[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits", "Accessibility"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(form->Settings_PageControl->tabText(i), pages[i]);
   const std::tuple<const char*, const char*, const char*> buttons[] = {
       {"Help_BitBtn", "Help", "Show the on-line help."},
       {"Load_Settings_From_INI_File_BitBtn", "Load", "Load Settings from INI File"},
