@@ -364,6 +364,7 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     switch_keys_.set_mouse_gate(widget && widget->window() == this && !mouse_press_on_button_);
   } else if (event->type() == QEvent::MouseButtonRelease &&
              static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+    mouse_press_on_button_ = false;
     switch_keys_.set_mouse_gate(false);
   }
   return QWidget::eventFilter(watched, event);

@@ -142,7 +142,7 @@ TEST_F(Settings_Test, TheWindowHasItsCaptionSizePagesAndButtons) {
     EXPECT_EQ(button->toolTip().toStdString(), hint);
   }
   form->Set_Active_Page_Index(9);
-  EXPECT_EQ(form->Active_Page_Index(), 4);
+  EXPECT_EQ(form->Active_Page_Index(), 5);
 }
 
 TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
@@ -150,8 +150,8 @@ TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
   form->show();
   const QString out = QString(ORBIVAR_BUILD_DIR) + "/test-output";
   QDir().mkpath(out);
-  const char* names[] = {"general", "rocket", "saucer", "rocket-controls", "credits"};
-  for (int page = 0; page < 5; ++page) {
+  const char* names[] = {"general", "rocket", "saucer", "rocket-controls", "credits", "accessibility"};
+  for (int page = 0; page < 6; ++page) {
     form->Set_Active_Page_Index(page);
     QCoreApplication::processEvents();
     const QImage picture = form->grab().toImage();
