@@ -10,6 +10,7 @@
 #include "platform/Gamepads.h"
 #include "platform/widgets/Qt_Key_State.h"
 #include "platform/widgets/Virtual_Keys.h"
+#include "support/Test_Output.h"
 #include "support/Virtual_Pad.h"
 
 namespace orbivar::testing {
@@ -169,7 +170,10 @@ TEST_F(Settings_Test, CancelLeavesTheKeyAndEscOrPauseCapturedWarnsThatItAlsoPaus
   form->Set_Keyboard_Controls_Form(&dialog);
   form->Load_Settings_Screen_Settings_ButtonClick(path("Orbivar.INI"));
   const auto before = keys_of(2);
-  QTimer::singleShot(0, &dialog, [&dialog] { dialog.Cancel_Button->click(); });
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    dialog.grab().save(QString::fromStdString(output_path("capture-dialog.png")));
+    dialog.Cancel_Button->click();
+  });
   form->Player_2_Thrust_Control_StaticText->Click();
   EXPECT_EQ(keys_of(2), before) << "Cancel keeps the key";
   EXPECT_EQ(warnings(), 0);
