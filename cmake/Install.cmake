@@ -14,8 +14,17 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/bitmaps ${CMAKE_BINARY_DIR}/sounds DESTINA
 install(FILES ${CMAKE_BINARY_DIR}/Orbivar.PDF DESTINATION ${ORBIVAR_DOC_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/help DESTINATION ${ORBIVAR_DOC_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/${ORBIVAR_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The entry names the program by its full path, known only when installing, so
+# that a copy under a prefix outside PATH still starts from the menu.
+install(CODE "
+  set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/orbivar\")
+  set(entry_folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+  file(READ \"${CMAKE_SOURCE_DIR}/packaging/${ORBIVAR_APP_ID}.desktop.in\" entry)
+  string(REPLACE \"@ORBIVAR_PROGRAM@\" \"\${program}\" entry \"\${entry}\")
+  file(MAKE_DIRECTORY \"\${entry_folder}\")
+  file(WRITE \"\${entry_folder}/${ORBIVAR_APP_ID}.desktop\" \"\${entry}\")
+  message(STATUS \"Installing: \${entry_folder}/${ORBIVAR_APP_ID}.desktop\")
+")
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${ORBIVAR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -29,6 +38,9 @@ of flying saucers or against each other. By default each player plays with a sin
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://orbivar.github.io/")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY orbivar)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
+# Packs through DESTDIR, so the entry's path is /usr/bin/orbivar, not the staging folder's.
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

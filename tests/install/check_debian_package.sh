@@ -21,5 +21,8 @@ for f in ./usr/bin/orbivar ./usr/share/orbivar/bitmaps/tv_screen.bmp ./usr/share
          ./usr/share/metainfo/io.github.orbivar.Orbivar.metainfo.xml; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
+dpkg-deb --extract "$deb" "$scratch/root"
+grep -qx "Exec=/usr/bin/orbivar" "$scratch/root/usr/share/applications/io.github.orbivar.Orbivar.desktop" ||
+  fail "the packaged entry does not start /usr/bin/orbivar"
 [ "$failures" -eq 0 ] && echo "$(basename "$deb"): Depends: $depends"
 exit "$failures"

@@ -29,9 +29,14 @@ done
 ls "$prefix/share/orbivar/sounds"/*.wav >/dev/null 2>&1 || fail "no sounds installed"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+grep -qx "Exec=$prefix/bin/orbivar" "$prefix/share/applications/$id.desktop" || fail "the entry does not start the installed program"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
   fail "appstreamcli validate: $(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1)"
-grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is not SVG"
+# Drawn as a desktop would, for a person to compare with the PNG sizes.
+mkdir -p "$build/test-output"
+rsvg-convert -w 256 -h 256 "$prefix/share/icons/hicolor/scalable/apps/$id.svg" -o "$build/test-output/icon-scalable.png" ||
+  fail "the scalable icon does not draw"
+file "$build/test-output/icon-scalable.png" | grep -q "256 x 256" || fail "the scalable icon draws at the wrong size"
 
 # The program's own constants, not the debugging notes a compiler keeps of where it ran.
 objcopy --dump-section .rodata="$scratch/rodata" "$prefix/bin/orbivar"
