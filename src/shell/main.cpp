@@ -1,6 +1,7 @@
 // The game's entry: builds the application's four windows in their fixed order
 // and runs the message loop. "--timedemo N" measures N ticks of the demo.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
   Message_Sink& messages = ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
   const std::string program_folder = Data_Files::executable_folder();
   const std::string folder = Data_Files::find_data_folder(program_folder);
+  // The installed icon theme's, or the build folder's own copy when run from there.
+  QApplication::setWindowIcon(QIcon::fromTheme(
+      "io.github.orbivar.Orbivar",
+      QIcon(QString::fromStdString(folder) + "/icons/hicolor/256x256/apps/io.github.orbivar.Orbivar.png")));
   const std::string settings_path = Choose_Settings_File_Path(program_folder);
   // The frame-sheet tool writes where the settings go: a folder the player can write.
   const std::string developer_folder = std::filesystem::path(settings_path).parent_path().string();
