@@ -28,6 +28,7 @@ class Tick_Guard {
 void TMainForm1::Set_Mode(std::uint16_t mode) {
   Game_Mode_RadioGroup->ItemIndex = mode;
   game_mode_ = mode;
+  tell_screensaver();
 }
 
 // In order: switches -> paused (the panel) -> demo start -> long hold ->
@@ -37,8 +38,12 @@ void TMainForm1::Game_Loop_ButtonClick() {
   Tick_Guard guard(in_tick_);
   if (!guard.entered() || !The_Animation || !settings_) return;
   ++Ticks_Run;
-  read_switches();
+  // Devices read by state first, so an observer that records input sees this tick's;
+  // the switches after it, so input it plays back counts in this very tick.
+  switch_keys_.poll();
   if (Tick_Observer) Tick_Observer();
+  read_switches();
+  tell_screensaver();
   TAnimation& engine = *The_Animation;
   if (running() && settings_->Paused()) {
     step_pause_panel();

@@ -35,7 +35,6 @@ void TMainForm1::refresh_switch_aliases() {
 // Only presses count as edges: a release never activates anything, so the
 // release that ends a long hold is harmless.
 void TMainForm1::read_switches() {
-  switch_keys_.poll();
   refresh_switch_aliases();
   const std::uint32_t now = services_.clock.now_ms();
   for (int player = 1; player <= 2; ++player) {
