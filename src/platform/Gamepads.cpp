@@ -52,6 +52,9 @@ constexpr Axis_Button Axis_Buttons[] = {
 Gamepads::Gamepads() {
   // The game has no SDL window: pads must be read whichever window has the focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // SDL would otherwise take SIGINT and SIGTERM for a quit event nobody reads,
+  // and the game would no longer close (and save) when asked to.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!initialised_) return;
   SDL_GameControllerEventState(SDL_IGNORE);

@@ -2,6 +2,8 @@
 // state, pads taken up and let go while running, and the names the key page shows.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "engine/Animation_Unit.h"
 #include "platform/Gamepads.h"
 #include "support/Virtual_Pad.h"
@@ -35,6 +37,16 @@ TEST(Gamepads_Test, PadsPluggedInWhileRunningAnswerTheirOwnCodesAndLetGoWhenUnpl
   EXPECT_EQ(pads.connected(), 1);
   EXPECT_FALSE(pads.is_down(195)) << "an unplugged pad holds nothing down";
   EXPECT_TRUE(pads.is_down(2205)) << "the other pad keeps its number";
+}
+
+TEST(Gamepads_Test, OpeningThePadsLeavesTheTerminationSignalsToTheGame) {
+  Gamepads pads;
+  ASSERT_TRUE(pads.available());
+  for (int signal : {SIGINT, SIGTERM}) {
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << "SDL took signal " << signal << ": the game would not close on it";
+  }
 }
 
 TEST(Gamepads_Test, SticksAndTriggersCountAsButtonsPastHalfWay) {
