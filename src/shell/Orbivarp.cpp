@@ -374,6 +374,9 @@ void TMainForm1::present(const Bitmap& back_buffer, int left, int top) {
   // Above the cabinet pictures, below the read-outs and the pause panel.
   if (Playfield->isHidden()) Playfield->stackUnder(Read_Outs[0]);
   Playfield->show_buffer(&back_buffer, left, top);
+  // A result still on show follows the playfield through a change of window size.
+  if (!Game_Over_Panel->isHidden() && Game_Over_Panel->geometry() != Playfield->geometry())
+    Game_Over_Panel->setGeometry(Playfield->geometry());
 }
 
 std::string TMainForm1::data_file(const std::string& relative_name) const {
