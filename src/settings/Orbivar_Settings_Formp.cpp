@@ -336,7 +336,7 @@ void TSettings_Form::Enable_Sound_Effects_CheckBoxClick() {
   engine->Set_Sound_Effects_Enabled(checked ? 1 : 0);
   // Between games the cabinet is silent; the box takes effect when a game starts.
   const std::uint16_t mode = link_.Game_Mode();
-  if (checked && (mode < 2 || mode > 4)) engine->Set_Sound_Effects_Enabled(0);
+  if (checked && !Is_Game_Played(mode)) engine->Set_Sound_Effects_Enabled(0);
 }
 
 void TSettings_Form::Player_Scores_for_Rocket_Saucer_collission_CheckBoxClick() {
