@@ -89,7 +89,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   setObjectName("Settings_Form");
   setWindowTitle("Settings :");
   setFixedSize(301, 470);
-  // A small, narrow face: the window is as small as the cabinet's original one,
+  // A small, narrow face: the window is kept small enough to sit beside the cabinet,
   // and the longest captions must still fit beside their spin edits.
   QFont small("DejaVu Sans");
   small.setPixelSize(10);
