@@ -8,6 +8,7 @@
 #include <vector>
 
 class QIODevice;
+class QImage;
 
 namespace orbivar {
 
@@ -98,11 +99,16 @@ class Bitmap {
   // unreadable or absurdly large pictures and leaves the bitmap as it was.
   bool load_file(const std::string& path, std::string& reason);
   bool load_memory(const unsigned char* data, std::size_t size, std::string& reason);
+  // Loads the picture as copy_rect would stretch it onto a width x height
+  // bitmap, without holding it at its own size first where it can.
+  bool load_file_stretched(const std::string& path, int width, int height, std::string& reason);
   bool save_file(const std::string& path, std::string& reason) const;
 
  private:
+  // A negative target width keeps the picture's own size.
   bool load_device(QIODevice& device, const unsigned char* head, std::size_t head_size, std::size_t total,
-                   std::string& reason);
+                   std::string& reason, int target_width, int target_height);
+  void adopt(const QImage& image);
 
   int width_ = 0;
   int height_ = 0;

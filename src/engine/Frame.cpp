@@ -127,20 +127,20 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
 }
 
 void TAnimation::Initialise_and_Load_Background_Bitmap() {
-  Bitmap picture;
   std::string reason;
-  const bool loaded = file_exists(Background_File_Name) && picture.load_file(Background_File_Name, reason);
-  if (!loaded)
+  // The picture is stretched over the playfield as it loads.
+  const bool loaded = file_exists(Background_File_Name) &&
+                      Background_Bitmap.load_file_stretched(Background_File_Name, Playfield_Width,
+                                                            Playfield_Height, reason);
+  if (!loaded) {
     Show_Message(Message_Kind::Error,
                  "Initialise_and_Load_Background_Bitmap - Error: The background image \"" + Background_File_Name +
                      "\" could not be found / loaded.  Please check the file exists and try again.");
-  // Without a picture the playfield is black, at its current size, so a frame
-  // never draws into a bitmap that was released or sized for another playfield.
-  Background_Bitmap.set_size(Playfield_Width, Playfield_Height);
+    // Without a picture the playfield is black, at its current size, so a frame
+    // never draws into a bitmap that was released or sized for another playfield.
+    Background_Bitmap.set_size(Playfield_Width, Playfield_Height);
+  }
   Background_Rect = {0, 0, Background_Bitmap.width(), Background_Bitmap.height()};
-  if (loaded)
-    Background_Bitmap.copy_rect(Background_Rect, picture, {0, 0, picture.width(), picture.height()},
-                                Raster_Op::Copy);
   background_may_hold_grey_ = Background_Bitmap.contains(Grey);
   Back_Buffer_Bitmap.set_size(Background_Bitmap.width(), Background_Bitmap.height());
   Back_Buffer_Rect = {0, 0, Back_Buffer_Bitmap.width(), Back_Buffer_Bitmap.height()};
