@@ -1,6 +1,7 @@
 // Defining sprite types from their picture strips and sounds, and pre-rendering
 // the rotated frames of the rotatable ones so that play never rotates anything.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -260,13 +261,20 @@ void TAnimation::Generate_Rotated_Sprites(Rotation_Progress* progress) {
     progress->set_position(0);
   }
   int value = 0;
+  // Types whose frames are of one size turn through the same maps.
+  std::array<std::vector<int>, Angle_Steps> maps;
+  int maps_width = -1, maps_height = -1;
   for (int t = 1; t <= Sprite_Type_Count; ++t) {
     TSprite_Types_Record& type = Sprite_Types[t];
     if (type.Rotatable != 1) continue;
     const int hw = type.Frame_Width / 2, hh = type.Frame_Height / 2;
     const int frames = std::min<int>(type.Number_Of_Frames, Max_Rotated_Frames);
     Bitmap work(type.Frame_Width, type.Frame_Height);
-    std::vector<int> map;
+    if (work.width() != maps_width || work.height() != maps_height) {
+      for (std::vector<int>& map : maps) map.clear();
+      maps_width = work.width();
+      maps_height = work.height();
+    }
     type.Rotated = std::make_unique<Rotated_Frames>();
     for (int a = 0; a < Angle_Steps; ++a) {
       const int angle = 5 * a;
@@ -276,7 +284,8 @@ void TAnimation::Generate_Rotated_Sprites(Rotation_Progress* progress) {
           static_cast<std::int16_t>(std::nearbyint(c * (type.Gun_Point_X - hw) - s * (type.Gun_Point_Y - hh)));
       type.Gun_Point_Y_Offsets[angle] =
           static_cast<std::int16_t>(std::nearbyint(s * (type.Gun_Point_X - hw) + c * (type.Gun_Point_Y - hh)));
-      turn_map(work.width(), work.height(), angle, map);
+      std::vector<int>& map = maps[a];
+      if (map.empty()) turn_map(work.width(), work.height(), angle, map);
       for (int f = 1; f <= frames; ++f) {
         Bitmap& image = type.Rotated->Images[f][a];
         Bitmap& mask = type.Rotated->Masks[f][a];
