@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -118,11 +119,13 @@ int border_at_or_after(const Pixel* r, int from, int end, Pixel border) {
   return i;
 }
 
+// Only target rows in [first_row, end_row) are written.
 template <typename Op>
-void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op) {
+void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op, int first_row = 0,
+               int end_row = std::numeric_limits<int>::max()) {
   const int tw = t.width(), th = t.height(), sw = s.width(), sh = s.height();
   if (tw <= 0 || th <= 0 || sw <= 0 || sh <= 0 || target.empty() || source.empty()) return;
-  const int y_begin = std::max(t.top, 0), y_end = std::min(t.bottom, target.height());
+  const int y_begin = std::max({t.top, 0, first_row}), y_end = std::min({t.bottom, target.height(), end_row});
   if (tw == sw && th == sh) {
     // Same size: the usable columns form one run, so the inner loop is plain.
     const int shift_x = s.left - t.left, shift_y = s.top - t.top;
@@ -148,6 +151,10 @@ void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op) {
       op(target.row(y) + x, source.row(sy) + sx, sy, sx, 1);
     }
   }
+}
+
+bool whole_picture(Rect r, const Bitmap& b) {
+  return r.left == 0 && r.top == 0 && r.right == b.width() && r.bottom == b.height();
 }
 
 std::uint32_t read_u32(const unsigned char* p) {
@@ -259,6 +266,13 @@ void Bitmap::fill_rect(Rect r, Pixel p) {
 void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect, Raster_Op op) {
   switch (op) {
     case Raster_Op::Copy:
+      if (whole_picture(target_rect, *this) && whole_picture(source_rect, source) && width_ == source.width_ &&
+          height_ == source.height_) {
+        // One block, as the frame's background copy is: a single memcpy streams
+        // it where a row at a time would also read every target line first.
+        if (!pixels_.empty()) std::memcpy(pixels_.data(), source.pixels_.data(), byte_size());
+        break;
+      }
       copy_rows(*this, target_rect, source, source_rect, [](Pixel* d, const Pixel* s, int, int, int n) {
         std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Pixel));
       });
@@ -274,11 +288,13 @@ void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect,
   }
 }
 
-void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect) {
+void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect,
+                             int first_row, int end_row) {
   if (image.width() != mask.width() || image.height() != mask.height()) return;
-  copy_rows(*this, target_rect, image, source_rect, [&mask](Pixel* d, const Pixel* s, int sy, int sx, int n) {
-    mask_or_row(d, mask.row(sy) + sx, s, n);
-  });
+  copy_rows(
+      *this, target_rect, image, source_rect,
+      [&mask](Pixel* d, const Pixel* s, int sy, int sx, int n) { mask_or_row(d, mask.row(sy) + sx, s, n); },
+      first_row, end_row);
 }
 
 void Bitmap::make_mask() {
