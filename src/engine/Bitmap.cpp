@@ -14,6 +14,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace orbivar {
 
@@ -51,8 +54,8 @@ class Stretch_Walk {
   long long den_, step_q_, step_r_, q_ = 0, r_ = 0;
 };
 
-// The three per-row kernels of sprite drawing, four pixels at a time where the
-// processor allows; the results are the plain bitwise ones either way.
+// The three per-row kernels of sprite drawing, four (or eight) pixels at a time
+// where the processor allows; the results are the plain bitwise ones either way.
 void and_row(Pixel* d, const Pixel* s, int n) {
   int i = 0;
 #if defined(__SSE2__)
@@ -77,7 +80,39 @@ void or_row(Pixel* d, const Pixel* s, int n) {
   for (; i < n; ++i) d[i] |= s[i];
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ORBIVAR_AVX2_ROWS 1
+// Eight pixels at a time where the processor has AVX2 (checked once at start).
+__attribute__((target("avx2"))) void mask_or_row_avx2(Pixel* d, const Pixel* m, const Pixel* s, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i kept = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i)),
+                                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m + i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                        _mm256_or_si256(kept, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i))));
+  }
+  for (; i + 4 <= n; i += 4) {
+    const __m128i kept = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_or_si128(kept, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))));
+  }
+  for (; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
+}
+// Asked during static initialisation, so the feature table is filled first.
+const bool Has_Avx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 void mask_or_row(Pixel* d, const Pixel* m, const Pixel* s, int n) {
+#if defined(ORBIVAR_AVX2_ROWS)
+  if (Has_Avx2) {
+    mask_or_row_avx2(d, m, s, n);
+    return;
+  }
+#endif
   int i = 0;
 #if defined(__SSE2__)
   for (; i + 4 <= n; i += 4) {

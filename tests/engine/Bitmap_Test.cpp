@@ -114,6 +114,36 @@ TEST(Bitmap, FusedMaskPaintMatchesAndThenPaint) {
     }
 }
 
+// The row kernels work eight, four and one pixel at a time: every width up to
+// past two wide steps must give the plain per-pixel arithmetic, for the mask
+// too, from any starting column.
+TEST(Bitmap, WideRowKernelsMatchThePlainArithmetic) {
+  std::mt19937 random(11);
+  for (int width = 1; width <= 21; ++width) {
+    Bitmap image(width, 2), background(width + 5, 2);
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < width; ++x) image.set_pixel(x, y, random() % 3 == 0 ? Black : (random() | 0xFF000000u));
+      for (int x = 0; x < width + 5; ++x) background.set_pixel(x, y, random() | 0xFF000000u);
+    }
+    Bitmap mask = image;
+    mask.make_mask();
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < width; ++x)
+        ASSERT_EQ(mask.pixel(x, y), (image.pixel(x, y) & 0x00FFFFFFu) == 0 ? White : Black) << width;
+    for (int at = 0; at <= 5; at += 5) {
+      Bitmap painted = background;
+      painted.mask_paint_rect({at, 0, at + width, 2}, image, mask, {0, 0, width, 2});
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < width + 5; ++x) {
+          const bool inside = at <= x && x < at + width;
+          const Pixel want = inside ? (background.pixel(x, y) & mask.pixel(x - at, y)) | image.pixel(x - at, y)
+                                    : background.pixel(x, y);
+          ASSERT_EQ(painted.pixel(x, y), want) << width << " at " << at << ": " << x << "," << y;
+        }
+    }
+  }
+}
+
 // Reference: breadth-first over the 4-neighbours, as plainly as it can be written.
 Bitmap reference_fill(Bitmap b, int x0, int y0, Pixel fill, Pixel border) {
   if (b.pixel(x0, y0) == border) return b;

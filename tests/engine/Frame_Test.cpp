@@ -171,8 +171,11 @@ TEST(Frame, SpritesAcrossRowBandsLookAsDrawnOnTheWholeFrame) {
   options.background_file = write_strip(background, "background_rows.bmp");
   Test_Engine t(options);
   auto striped = [&](const char* file, std::uint8_t tint, std::uint8_t layer) {
-    Bitmap picture(24, 40);
-    for (int y = 0; y < 40; ++y) picture.fill_rect({0, y, 24, y + 1}, rgb(tint, static_cast<std::uint8_t>(6 * y), 90));
+    // 29 columns: rows are painted eight, four and one pixel at a time.
+    Bitmap picture(29, 40);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 29; ++x)
+        picture.set_pixel(x, y, rgb(tint, static_cast<std::uint8_t>(6 * y), static_cast<std::uint8_t>(8 * x)));
     picture.fill_rect({8, 10, 16, 30}, Black);  // a hole the background shows through
     Type_Args a;
     a.image = write_strip(picture, file);
@@ -198,7 +201,7 @@ TEST(Frame, SpritesAcrossRowBandsLookAsDrawnOnTheWholeFrame) {
       const TSprite_Types_Record& type = t->Sprite_Types[sprite.Sprite_Type];
       if (type.Draw_Layer != layer) continue;
       const int x = static_cast<int>(sprite.X), y = static_cast<int>(sprite.Y);
-      expected.mask_paint_rect({x, y, x + 24, y + 40}, type.Image_Strip, type.Mask_Strip, {0, 0, 24, 40});
+      expected.mask_paint_rect({x, y, x + 29, y + 40}, type.Image_Strip, type.Mask_Strip, {0, 0, 29, 40});
     }
   testing::save_png(t->Back_Buffer_Bitmap, "frame_row_bands.png");
   // Left of the digits, which are drawn afterwards.
