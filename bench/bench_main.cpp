@@ -2,6 +2,8 @@
 // and prints one "name: value" line for each, in the figures' order.
 #include "Bench_Registry.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -9,6 +11,12 @@
 #include <QGuiApplication>
 
 int main(int argc, char** argv) {
+  // glibc raises its thresholds for returning memory as large blocks are freed,
+  // so a figure measured after the 1080p ones would start up on memory that
+  // earlier figures left mapped. Fixed at their defaults, every figure sees
+  // memory as a freshly started game does, whatever ran before it.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   QGuiApplication::setAttribute(Qt::AA_Use96Dpi);
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication app(argc, argv);
