@@ -18,6 +18,7 @@ class Ini_File;
 class Main_Window_Link;
 class Message_Sink;
 class TKeyboard_Controls_Form;
+struct Setting_Row;
 
 class TSettings_Form : public QWidget {
   Q_OBJECT
@@ -38,6 +39,11 @@ class TSettings_Form : public QWidget {
   bool Save_Settings_Screen_Settings_ButtonClick(const std::string& file_name);
   void Save_Settings(Ini_File& file);
   void Restore_Factory_Defaults_BitBtnClick();
+
+  // The value a row's control holds (a key: the code the engine holds), and setting
+  // it as a player would, handlers and all.
+  int Setting_Value(const Setting_Row& row) const;
+  void Set_Setting_Value(const Setting_Row& row, int value);
 
   // ---- Handlers of the settings -----------------------------------------------------------
   void Air_Resistance_Friction_SpinEditChange();  // the value push
