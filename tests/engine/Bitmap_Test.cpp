@@ -237,8 +237,9 @@ std::string bmp_header(std::int32_t width, std::int32_t height) {
   return h;
 }
 
-std::string saved_bytes(const Bitmap& b) {
-  const std::string path = testing::output_path("bitmap_bytes.bmp");
+// Each test saves under a name of its own: ctest runs them side by side.
+std::string saved_bytes(const Bitmap& b, const std::string& name = "bitmap_bytes.bmp") {
+  const std::string path = testing::output_path(name);
   std::string reason;
   b.save_file(path, reason);
   std::ifstream in(path, std::ios::binary);
@@ -251,7 +252,7 @@ std::string saved_bytes(const Bitmap& b) {
 TEST(Bitmap, LoadedPixelsMatchQImagesReading) {
   for (int width = 1; width <= 5; ++width) {
     for (bool gap : {false, true}) {
-      std::string bytes = saved_bytes(numbered(width, 3));
+      std::string bytes = saved_bytes(numbered(width, 3), "bitmap_bytes_padding.bmp");
       if (gap) {
         bytes.insert(54, 4, '\x55');
         bytes[10] = 58;
@@ -280,7 +281,7 @@ TEST(Bitmap, LoadedPixelsMatchQImagesReading) {
 // size, and nothing at all; for the game's plain pictures and for one left to
 // QImage's reader (rows that start further on).
 TEST(Bitmap, LoadingStretchedEqualsLoadingThenStretching) {
-  const std::string plain = saved_bytes(numbered(13, 9));
+  const std::string plain = saved_bytes(numbered(13, 9), "bitmap_bytes_stretch.bmp");
   std::string gap = plain;
   gap.insert(54, 4, '\x55');
   gap[10] = 58;
