@@ -23,15 +23,14 @@ double gamepad_poll_us() {
   if (pads.connected() != 2) return -1.0;  // no virtual pads: nothing worth a figure
   bool held = false;
   int down = 0;
-  const double us = bench::median_us(
+  const double us = bench::steady_us(
       [&] {
         // The tick's read: poll, then both players' switches through their pads.
         SDL_JoystickSetVirtualButton(plugged[0], SDL_CONTROLLER_BUTTON_A, held ? 1 : 0);
         held = !held;
         pads.poll();
         down += pads.is_down(Gamepad_Key_Code(1, Pad_A)) + pads.is_down(Gamepad_Key_Code(2, Pad_A));
-      },
-      2001);
+      });
   for (SDL_Joystick* pad : plugged) {
     if (!pad) continue;
     const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
