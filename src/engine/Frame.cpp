@@ -17,7 +17,7 @@ namespace {
 
 const std::string Digit_Font_Name = "Square_Digits";
 
-// Trunc toward zero, as the target rectangle has always been cut, but kept
+// Cut toward zero, so a sprite at -0.5 draws at 0 like one at +0.5, and kept
 // inside int so that a runaway coordinate cannot overflow.
 bool truncated(double v, int& out) {
   if (!std::isfinite(v)) return false;
