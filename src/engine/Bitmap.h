@@ -3,6 +3,7 @@
 // window can paint the back buffer without converting it; black is transparent.
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ class Bitmap {
   bool load_file(const std::string& path, std::string& reason);
   bool load_memory(const unsigned char* data, std::size_t size, std::string& reason);
   bool save_file(const std::string& path, std::string& reason) const;
+  // A copy for the widgets that show whole pictures.
+  QImage to_image() const;
 
  private:
   bool load_device(QIODevice& device, const unsigned char* head, std::size_t head_size, std::size_t total,

@@ -99,7 +99,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   };
   Choose_File_To_Load = [this] {
     QFileDialog dialog(this, "Load Settings From :", QString::fromStdString(link_.Program_Folder()),
-                       "INI Files Files (*.ini)");
+                       "INI Files (*.ini)");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Qt's own dialog matches the filter whatever the letter case of ".ini".
@@ -109,7 +109,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   };
   Choose_File_To_Save = [this] {
     QFileDialog dialog(this, "Save Current Settings To :", QString::fromStdString(link_.Program_Folder()),
-                       "INI Files Files (*.ini)");
+                       "INI Files (*.ini)");
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

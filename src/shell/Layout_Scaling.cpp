@@ -1,7 +1,9 @@
 // Proportional layout: every control keeps its place and size relative to the
 // client area, always scaled from the record made once at start-up so that
 // repeated resizing never gathers rounding errors.
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <cmath>
 
@@ -37,6 +39,19 @@ void TMainForm1::Record_Design_Layout() {
   }
 }
 
+namespace {
+
+// Point sizes are whole numbers and a button's frame does not shrink with the
+// window, so the longest captions ("Start 2P Deathmatch") would lose their ends
+// on a small window: a size smaller is better than a cut word.
+void shrink_to_fit(QFont& font, const QString& caption, int width) {
+  constexpr int Frame_Allowance = 8;
+  while (font.pointSize() > 1 && QFontMetrics(font).horizontalAdvance(caption) + Frame_Allowance > width)
+    font.setPointSize(font.pointSize() - 1);
+}
+
+}  // namespace
+
 void TMainForm1::Apply_Layout_Scaling() {
   if (Scaling_ListBox->count() == 0) return;
   const std::string head = Scaling_ListBox->item(0)->text().toStdString();
@@ -62,6 +77,7 @@ void TMainForm1::Apply_Layout_Scaling() {
     QFont font = control->font();
     if (points > 0) font.setPointSize(points);
     else font.setPixelSize(1);
+    if (auto* button = qobject_cast<QPushButton*>(control)) shrink_to_fit(font, button->text(), button->width());
     control->setFont(font);
   }
 }

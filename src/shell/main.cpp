@@ -15,6 +15,7 @@
 #include "settings/Orbivar_Settings_Formp.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
+#include "shell/Session_End.h"
 #include "shell/Settings_Form_Adapter.h"
 #include "shell/Settings_Location.h"
 #include "shell/Timed_Demo.h"
@@ -55,8 +56,10 @@ int main(int argc, char** argv) {
   Stderr_Messages quiet;  // a timed run must never wait for a click
   Message_Sink& messages = ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
   const std::string folder = Data_Files::executable_folder();
+  const Settings_Files settings_files = Choose_Settings_Files(folder);
   Shell_Services services{clock,   messages, pump, keys, [] { return Open_Default_Sound_Device(); },
-                          Virtual_Key_Code, folder, Choose_Settings_File_Path(folder), ORBIVAR_DEVELOPER_FOLDER};
+                          Virtual_Key_Code, folder, settings_files.save_path, ORBIVAR_DEVELOPER_FOLDER,
+                          settings_files.read_path};
 
   TMainForm1 main_form(services);
   TSettings_Form settings_form(main_form, messages);
@@ -69,8 +72,10 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<Timed_Demo> timed;
   if (ticks > 0) timed = std::make_unique<Timed_Demo>(main_form, ticks);
+  const Session_End session_end([&main_form] { main_form.close(); }, [&main_form] { main_form.Save_All_Settings(); });
   main_form.show();
   const int result = app.exec();
   main_form.FormDestroy();
-  return result;
+  // A script running the timed demo must be able to tell that the settings were not kept.
+  return ticks > 0 && main_form.Last_Save_Failed ? 1 : result;
 }
