@@ -77,7 +77,8 @@ void TMainForm1::Apply_Layout_Scaling() {
     QFont font = control->font();
     if (points > 0) font.setPointSize(points);
     else font.setPixelSize(1);
-    if (auto* button = qobject_cast<QPushButton*>(control)) shrink_to_fit(font, button->text(), button->width());
+    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && rW < 1.0)
+      shrink_to_fit(font, button->text(), button->width());
     control->setFont(font);
   }
 }
