@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMenu>
 #include <cmath>
 
@@ -44,9 +46,12 @@ namespace {
 // Point sizes are whole numbers and a button's frame does not shrink with the
 // window, so the longest captions ("Start 2P Deathmatch") would lose their ends
 // on a small window: a size smaller is better than a cut word.
-void shrink_to_fit(QFont& font, const QString& caption, int width) {
-  constexpr int Frame_Allowance = 8;
-  while (font.pointSize() > 1 && QFontMetrics(font).horizontalAdvance(caption) + Frame_Allowance > width)
+void shrink_to_fit(QFont& font, const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+  while (font.pointSize() > 1 && QFontMetrics(font).horizontalAdvance(button.text()) > room)
     font.setPointSize(font.pointSize() - 1);
 }
 
@@ -78,7 +83,7 @@ void TMainForm1::Apply_Layout_Scaling() {
     if (points > 0) font.setPointSize(points);
     else font.setPixelSize(1);
     if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && rW < 1.0)
-      shrink_to_fit(font, button->text(), button->width());
+      shrink_to_fit(font, *button);
     control->setFont(font);
   }
 }

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <map>
 
 #include "Cabinet_Fixture.h"
@@ -156,12 +158,16 @@ TEST_F(Refused_Pictures, NoGameTypeChosenStartsTheFirst) {
 
 TEST_F(Refused_Pictures, PausePanelCaptionsFitTheirButtonsOnASmallWindow) {
   start();
-  for (const QSize size : {QSize(360, 280), QSize(500, 400), QSize(640, 480)}) {
+  for (const QSize size : {QSize(160, 120), QSize(240, 180), QSize(360, 280), QSize(640, 480)}) {
     main->resize(size);
     main->FormResize();
-    for (QPushButton* button : main->Pause_Game_GroupBox->findChildren<QPushButton*>())
-      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width())
+    for (QPushButton* button : main->Pause_Game_GroupBox->findChildren<QPushButton*>()) {
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), room)
           << button->text().toStdString() << " at " << size.width() << "x" << size.height();
+    }
   }
 }
 
