@@ -21,7 +21,14 @@ bool is_one_button_row(const Setting_Row& row) {
 }  // namespace
 
 void TSettings_Form::Load_Settings_Screen_Settings_ButtonClick(const std::string& file_name) {
-  Load_Settings(Ini_File(file_name));
+  const Ini_File file(file_name);
+  // Loading what could not be read would quietly put every setting back to its factory value.
+  if (!file.read_error().empty()) {
+    messages_.show(Message_Kind::Error, "Load_Settings_Screen_Settings_ButtonClick - Error: The settings file : \"" +
+                                            file_name + "\" could not be read (" + file.read_error() + ").");
+    return;
+  }
+  Load_Settings(file);
 }
 
 void TSettings_Form::Load_Settings(const Ini_File& file) {
