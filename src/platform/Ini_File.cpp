@@ -36,6 +36,24 @@ std::string fold(std::string_view name) {
   return folded;
 }
 
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+// FNV-1a over the name in lower case, so that names equal in any case hash alike.
+std::uint64_t name_hash(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+  return hash;
+}
+
 // "[name]" -> name; anything else is not a section header.
 std::optional<std::string_view> section_name(std::string_view line) {
   line = trim(line);
@@ -231,7 +249,7 @@ void Ini_File::parse(std::string_view bytes) {
 
 void Ini_File::add_line(Section& section, std::string line) {
   // emplace keeps the first of duplicate keys, the one the profile functions read.
-  if (const auto entry = key_line(line)) section.keys.emplace(fold(entry->key), section.lines.size());
+  if (const auto entry = key_line(line)) section.keys.emplace(name_hash(entry->key), section.lines.size());
   section.lines.push_back(std::move(line));
 }
 
@@ -240,12 +258,25 @@ const Ini_File::Section* Ini_File::find_section(std::string_view section) const 
   return found == section_index_.end() ? nullptr : &sections_[found->second];
 }
 
+std::optional<std::size_t> Ini_File::find_key(const Section& section, std::string_view key) {
+  const auto indexed = section.keys.find(name_hash(key));
+  // Every key's hash is in the index, so a hash that is not means no such key.
+  if (indexed == section.keys.end()) return std::nullopt;
+  if (same_name(key_line(section.lines[indexed->second])->key, key)) return indexed->second;
+  // Two names with one hash: the index holds the first, so look the slow way.
+  for (std::size_t i = 0; i < section.lines.size(); ++i) {
+    const auto entry = key_line(section.lines[i]);
+    if (entry && same_name(entry->key, key)) return i;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> Ini_File::read_string(std::string_view section, std::string_view key) const {
   const Section* found = find_section(section);
   if (found == nullptr) return std::nullopt;
-  const auto line = found->keys.find(fold(key));
-  if (line == found->keys.end()) return std::nullopt;
-  return std::string(unquote(key_line(found->lines[line->second])->value));
+  const auto line = find_key(*found, key);
+  if (!line) return std::nullopt;
+  return std::string(unquote(key_line(found->lines[*line])->value));
 }
 
 std::optional<std::int32_t> Ini_File::parse_integer(std::string_view value) {
@@ -291,9 +322,9 @@ void Ini_File::write_string(std::string_view section, std::string_view key, std:
     return;
   }
   Section& target = sections_[found->second];
-  if (const auto existing = target.keys.find(fold(key)); existing != target.keys.end()) {
+  if (const auto existing = find_key(target, key)) {
     // Keep the key as the file spells it; only the value changes.
-    std::string& old = target.lines[existing->second];
+    std::string& old = target.lines[*existing];
     old = old.substr(0, old.find('=') + 1) + std::string(value);
     return;
   }
@@ -301,7 +332,7 @@ void Ini_File::write_string(std::string_view section, std::string_view key, std:
   // separates it from the next section. Only blank lines move, so no key's index does.
   std::size_t insert_at = target.lines.size();
   while (insert_at > 0 && trim(target.lines[insert_at - 1]).empty()) --insert_at;
-  target.keys.emplace(fold(key), insert_at);
+  target.keys.emplace(name_hash(key), insert_at);
   target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(insert_at), std::move(line));
 }
 
@@ -315,7 +346,13 @@ void Ini_File::write_bool(std::string_view section, std::string_view key, bool v
 
 std::string Ini_File::utf8_text() const {
   const std::string_view ending = crlf_ ? "\r\n" : "\n";
+  std::size_t size = 0;
+  for (const Section& section : sections_) {
+    size += section.header.size() + ending.size();
+    for (const auto& line : section.lines) size += line.size() + ending.size();
+  }
   std::string out;
+  out.reserve(size);
   for (std::size_t s = 0; s < sections_.size(); ++s) {
     if (s > 0) {
       out += sections_[s].header;

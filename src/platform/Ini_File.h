@@ -75,11 +75,14 @@ class Ini_File {
   struct Section {
     std::string header;              // "[name]" as written; empty for the lines before the first
     std::vector<std::string> lines;  // every line up to the next header
-    std::unordered_map<std::string, std::size_t> keys;  // folded key -> first line holding it
+    // Hash of the folded key -> first line holding it. Hashes, not names: a file
+    // of a quarter of a million keys would otherwise cost as many allocations.
+    std::unordered_map<std::uint64_t, std::size_t> keys;
   };
   enum class Encoding { Bytes, Utf8_Bom, Utf16_Le, Utf16_Be };
 
   const Section* find_section(std::string_view section) const;
+  static std::optional<std::size_t> find_key(const Section& section, std::string_view key);
   void add_line(Section& section, std::string line);
 
   std::string path_;
