@@ -21,16 +21,14 @@ double five_mb_settings_file_ms() {
     std::fwrite(text.data(), 1, text.size(), out);
     std::fclose(out);
   }
-  return bench::median_us(
-             [&] {
-               Ini_File file(path);
-               for (int k = 0; k < 60; ++k) {
-                 const std::string key = "Setting_" + std::to_string(k);
-                 file.write_integer("Orbivar_Settings", key, file.read_integer("Orbivar_Settings", key, k) + 1);
-               }
-               file.save(Ini_Backup::None);
-             },
-             5) /
+  return bench::steady_us([&] {
+           Ini_File file(path);
+           for (int k = 0; k < 60; ++k) {
+             const std::string key = "Setting_" + std::to_string(k);
+             file.write_integer("Orbivar_Settings", key, file.read_integer("Orbivar_Settings", key, k) + 1);
+           }
+           file.save(Ini_Backup::None);
+         }) /
          1000.0;
 }
 

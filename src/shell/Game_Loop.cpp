@@ -76,7 +76,7 @@ void TMainForm1::bring_back_player(int player) {
   if (type == 0 || awaiting != 1 || engine.Now() - death_tick <= delay || lives <= 0) return;
   const double x = engine.Random.below(Playfield_Width_Pixels);
   const double y = engine.Random.below(Playfield_Height_Pixels);
-  engine.Add_Sprite_To_Screen(type, 1, x, y, 3.0, 3.0, 1, 3, 0, 2, 0.0, 0);
+  engine.Add_Sprite_To_Screen(type, 1, x, y, 3.0, 3.0, 1, Edge_Wrap, 0, Control_Rotate_And_Thrust, 0.0, 0);
   awaiting = 0;
 }
 
@@ -124,7 +124,7 @@ void TMainForm1::Start_Game_BitBtnClick() {
   Game_Animation_Timer->stop();
   // The file may leave no game type chosen (-1): the first one is what a player expects.
   if (settings_->Next_Game_Type() < 0 || settings_->Next_Game_Type() > 2) settings_->Set_Next_Game_Type(0);
-  Set_Mode(static_cast<std::uint16_t>(settings_->Next_Game_Type() + 2));
+  Set_Mode(Mode_Of_Game_Type(settings_->Next_Game_Type()));
   Pause_Game_GroupBox->hide();
   if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
   settings_->Set_Paused(false);
