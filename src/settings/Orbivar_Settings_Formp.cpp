@@ -25,9 +25,12 @@ namespace orbivar {
 
 namespace {
 
-constexpr const char* Page_Names[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits"};
+constexpr const char* Page_Names[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits", "Display"};
 constexpr const char* Page_Groups[] = {" General Settings : ", " Player's Rocket Settings : ",
-                                       " Enemy Saucer Settings : "};
+                                       " Enemy Saucer Settings : ", nullptr, nullptr,
+                                       " Picture and Sound : "};
+
+bool has_setting_group(int page) { return page <= Page_Saucer || page == Page_Display; }
 constexpr const char* Help_Document = "Orbivar.PDF";
 
 QStringList items_of(const Setting_Row& row) {
@@ -155,8 +158,9 @@ void TSettings_Form::build_pages() {
   }
 
   // The three setting pages: one group each, rows in the order of their places.
-  std::vector<QGridLayout*> grids;
-  for (int p = Page_General; p <= Page_Saucer; ++p) {
+  std::vector<QGridLayout*> grids(pages.size(), nullptr);
+  for (int p = Page_General; p < static_cast<int>(pages.size()); ++p) {
+    if (!has_setting_group(p)) continue;
     auto* outer = new QVBoxLayout(pages[static_cast<std::size_t>(p)]);
     outer->setContentsMargins(2, 2, 2, 2);
     auto* group = new QGroupBox(Page_Groups[p]);
@@ -166,41 +170,48 @@ void TSettings_Form::build_pages() {
     grid->setContentsMargins(4, 0, 4, 2);
     grid->setVerticalSpacing(0);
     grid->setColumnStretch(0, 1);
-    grids.push_back(grid);
+    grids[static_cast<std::size_t>(p)] = grid;
   }
   std::vector<const Setting_Row*> placed;
   for (const Setting_Row& row : Settings_Rows())
-    if (row.page >= Page_General && row.page <= Page_Saucer) placed.push_back(&row);
+    if (row.page >= Page_General && has_setting_group(row.page)) placed.push_back(&row);
   std::stable_sort(placed.begin(), placed.end(), [](const Setting_Row* a, const Setting_Row* b) {
     return a->page != b->page ? a->page < b->page : a->place < b->place;
   });
   for (const Setting_Row* row : placed) {
     QGridLayout* grid = grids[static_cast<std::size_t>(row->page)];
     const int line = grid->rowCount();
+    QWidget* made = nullptr;
     switch (row->kind) {
       case Setting_Kind::Spin_Edit: {
         auto* edit = new TSpinEdit(row->name, row->minimum, row->maximum, row->step, row->factory);
         edit->setFixedSize(58, 18);
         this->*(row->spin_edit) = edit;
-        grid->addWidget(new QLabel(row->caption), line, 0);
+        auto* label = new QLabel(row->caption);
+        if (row->hint) label->setToolTip(row->hint);
+        grid->addWidget(label, line, 0);
         grid->addWidget(edit, line, 1);
+        made = edit;
         break;
       }
       case Setting_Kind::Check_Box: {
         auto* box = new TCheckBox(row->name, row->caption, row->factory != 0);
         this->*(row->check_box) = box;
         grid->addWidget(box, line, 0, 1, 2);
+        made = box;
         break;
       }
       case Setting_Kind::Radio_Group: {
         auto* group = new TRadioGroup(row->name, row->caption, items_of(*row), row->columns, row->factory);
         this->*(row->radio_group) = group;
         grid->addWidget(group, line, 0, 1, 2);
+        made = group;
         break;
       }
       case Setting_Kind::Key:
       case Setting_Kind::Page: break;
     }
+    if (made && row->hint) made->setToolTip(row->hint);
   }
   // The FPS box is drawn with its box on the right of its text.
   FPS_Limit_CheckBox->setLayoutDirection(Qt::RightToLeft);
@@ -296,6 +307,7 @@ void TSettings_Form::Air_Resistance_Friction_SpinEditChange() {
                                                u16(Saucer_Intentional_Bullet_Error_Degrees_SpinEdit));
   engine->Set_Flash_Screen_For_Millisec(u32(Flash_Screen_For_Millisec_SpinEdit));
   engine->Set_Hit_Points(types.Saucer_Type, u16(Saucer_Hit_Points_SpinEdit));
+  engine->Set_Effects_Volume_Percent(Effects_Volume_Percent->Value());
 }
 
 void TSettings_Form::Player_Bullet_Type_RadioGroupClick() { Air_Resistance_Friction_SpinEditChange(); }
@@ -347,6 +359,13 @@ void TSettings_Form::Disable_Collission_Detection_CheckBoxClick() {
 }
 
 void TSettings_Form::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick() { link_.FormResize(); }
+
+// The cabinet reads the picture settings when it lays itself out.
+void TSettings_Form::Picture_Scaling_RadioGroupClick() { link_.FormResize(); }
+
+void TSettings_Form::Effects_Volume_Percent_SpinEditChange() {
+  if (TAnimation* engine = link_.Engine()) engine->Set_Effects_Volume_Percent(Effects_Volume_Percent->Value());
+}
 
 // ---- The frame and its buttons -------------------------------------------------------------------
 

@@ -50,6 +50,8 @@ class TSettings_Form : public QWidget {
   void Saucer_Scores_for_Rocket_Saucer_collission_CheckBoxClick();
   void Disable_Collission_Detection_CheckBoxClick();
   void Show_Attraction_Panel_Start_Button_etc_CheckBoxClick();
+  void Picture_Scaling_RadioGroupClick();  // also the sharp, aspect and CRT boxes
+  void Effects_Volume_Percent_SpinEditChange();
   void Player_Bullet_Type_RadioGroupClick();
 
   // ---- The key page -----------------------------------------------------------------------
@@ -115,6 +117,12 @@ class TSettings_Form : public QWidget {
   TSpinEdit* Game_Time_Elapsed_In_Seconds_SpinEdit = nullptr;
   TCheckBox* Pause_Game_CheckBox = nullptr;
 
+  // Page "Display".
+  TRadioGroup* Picture_Scaling_RadioGroup = nullptr;
+  TCheckBox* Sharp_Pixels_CheckBox = nullptr;
+  TCheckBox* Keep_Aspect_CheckBox = nullptr;
+  TCheckBox* CRT_Look_CheckBox = nullptr;
+  TSpinEdit* Effects_Volume_Percent = nullptr;
   // Page "Rocket".
   TSpinEdit* Player_Thrust_Power_SpinEdit = nullptr;
   TSpinEdit* Player_Max_Ship_Speed_SpinEdit = nullptr;

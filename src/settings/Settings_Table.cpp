@@ -13,6 +13,7 @@ constexpr const char* Bullet_Types[] = {"Straight", "Steerable", nullptr};
 constexpr const char* Alignments[] = {"Vertical", "Horizontal", "Random", nullptr};
 constexpr const char* Positionings[] = {"Lenient - Saucers placed away from the Rocket",
                                         "Authentic - Saucers can appear anywhere ", nullptr};
+constexpr const char* Scalings[] = {"Playfield grows, sprites keep their size", "Whole picture scaled", nullptr};
 constexpr const char* Game_Types[] = {"1 Player Vs Saucers", "Co-Op 2 Player Against the Saucers",
                                       "Deathmatch - Player 1 Vs Player 2 (No Saucers)", nullptr};
 
@@ -51,6 +52,11 @@ constexpr Setting_Row key(const char* name, int factory, int player, std::uint8_
   Setting_Row row{name, K::Key, -1, 999999, 1, factory, "", Page_Rocket_Controls, -1};
   row.player = player;
   row.control_index = control_index;
+  return row;
+}
+
+constexpr Setting_Row hinted(Setting_Row row, const char* hint) {
+  row.hint = hint;
   return row;
 }
 
@@ -121,7 +127,7 @@ const Setting_Row Rows[] = {
          &F::Saucer_Death_Delay_Millisec_SpinEdit),
     spin("Saucer_Hit_Points_SpinEdit", 1, 1000, 1, 1, "Saucer Hit Points :", Page_Saucer, 13,
          &F::Saucer_Hit_Points_SpinEdit),
-    {"Settings_PageControl", K::Page, 0, 4, 1, 0, "", -1, -1},
+    {"Settings_PageControl", K::Page, 0, Page_Display, 1, 0, "", -1, -1},
     spin("Air_Resistance_Friction_SpinEdit", 0, 1000, 1, 0, "Air Resistance / Friction :", Page_General, 0,
          &F::Air_Resistance_Friction_SpinEdit),
     check("FPS_Limit_CheckBox", 1, "Limit the Frames Per Second", Page_General, 3, &F::FPS_Limit_CheckBox, &F::FPS_Limit_CheckBoxClick, true),
@@ -145,9 +151,26 @@ const Setting_Row Rows[] = {
           11, &F::Next_Game_Type_RadioGroup),
     check("Show_Attraction_Panel_Start_Button_etc_CheckBox", 1, "Show Attraction Panel, Start Button, etc",
           Page_General, 9, &F::Show_Attraction_Panel_Start_Button_etc_CheckBox, &F::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick),
+    // Beyond the cabinet's own 48 keys: appended, so an older copy still reads the file.
+    hinted(radio("Picture_Scaling_RadioGroup", 0, " Picture Scaling : ", Scalings, 1, Page_Display, 0,
+                 &F::Picture_Scaling_RadioGroup, &F::Picture_Scaling_RadioGroupClick),
+           "How the playfield fills a larger window: more room at the sprites' own size, or the whole picture "
+           "made larger"),
+    hinted(check("Sharp_Pixels_CheckBox", 1, "Sharp Pixels (whole picture scaling)", Page_Display, 1,
+                 &F::Sharp_Pixels_CheckBox, &F::Picture_Scaling_RadioGroupClick),
+           "Scale the picture by whole pixels, keeping them crisp; untick for a smooth picture"),
+    hinted(check("Keep_Aspect_CheckBox", 0, "Keep the Cabinet's Shape (black bars)", Page_Display, 2,
+                 &F::Keep_Aspect_CheckBox, &F::Picture_Scaling_RadioGroupClick),
+           "The cabinet keeps its proportions in any window, with black bars beside or above it"),
+    hinted(check("CRT_Look_CheckBox", 0, "CRT Look (scanlines and glow)", Page_Display, 3, &F::CRT_Look_CheckBox,
+                 &F::Picture_Scaling_RadioGroupClick),
+           "Scanlines and a soft glow over the playfield, like the cabinet's picture tube"),
+    hinted(spin("Effects_Volume_Percent", 0, 100, 5, 100, "Sound Effects Volume (%) :", Page_Display, 4,
+                &F::Effects_Volume_Percent, &F::Effects_Volume_Percent_SpinEditChange),
+           "Loudness of every sound effect and the hum, heard at once, also in a game"),
 };
 
-static_assert(std::size(Rows) == 48, "the settings section holds 48 keys");
+static_assert(std::size(Rows) == 48 + 5, "the cabinet's 48 keys, then the picture and sound settings");
 
 }  // namespace
 

@@ -14,7 +14,9 @@ inline constexpr const char* Settings_Section = "Orbivar_Settings";
 enum class Setting_Kind { Spin_Edit, Check_Box, Radio_Group, Key, Page };
 
 // Pages of the settings window, in tab order.
-enum Settings_Page : int { Page_General, Page_Rocket, Page_Saucer, Page_Rocket_Controls, Page_Credits };
+// The picture and sound page came later and sits last, so the page index a
+// settings file already holds still opens the same page.
+enum Settings_Page : int { Page_General, Page_Rocket, Page_Saucer, Page_Rocket_Controls, Page_Credits, Page_Display };
 
 struct Setting_Row {
   const char* name;
@@ -35,6 +37,7 @@ struct Setting_Row {
   void (TSettings_Form::*handler)() = nullptr;
   // After loading, run the control's click handler even when its state did not change.
   bool click_after_load = false;
+  const char* hint = nullptr;  // the control's tooltip
 };
 
 std::span<const Setting_Row> Settings_Rows();

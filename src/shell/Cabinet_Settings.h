@@ -31,6 +31,11 @@ class Cabinet_Settings {
   virtual bool Show_Artwork() const = 0;
   // Runs the box's click handler (which re-lays the cabinet out) when the state changes.
   virtual void Set_Show_Artwork(bool shown) = 0;
+  // 0: the playfield grows with the window; 1: the whole picture is scaled.
+  virtual int Picture_Scaling() const = 0;
+  virtual bool Sharp_Pixels() const = 0;
+  virtual bool Keep_Aspect() const = 0;
+  virtual bool CRT_Look() const = 0;
   virtual int Number_Of_Saucers() const = 0;
   virtual int Distance_Between_Saucers() const = 0;
   virtual int Saucer_Alignment() const = 0;

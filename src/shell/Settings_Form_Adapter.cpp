@@ -34,6 +34,10 @@ bool Settings_Form_Adapter::Show_Artwork() const {
 void Settings_Form_Adapter::Set_Show_Artwork(bool shown) {
   form_.Show_Attraction_Panel_Start_Button_etc_CheckBox->Set_Checked(shown);
 }
+int Settings_Form_Adapter::Picture_Scaling() const { return form_.Picture_Scaling_RadioGroup->ItemIndex(); }
+bool Settings_Form_Adapter::Sharp_Pixels() const { return form_.Sharp_Pixels_CheckBox->Checked(); }
+bool Settings_Form_Adapter::Keep_Aspect() const { return form_.Keep_Aspect_CheckBox->Checked(); }
+bool Settings_Form_Adapter::CRT_Look() const { return form_.CRT_Look_CheckBox->Checked(); }
 int Settings_Form_Adapter::Number_Of_Saucers() const {
   return form_.Number_Of_Saucers_On_Screen_At_Once_SpinEdit->Value();
 }

@@ -31,6 +31,10 @@ class Settings_Form_Adapter final : public Cabinet_Settings {
   bool Show_Read_Outs() const override;
   bool Show_Artwork() const override;
   void Set_Show_Artwork(bool shown) override;
+  int Picture_Scaling() const override;
+  bool Sharp_Pixels() const override;
+  bool Keep_Aspect() const override;
+  bool CRT_Look() const override;
   int Number_Of_Saucers() const override;
   int Distance_Between_Saucers() const override;
   int Saucer_Alignment() const override;

@@ -323,5 +323,91 @@ TEST(Real_Sound_Output, A_Paused_Loop_Resumes_Where_It_Stopped) {
   EXPECT_NEAR(double(resumed_at), double(first_length + 50), 600.0) << "and the second carries on from the pause";
 }
 
+
+// ---- Volume and the held output ----------------------------------------------------------
+
+TEST(Real_Sound_Output_Child, DISABLED_Half_Volume) {
+  if (!in_child()) GTEST_SKIP() << "runs only as the child of Half_Volume_Gives_Half_The_Amplitude";
+  std::unique_ptr<Sound_Device> device = Open_Default_Sound_Device();
+  ASSERT_EQ(dynamic_cast<Silent_Sound_Device*>(device.get()), nullptr) << "OpenAL Soft did not open its wave backend";
+  Pcm_Sound hum;
+  std::string reason;
+  ASSERT_TRUE(Read_Wave_File(built_sound("hum.wav"), hum, reason)) << reason;
+  const Sound_Device::Voice voice = device->create_voice(hum);
+  ASSERT_NE(voice, 0u);
+  device->loop(voice);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  device->set_volume(0.5f);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  device->stop(voice);
+}
+
+double rms(const std::vector<float>& samples, std::size_t from, std::size_t count) {
+  double sum = 0;
+  for (std::size_t i = from; i < from + count; ++i) sum += double(samples[i]) * samples[i];
+  return std::sqrt(sum / double(count));
+}
+
+TEST(Real_Sound_Output, Half_Volume_Gives_Half_The_Amplitude) {
+  const auto folder = test_folder("half_volume");
+  const std::vector<float> output = written_by_child("Real_Sound_Output_Child.DISABLED_Half_Volume", folder);
+  std::size_t start = 0;
+  while (start < output.size() && std::fabs(output[start]) < 40.0f) ++start;
+  // Whole periods of the hum on either side of the change, clear of it.
+  const std::size_t tenth = 2205;
+  ASSERT_GT(output.size(), start + 9 * tenth);
+  const double full = rms(output, start + tenth, 3 * tenth), half = rms(output, start + 6 * tenth, 3 * tenth);
+  std::printf("hum rms: full volume %.1f, half volume %.1f\n", full, half);
+  EXPECT_GT(full, 500.0);
+  EXPECT_NEAR(half / full, 0.5, 0.05);
+}
+
+TEST(Real_Sound_Output_Child, DISABLED_Held_Between_Games) {
+  if (!in_child()) GTEST_SKIP() << "runs only as the child of The_Output_Is_Held_While_Nothing_Can_Sound";
+  const auto began = std::chrono::steady_clock::now();
+  std::unique_ptr<Sound_Device> device = Open_Default_Sound_Device();
+  ASSERT_EQ(dynamic_cast<Silent_Sound_Device*>(device.get()), nullptr) << "OpenAL Soft did not open its wave backend";
+  Manual_Clock clock;
+  Recording_Messages messages;
+  Null_Message_Pump pump;
+  Fake_Key_State keys;
+  TAnimation engine("", 0, 0, 200, 150, Engine_Services{clock, messages, pump, keys, std::move(device)});
+  // A game: the looping sound runs; then the demo (or a pause) holds the output; then a game again.
+  engine.Set_Sound_Effects_Enabled(1);
+  engine.Start_Background_Sound(built_sound("Explosion.wav"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  engine.Set_Sound_Effects_Enabled(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  engine.Set_Sound_Effects_Enabled(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  engine.Set_Sound_Effects_Enabled(0);
+  const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  std::printf("wall=%.3f\n", wall);
+  for (const auto& message : messages.entries) ADD_FAILURE() << message.text;
+}
+
+TEST(Real_Sound_Output, The_Output_Is_Held_While_Nothing_Can_Sound_And_The_Loop_Goes_On_After) {
+  const auto folder = test_folder("held_output");
+  const std::vector<float> output = written_by_child("Real_Sound_Output_Child.DISABLED_Held_Between_Games", folder);
+  double wall = 0;
+  ASSERT_EQ(std::sscanf(read_text(folder / "stdout.txt").substr(read_text(folder / "stdout.txt").find("wall=")).c_str(),
+                        "wall=%lf", &wall), 1);
+  const double written = double(output.size()) / 22050;
+  std::printf("wall %.3f s, written %.3f s\n", wall, written);
+  EXPECT_LT(written, wall - 0.4) << "the held stretch was not mixed as silence";
+
+  Pcm_Sound explosion;
+  std::string reason;
+  ASSERT_TRUE(Read_Wave_File(built_sound("Explosion.wav"), explosion, reason)) << reason;
+  std::size_t start = 0;
+  while (start < output.size() && std::fabs(output[start]) < 40.0f) ++start;
+  ASSERT_LT(start + 9000, output.size());
+  EXPECT_LT(source_offset(output, start + 50, explosion), 300u) << "the loop starts at its start";
+  // 0.35 s of written sound in, past the hold: a loop that went on is 0.35 s into
+  // the sound; one that had lost its place would be barely 0.1 s in.
+  const std::size_t later = start + 7717;
+  EXPECT_NEAR(double(source_offset(output, later, explosion)), 7717.0, 1000.0);
+}
+
 }  // namespace
 }  // namespace orbivar::testing

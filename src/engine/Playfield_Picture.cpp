@@ -1,0 +1,110 @@
+// The composed frame onto the window: one drawing call scales it (Qt's raster
+// engine has fast paths for both nearest and smooth scaling of 32-bit pictures),
+// and the CRT look adds a per-frame glow at the frame's size and dark rows.
+#include "engine/Playfield_Picture.h"
+
+#include <QColor>
+#include <QPainter>
+#include <algorithm>
+
+namespace orbivar {
+
+namespace {
+
+constexpr QColor Scanline_Shade(0, 0, 0, 96);
+
+// The frame plus half the mean of its four neighbours, per channel and
+// saturated: a halo round every lit pixel, as the phosphor of a tube bleeds.
+// Red and blue travel together in one word, green in another.
+inline Pixel glow_pixel(Pixel centre, Pixel left, Pixel right, Pixel up, Pixel down) {
+  constexpr Pixel Red_Blue = 0x00FF00FFu, Green = 0x0000FF00u;
+  const Pixel sum_rb = (left & Red_Blue) + (right & Red_Blue) + (up & Red_Blue) + (down & Red_Blue);
+  const Pixel sum_g = (left & Green) + (right & Green) + (up & Green) + (down & Green);
+  Pixel rb = (centre & Red_Blue) + ((sum_rb >> 3) & Red_Blue);
+  Pixel g = (centre & Green) + ((sum_g >> 3) & Green);
+  const Pixel rb_over = rb & 0x01000100u;
+  rb = (rb | (rb_over - (rb_over >> 8))) & Red_Blue;
+  g = (g & 0x00010000u) ? Green : g;
+  return 0xFF000000u | rb | g;
+}
+
+}  // namespace
+
+const QImage& Playfield_Picture::wrap(const Bitmap& bitmap, QImage& image, const Pixel*& wrapped_data) {
+  // The engine reallocates its buffer when the playfield changes size; wrap it afresh only then.
+  if (wrapped_data != bitmap.data() || image.width() != bitmap.width() || image.height() != bitmap.height()) {
+    image = QImage(reinterpret_cast<const uchar*>(bitmap.data()), bitmap.width(), bitmap.height(),
+                   bitmap.width() * static_cast<int>(sizeof(Pixel)), QImage::Format_RGB32);
+    wrapped_data = bitmap.data();
+  }
+  return image;
+}
+
+void Playfield_Picture::set_frame(const Bitmap* frame, const Picture_Look& look) {
+  frame_ = frame;
+  glow_ready_ = false;
+  if (!frame_ || frame_->empty()) return;
+  wrap(*frame_, frame_image_, frame_data_);
+  if (look.crt) make_glow(*frame_);
+}
+
+void Playfield_Picture::make_glow(const Bitmap& frame) {
+  const int w = frame.width(), h = frame.height();
+  if (glow_.width() != w || glow_.height() != h) glow_.set_size(w, h);
+  for (int y = 0; y < h; ++y) {
+    const Pixel* up = frame.row(std::max(y - 1, 0));
+    const Pixel* row = frame.row(y);
+    const Pixel* down = frame.row(std::min(y + 1, h - 1));
+    Pixel* out = glow_.row(y);
+    if (w == 1) {
+      out[0] = glow_pixel(row[0], row[0], row[0], up[0], down[0]);
+      continue;
+    }
+    out[0] = glow_pixel(row[0], row[0], row[1], up[0], down[0]);
+    for (int x = 1; x < w - 1; ++x) out[x] = glow_pixel(row[x], row[x - 1], row[x + 1], up[x], down[x]);
+    out[w - 1] = glow_pixel(row[w - 1], row[w - 2], row[w - 1], up[w - 1], down[w - 1]);
+  }
+  wrap(glow_, glow_image_, glow_data_);
+  glow_ready_ = true;
+}
+
+std::vector<QRect> Playfield_Picture::scanline_rows(const QRect& area, int source_height) {
+  std::vector<QRect> rows;
+  if (area.isEmpty() || source_height <= 0) return rows;
+  const int height = area.height();
+  if (height >= 2 * source_height) {
+    // Each line of the frame is a beam line: its last row is the dark gap below it.
+    for (int r = 0; r < source_height; ++r) {
+      const int end = static_cast<int>(static_cast<long long>(r + 1) * height / source_height);
+      rows.emplace_back(area.left(), area.top() + end - 1, area.width(), 1);
+    }
+  } else {
+    for (int y = 1; y < height; y += 2) rows.emplace_back(area.left(), area.top() + y, area.width(), 1);
+  }
+  return rows;
+}
+
+void Playfield_Picture::draw_scanlines(QPainter& painter, const QRect& area, int source_height) {
+  if (area != scanlines_area_ || source_height != scanlines_source_height_) {
+    scanlines_ = scanline_rows(area, source_height);
+    scanlines_area_ = area;
+    scanlines_source_height_ = source_height;
+  }
+  for (const QRect& row : scanlines_) painter.fillRect(row, Scanline_Shade);
+}
+
+void Playfield_Picture::paint(QPainter& painter, const QRect& area, const Picture_Look& look) {
+  if (!frame_ || frame_->empty()) return;
+  wrap(*frame_, frame_image_, frame_data_);
+  const QImage& image = look.crt && glow_ready_ ? glow_image_ : frame_image_;
+  if (!look.whole_picture) {
+    painter.drawImage(area.topLeft(), image);
+    if (look.crt) draw_scanlines(painter, QRect(area.topLeft(), image.size()), image.height());
+    return;
+  }
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, !look.sharp);
+  painter.drawImage(area, image);
+  if (look.crt) draw_scanlines(painter, area, image.height());
+}
+
+}  // namespace orbivar
