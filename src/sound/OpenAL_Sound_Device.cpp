@@ -32,8 +32,9 @@ class OpenAL_Sound_Device final : public Sound_Device {
     if (refresh > 0) update_ns_ = 1'000'000'000 / refresh;
   }
 
+  // A held device is closed as it is: running it again only to close it would
+  // mix a moment of sound that nobody asked for.
   ~OpenAL_Sound_Device() override {
-    if (held_ && resume_) resume_(device_);
     make_current();
     for (auto& [voice, al] : voices_) delete_al_objects(al);
     alcMakeContextCurrent(nullptr);

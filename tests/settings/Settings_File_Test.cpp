@@ -164,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Rocket_Hit_Points_SpinEdit=7\n[Orbivar_Settings]\nRocket_Hit_Points_SpinEdit=9", "Rocket_Hit_Points_SpinEdit", 7},
         Bad_Value{"FPS_Limit_CheckBox=0x0", "FPS_Limit_CheckBox", 0},
         Bad_Value{"FPS_Limit_CheckBox=yes", "FPS_Limit_CheckBox", 1},
-        Bad_Value{"Disable_Collission_Detection_CheckBox=-3", "Disable_Collission_Detection_CheckBox", 1}));
+        Bad_Value{"Disable_Collission_Detection_CheckBox=-3", "Disable_Collission_Detection_CheckBox", 1},
+        Bad_Value{"Picture_Scaling_RadioGroup=4", "Picture_Scaling_RadioGroup", 1},
+        Bad_Value{"Effects_Volume_Percent=250", "Effects_Volume_Percent", 100},
+        Bad_Value{"Effects_Volume_Percent=-20", "Effects_Volume_Percent", 0}));
 
 TEST_F(Settings_Test, VeryLongLinesAndJunkAroundTheKeysDoNotDisturbTheOthers) {
   std::string junk(200000, 'x');
@@ -204,7 +207,7 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Show_Attraction_Panel_Start_Button_etc_CheckBox=1\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
+  EXPECT_NE(after.find("Effects_Volume_Percent=100\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
       << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }

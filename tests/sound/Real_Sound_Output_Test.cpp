@@ -3,6 +3,9 @@
 // program with its own settings: a short scripted game written to a WAVE file
 // by the library's file-writing backend, and a machine with no sound output.
 #include <gtest/gtest.h>
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <spawn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -248,12 +251,16 @@ TEST(Real_Sound_Output, A_Scripted_Game_Leaves_Every_Sound_In_The_Written_Output
   std::printf("%-20s best match %.3f at %.2f s\n", "hum.wav", hum_score, hum_at / 22050.0);
   EXPECT_GT(hum_score, 0.9);
 
-  // After the pause nothing sounds: the loops were stopped, not left running.
-  const std::size_t quarter_second = 22050 / 4;
-  ASSERT_GT(samples.size(), previous + quarter_second);
+  // The pause holds the device: nothing is mixed after it, and what was sounding
+  // faded out before the hold, so the output ends quietly instead of with a click.
+  std::size_t last_loud = samples.size();
+  while (last_loud > 0 && std::fabs(samples[last_loud - 1]) < 40.0f) --last_loud;
+  EXPECT_LT(samples.size() - last_loud, 22050u / 5) << "no stretch of mixed silence after the pause";
+  const std::size_t ten_ms = 22050 / 100;
+  ASSERT_GT(samples.size(), ten_ms);
   double tail = 0;
-  for (std::size_t i = samples.size() - quarter_second; i < samples.size(); ++i) tail += double(samples[i]) * samples[i];
-  EXPECT_LT(std::sqrt(tail / quarter_second), 20.0) << "the last quarter second is silence";
+  for (std::size_t i = samples.size() - ten_ms; i < samples.size(); ++i) tail += double(samples[i]) * samples[i];
+  EXPECT_LT(std::sqrt(tail / ten_ms), 20.0) << "the last 10 ms are silence";
 }
 
 // ---- A looped voice paused and looped again -----------------------------------------------
@@ -362,51 +369,64 @@ TEST(Real_Sound_Output, Half_Volume_Gives_Half_The_Amplitude) {
   EXPECT_NEAR(half / full, 0.5, 0.05);
 }
 
+// The one source of the child's engine, whose position the test follows.
+ALuint only_source() {
+  ALuint found = 0;
+  for (ALuint id = 1; id < 256; ++id)
+    if (alIsSource(id)) found = found == 0 ? id : ~0u;
+  return found;
+}
+
+// Mixed time of the device, in milliseconds: it stands still while the device is held.
+double device_clock_ms() {
+  ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+  auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+  ALCint64SOFT clock = 0;
+  if (get) get(device, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
+  return double(clock) / 1e6;
+}
+
 TEST(Real_Sound_Output_Child, DISABLED_Held_Between_Games) {
   if (!in_child()) GTEST_SKIP() << "runs only as the child of The_Output_Is_Held_While_Nothing_Can_Sound";
-  const auto began = std::chrono::steady_clock::now();
   std::unique_ptr<Sound_Device> device = Open_Default_Sound_Device();
-  ASSERT_EQ(dynamic_cast<Silent_Sound_Device*>(device.get()), nullptr) << "OpenAL Soft did not open its wave backend";
+  ASSERT_EQ(dynamic_cast<Silent_Sound_Device*>(device.get()), nullptr) << "OpenAL Soft did not open its null backend";
   Manual_Clock clock;
   Recording_Messages messages;
   Null_Message_Pump pump;
   Fake_Key_State keys;
   TAnimation engine("", 0, 0, 200, 150, Engine_Services{clock, messages, pump, keys, std::move(device)});
-  // A game: the looping sound runs; then the demo (or a pause) holds the output; then a game again.
+  messages.entries.clear();  // no background picture: not this test's business
+  // A game with a looping sound; then the demo (or a pause) holds the output; then a game again.
   engine.Set_Sound_Effects_Enabled(1);
   engine.Start_Background_Sound(built_sound("Explosion.wav"));
+  const ALuint source = only_source();
+  ASSERT_NE(source, 0u);
+  ASSERT_NE(source, ~0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(250));
   engine.Set_Sound_Effects_Enabled(0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ALint paused_at = 0;
+  alGetSourcei(source, AL_SAMPLE_OFFSET, &paused_at);
+  const double held_from = device_clock_ms();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_LT(device_clock_ms() - held_from, 30.0) << "a held device mixes nothing";
   engine.Set_Sound_Effects_Enabled(1);
+  ALint resumed_at = 0;
+  alGetSourcei(source, AL_SAMPLE_OFFSET, &resumed_at);
+  EXPECT_GT(paused_at, 22050 / 10) << "the loop had played for a while";
+  EXPECT_NEAR(resumed_at, paused_at, 22050 / 50) << "and goes on from where it was held";
+  const double running_from = device_clock_ms();
   std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  engine.Set_Sound_Effects_Enabled(0);
-  const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::printf("wall=%.3f\n", wall);
+  EXPECT_GT(device_clock_ms() - running_from, 100.0) << "let go, the device mixes again";
+  ALint later = 0;
+  alGetSourcei(source, AL_SAMPLE_OFFSET, &later);
+  EXPECT_GT(later, resumed_at + 22050 / 10);
   for (const auto& message : messages.entries) ADD_FAILURE() << message.text;
 }
 
 TEST(Real_Sound_Output, The_Output_Is_Held_While_Nothing_Can_Sound_And_The_Loop_Goes_On_After) {
   const auto folder = test_folder("held_output");
-  const std::vector<float> output = written_by_child("Real_Sound_Output_Child.DISABLED_Held_Between_Games", folder);
-  double wall = 0;
-  ASSERT_EQ(std::sscanf(read_text(folder / "stdout.txt").substr(read_text(folder / "stdout.txt").find("wall=")).c_str(),
-                        "wall=%lf", &wall), 1);
-  const double written = double(output.size()) / 22050;
-  std::printf("wall %.3f s, written %.3f s\n", wall, written);
-  EXPECT_LT(written, wall - 0.4) << "the held stretch was not mixed as silence";
-
-  Pcm_Sound explosion;
-  std::string reason;
-  ASSERT_TRUE(Read_Wave_File(built_sound("Explosion.wav"), explosion, reason)) << reason;
-  std::size_t start = 0;
-  while (start < output.size() && std::fabs(output[start]) < 40.0f) ++start;
-  ASSERT_LT(start + 9000, output.size());
-  EXPECT_LT(source_offset(output, start + 50, explosion), 300u) << "the loop starts at its start";
-  // 0.35 s of written sound in, past the hold: a loop that went on is 0.35 s into
-  // the sound; one that had lost its place would be barely 0.1 s in.
-  const std::size_t later = start + 7717;
-  EXPECT_NEAR(double(source_offset(output, later, explosion)), 7717.0, 1000.0);
+  expect_child_passed(run_child("Real_Sound_Output_Child.DISABLED_Held_Between_Games", folder, {"ALSOFT_DRIVERS=null"}),
+                      folder);
 }
 
 }  // namespace
