@@ -181,37 +181,37 @@ void TSettings_Form::build_pages() {
   for (const Setting_Row* row : placed) {
     QGridLayout* grid = grids[static_cast<std::size_t>(row->page)];
     const int line = grid->rowCount();
-    QWidget* made = nullptr;
+    QWidget* control = nullptr;
     switch (row->kind) {
       case Setting_Kind::Spin_Edit: {
         auto* edit = new TSpinEdit(row->name, row->minimum, row->maximum, row->step, row->factory);
         edit->setFixedSize(58, 18);
         this->*(row->spin_edit) = edit;
-        auto* label = new QLabel(row->caption);
-        if (row->hint) label->setToolTip(row->hint);
-        grid->addWidget(label, line, 0);
+        auto* caption = new QLabel(row->caption);
+        caption->setToolTip(row->hint);
+        grid->addWidget(caption, line, 0);
         grid->addWidget(edit, line, 1);
-        made = edit;
+        control = edit;
         break;
       }
       case Setting_Kind::Check_Box: {
         auto* box = new TCheckBox(row->name, row->caption, row->factory != 0);
         this->*(row->check_box) = box;
         grid->addWidget(box, line, 0, 1, 2);
-        made = box;
+        control = box;
         break;
       }
       case Setting_Kind::Radio_Group: {
         auto* group = new TRadioGroup(row->name, row->caption, items_of(*row), row->columns, row->factory);
         this->*(row->radio_group) = group;
         grid->addWidget(group, line, 0, 1, 2);
-        made = group;
+        control = group;
         break;
       }
       case Setting_Kind::Key:
       case Setting_Kind::Page: break;
     }
-    if (made && row->hint) made->setToolTip(row->hint);
+    if (control != nullptr) control->setToolTip(row->hint);
   }
   // The FPS box is drawn with its box on the right of its text.
   FPS_Limit_CheckBox->setLayoutDirection(Qt::RightToLeft);
@@ -277,37 +277,39 @@ void TSettings_Form::bind_handlers() {
 void TSettings_Form::Air_Resistance_Friction_SpinEditChange() {
   TAnimation* engine = link_.Engine();
   if (engine == nullptr) return;
-  const Sprite_Type_Numbers& types = link_.Types();
-  engine->Set_Air_Resistance_Friction(static_cast<std::uint16_t>(Air_Resistance_Friction_SpinEdit->Value()));
-  const auto u16 = [](TSpinEdit* edit) { return static_cast<std::uint16_t>(edit->Value()); };
-  const auto u32 = [](TSpinEdit* edit) { return static_cast<std::uint32_t>(edit->Value()); };
-  for (const auto& [ship, bullet] : {std::pair{types.Player_1_Ship_Type, types.Player_1_Bullet_Type},
-                                     std::pair{types.Player_2_Ship_Type, types.Player_2_Bullet_Type}}) {
-    engine->Set_Thrust_Power(ship, Player_Thrust_Power_SpinEdit->Value());
-    engine->Set_Turn_Rate(ship, u16(Player_Ship_Turn_Rate_SpinEdit));
-    engine->Set_Max_Bullets_On_Screen(ship, u16(Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit));
-    engine->Set_Max_Speed(ship, Player_Max_Ship_Speed_SpinEdit->Value());
-    engine->Set_Max_Speed(bullet, Player_Bullet_Speed_SpinEdit->Value());
-    engine->Set_Gun_Reload_Millisec(ship, u32(Player_Gun_Reload_Millisec_SpinEdit));
-    engine->Set_Bullet_Travel_Distance(bullet, u16(Bullet_Travel_Distance_In_Pixels_SpinEdit));
-    engine->Set_Hit_Points(ship, u16(Rocket_Hit_Points_SpinEdit));
+  for (const Setting_Row& row : Settings_Rows())
+    if (row.push != nullptr) row.push(*engine, link_.Types(), Setting_Value(row));
+}
+
+int TSettings_Form::Setting_Value(const Setting_Row& row) const {
+  switch (row.kind) {
+    case Setting_Kind::Spin_Edit: return (this->*(row.spin_edit))->Value();
+    case Setting_Kind::Check_Box: return (this->*(row.check_box))->Checked() ? 1 : 0;
+    case Setting_Kind::Radio_Group: return (this->*(row.radio_group))->ItemIndex();
+    case Setting_Kind::Page: return Active_Page_Index();
+    case Setting_Kind::Key: break;
   }
-  const std::uint8_t kind = Player_Bullet_Type_RadioGroup->ItemIndex() == 0 ? 1 : 2;
-  engine->Set_Bullet_Kind(types.Player_1_Bullet_Type, kind);
-  engine->Set_Bullet_Kind(types.Player_2_Bullet_Type, kind);
-  engine->Set_Max_Speed(types.Saucer_Type, Saucer_Speed_SpinEdit->Value());
-  engine->Set_Millisec_Between_Frames(types.Saucer_Type, u32(Saucer_Millisec_Between_Frames_of_Animation_SpinEdit));
-  engine->Set_Max_Bullets_On_Screen(types.Saucer_Type, u16(Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit));
-  engine->Set_Max_Speed(types.Saucer_Bullet_Type, Saucer_Bullet_Speed_SpinEdit->Value());
-  engine->Set_Change_Direction_Every_Millisec(types.Saucer_Type, u32(Saucer_Change_Direction_Every_Millisec_SpinEdit));
-  engine->Set_Change_Direction_Increment(types.Saucer_Type, u16(Saucer_Change_Direction_Increment_SpinEdit));
-  engine->Set_Gun_Reload_Millisec(types.Saucer_Type, u32(Saucer_Gun_Reload_Millisec_SpinEdit));
-  engine->Set_Bullet_Travel_Distance(types.Saucer_Bullet_Type, u16(Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit));
-  engine->Set_Intentional_Bullet_Error_Degrees(types.Saucer_Type,
-                                               u16(Saucer_Intentional_Bullet_Error_Degrees_SpinEdit));
-  engine->Set_Flash_Screen_For_Millisec(u32(Flash_Screen_For_Millisec_SpinEdit));
-  engine->Set_Hit_Points(types.Saucer_Type, u16(Saucer_Hit_Points_SpinEdit));
-  engine->Set_Effects_Volume_Percent(Effects_Volume_Percent->Value());
+  TAnimation* engine = link_.Engine();
+  const std::uint16_t type = row.player == 1 ? link_.Types().Player_1_Ship_Type : link_.Types().Player_2_Ship_Type;
+  return engine != nullptr ? engine->Get_Control_Key(type, row.control_index) : row.factory;
+}
+
+void TSettings_Form::Set_Setting_Value(const Setting_Row& row, int value) {
+  switch (row.kind) {
+    case Setting_Kind::Spin_Edit: (this->*(row.spin_edit))->Set_Value(value); break;
+    case Setting_Kind::Check_Box: (this->*(row.check_box))->Set_Checked(value != 0); break;
+    case Setting_Kind::Radio_Group: (this->*(row.radio_group))->Set_Item_Index(value); break;
+    case Setting_Kind::Page: Set_Active_Page_Index(value); break;
+    case Setting_Kind::Key:
+      if (TAnimation* engine = link_.Engine()) {
+        std::string name;
+        const std::uint16_t type =
+            row.player == 1 ? link_.Types().Player_1_Ship_Type : link_.Types().Player_2_Ship_Type;
+        engine->Update_A_Control_For_A_Sprite(type, row.control_index, name, 0, value);
+      }
+      Update_Key_Control_Labels_ButtonClick();
+      break;
+  }
 }
 
 void TSettings_Form::Player_Bullet_Type_RadioGroupClick() { Air_Resistance_Friction_SpinEditChange(); }
@@ -363,9 +365,6 @@ void TSettings_Form::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick() { li
 // The cabinet reads the picture settings when it lays itself out.
 void TSettings_Form::Picture_Scaling_RadioGroupClick() { link_.FormResize(); }
 
-void TSettings_Form::Effects_Volume_Percent_SpinEditChange() {
-  if (TAnimation* engine = link_.Engine()) engine->Set_Effects_Volume_Percent(Effects_Volume_Percent->Value());
-}
 
 // ---- The frame and its buttons -------------------------------------------------------------------
 

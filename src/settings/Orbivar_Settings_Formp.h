@@ -18,6 +18,7 @@ class Ini_File;
 class Main_Window_Link;
 class Message_Sink;
 class TKeyboard_Controls_Form;
+struct Setting_Row;
 
 class TSettings_Form : public QWidget {
   Q_OBJECT
@@ -39,6 +40,11 @@ class TSettings_Form : public QWidget {
   void Save_Settings(Ini_File& file);
   void Restore_Factory_Defaults_BitBtnClick();
 
+  // The value a row's control holds (a key: the code the engine holds), and setting
+  // it as a player would, handlers and all.
+  int Setting_Value(const Setting_Row& row) const;
+  void Set_Setting_Value(const Setting_Row& row, int value);
+
   // ---- Handlers of the settings -----------------------------------------------------------
   void Air_Resistance_Friction_SpinEditChange();  // the value push
   void FPS_Limit_CheckBoxClick();
@@ -51,7 +57,6 @@ class TSettings_Form : public QWidget {
   void Disable_Collission_Detection_CheckBoxClick();
   void Show_Attraction_Panel_Start_Button_etc_CheckBoxClick();
   void Picture_Scaling_RadioGroupClick();  // also the sharp, aspect and CRT boxes
-  void Effects_Volume_Percent_SpinEditChange();
   void Player_Bullet_Type_RadioGroupClick();
 
   // ---- The key page -----------------------------------------------------------------------

@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "Settings_Fixture.h"
 
 namespace orbivar::testing {
@@ -199,6 +203,61 @@ TEST_F(Settings_Test, TheValuePushHandsEveryValueToTheEngine) {
   form->Player_Bullet_Type_RadioGroup->Item(1)->click();
   EXPECT_EQ(engine->Sprite_Types[4].Bullet_Kind, 2);
   EXPECT_EQ(engine->Sprite_Types[5].Bullet_Kind, 2);
+}
+
+// Each spin edit the engine holds, set alone to an odd value, reaches exactly the
+// types it belongs to (types 1-2 rockets, 3 saucers, 4-5 rocket bullets, 6 saucer bullets).
+TEST_F(Settings_Test, EachEngineSettingReachesItsOwnTypesOnly) {
+  using Field = std::function<double(const TSprite_Types_Record&)>;
+  struct Case {
+    TSpinEdit* TSettings_Form::*edit;
+    int value;
+    std::vector<int> types;
+    Field field;
+  };
+  const Field thrust = [](const auto& t) { return t.Thrust_Power; };
+  const Field speed = [](const auto& t) { return t.Max_Speed * 10; };
+  const Field turn = [](const auto& t) { return t.Turn_Rate; };
+  const Field bullets = [](const auto& t) { return t.Max_Bullets_On_Screen; };
+  const Field reload = [](const auto& t) { return t.Gun_Reload_Millisec; };
+  const Field travel = [](const auto& t) { return t.Bullet_Travel_Distance; };
+  const Field hits = [](const auto& t) { return t.Hit_Points; };
+  const Field frames = [](const auto& t) { return t.Millisec_Between_Frames; };
+  const Field turn_every = [](const auto& t) { return t.Change_Direction_Every_Millisec; };
+  const Field turn_by = [](const auto& t) { return t.Change_Direction_Increment; };
+  const Field error = [](const auto& t) { return t.Intentional_Bullet_Error_Degrees; };
+  using F = TSettings_Form;
+  const Case cases[] = {
+      {&F::Player_Thrust_Power_SpinEdit, 17, {1, 2}, thrust},
+      {&F::Player_Max_Ship_Speed_SpinEdit, 57, {1, 2}, speed},
+      {&F::Player_Ship_Turn_Rate_SpinEdit, 13, {1, 2}, turn},
+      {&F::Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit, 6, {1, 2}, bullets},
+      {&F::Player_Bullet_Speed_SpinEdit, 77, {4, 5}, speed},
+      {&F::Player_Gun_Reload_Millisec_SpinEdit, 330, {1, 2}, reload},
+      {&F::Bullet_Travel_Distance_In_Pixels_SpinEdit, 610, {4, 5}, travel},
+      {&F::Rocket_Hit_Points_SpinEdit, 7, {1, 2}, hits},
+      {&F::Saucer_Speed_SpinEdit, 67, {3}, speed},
+      {&F::Saucer_Millisec_Between_Frames_of_Animation_SpinEdit, 270, {3}, frames},
+      {&F::Saucer_Change_Direction_Every_Millisec_SpinEdit, 1230, {3}, turn_every},
+      {&F::Saucer_Change_Direction_Increment_SpinEdit, 30, {3}, turn_by},
+      {&F::Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit, 5, {3}, bullets},
+      {&F::Saucer_Bullet_Speed_SpinEdit, 87, {6}, speed},
+      {&F::Saucer_Gun_Reload_Millisec_SpinEdit, 1410, {3}, reload},
+      {&F::Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit, 930, {6}, travel},
+      {&F::Saucer_Intentional_Bullet_Error_Degrees_SpinEdit, 11, {3}, error},
+      {&F::Saucer_Hit_Points_SpinEdit, 9, {3}, hits},
+  };
+  for (const Case& c : cases) {
+    TSpinEdit* edit = form.get()->*c.edit;
+    std::array<double, 9> before{};
+    for (int t = 1; t <= 8; ++t) before[static_cast<std::size_t>(t)] = c.field(engine->Sprite_Types[t]);
+    edit->Set_Value(c.value);
+    for (int t = 1; t <= 8; ++t) {
+      const bool own = std::find(c.types.begin(), c.types.end(), t) != c.types.end();
+      EXPECT_DOUBLE_EQ(c.field(engine->Sprite_Types[t]), own ? c.value : before[static_cast<std::size_t>(t)])
+          << edit->objectName().toStdString() << ", type " << t;
+    }
+  }
 }
 
 TEST_F(Settings_Test, TheSaucerCountAndTheReinstateValueKeepEachOtherInStep) {
