@@ -4,8 +4,10 @@
 #include "engine/Playfield_Picture.h"
 
 #include <QColor>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace orbivar {
 
@@ -93,6 +95,57 @@ void Playfield_Picture::draw_scanlines(QPainter& painter, const QRect& area, int
   for (const QRect& row : scanlines_) painter.fillRect(row, Scanline_Shade);
 }
 
+// Sharp scaling straight into the painter's own pixels when they are 32-bit memory
+// (the window's backing store, an image): whole rows that repeat the row above
+// are one copy, and no pixel is written twice. Elsewhere Qt's own scaling serves.
+bool Playfield_Picture::scale_into_device(QPainter& painter, const QRect& area, const QImage& image) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping()) return false;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto& target = *static_cast<QImage*>(device);
+  if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied) return false;
+  // A shared picture would be copied by the first write; a scaled-up one has device pixels of its own.
+  if (!target.isDetached() || target.devicePixelRatio() != 1.0) return false;
+  const QTransform& transform = painter.deviceTransform();
+  if (transform.type() > QTransform::TxTranslate) return false;
+  const QRect device_area = transform.mapRect(area);
+  // Only the region being painted may be written: siblings above it keep their pixels.
+  QRegion region = engine->systemClip().isEmpty() ? QRegion(target.rect()) : engine->systemClip();
+  region &= device_area & target.rect();
+  if (columns_width_ != device_area.width() || columns_source_width_ != image.width()) {
+    columns_.resize(static_cast<std::size_t>(device_area.width()));
+    for (int x = 0; x < device_area.width(); ++x)
+      columns_[static_cast<std::size_t>(x)] =
+          static_cast<int>((2LL * x + 1) * image.width() / (2LL * device_area.width()));
+    columns_width_ = device_area.width();
+    columns_source_width_ = image.width();
+  }
+  for (const QRect& rect : region) scale_rect(target, rect, device_area, image);
+  return true;
+}
+
+void Playfield_Picture::scale_rect(QImage& target, const QRect& rect, const QRect& area, const QImage& image) {
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  const int* columns = columns_.data() + (rect.left() - area.left());
+  const std::size_t bytes = static_cast<std::size_t>(rect.width()) * sizeof(Pixel);
+  const Pixel* previous = nullptr;
+  int previous_source_row = -1;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    auto* out = reinterpret_cast<Pixel*>(bits + y * stride) + rect.left();
+    const int source_row = static_cast<int>((2LL * (y - area.top()) + 1) * image.height() / (2LL * area.height()));
+    if (source_row == previous_source_row) {
+      std::memcpy(out, previous, bytes);
+    } else {
+      const auto* in = reinterpret_cast<const Pixel*>(image.constScanLine(source_row));
+      for (int x = 0; x < rect.width(); ++x) out[x] = in[columns[x]];
+    }
+    previous = out;
+    previous_source_row = source_row;
+  }
+}
+
 void Playfield_Picture::paint(QPainter& painter, const QRect& area, const Picture_Look& look) {
   if (!frame_ || frame_->empty()) return;
   wrap(*frame_, frame_image_, frame_data_);
@@ -102,8 +155,10 @@ void Playfield_Picture::paint(QPainter& painter, const QRect& area, const Pictur
     if (look.crt) draw_scanlines(painter, QRect(area.topLeft(), image.size()), image.height());
     return;
   }
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, !look.sharp);
-  painter.drawImage(area, image);
+  if (!look.sharp || !scale_into_device(painter, area, image)) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !look.sharp);
+    painter.drawImage(area, image);
+  }
   if (look.crt) draw_scanlines(painter, area, image.height());
 }
 

@@ -34,6 +34,8 @@ class Playfield_Picture {
 
  private:
   const QImage& wrap(const Bitmap& bitmap, QImage& image, const Pixel*& wrapped_data);
+  bool scale_into_device(QPainter& painter, const QRect& area, const QImage& image);
+  void scale_rect(QImage& target, const QRect& rect, const QRect& area, const QImage& image);
   void make_glow(const Bitmap& frame);
   void draw_scanlines(QPainter& painter, const QRect& area, int source_height);
 
@@ -44,6 +46,9 @@ class Playfield_Picture {
   QImage glow_image_;
   const Pixel* glow_data_ = nullptr;
   bool glow_ready_ = false;
+  // The source column of every column of the scaled area, made again only when its width changes.
+  std::vector<int> columns_;
+  int columns_width_ = 0, columns_source_width_ = 0;
   // The scanline mask, made again only when the area or the frame's height changes.
   std::vector<QRect> scanlines_;
   QRect scanlines_area_;

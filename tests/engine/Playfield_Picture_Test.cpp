@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <set>
 
@@ -89,6 +90,26 @@ TEST_F(Playfield_Picture_Test, SharpPixelsKeepTheFramesOwnColoursAndSmoothBlends
   };
   EXPECT_EQ(colours({true, true, false}), (std::set<QRgb>{qRgb(0, 0, 60), qRgb(255, 255, 255)}));
   EXPECT_GT(colours({true, false, false}).size(), 2u) << "smooth scaling shades the block's edges";
+}
+
+// A window repaints only its dirty region; pixels outside it belong to whatever
+// lies above the playfield (the pause panel) and must be left alone.
+TEST_F(Playfield_Picture_Test, ScalingWritesOnlyInsideTheRegionBeingPainted) {
+  const Picture_Look sharp{true, true, false};
+  picture.set_frame(&frame, sharp);
+  QImage screen(1000, 700, QImage::Format_ARGB32_Premultiplied);
+  screen.fill(Unpainted);
+  QPainter painter(&screen);
+  painter.paintEngine()->setSystemClip(QRegion(QRect(0, 0, 1000, 300)) + QRegion(QRect(0, 500, 400, 200)));
+  painter.translate(20, 10);  // the playfield's place in the window
+  picture.paint(painter, QRect(0, 0, 968, 632), sharp);
+  painter.end();
+  EXPECT_EQ(screen.pixel(19, 100), Unpainted) << "left of the area";
+  EXPECT_EQ(screen.pixel(20, 10), qRgb(255, 0, 0)) << "the area's corner, moved with the painter";
+  EXPECT_EQ(screen.pixel(500, 400), Unpainted) << "between the two dirty rectangles";
+  EXPECT_EQ(screen.pixel(500, 550), Unpainted) << "right of the lower rectangle";
+  EXPECT_EQ(screen.pixel(20, 641), qRgb(255, 0, 0)) << "the bottom rim, inside the lower rectangle";
+  EXPECT_EQ(screen.pixel(220, 134), qRgb(255, 255, 255)) << "the block, doubled, at twice its place";
 }
 
 TEST_F(Playfield_Picture_Test, DrawnPixelForPixelTheFrameLandsAtTheAreasCorner) {
