@@ -129,17 +129,19 @@ void Playfield_Picture::scale_rect(QImage& target, const QRect& rect, const QRec
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
   const int* columns = columns_.data() + (rect.left() - area.left());
-  const std::size_t bytes = static_cast<std::size_t>(rect.width()) * sizeof(Pixel);
+  const int width = rect.width(), left = rect.left(), top = area.top(), area_height = area.height();
+  const int source_height = image.height();
+  const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(Pixel);
   const Pixel* previous = nullptr;
   int previous_source_row = -1;
   for (int y = rect.top(); y <= rect.bottom(); ++y) {
-    auto* out = reinterpret_cast<Pixel*>(bits + y * stride) + rect.left();
-    const int source_row = static_cast<int>((2LL * (y - area.top()) + 1) * image.height() / (2LL * area.height()));
+    Pixel* const out = reinterpret_cast<Pixel*>(bits + y * stride) + left;
+    const int source_row = static_cast<int>((2LL * (y - top) + 1) * source_height / (2LL * area_height));
     if (source_row == previous_source_row) {
       std::memcpy(out, previous, bytes);
     } else {
       const auto* in = reinterpret_cast<const Pixel*>(image.constScanLine(source_row));
-      for (int x = 0; x < rect.width(); ++x) out[x] = in[columns[x]];
+      for (int x = 0; x < width; ++x) out[x] = in[columns[x]];
     }
     previous = out;
     previous_source_row = source_row;

@@ -2,6 +2,8 @@
 // kept, full screen across a restart, and the sound device held whenever no
 // sound can play, its volume following the settings at once.
 #include <QAction>
+#include <QBackingStore>
+#include <QGroupBox>
 #include <QFile>
 
 #include "Cabinet_Fixture.h"
@@ -50,6 +52,33 @@ TEST_F(Picture_And_Sound_Test, WholePictureScalingComposesAtDesignSizeAndFillsTh
   tick();
   EXPECT_EQ(engine().Playfield_Width, area.width());
   EXPECT_EQ(engine().Playfield_Height, area.height());
+}
+
+// The window paints into its own backing store, where the sharp picture is
+// scaled straight into the pixels: the pause panel above it must survive every frame.
+TEST_F(Picture_And_Sound_Test, TheScaledPictureLeavesThePausePanelAboveItWhole) {
+  start();
+  settings_form->Picture_Scaling_RadioGroup->Set_Item_Index(1);
+  main->resize(1410, 1058);
+  main->Pause_Game_ButtonClick();
+  QCoreApplication::processEvents();
+  const QRect panel = main->Pause_Game_GroupBox->geometry();
+  ASSERT_TRUE(main->Picture_Area.intersects(panel));
+  const QPoint inside_panel = panel.topLeft() + QPoint(panel.width() / 2, 8);
+  const QRect below_panel(QPoint(main->Picture_Area.left() + 10, panel.bottom() + 20), QSize(200, 20));
+  // A new frame while paused (a resize, the look changed) repaints the playfield under the panel.
+  for (int i = 0; i < 3; ++i) {
+    engine().Animate_Frame(main.get(), 0);
+    main->Playfield->repaint();
+    QPaintDevice* device = main->backingStore()->paintDevice();
+    ASSERT_TRUE(device != nullptr && device->devType() == QInternal::Image);
+    const QImage& store = *static_cast<QImage*>(device);
+    EXPECT_EQ(store.pixelColor(inside_panel), QColor(24, 24, 40)) << "the panel's face, frame " << i;
+    bool painted = false;
+    for (int y = below_panel.top(); y <= below_panel.bottom(); ++y)
+      for (int x = below_panel.left(); x <= below_panel.right(); ++x) painted |= store.pixel(x, y) != qRgb(0, 0, 0);
+    EXPECT_TRUE(painted) << "the starfield beside the panel";
+  }
 }
 
 TEST_F(Picture_And_Sound_Test, TheCrtLookLaysScanlinesOverTheRunningGame) {
