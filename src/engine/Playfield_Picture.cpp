@@ -14,6 +14,8 @@ namespace orbivar {
 namespace {
 
 constexpr QColor Scanline_Shade(0, 0, 0, 96);
+// Scaled rows written four pixels at a time serve for up to four times the frame's width.
+constexpr int Widest_Run = 4;
 
 // The frame plus half the mean of its four neighbours, per channel and
 // saturated: a halo round every lit pixel, as the phosphor of a tube bleeds.
@@ -120,6 +122,14 @@ bool Playfield_Picture::scale_into_device(QPainter& painter, const QRect& area, 
           static_cast<int>((2LL * x + 1) * image.width() / (2LL * device_area.width()));
     columns_width_ = device_area.width();
     columns_source_width_ = image.width();
+    runs_.assign(static_cast<std::size_t>(image.width()), 0);
+    for (int source : columns_) {
+      std::uint8_t& run = runs_[static_cast<std::size_t>(source)];
+      run = static_cast<std::uint8_t>(std::min(255, run + 1));
+    }
+    // Spare writes stay inside the row only when every source column fills one at least.
+    const auto [shortest, longest] = std::minmax_element(runs_.begin(), runs_.end());
+    runs_fit_ = !runs_.empty() && *shortest >= 1 && *longest <= Widest_Run;
   }
   for (const QRect& rect : region) scale_rect(target, rect, device_area, image);
   return true;
@@ -132,6 +142,24 @@ void Playfield_Picture::scale_rect(QImage& target, const QRect& rect, const QRec
   const int width = rect.width(), left = rect.left(), top = area.top(), area_height = area.height();
   const int source_height = image.height();
   const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(Pixel);
+  // A row across the whole area goes source pixel by source pixel, each written
+  // over its run at once; a part of a row goes column by column.
+  const bool whole_width = left == area.left() && width == area.width() && runs_fit_;
+  const auto widen_row = [this](Pixel* out, const Pixel* in) {
+    const int source_width = static_cast<int>(runs_.size());
+    int sx = 0;
+    // Four pixels are written each time, and the next run starts over the spare ones.
+    for (; sx < source_width - Widest_Run; ++sx) {
+      const Pixel p = in[sx];
+      out[0] = p;
+      out[1] = p;
+      out[2] = p;
+      out[3] = p;
+      out += runs_[static_cast<std::size_t>(sx)];
+    }
+    for (; sx < source_width; ++sx)
+      for (int k = runs_[static_cast<std::size_t>(sx)]; k > 0; --k) *out++ = in[sx];
+  };
   const Pixel* previous = nullptr;
   int previous_source_row = -1;
   for (int y = rect.top(); y <= rect.bottom(); ++y) {
@@ -141,7 +169,9 @@ void Playfield_Picture::scale_rect(QImage& target, const QRect& rect, const QRec
       std::memcpy(out, previous, bytes);
     } else {
       const auto* in = reinterpret_cast<const Pixel*>(image.constScanLine(source_row));
-      for (int x = 0; x < width; ++x) out[x] = in[columns[x]];
+      if (whole_width) widen_row(out, in);
+      else
+        for (int x = 0; x < width; ++x) out[x] = in[columns[x]];
     }
     previous = out;
     previous_source_row = source_row;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Bitmap.h"
@@ -48,6 +49,9 @@ class Playfield_Picture {
   bool glow_ready_ = false;
   // The source column of every column of the scaled area, made again only when its width changes.
   std::vector<int> columns_;
+  // How many columns of the scaled area each source column fills.
+  std::vector<std::uint8_t> runs_;
+  bool runs_fit_ = false;
   int columns_width_ = 0, columns_source_width_ = 0;
   // The scanline mask, made again only when the area or the frame's height changes.
   std::vector<QRect> scanlines_;

@@ -57,7 +57,8 @@ struct Scale_Case {
 };
 
 TEST_F(Playfield_Picture_Test, TheWholePictureFillsAreasOfAnySizeAndSpritesGrowWithIt) {
-  const Scale_Case cases[] = {{"1x", {484, 316}}, {"2.5x", {1210, 790}}, {"odd", {777, 501}}};
+  const Scale_Case cases[] = {{"1x", {484, 316}},   {"2.5x", {1210, 790}}, {"odd", {777, 501}},
+                              {"4x", {1936, 1264}}, {"5x", {2420, 1580}},  {"smaller", {301, 203}}};
   const Picture_Look sharp{true, true, false};
   picture.set_frame(&frame, sharp);
   for (const Scale_Case& c : cases) {
