@@ -42,9 +42,7 @@ double present_ratio(const Picture_Look& look) {
     QPainter painter(&screen);
     picture.paint(painter, area, look);
   };
-  for (int i = 0; i < 5; ++i) one();
-  const double subject = bench::median_us(one, 61);
-  return subject / bench::memcpy_us(static_cast<std::size_t>(Screen_Width) * Screen_Height * 4);
+  return bench::steady_ratio_vs_memcpy(one, static_cast<std::size_t>(Screen_Width) * Screen_Height * 4);
 }
 
 const bench::Register scaled("present_1080p_scaled_vs_memcpy",

@@ -2,7 +2,6 @@
 // that pass each setting on to the engine and the cabinet window.
 #include "settings/Orbivar_Settings_Formp.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +17,8 @@
 #include "engine/Animation_Unit.h"
 #include "platform/Data_Files.h"
 #include "platform/Messages.h"
+#include "platform/widgets/Desktop_Opener.h"
+#include "settings/Help_Window.h"
 #include "settings/Main_Window_Link.h"
 #include "settings/Settings_Table.h"
 
@@ -32,6 +33,7 @@ constexpr const char* Page_Groups[] = {" General Settings : ", " Player's Rocket
 
 bool has_setting_group(int page) { return page <= Page_Saucer || page == Page_Display; }
 constexpr const char* Help_Document = "Orbivar.PDF";
+constexpr const char* Help_Pages = "help/Orbivar.html";  // the same guide, for the help window
 
 QStringList items_of(const Setting_Row& row) {
   QStringList items;
@@ -90,16 +92,14 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   setObjectName("Settings_Form");
   setWindowTitle("Settings :");
   setFixedSize(301, 470);
-  // A small, narrow face: the window is as small as the cabinet's original one,
+  // A small, narrow face: the window is kept small enough to sit beside the cabinet,
   // and the longest captions must still fit beside their spin edits.
   QFont small("DejaVu Sans");
   small.setPixelSize(10);
   small.setStretch(QFont::Condensed);
   setFont(small);
 
-  Open_Document = [](const QString& target) {
-    QDesktopServices::openUrl(target.startsWith("https://") ? QUrl(target) : QUrl::fromLocalFile(target));
-  };
+  Open_Document = [](const QString& target) { return Open_With_Desktop(target); };
   Choose_File_To_Load = [this] {
     QFileDialog dialog(this, "Load Settings From :", QString::fromStdString(link_.Program_Folder()),
                        "INI Files Files (*.ini)");
@@ -340,7 +340,7 @@ void TSettings_Form::Enable_Sound_Effects_CheckBoxClick() {
   engine->Set_Sound_Effects_Enabled(checked ? 1 : 0);
   // Between games the cabinet is silent; the box takes effect when a game starts.
   const std::uint16_t mode = link_.Game_Mode();
-  if (checked && (mode < 2 || mode > 4)) engine->Set_Sound_Effects_Enabled(0);
+  if (checked && !Is_Game_Played(mode)) engine->Set_Sound_Effects_Enabled(0);
 }
 
 void TSettings_Form::Player_Scores_for_Rocket_Saucer_collission_CheckBoxClick() {
@@ -387,9 +387,24 @@ void TSettings_Form::Stay_On_Top_Of_Other_Windows_RadioGroupClick() {
 }
 
 void TSettings_Form::open_help_document() {
-  // Looked for beside the program, not in whatever folder the game was started from.
-  const std::string path = Data_Files(link_.Program_Folder()).resolve(Help_Document);
-  if (file_exists(path)) Open_Document(QString::fromStdString(path));
+  // Looked for beside the program (or where an installed copy keeps its documents),
+  // not in whatever folder the game was started from.
+  const Data_Files files(link_.Program_Folder());
+  const std::string path = files.resolve_document(Help_Document);
+  const bool present = file_exists(path);
+  if (present && Open_Document(QString::fromStdString(path))) return;
+  // Without a PDF viewer the player would otherwise see nothing at all.
+  const std::string guide = files.resolve_document(Help_Pages);
+  const bool in_window = file_exists(guide);
+  messages_.show(Message_Kind::Information,
+                 "The help document \"" + path + "\" could not be opened (" +
+                     (present ? "no program to show PDF files was found" : "the file is missing") + ")" +
+                     (in_window ? "; the guide is shown in the game's own help window instead." : "."));
+  if (!in_window) return;
+  if (!help_window_) help_window_ = std::make_unique<Help_Window>();
+  if (!help_window_->Load_Guide(QString::fromStdString(guide))) return;
+  help_window_->show();
+  help_window_->raise();
 }
 
 void TSettings_Form::Help_BitBtnClick() { open_help_document(); }

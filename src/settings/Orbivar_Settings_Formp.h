@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "settings/Vcl_Controls.h"
@@ -14,6 +15,7 @@ class QTabWidget;
 
 namespace orbivar {
 
+class Help_Window;
 class Ini_File;
 class Main_Window_Link;
 class Message_Sink;
@@ -95,7 +97,10 @@ class TSettings_Form : public QWidget {
 
   // Seams for the parts of the window that reach outside the program; tests
   // replace them. Each chooser returns an empty name when the user cancels.
-  std::function<void(const QString& path)> Open_Document;
+  // Opening a document answers whether the desktop took it.
+  std::function<bool(const QString& path)> Open_Document;
+  // The game's own guide window, once Help has needed it (nullptr before).
+  Help_Window* Help_Window_Shown() const { return help_window_.get(); }
   std::function<QString()> Choose_File_To_Load;
   std::function<QString()> Choose_File_To_Save;
 
@@ -229,6 +234,7 @@ class TSettings_Form : public QWidget {
 
   Main_Window_Link& link_;
   Message_Sink& messages_;
+  std::unique_ptr<Help_Window> help_window_;  // made the first time the guide needs it
 };
 
 }  // namespace orbivar

@@ -21,6 +21,7 @@
 #include "engine/Playfield_Picture.h"
 #include "settings/Main_Window_Link.h"
 #include "shell/Cabinet_Settings.h"
+#include "shell/Screensaver_Inhibitor.h"
 #include "shell/Shell_Services.h"
 
 class QGroupBox;
@@ -29,16 +30,6 @@ class QListWidget;
 namespace orbivar {
 
 class TOrbivar_Splash_Screen_Form;
-
-// The mode the cabinet is in, as the items of the hidden Game_Mode_RadioGroup.
-enum : std::uint16_t {
-  Mode_None = 0,
-  Mode_Demo = 1,
-  Mode_One_Player = 2,
-  Mode_Co_Op = 3,
-  Mode_Deathmatch = 4,
-  Mode_Exiting = 5,
-};
 
 // A hidden, disabled list of the modes; every change of mode goes through it.
 class Mode_Radio_Group final : public QWidget {
@@ -164,6 +155,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::string Help_File;
   std::uint64_t Ticks_Run = 0;  // ticks that got past the re-entry guard
   std::function<void()> Tick_Observer;  // told at the start of every tick that runs
+  // Kept off while a game runs unpaused; a test may hand in one on a bus of its own.
+  Screensaver_Inhibitor& Screensaver() { return *screensaver_; }
+  void Use_Screensaver(std::unique_ptr<Screensaver_Inhibitor> inhibitor) { screensaver_ = std::move(inhibitor); }
 
   QTimer* Game_Animation_Timer = nullptr;
   QTimer* Frames_Per_Second_Timer = nullptr;
@@ -206,7 +200,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void create_popup_menu();
   void create_timers();
   QLabel* read_out(const char* name);
-  bool in_game() const { return game_mode_ >= Mode_One_Player && game_mode_ <= Mode_Deathmatch; }
+  bool in_game() const { return Is_Game_Played(game_mode_); }
   bool running() const { return game_mode_ >= Mode_Demo && game_mode_ <= Mode_Deathmatch; }
   void bring_back_player(int player);
   void notice_lost_player(int player);
@@ -215,6 +209,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::string data_file(const std::string& relative_name) const;
   QRect design_bounds(const QObject* component) const;
   void place_playfield(bool artwork);
+  void tell_screensaver() { screensaver_->Set_Game_Running(in_game() && settings_ && !settings_->Paused()); }
 
   bool maximised_before_full_screen_ = false;
   Shell_Services services_;
@@ -224,6 +219,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   QPointer<TOrbivar_Splash_Screen_Form> splash_;
   std::vector<QObject*> components_;
   bool in_tick_ = false;
+  std::unique_ptr<Screensaver_Inhibitor> screensaver_ = std::make_unique<Screensaver_Inhibitor>();
 };
 
 }  // namespace orbivar

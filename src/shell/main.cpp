@@ -1,8 +1,10 @@
 // The game's entry: builds the application's four windows in their fixed order
 // and runs the message loop. "--timedemo N" measures N ticks of the demo.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,10 +20,6 @@
 #include "shell/Settings_Form_Adapter.h"
 #include "shell/Settings_Location.h"
 #include "shell/Timed_Demo.h"
-
-#ifndef ORBIVAR_DEVELOPER_FOLDER
-#define ORBIVAR_DEVELOPER_FOLDER "."
-#endif
 
 namespace {
 
@@ -42,6 +40,8 @@ int main(int argc, char** argv) {
   using namespace orbivar;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbivar Simulator");
+  // Lets the desktop match the window to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName("io.github.orbivar.Orbivar");
   const int ticks = timed_demo_ticks(argc, argv);
   if (ticks < 0) {
     std::fprintf(stderr, "usage: orbivar [--timedemo N]\n");
@@ -54,9 +54,17 @@ int main(int argc, char** argv) {
   Qt_Messages boxes;
   Stderr_Messages quiet;  // a timed run must never wait for a click
   Message_Sink& messages = ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
-  const std::string folder = Data_Files::executable_folder();
-  Shell_Services services{clock,   messages, pump, keys, [] { return Open_Default_Sound_Device(); },
-                          Virtual_Key_Code, folder, Choose_Settings_File_Path(folder), ORBIVAR_DEVELOPER_FOLDER};
+  const std::string program_folder = Data_Files::executable_folder();
+  const std::string folder = Data_Files::find_data_folder(program_folder);
+  // The installed icon theme's, or the build folder's own copy when run from there.
+  QApplication::setWindowIcon(QIcon::fromTheme(
+      "io.github.orbivar.Orbivar",
+      QIcon(QString::fromStdString(folder) + "/icons/hicolor/256x256/apps/io.github.orbivar.Orbivar.png")));
+  const std::string settings_path = Choose_Settings_File_Path(program_folder);
+  // The frame-sheet tool writes where the settings go: a folder the player can write.
+  const std::string developer_folder = std::filesystem::path(settings_path).parent_path().string();
+  Shell_Services services{clock,  messages, pump, keys, [] { return Open_Default_Sound_Device(); },
+                          Virtual_Key_Code, folder, settings_path, developer_folder};
 
   TMainForm1 main_form(services);
   TSettings_Form settings_form(main_form, messages);

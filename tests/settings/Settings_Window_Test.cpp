@@ -6,12 +6,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "Settings_Fixture.h"
+#include "settings/Help_Window.h"
 
 namespace orbivar::testing {
 namespace {
@@ -344,6 +346,66 @@ TEST_F(Settings_Test, HelpAndTheLinksOpenTheDocumentBesideTheProgramOnly) {
   ASSERT_EQ(opened.size(), 4u);
   for (const std::string& document : opened) EXPECT_EQ(document, path("orbivar.pdf"));
   EXPECT_FALSE(form->PayPal_Donations_Label->isVisibleTo(form.get()));
+}
+
+// Where the desktop cannot show the PDF, Help says so, naming the file, and shows
+// the same guide in the game's own window; the HTML pages come from the build.
+TEST_F(Settings_Test, HelpFallsBackToTheGamesOwnGuideWindow) {
+  struct Case {
+    const char* what;
+    bool pdf, desktop_opens, guide;
+    const char* reason;  // in the message; nullptr: no message
+    bool window;
+  } cases[] = {
+      {"a PDF viewer", true, true, true, nullptr, false},
+      {"no PDF viewer", true, false, true, "no program to show PDF files", true},
+      {"no PDF", false, true, true, "the file is missing", true},
+      {"no PDF and no guide", false, true, false, "the file is missing", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(folder.path()).removeRecursively();
+    QDir().mkpath(folder.path());
+    if (c.pdf) write_file(path("Orbivar.PDF"), "%PDF-1.4\n");
+    if (c.guide) {
+      QDir().mkpath(folder.filePath("help"));
+      for (const char* name : {"Orbivar.html", "cabinet.png", "rocket1.png", "rocket2.png", "saucer.png"})
+        ASSERT_TRUE(QFile::copy(QString(ORBIVAR_BUILD_DIR) + "/help/" + name, folder.filePath("help/") + name));
+    }
+    form = std::make_unique<TSettings_Form>(*link, messages);
+    form->Open_Document = [this](const QString& document) {
+      opened.push_back(document.toStdString());
+      return desktop_opens;
+    };
+    desktop_opens = c.desktop_opens;
+    messages.entries.clear();
+
+    form->Help_BitBtn->click();
+    if (c.reason == nullptr) {
+      EXPECT_TRUE(messages.entries.empty());
+    } else {
+      ASSERT_EQ(messages.entries.size(), 1u);
+      const std::string& text = messages.entries[0].text;
+      EXPECT_NE(text.find("\"" + path("Orbivar.PDF") + "\" could not be opened"), std::string::npos) << text;
+      EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+      EXPECT_EQ(text.find('\n'), std::string::npos) << "one line: " << text;
+    }
+    Help_Window* window = form->Help_Window_Shown();
+    ASSERT_EQ(window != nullptr && window->isVisible(), c.window);
+    if (!c.window) continue;
+    const QString shown = window->Browser->toPlainText();
+    EXPECT_TRUE(shown.contains("One-switch play")) << shown.left(200).toStdString();
+    EXPECT_TRUE(shown.contains("The settings window"));
+    EXPECT_FALSE(window->Browser->loadResource(QTextDocument::ImageResource, QUrl("cabinet.png")).isNull());
+    if (c.pdf) {
+      QCoreApplication::processEvents();
+      QDir().mkpath(QString(ORBIVAR_BUILD_DIR) + "/test-output");
+      EXPECT_TRUE(window->grab().save(QString(ORBIVAR_BUILD_DIR) + "/test-output/help-window.png"));
+    }
+    // A second Help reuses the one window.
+    form->Help_BitBtn->click();
+    EXPECT_EQ(form->Help_Window_Shown(), window);
+  }
 }
 
 TEST_F(Settings_Test, LoadAndSaveButtonsUseTheChosenFileAndDoNothingWhenCancelled) {
