@@ -47,8 +47,6 @@ double present_ratio(const Picture_Look& look) {
 
 const bench::Register scaled("present_1080p_scaled_vs_memcpy",
                              [] { return present_ratio(Picture_Look{true, true, false}); }, 60);
-const bench::Register smooth("present_1080p_smooth_vs_memcpy",
-                             [] { return present_ratio(Picture_Look{true, false, false}); }, 61);
 const bench::Register crt("crt_1080p_vs_memcpy", [] { return present_ratio(Picture_Look{true, true, true}); }, 62);
 
 }  // namespace
