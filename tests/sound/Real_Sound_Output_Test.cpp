@@ -134,15 +134,19 @@ struct Script_Step {
   int milliseconds;
 };
 
+void run_sound_rules(TAnimation& engine) {
+  for (int s = engine.Sprites_On_Screen_Count; s >= 1; --s) {
+    const auto slot = static_cast<std::uint16_t>(s);
+    engine.Rotate_Sound_Rule(slot);
+    engine.Thrust_Sound_Rule(slot);
+    engine.Motion_Sound_Rule(slot);
+  }
+}
+
 // Frames of the game at the cabinet's 30 ms rhythm, running only the sound rules.
 void play_frames(TAnimation& engine, int milliseconds) {
   for (int elapsed = 0; elapsed < milliseconds; elapsed += 30) {
-    for (int s = engine.Sprites_On_Screen_Count; s >= 1; --s) {
-      const auto slot = static_cast<std::uint16_t>(s);
-      engine.Rotate_Sound_Rule(slot);
-      engine.Thrust_Sound_Rule(slot);
-      engine.Motion_Sound_Rule(slot);
-    }
+    run_sound_rules(engine);
     wait_for_output(30);
   }
 }
@@ -206,9 +210,10 @@ TEST(Real_Sound_Output_Child, DISABLED_Scripted_Game) {
   engine.Sprites_On_Screen[2].Hit_Points_Left = 0;
   engine.Remove_Sprite_From_Screen(2, 1);
   play_frames(engine, 1100);
-  // Paused: everything falls silent.
+  // Paused: everything falls silent and the output is held, so its clock stands
+  // still; the rules run on without starting anything.
   engine.Set_Sound_Effects_Enabled(0);
-  play_frames(engine, 500);
+  for (int frame = 0; frame < 17; ++frame) run_sound_rules(engine);
   for (const auto& message : messages.entries) ADD_FAILURE() << message.text;
 }
 
@@ -372,9 +377,9 @@ TEST(Real_Sound_Output_Child, DISABLED_Half_Volume) {
   const Sound_Device::Voice voice = device->create_voice(hum);
   ASSERT_NE(voice, 0u);
   device->loop(voice);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  wait_for_output(500);
   device->set_volume(0.5f);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  wait_for_output(500);
   device->stop(voice);
 }
 
