@@ -165,9 +165,29 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"FPS_Limit_CheckBox=0x0", "FPS_Limit_CheckBox", 0},
         Bad_Value{"FPS_Limit_CheckBox=yes", "FPS_Limit_CheckBox", 1},
         Bad_Value{"Disable_Collission_Detection_CheckBox=-3", "Disable_Collission_Detection_CheckBox", 1},
+        // Off stays off; a step or hold between off and the shortest one becomes the shortest.
+        Bad_Value{"Switch_Scan_Millisec=0", "Switch_Scan_Millisec", 0},
+        Bad_Value{"Switch_Scan_Millisec=100", "Switch_Scan_Millisec", 250},
+        Bad_Value{"Switch_Scan_Millisec=20000", "Switch_Scan_Millisec", 10000},
+        Bad_Value{"Switch_Pause_Hold_Millisec=999", "Switch_Pause_Hold_Millisec", 1000},
+        Bad_Value{"Switch_Pause_Hold_Millisec=0", "Switch_Pause_Hold_Millisec", 0},
+        Bad_Value{"Game_Over_Hold_Millisec=-3", "Game_Over_Hold_Millisec", 0},
+        Bad_Value{"Game_Speed_Percent=5", "Game_Speed_Percent", 20},
+        Bad_Value{"Game_Speed_Percent=150", "Game_Speed_Percent", 100},
         Bad_Value{"Picture_Scaling_RadioGroup=4", "Picture_Scaling_RadioGroup", 1},
         Bad_Value{"Effects_Volume_Percent=250", "Effects_Volume_Percent", 100},
         Bad_Value{"Effects_Volume_Percent=-20", "Effects_Volume_Percent", 0}));
+
+
+TEST_F(Settings_Test, TheGameSpeedReachesTheCabinetWhenLoadedAndWhenDefaultsReturn) {
+  const std::string file = path("Orbivar.INI");
+  write_file(file, "[Orbivar_Settings]\nGame_Speed_Percent=50\n");
+  form->Load_Settings_Screen_Settings_ButtonClick(file);
+  EXPECT_EQ(link->game_speed_percent, 50);
+  messages.answers.push_back(Message_Answer::Yes);
+  form->Restore_Factory_Defaults_BitBtnClick();
+  EXPECT_EQ(link->game_speed_percent, 100);
+}
 
 TEST_F(Settings_Test, VeryLongLinesAndJunkAroundTheKeysDoNotDisturbTheOthers) {
   std::string junk(200000, 'x');

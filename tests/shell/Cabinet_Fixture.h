@@ -45,7 +45,7 @@ class Cabinet_Test : public ::testing::Test {
     Shell_Services services{clock,
                             messages,
                             pump,
-                            keys,
+                            key_source ? *key_source : static_cast<Key_State&>(keys),
                             [this] {
                               auto device = std::make_unique<Recording_Sound_Device>();
                               sound = device.get();
@@ -116,6 +116,7 @@ class Cabinet_Test : public ::testing::Test {
   Recording_Messages messages;
   Null_Message_Pump pump;
   Fake_Key_State keys;
+  Key_State* key_source = nullptr;  // set before build() to play with real devices instead of `keys`
   std::vector<std::string> opened;
   std::unique_ptr<TMainForm1> main;
   std::unique_ptr<TSettings_Form> settings_form;
