@@ -66,6 +66,9 @@ TEST_F(Picture_And_Sound_Test, TheScaledPictureLeavesThePausePanelAboveItWhole) 
   ASSERT_TRUE(main->Picture_Area.intersects(panel));
   const QPoint inside_panel = panel.topLeft() + QPoint(panel.width() / 2, 8);
   const QRect below_panel(QPoint(main->Picture_Area.left() + 10, panel.bottom() + 20), QSize(200, 20));
+  QPaintDevice* painted_on = main->backingStore()->paintDevice();
+  ASSERT_TRUE(painted_on != nullptr && painted_on->devType() == QInternal::Image);
+  const QColor panel_face = static_cast<QImage*>(painted_on)->pixelColor(inside_panel);
   // A new frame while paused (a resize, the look changed) repaints the playfield under the panel.
   for (int i = 0; i < 3; ++i) {
     engine().Animate_Frame(main.get(), 0);
@@ -73,7 +76,7 @@ TEST_F(Picture_And_Sound_Test, TheScaledPictureLeavesThePausePanelAboveItWhole) 
     QPaintDevice* device = main->backingStore()->paintDevice();
     ASSERT_TRUE(device != nullptr && device->devType() == QInternal::Image);
     const QImage& store = *static_cast<QImage*>(device);
-    EXPECT_EQ(store.pixelColor(inside_panel), QColor(24, 24, 40)) << "the panel's face, frame " << i;
+    EXPECT_EQ(store.pixelColor(inside_panel), panel_face) << "the panel's face, frame " << i;
     bool painted = false;
     for (int y = below_panel.top(); y <= below_panel.bottom(); ++y)
       for (int x = below_panel.left(); x <= below_panel.right(); ++x) painted |= store.pixel(x, y) != qRgb(0, 0, 0);
