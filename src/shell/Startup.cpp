@@ -67,6 +67,11 @@ void TMainForm1::FormShow() {
   if (settings_) settings_->Load_Settings(settings_file);
   settings_loaded_ = true;
   if (Maximise_On_Start) showMaximized();
+  if (Full_Screen_On_Start) {
+    Full_Screen_Popup_OptionClick();
+    // The window manager may not have maximised the window yet; leaving full screen must.
+    maximised_before_full_screen_ = Maximise_On_Start;
+  }
   if (settings_) settings_->Set_Game_Time_Elapsed(0);
   Frames_Per_Second_StaticText->setText(QString::fromStdString(The_Animation->Frames_Per_Second_Text()));
   Update_Frames_Per_Second_ButtonClick();
@@ -118,6 +123,7 @@ void TMainForm1::Read_Window_Positions(const Ini_File& file) {
   const int height = file.read_integer(s, "MainForm1_Height", 571);
   const int width = file.read_integer(s, "MainForm1_Width", 713);
   Maximise_On_Start = file.read_bool(s, "WindowState_wsMaximized", false);
+  Full_Screen_On_Start = file.read_bool(s, "WindowState_Fullscreen", false);
   const int settings_top = file.read_integer(s, "Settings_Form_Top", 20);
   const int settings_left = file.read_integer(s, "Settings_Form_Left", 20);
   const int keys_top = file.read_integer(s, "Keyboard_Controls_Form_Top", 20);
@@ -141,14 +147,15 @@ std::string TMainForm1::settings_source() const {
 
 void TMainForm1::write_window_positions(Ini_File& file) {
   const char* s = "Orbivar";
-  const bool maximised = isMaximized();
+  const bool full_screen = isFullScreen();
+  const bool maximised = isMaximized() || (full_screen && maximised_before_full_screen_);
   file.write_bool(s, "WindowState_wsMaximized", maximised);
   // The normal bounds are the ones worth keeping, whatever the state now. Qt's
   // normal geometry is the inside of the frame, but positions are read back as the
   // frame's: take off the frame's offset, or each maximised close moves the window
   // down by a title bar.
   const QPoint inner_offset = geometry().topLeft() - pos();
-  const QRect normal = maximised ? normalGeometry().translated(-inner_offset) : QRect(pos(), size());
+  const QRect normal = maximised || full_screen ? normalGeometry().translated(-inner_offset) : QRect(pos(), size());
   file.write_integer(s, "MainForm1_Top", normal.top());
   file.write_integer(s, "MainForm1_Left", normal.left());
   file.write_integer(s, "MainForm1_Height", normal.height() + Frame_Height);
@@ -159,6 +166,7 @@ void TMainForm1::write_window_positions(Ini_File& file) {
   file.write_integer(s, "Settings_Form_Left", settings_window ? settings_window->x() : 20);
   file.write_integer(s, "Keyboard_Controls_Form_Top", keys_window ? keys_window->y() : 20);
   file.write_integer(s, "Keyboard_Controls_Form_Left", keys_window ? keys_window->x() : 20);
+  file.write_bool(s, "WindowState_Fullscreen", full_screen);
 }
 
 bool TMainForm1::save_settings_file(Ini_File& file, const std::string& failure_prefix) {
@@ -219,7 +227,7 @@ void TMainForm1::FormDestroy() {
   if (Pause_Game_GroupBox) Pause_Game_GroupBox->hide();
   if (!The_Animation) return;
   services_.pump.process_pending();
-  Playfield->show_buffer(nullptr, 0, 0);  // it must not paint from a freed engine
+  Playfield->show_buffer(nullptr, QRect(), Look);  // it must not paint from a freed engine
   The_Animation.reset();
   services_.pump.process_pending();
 }

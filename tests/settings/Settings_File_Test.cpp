@@ -185,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Switch_Pause_Hold_Millisec=0", "Switch_Pause_Hold_Millisec", 0},
         Bad_Value{"Game_Over_Hold_Millisec=-3", "Game_Over_Hold_Millisec", 0},
         Bad_Value{"Game_Speed_Percent=5", "Game_Speed_Percent", 20},
-        Bad_Value{"Game_Speed_Percent=150", "Game_Speed_Percent", 100}));
+        Bad_Value{"Game_Speed_Percent=150", "Game_Speed_Percent", 100},
+        Bad_Value{"Picture_Scaling_RadioGroup=4", "Picture_Scaling_RadioGroup", 1},
+        Bad_Value{"Effects_Volume_Percent=250", "Effects_Volume_Percent", 100},
+        Bad_Value{"Effects_Volume_Percent=-20", "Effects_Volume_Percent", 0}));
+
 
 TEST_F(Settings_Test, TheGameSpeedReachesTheCabinetWhenLoadedAndWhenDefaultsReturn) {
   const std::string file = path("Orbivar.INI");
@@ -235,7 +239,7 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Game_Speed_Percent=100\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
+  EXPECT_NE(after.find("Effects_Volume_Percent=100\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
       << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }

@@ -19,6 +19,7 @@
 #include "platform/widgets/Virtual_Keys.h"
 #include "shell/Settings_Form_Adapter.h"
 #include "support/Test_Application.h"
+#include "support/Test_Engine.h"
 #include "support/Test_Output.h"
 
 namespace orbivar::testing {
@@ -48,7 +49,11 @@ class Cabinet_Test : public ::testing::Test {
                             messages,
                             pump,
                             key_source ? *key_source : static_cast<Key_State&>(keys),
-                            [] { return std::make_unique<Silent_Sound_Device>(); },
+                            [this] {
+                              auto device = std::make_unique<Recording_Sound_Device>();
+                              sound = device.get();
+                              return device;
+                            },
                             Virtual_Key_Code,
                             program_folder,
                             ini_path,
@@ -122,6 +127,7 @@ class Cabinet_Test : public ::testing::Test {
   std::unique_ptr<TOrbivar_Splash_Screen_Form> splash;
   std::unique_ptr<TKeyboard_Controls_Form> keyboard;
   std::unique_ptr<Settings_Form_Adapter> settings;
+  Recording_Sound_Device* sound = nullptr;  // the engine's, once start-up has made it
 };
 
 }  // namespace orbivar::testing
