@@ -10,6 +10,7 @@
 #include "platform/Ini_File.h"
 #include "settings/Main_Window_Link.h"
 #include "settings/Orbivar_Settings_Formp.h"
+#include "support/Test_Doubles.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 
 namespace orbivar {
 
@@ -11,16 +10,6 @@ class Key_State {
  public:
   virtual ~Key_State() = default;
   virtual bool is_down(std::int32_t virtual_key) const = 0;
-};
-
-// Keys held by a test, by code.
-class Fake_Key_State final : public Key_State {
- public:
-  bool is_down(std::int32_t virtual_key) const override { return held.count(virtual_key) != 0; }
-  void press(std::int32_t virtual_key) { held.insert(virtual_key); }
-  void release(std::int32_t virtual_key) { held.erase(virtual_key); }
-  void release_all() { held.clear(); }
-  std::set<std::int32_t> held;
 };
 
 }  // namespace orbivar

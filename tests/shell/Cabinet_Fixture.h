@@ -19,6 +19,7 @@
 #include "platform/widgets/Virtual_Keys.h"
 #include "shell/Settings_Form_Adapter.h"
 #include "support/Test_Application.h"
+#include "support/Test_Doubles.h"
 #include "support/Test_Output.h"
 
 namespace orbivar::testing {
