@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Data_Files.h"
+#include "platform/Gamepads.h"
 #include "platform/widgets/Qt_Key_State.h"
 #include "platform/widgets/Qt_Message_Pump.h"
 #include "platform/widgets/Qt_Messages.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   Steady_Clock clock;
   Qt_Message_Pump pump;
   Qt_Key_State keys(Virtual_Key_Code);
+  Gamepads pads;  // none at all when SDL cannot reach any: the keyboard still plays
+  keys.set_gamepads(&pads);
   Qt_Messages boxes;
   Stderr_Messages quiet;  // a timed run must never wait for a click
   Message_Sink& messages = ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
@@ -71,6 +74,7 @@ int main(int argc, char** argv) {
   TOrbivar_Splash_Screen_Form splash(folder);
   TKeyboard_Controls_Form keyboard_form;
   settings_form.Set_Keyboard_Controls_Form(&keyboard_form);
+  keyboard_form.Set_Key_State(&keys);
   Settings_Form_Adapter settings(settings_form, &keyboard_form);
   main_form.Attach(&settings, &splash);
   boxes.set_parent(&main_form);
