@@ -101,7 +101,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   Open_Document = [](const QString& target) { return Open_With_Desktop(target); };
   Choose_File_To_Load = [this] {
     QFileDialog dialog(this, "Load Settings From :", QString::fromStdString(link_.Program_Folder()),
-                       "INI Files Files (*.ini)");
+                       "INI Files (*.ini)");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Qt's own dialog matches the filter whatever the letter case of ".ini".
@@ -111,7 +111,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   };
   Choose_File_To_Save = [this] {
     QFileDialog dialog(this, "Save Current Settings To :", QString::fromStdString(link_.Program_Folder()),
-                       "INI Files Files (*.ini)");
+                       "INI Files (*.ini)");
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

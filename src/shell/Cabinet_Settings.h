@@ -9,6 +9,8 @@ class QWidget;
 
 namespace orbivar {
 
+class Ini_File;
+
 class Cabinet_Settings {
  public:
   virtual ~Cabinet_Settings() = default;
@@ -54,8 +56,10 @@ class Cabinet_Settings {
   virtual void Set_Paused(bool paused) = 0;
   virtual std::string Player_1_Rotate_Clockwise_Key_Text() const = 0;
 
-  virtual void Load_Settings(const std::string& file_name) = 0;
-  virtual void Save_Settings(const std::string& file_name) = 0;
+  // The settings section of a file already read; the caller saves it, so that a
+  // close writes the window positions and the settings in one save.
+  virtual void Load_Settings(const Ini_File& file) = 0;
+  virtual void Write_Settings(Ini_File& file) = 0;
   virtual void Show_Settings_Window() = 0;
   virtual void Help() = 0;
 };

@@ -1,7 +1,11 @@
 // Proportional layout: every control keeps its place and size relative to the
 // client area, always scaled from the record made once at start-up so that
 // repeated resizing never gathers rounding errors.
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMenu>
 #include <cmath>
 
@@ -37,6 +41,22 @@ void TMainForm1::Record_Design_Layout() {
   }
 }
 
+namespace {
+
+// Point sizes are whole numbers and a button's frame does not shrink with the
+// window, so the longest captions ("Start 2P Deathmatch") would lose their ends
+// on a small window: a size smaller is better than a cut word.
+void shrink_to_fit(QFont& font, const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+  while (font.pointSize() > 1 && QFontMetrics(font).horizontalAdvance(button.text()) > room)
+    font.setPointSize(font.pointSize() - 1);
+}
+
+}  // namespace
+
 void TMainForm1::Apply_Layout_Scaling() {
   if (Scaling_ListBox->count() == 0) return;
   const std::string head = Scaling_ListBox->item(0)->text().toStdString();
@@ -62,6 +82,8 @@ void TMainForm1::Apply_Layout_Scaling() {
     QFont font = control->font();
     if (points > 0) font.setPointSize(points);
     else font.setPixelSize(1);
+    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && rW < 1.0)
+      shrink_to_fit(font, *button);
     control->setFont(font);
   }
 }

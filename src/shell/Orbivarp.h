@@ -85,7 +85,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void FormDestroy();
   bool Load_Image_From_File(QLabel* image, const std::string& file_name);
   void Register_Sprite_Types();
-  void Read_Window_Positions();
+  void Read_Window_Positions(const Ini_File& file);
+  // The close's save: window positions and settings together, in one write.
+  void Save_All_Settings();
 
   // ---- Tick, clock and modes --------------------------------------------------------
   void Game_Animation_TimerTimer() { Game_Loop_ButtonClick(); }
@@ -157,6 +159,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::uint8_t Saucers_Reforming = 0;
   std::uint32_t Saucers_Cleared_Tick = 0;
   bool Maximise_On_Start = false;
+  bool Last_Save_Failed = false;  // the latest save of the settings file did not take
   std::string Help_File;
   std::uint64_t Ticks_Run = 0;  // ticks that got past the re-entry guard
   std::function<void()> Tick_Observer;  // told at the start of every tick that runs
@@ -223,6 +226,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void style_pause_panel();
   std::string data_file(const std::string& relative_name) const;
   void tell_screensaver() { screensaver_->Set_Game_Running(in_game() && settings_ && !settings_->Paused()); }
+  std::string settings_source() const;
+  void write_window_positions(Ini_File& file);
+  bool save_settings_file(Ini_File& file, const std::string& failure_prefix);
 
   Shell_Services services_;
   Sprite_Type_Numbers types_;
@@ -251,6 +257,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   int highlight_ = 0;
   std::uint32_t highlight_tick_ = 0;  // real milliseconds of the last move of the highlight
   int tick_design_interval_ = 30;
+  bool settings_loaded_ = false;   // start-up has read the settings file
+  bool settings_refused_ = false;  // ... and refused it (not a file, too large)
+  bool settings_saved_ = false;    // this run has written it
 };
 
 }  // namespace orbivar

@@ -33,12 +33,8 @@ void Settings_Form_Adapter::Set_Paused(bool paused) { form_.Pause_Game_CheckBox-
 std::string Settings_Form_Adapter::Player_1_Rotate_Clockwise_Key_Text() const {
   return form_.Player_1_Rotate_Clockwise_StaticText->Caption().toStdString();
 }
-void Settings_Form_Adapter::Load_Settings(const std::string& file_name) {
-  form_.Load_Settings_Screen_Settings_ButtonClick(file_name);
-}
-void Settings_Form_Adapter::Save_Settings(const std::string& file_name) {
-  form_.Save_Settings_Screen_Settings_ButtonClick(file_name);
-}
+void Settings_Form_Adapter::Load_Settings(const Ini_File& file) { form_.Load_Settings(file); }
+void Settings_Form_Adapter::Write_Settings(Ini_File& file) { form_.Save_Settings(file); }
 void Settings_Form_Adapter::Show_Settings_Window() {
   form_.show();
   form_.raise();

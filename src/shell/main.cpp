@@ -18,6 +18,7 @@
 #include "settings/Orbivar_Settings_Formp.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
+#include "shell/Session_End.h"
 #include "shell/Settings_Form_Adapter.h"
 #include "shell/Settings_Location.h"
 #include "shell/Timed_Demo.h"
@@ -63,11 +64,12 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon::fromTheme(
       "io.github.orbivar.Orbivar",
       QIcon(QString::fromStdString(folder) + "/icons/hicolor/256x256/apps/io.github.orbivar.Orbivar.png")));
-  const std::string settings_path = Choose_Settings_File_Path(program_folder);
+  const Settings_Files settings_files = Choose_Settings_Files(program_folder);
+  const std::string& settings_path = settings_files.save_path;
   // The frame-sheet tool writes where the settings go: a folder the player can write.
   const std::string developer_folder = std::filesystem::path(settings_path).parent_path().string();
   Shell_Services services{clock,  messages, pump, keys, [] { return Open_Default_Sound_Device(); },
-                          Virtual_Key_Code, folder, settings_path, developer_folder};
+                          Virtual_Key_Code, folder, settings_path, developer_folder, settings_files.read_path};
 
   TMainForm1 main_form(services);
   TSettings_Form settings_form(main_form, messages);
@@ -81,8 +83,10 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<Timed_Demo> timed;
   if (ticks > 0) timed = std::make_unique<Timed_Demo>(main_form, ticks);
+  const Session_End session_end([&main_form] { main_form.close(); }, [&main_form] { main_form.Save_All_Settings(); });
   main_form.show();
   const int result = app.exec();
   main_form.FormDestroy();
-  return result;
+  // A script running the timed demo must be able to tell that the settings were not kept.
+  return ticks > 0 && main_form.Last_Save_Failed ? 1 : result;
 }

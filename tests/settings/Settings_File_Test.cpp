@@ -6,6 +6,7 @@
 #include <csignal>
 #include <map>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Settings_Fixture.h"
@@ -51,6 +52,17 @@ TEST_F(Settings_Test, FirstRunWithoutAFileGivesFactoryValuesAndOneButtonPlayOnTh
   EXPECT_EQ(link->timer_interval, 30);
   EXPECT_FALSE(link->hide_option_checked);
   EXPECT_EQ(engine->Sound_Effects_Enabled, 0) << "sound stays off between games";
+}
+
+TEST_F(Settings_Test, LoadingAFileThatCannotBeReadSaysWhyAndChangesNothing) {
+  form->Game_Time_Limit_In_Seconds_SpinEdit->Set_Value(45);
+  const std::string fifo = path("chosen.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  form->Load_Settings_Screen_Settings_ButtonClick(fifo);
+  ASSERT_EQ(messages.entries.size(), 1u);
+  EXPECT_EQ(messages.entries[0].text, "Load_Settings_Screen_Settings_ButtonClick - Error: The settings file : \"" + fifo +
+                                          "\" could not be read (it is not a regular file).");
+  EXPECT_EQ(form->Game_Time_Limit_In_Seconds_SpinEdit->Value(), 45);
 }
 
 TEST_F(Settings_Test, SaveThenLoadKeepsEveryValue) {
