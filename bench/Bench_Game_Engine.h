@@ -8,6 +8,7 @@
 #include "engine/Animation_Unit.h"
 #include "engine/Game_Sprite_Types.h"
 #include "platform/Data_Files.h"
+#include "support/Test_Doubles.h"
 
 namespace bench {
 

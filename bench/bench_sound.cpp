@@ -4,6 +4,7 @@
 
 #include "Bench_Registry.h"
 #include "engine/Animation_Unit.h"
+#include "support/Test_Doubles.h"
 
 namespace {
 

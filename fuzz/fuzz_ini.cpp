@@ -10,6 +10,7 @@
 #include "platform/Ini_File.h"
 #include "settings/Main_Window_Link.h"
 #include "settings/Orbivar_Settings_Formp.h"
+#include "support/Test_Doubles.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class Quiet_Main_Window final : public Main_Window_Link {
   void FormResize() override {}
   void Draw_Enemy_Ships_On_Screen_ButtonClick() override {}
   void Set_Game_Timer_Interval(int) override {}
+  void Set_Game_Speed_Percent(int) override {}
   void Set_Status_Read_Outs_Visible(bool) override {}
   void Set_Hide_Attraction_Panel_Option_Checked(bool) override {}
   void Save_Window_Positions() override {}

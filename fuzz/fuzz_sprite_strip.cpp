@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Animation_Unit.h"
+#include "support/Test_Doubles.h"
 
 namespace {
 

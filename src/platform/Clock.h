@@ -18,16 +18,4 @@ class Steady_Clock final : public Clock {
   std::uint32_t now_ms() override;
 };
 
-// A clock that only moves when told to; tests use it to cross the wrap on purpose.
-class Manual_Clock final : public Clock {
- public:
-  explicit Manual_Clock(std::uint32_t start = 0) : now_(start) {}
-  std::uint32_t now_ms() override { return now_; }
-  void set(std::uint32_t ms) { now_ = ms; }
-  void advance(std::uint32_t ms) { now_ += ms; }
-
- private:
-  std::uint32_t now_;
-};
-
 }  // namespace orbivar

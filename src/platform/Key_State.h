@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 
 namespace orbivar {
 
@@ -13,16 +12,6 @@ class Key_State {
   virtual bool is_down(std::int32_t virtual_key) const = 0;
   // Once a tick, before anything asks: devices read by state (pads) are read here.
   virtual void poll() {}
-};
-
-// Keys held by a test, by code.
-class Fake_Key_State final : public Key_State {
- public:
-  bool is_down(std::int32_t virtual_key) const override { return held.count(virtual_key) != 0; }
-  void press(std::int32_t virtual_key) { held.insert(virtual_key); }
-  void release(std::int32_t virtual_key) { held.erase(virtual_key); }
-  void release_all() { held.clear(); }
-  std::set<std::int32_t> held;
 };
 
 }  // namespace orbivar

@@ -10,10 +10,4 @@ class Message_Pump {
   virtual void process_pending() = 0;
 };
 
-class Null_Message_Pump final : public Message_Pump {
- public:
-  void process_pending() override { ++calls; }
-  int calls = 0;
-};
-
 }  // namespace orbivar

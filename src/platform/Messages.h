@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace orbivar {
 
@@ -22,19 +21,6 @@ class Message_Sink {
 class Stderr_Messages final : public Message_Sink {
  public:
   Message_Answer show(Message_Kind kind, const std::string& text) override;
-};
-
-// Remembers every message; questions are answered from a queue (No when it runs dry).
-class Recording_Messages final : public Message_Sink {
- public:
-  struct Entry {
-    Message_Kind kind;
-    std::string text;
-  };
-  Message_Answer show(Message_Kind kind, const std::string& text) override;
-
-  std::vector<Entry> entries;
-  std::vector<Message_Answer> answers;
 };
 
 const char* to_string(Message_Kind kind);

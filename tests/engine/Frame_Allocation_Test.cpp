@@ -61,7 +61,7 @@ TEST(Frame_Allocation, AWarmFrameAllocatesNothingWithOrWithoutTheFlash) {
   grey.image = testing::write_strip(Bitmap(40, 40, Grey), "block_grey_40.bmp");
   const auto block = testing::define(*t, grey);
   t->Add_Sprite_To_Screen(block, 0, 380, 280, 0, 0, 0, 0, 0, 0, 0, 0);
-  t.sound->calls.reserve(100000);  // the recording device's own log is not the engine's
+  t.sound->events.reserve(100000);  // the recording device's own log is not the engine's
   allocations_during(t, 3, true);   // warm-up: the fill's scratch takes its size
   EXPECT_EQ(allocations_during(t, 5, false), 0);
   EXPECT_EQ(allocations_during(t, 5, true), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Game_Clock.h"
+#include "support/Manual_Clock.h"
 
 namespace orbivar {
 namespace {

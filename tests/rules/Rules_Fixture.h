@@ -20,14 +20,7 @@ class Rules_Fixture : public ::testing::Test {
   static constexpr int Width = 640;
   static constexpr int Height = 480;
 
-  void SetUp() override {
-    auto device = std::make_unique<orbivar::testing::Recording_Sound_Device>();
-    sound = device.get();
-    engine = std::make_unique<TAnimation>("", 0, 0, Width, Height,
-                                          Engine_Services{clock, messages, pump, keys, std::move(device)});
-    engine->Random.seed(20261215);
-    messages.entries.clear();  // no background picture in these tests
-  }
+  void SetUp() override { engine->Random.seed(20261215); }
 
   TAnimation& e() { return *engine; }
   TSprite_On_Screen_Record& slot(int s) { return engine->Sprites_On_Screen[s]; }
@@ -129,12 +122,14 @@ class Rules_Fixture : public ::testing::Test {
     Run_Frame_Rules(e());
   }
 
-  Manual_Clock clock{100000};
-  Recording_Messages messages;
-  Null_Message_Pump pump;
-  Fake_Key_State keys;
-  orbivar::testing::Recording_Sound_Device* sound = nullptr;  // owned by the engine
-  std::unique_ptr<TAnimation> engine;
+  // The shared test engine, without a background picture: these tests never draw.
+  orbivar::testing::Test_Engine test_engine{orbivar::testing::Undrawn_Options(Width, Height, 100000)};
+  Manual_Clock& clock = test_engine.clock;
+  Recording_Messages& messages = test_engine.messages;
+  Null_Message_Pump& pump = test_engine.pump;
+  Fake_Key_State& keys = test_engine.keys;
+  orbivar::testing::Recording_Sound_Device*& sound = test_engine.sound;  // owned by the engine
+  std::unique_ptr<TAnimation>& engine = test_engine.engine;
 };
 
 }  // namespace orbivar::test

@@ -6,7 +6,7 @@
 namespace orbivar::test {
 namespace {
 
-using Call = orbivar::testing::Recording_Sound_Device::Call;
+using Call = orbivar::testing::Recording_Sound_Device::Op;
 
 class Sounds : public Rules_Fixture {
  public:

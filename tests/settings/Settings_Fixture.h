@@ -21,6 +21,8 @@
 #include "settings/Main_Window_Link.h"
 #include "settings/Orbivar_Settings_Formp.h"
 #include "support/Test_Application.h"
+#include "support/Test_Doubles.h"
+#include "support/Test_Engine.h"
 
 namespace orbivar::testing {
 
@@ -57,7 +59,6 @@ class Settings_Test : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     link = std::make_unique<Fake_Main_Window>(folder.path().toStdString());
-    engine = std::make_unique<TAnimation>("", 0, 0, 64, 48, Engine_Services{clock, engine_messages, pump, keys, nullptr});
     // The eight slots the cabinet defines, without pictures: enough for keys and setters.
     engine->Sprite_Type_Count = 8;
     engine->Sprite_Types[1].Rotatable = 1;
@@ -104,13 +105,12 @@ class Settings_Test : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  Manual_Clock clock{1000};
-  Recording_Messages engine_messages;
+  // The shared test engine, small and without a background picture.
+  Test_Engine test_engine{Undrawn_Options(64, 48)};
+  Recording_Messages& engine_messages = test_engine.messages;
   Recording_Messages messages;
-  Null_Message_Pump pump;
-  Fake_Key_State keys;
   std::unique_ptr<Fake_Main_Window> link;
-  std::unique_ptr<TAnimation> engine;
+  std::unique_ptr<TAnimation>& engine = test_engine.engine;
   std::unique_ptr<TSettings_Form> form;
   std::vector<std::string> opened;
   bool desktop_opens = true;  // what the desktop answers when asked to open a document

@@ -20,6 +20,7 @@
 #include "shell/Settings_Form_Adapter.h"
 #include "support/Test_Application.h"
 #include "support/Test_Engine.h"
+#include "support/Test_Doubles.h"
 #include "support/Test_Output.h"
 
 namespace orbivar::testing {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Animation_Unit.h"
-#include "sound/Recording_Sound_Device.h"
+#include "support/Test_Engine.h"
 
 namespace orbivar::testing {
 
@@ -34,15 +34,10 @@ struct Type_Sounds {
   std::uint16_t hit_points = 1;
 };
 
-class Sound_Test_Engine {
+// The shared test engine, small and without a background picture.
+class Sound_Test_Engine : public Test_Engine {
  public:
-  Sound_Test_Engine() {
-    auto recording = std::make_unique<Recording_Sound_Device>();
-    device = recording.get();
-    engine = std::make_unique<TAnimation>("", 0, 0, 200, 150,
-                                          Engine_Services{clock, messages, pump, keys, std::move(recording)});
-    messages.entries.clear();
-  }
+  Sound_Test_Engine() : Test_Engine(Undrawn_Options(200, 150)) {}
 
   ~Sound_Test_Engine() { EXPECT_EQ(device->stray_calls, 0) << "a sound call went to a voice the device never made"; }
 
@@ -100,12 +95,7 @@ class Sound_Test_Engine {
     }
   }
 
-  Manual_Clock clock{1000};
-  Recording_Messages messages;
-  Null_Message_Pump pump;
-  Fake_Key_State keys;
-  Recording_Sound_Device* device = nullptr;  // owned by the engine
-  std::unique_ptr<TAnimation> engine;
+  Recording_Sound_Device*& device = sound;  // owned by the engine
 };
 
 }  // namespace orbivar::testing

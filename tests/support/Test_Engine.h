@@ -14,40 +14,11 @@
 #include "engine/Animation_Unit.h"
 #include "engine/Game_Sprite_Types.h"
 #include "platform/Data_Files.h"
+#include "support/Recording_Sound_Device.h"
+#include "support/Test_Doubles.h"
 #include "support/Test_Output.h"
 
 namespace orbivar::testing {
-
-// Every call the engine makes on its sound device, in order.
-class Recording_Sound_Device final : public Sound_Device {
- public:
-  enum class Call { Create, Release, Play_Once, Loop, Stop };
-  struct Entry {
-    Call call;
-    Voice voice;
-  };
-  Voice create_voice(const Pcm_Sound&) override {
-    calls.push_back({Call::Create, ++last_});
-    return last_;
-  }
-  void release_voice(Voice v) override { calls.push_back({Call::Release, v}); }
-  void play_once(Voice v) override { calls.push_back({Call::Play_Once, v}); }
-  void loop(Voice v) override { calls.push_back({Call::Loop, v}); }
-  void stop(Voice v) override { calls.push_back({Call::Stop, v}); }
-  void set_volume(float gain) override { volume = gain; }
-  void hold_output(bool held) override { output_held = held; }
-  int count(Call call, Voice v) const {
-    int n = 0;
-    for (const Entry& e : calls) n += e.call == call && e.voice == v;
-    return n;
-  }
-  std::vector<Entry> calls;
-  float volume = 1.0f;
-  bool output_held = false;
-
- private:
-  Voice last_ = 0;
-};
 
 // Remembers what the engine presented, and where.
 class Recording_Frame_Target final : public Frame_Target {
@@ -81,6 +52,8 @@ struct Test_Engine_Options {
   int left = 10, top = 20;
   // Empty: a plain background in Fixture_Background_Colour written by the fixture.
   std::string background_file;
+  // No background picture at all (its message is cleared): for tests that never draw.
+  bool without_background = false;
   // Define the game's eight types from <build>/bitmaps and <build>/sounds.
   bool game_types = false;
   // Render the rotated frames too (only with game_types).
@@ -88,17 +61,29 @@ struct Test_Engine_Options {
   std::uint32_t start_ms = 1000;
 };
 
+// A playfield at the origin with no background picture, for tests that never draw.
+inline Test_Engine_Options Undrawn_Options(int width, int height, std::uint32_t start_ms = 1000) {
+  Test_Engine_Options options;
+  options.width = width;
+  options.height = height;
+  options.left = options.top = 0;
+  options.without_background = true;
+  options.start_ms = start_ms;
+  return options;
+}
+
 class Test_Engine {
  public:
   explicit Test_Engine(Test_Engine_Options options = {}) : clock(options.start_ms) {
     auto device = std::make_unique<Recording_Sound_Device>();
     sound = device.get();
     std::string background = options.background_file;
-    if (background.empty()) background = plain_background();
+    if (background.empty() && !options.without_background) background = plain_background();
     engine = std::make_unique<TAnimation>(
         background, static_cast<std::uint16_t>(options.top), static_cast<std::uint16_t>(options.left),
         static_cast<std::uint16_t>(options.width), static_cast<std::uint16_t>(options.height),
         Engine_Services{clock, messages, pump, keys, std::move(device)});
+    if (options.without_background) messages.entries.clear();
     if (options.game_types) {
       types = Define_Game_Sprite_Types(*engine, Data_Files(build_dir()));
       if (options.rotate) engine->Generate_Rotated_Sprites(nullptr);
