@@ -17,10 +17,6 @@ namespace orbivar {
 
 namespace {
 
-// The client area the layout was designed for (a 713 x 562 window with its frame).
-constexpr int Design_Client_Width = 705;
-constexpr int Design_Client_Height = 529;
-
 struct Read_Out_Design {
   const char* name;
   int left, top, width, height;
@@ -338,7 +334,10 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
   // controls takes keys (the panel buttons never hold the focus).
   if (watched == this && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->isAutoRepeat()) FormKeyDown(services_.to_virtual_key ? services_.to_virtual_key(*key) : 0);
+    const std::int32_t code = services_.to_virtual_key ? services_.to_virtual_key(*key) : 0;
+    if (key->isAutoRepeat()) return QWidget::eventFilter(watched, event);
+    if (Window_Key_Handler) Window_Key_Handler(code);
+    else FormKeyDown(code);
   }
   return QWidget::eventFilter(watched, event);
 }

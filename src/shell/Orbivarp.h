@@ -7,12 +7,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ class QListWidget;
 namespace orbivar {
 
 class TOrbivar_Splash_Screen_Form;
+
+// The client area the layout was designed for (a 713 x 562 window with its frame).
+inline constexpr int Design_Client_Width = 705;
+inline constexpr int Design_Client_Height = 529;
 
 // The mode the cabinet is in, as the items of the hidden Game_Mode_RadioGroup.
 enum : std::uint16_t {
@@ -154,6 +160,20 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::string Help_File;
   std::uint64_t Ticks_Run = 0;  // ticks that got past the re-entry guard
   std::function<void()> Tick_Observer;  // told at the start of every tick that runs
+
+  // ---- What a recorded or scripted run changes --------------------------------------------
+  // Seeds the engine's generator when it is created, in place of the clock.
+  std::optional<std::uint32_t> Random_Seed;
+  // The window's inside at start-up, in place of the settings file's size and maximised state:
+  // the playfield follows the window, so a replay must start on the recording's playfield.
+  std::optional<QSize> Start_Client_Size;
+  // Closing writes nothing to the settings file.
+  bool Keep_Settings_File = false;
+  // When set, the window's key presses go here instead of FormKeyDown: a run that
+  // feeds keys to the game between ticks decides what reaches it.
+  std::function<void(std::int32_t)> Window_Key_Handler;
+  // Called once, when start-up has started the demo (before the welcome message).
+  std::function<void()> Started;
 
   QTimer* Game_Animation_Timer = nullptr;
   QTimer* Frames_Per_Second_Timer = nullptr;

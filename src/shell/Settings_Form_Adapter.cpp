@@ -1,7 +1,9 @@
 #include "shell/Settings_Form_Adapter.h"
 
 #include "settings/Orbivar_Keyboard_Controlsp.h"
+#include "platform/Ini_File.h"
 #include "settings/Orbivar_Settings_Formp.h"
+#include "settings/Settings_Table.h"
 
 namespace orbivar {
 
@@ -46,7 +48,14 @@ std::string Settings_Form_Adapter::Player_1_Rotate_Clockwise_Key_Text() const {
   return form_.Player_1_Rotate_Clockwise_StaticText->Caption().toStdString();
 }
 void Settings_Form_Adapter::Load_Settings(const std::string& file_name) {
-  form_.Load_Settings_Screen_Settings_ButtonClick(file_name);
+  if (Overrides.empty()) {
+    form_.Load_Settings_Screen_Settings_ButtonClick(file_name);
+    return;
+  }
+  // Only in memory: the file on disk is never written from here.
+  Ini_File file(file_name);
+  for (const auto& [key, value] : Overrides) file.write_string(Settings_Section, key, value);
+  form_.Load_Settings(file);
 }
 void Settings_Form_Adapter::Save_Settings(const std::string& file_name) {
   form_.Save_Settings_Screen_Settings_ButtonClick(file_name);

@@ -51,11 +51,13 @@ void TMainForm1::FormShow() {
       static_cast<std::uint16_t>(Button1->x()), Playfield_Width_Pixels, Playfield_Height_Pixels,
       Engine_Services{services_.clock, services_.messages, services_.pump, services_.keys,
                       services_.make_sound_device ? services_.make_sound_device() : nullptr});
+  if (Random_Seed) The_Animation->Random.seed(*Random_Seed);
   Record_Design_Layout();
   Read_Window_Positions();
+  if (Start_Client_Size) resize(*Start_Client_Size);
   Register_Sprite_Types();
   if (settings_) settings_->Load_Settings(services_.settings_file_path);
-  if (Maximise_On_Start) showMaximized();
+  if (Maximise_On_Start && !Start_Client_Size) showMaximized();
   if (settings_) settings_->Set_Game_Time_Elapsed(0);
   Frames_Per_Second_StaticText->setText(QString::fromStdString(The_Animation->Frames_Per_Second_Text()));
   Update_Frames_Per_Second_ButtonClick();
@@ -65,6 +67,7 @@ void TMainForm1::FormShow() {
   Game_Mode_RadioGroup->ItemIndex = 0;
   FormResize();
   Demo_ButtonClick();
+  if (Started) Started();
   services_.messages.show(Message_Kind::Information,
                           information_message(settings_ ? settings_->Player_1_Rotate_Clockwise_Key_Text() : ""));
 }
@@ -136,6 +139,7 @@ void TMainForm1::Save_Window_Positions() {
 bool TMainForm1::FormCloseQuery() {
   if (game_mode_ == Mode_Exiting) return true;
   Set_Mode(Mode_Exiting);
+  if (Keep_Settings_File) return true;
   Save_Window_Positions();
   if (settings_) settings_->Save_Settings(services_.settings_file_path);
   return true;

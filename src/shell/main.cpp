@@ -1,18 +1,23 @@
-// The game's entry: builds the application's four windows in their fixed order
-// and runs the message loop. "--timedemo N" measures N ticks of the demo.
+// The game's entry: reads the options, builds the application's four windows in
+// their fixed order and runs the message loop, for play, a recording or a replay.
 #include <QApplication>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
 #include "platform/Data_Files.h"
+#include "platform/Input_Script.h"
+#include "platform/Scripted_Key_State.h"
+#include "platform/Virtual_Clock.h"
 #include "platform/widgets/Qt_Key_State.h"
 #include "platform/widgets/Qt_Message_Pump.h"
 #include "platform/widgets/Qt_Messages.h"
 #include "platform/widgets/Virtual_Keys.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
+#include "shell/Command_Line.h"
+#include "shell/Game_Playback.h"
+#include "shell/Game_Recorder.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 #include "shell/Settings_Form_Adapter.h"
@@ -23,40 +28,49 @@
 #define ORBIVAR_DEVELOPER_FOLDER "."
 #endif
 
-namespace {
-
-// 0 without the option; -1 when the option is malformed.
-int timed_demo_ticks(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--timedemo") != 0) continue;
-    if (i + 1 >= argc) return -1;
-    const int n = std::atoi(argv[i + 1]);
-    return n > 0 ? n : -1;
-  }
-  return 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using namespace orbivar;
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Orbivar Simulator");
-  const int ticks = timed_demo_ticks(argc, argv);
-  if (ticks < 0) {
-    std::fprintf(stderr, "usage: orbivar [--timedemo N]\n");
-    return 2;
+  // Options and input files are settled before any window or display is needed.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const Command_Line command = parse_command_line(arguments);
+  std::fputs(command.to_stdout.c_str(), stdout);
+  std::fputs(command.to_stderr.c_str(), stderr);
+  if (command.exit_code) return *command.exit_code;
+  const Run_Options& run = command.options;
+  const std::string& replay_file = run.input_file.empty() ? run.playback_file : run.input_file;
+  Input_Script script;
+  if (!replay_file.empty()) {
+    Input_Script_Result loaded = load_input_script(replay_file);
+    if (!loaded.error.empty()) {
+      std::fprintf(stderr, "orbivar: %s\n", loaded.error.c_str());
+      return 2;
+    }
+    script = std::move(loaded.script);
   }
 
-  Steady_Clock clock;
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Orbivar Simulator");
+  const bool driven = !replay_file.empty() || !run.record_file.empty();
+  Steady_Clock steady_clock;
+  Virtual_Clock virtual_clock;
   Qt_Message_Pump pump;
-  Qt_Key_State keys(Virtual_Key_Code);
+  Qt_Key_State live_keys(Virtual_Key_Code);
+  Scripted_Key_State scripted_keys(Shared_Virtual_Key_Code);
   Qt_Messages boxes;
   Stderr_Messages quiet;  // a timed run must never wait for a click
-  Message_Sink& messages = ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
+  Message_Sink& messages = run.timedemo_ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
   const std::string folder = Data_Files::executable_folder();
-  Shell_Services services{clock,   messages, pump, keys, [] { return Open_Default_Sound_Device(); },
-                          Virtual_Key_Code, folder, Choose_Settings_File_Path(folder), ORBIVAR_DEVELOPER_FOLDER};
+  const std::string settings_file = Choose_Settings_File_Path(folder);
+  Shell_Services services{driven ? static_cast<Clock&>(virtual_clock) : steady_clock,
+                          messages,
+                          pump,
+                          driven ? static_cast<Key_State&>(scripted_keys) : live_keys,
+                          [] { return Open_Default_Sound_Device(); },
+                          Virtual_Key_Code,
+                          folder,
+                          settings_file,
+                          ORBIVAR_DEVELOPER_FOLDER};
 
   TMainForm1 main_form(services);
   TSettings_Form settings_form(main_form, messages);
@@ -64,11 +78,20 @@ int main(int argc, char** argv) {
   TKeyboard_Controls_Form keyboard_form;
   settings_form.Set_Keyboard_Controls_Form(&keyboard_form);
   Settings_Form_Adapter settings(settings_form, &keyboard_form);
+  settings.Overrides = script.settings;
   main_form.Attach(&settings, &splash);
   boxes.set_parent(&main_form);
 
-  std::unique_ptr<Timed_Demo> timed;
-  if (ticks > 0) timed = std::make_unique<Timed_Demo>(main_form, ticks);
+  std::unique_ptr<QObject> session;
+  if (!run.input_file.empty())
+    session = std::make_unique<Scripted_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys);
+  else if (run.timedemo_ticks > 0)
+    session = std::make_unique<Timed_Demo>(main_form, run.timedemo_ticks);
+  else if (!run.playback_file.empty())
+    session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);
+  else if (!run.record_file.empty())
+    session = std::make_unique<Game_Recorder>(main_form, run.record_file, settings_file, steady_clock, virtual_clock,
+                                              scripted_keys, live_keys, messages);
   main_form.show();
   const int result = app.exec();
   main_form.FormDestroy();

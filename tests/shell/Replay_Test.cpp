@@ -1,0 +1,171 @@
+// Recording and replaying: a game played through the real key path and the real
+// tick, recorded, and run again from its file on a virtual clock over a different
+// settings file, ends in the state the recording wrote as its last line.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include "platform/Scripted_Key_State.h"
+#include "platform/Virtual_Clock.h"
+#include "platform/widgets/Qt_Key_State.h"
+#include "platform/widgets/Virtual_Keys.h"
+#include "settings/Orbivar_Keyboard_Controlsp.h"
+#include "settings/Orbivar_Settings_Formp.h"
+#include "shell/Game_Recorder.h"
+#include "shell/Orbivar_Splash_Screenp.h"
+#include "shell/Orbivarp.h"
+#include "shell/Settings_Form_Adapter.h"
+#include "shell/State_Line.h"
+#include "shell/Timed_Demo.h"
+#include "support/Test_Application.h"
+
+namespace orbivar::testing {
+namespace {
+
+// The cabinet as the program builds it for a recorded or replayed game.
+struct Driven_Cabinet {
+  explicit Driven_Cabinet(const std::string& settings_file) {
+    Shell_Services services{clock,
+                            messages,
+                            pump,
+                            keys,
+                            [] { return std::make_unique<Silent_Sound_Device>(); },
+                            Virtual_Key_Code,
+                            ORBIVAR_BUILD_DIR,
+                            settings_file,
+                            ORBIVAR_BUILD_DIR};
+    main = std::make_unique<TMainForm1>(services);
+    settings_form = std::make_unique<TSettings_Form>(*main, messages);
+    splash = std::make_unique<TOrbivar_Splash_Screen_Form>(ORBIVAR_BUILD_DIR);
+    keyboard = std::make_unique<TKeyboard_Controls_Form>();
+    settings_form->Set_Keyboard_Controls_Form(keyboard.get());
+    settings = std::make_unique<Settings_Form_Adapter>(*settings_form, keyboard.get());
+    main->Attach(settings.get(), splash.get());
+  }
+  ~Driven_Cabinet() { main->FormDestroy(); }
+
+  void start() {
+    main->show();
+    main->FormShow();
+  }
+
+  void key(std::int32_t qt_key, bool down) {
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, qt_key, Qt::NoModifier);
+    QCoreApplication::sendEvent(main.get(), &event);
+  }
+
+  Virtual_Clock clock;
+  Scripted_Key_State keys{Shared_Virtual_Key_Code};
+  Qt_Key_State live{Virtual_Key_Code};
+  Recording_Messages messages;
+  Null_Message_Pump pump;
+  std::unique_ptr<TMainForm1> main;
+  std::unique_ptr<TSettings_Form> settings_form;
+  std::unique_ptr<TOrbivar_Splash_Screen_Form> splash;
+  std::unique_ptr<TKeyboard_Controls_Form> keyboard;
+  std::unique_ptr<Settings_Form_Adapter> settings;
+};
+
+class Replay : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensure_application(); }
+
+  std::string write(const char* name, const char* text) {
+    QFile file(scratch.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return scratch.filePath(name).toStdString();
+  }
+
+  QTemporaryDir scratch;
+};
+
+TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
+  const std::string recording = scratch.filePath("game.txt").toStdString();
+  const std::string own_settings =
+      write("own.ini", "[Orbivar_Settings]\nNumber_Of_Saucers_On_Screen_At_Once_SpinEdit=6\n"
+                       "Saucer_Reinstate_All_When_Number_Equals_SpinEdit=3\nSaucer_Hit_Points_SpinEdit=1\n");
+  std::string recorded_state;
+  Input_Script script;
+  {
+    Driven_Cabinet cabinet(own_settings);
+    Manual_Clock real(5'000'000);
+    Game_Recorder recorder(*cabinet.main, recording, own_settings, real, cabinet.clock, cabinet.keys, cabinet.live,
+                           cabinet.messages);
+    cabinet.start();
+    for (int step = 1; step <= 900; ++step) {
+      real.advance(28 + static_cast<std::uint32_t>(step % 5));  // a real pace is never even
+      if (step == 10) cabinet.key(Qt::Key_Space, true);          // fire in the demo starts a game
+      if (step == 14) cabinet.key(Qt::Key_Space, false);
+      if (step > 100 && step % 37 == 0) cabinet.key(Qt::Key_Space, true);  // turn and fire in bursts
+      if (step > 100 && step % 37 == 9) cabinet.key(Qt::Key_Space, false);
+      if (step == 400 || step == 460) {  // pause, and continue two seconds later
+        cabinet.key(Qt::Key_Escape, true);
+        cabinet.key(Qt::Key_Escape, false);
+      }
+      if (step == 600) {  // a tap shorter than a tick
+        cabinet.key(Qt::Key_Space, true);
+        cabinet.key(Qt::Key_Space, false);
+      }
+      if (step == 700) cabinet.main->resize(900, 640);
+      recorder.step();
+    }
+    ASSERT_TRUE(recorder.save());
+    recorded_state = State_Line(*cabinet.main);
+    script = recorder.script();
+  }
+  // The session did what it was meant to: a game under way, points scored, time gone by.
+  EXPECT_EQ(recorded_state.rfind("state: mode 2, paused 0, clock ", 0), 0u) << recorded_state;
+  EXPECT_EQ(recorded_state.find("digits 0 "), std::string::npos) << recorded_state;
+  QFile file(QString::fromStdString(recording));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string text = file.readAll().toStdString();
+  EXPECT_NE(text.find("\n# " + recorded_state + "\n"), std::string::npos) << "the last line names the state";
+  const Input_Script_Result loaded = load_input_script(recording);
+  ASSERT_EQ(loaded.error, "");
+  ASSERT_FALSE(loaded.script.events.empty());
+
+  // Replayed over a settings file that says otherwise, which stays as it was.
+  const char* other = "[Orbivar_Settings]\nNumber_Of_Saucers_On_Screen_At_Once_SpinEdit=2\n";
+  const std::string other_settings = write("other.ini", other);
+  {
+    Driven_Cabinet cabinet(other_settings);
+    cabinet.settings->Overrides = loaded.script.settings;
+    Scripted_Timed_Demo run(*cabinet.main, loaded.script, static_cast<int>(loaded.script.events.back().tick),
+                            cabinet.clock, cabinet.keys);
+    cabinet.start();
+    for (int i = 0; i < 100 && run.Final_State().empty(); ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(run.Final_State(), recorded_state);
+  }
+  QFile settings_after(QString::fromStdString(other_settings));
+  ASSERT_TRUE(settings_after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(settings_after.readAll().toStdString(), other);
+}
+
+TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {
+  // Start a game, turn and fire, pause on the panel: a line of state that depends on all of it.
+  const Input_Script_Result parsed = parse_input_script(
+      "orbivar-input 1\nseed 77\nsetting Game_Time_Limit_In_Seconds_SpinEdit=20\n"
+      "2 down 32\n3 up 32\n40 down 32\n90 up 32\n150 down 32\n170 up 32\n300 down 27\n301 up 27\n");
+  ASSERT_EQ(parsed.error, "");
+  const std::string settings_file = write("plain.ini", "");
+  std::string states[2];
+  for (std::string& state : states) {
+    Driven_Cabinet cabinet(settings_file);
+    cabinet.settings->Overrides = parsed.script.settings;
+    Scripted_Timed_Demo run(*cabinet.main, parsed.script, 400, cabinet.clock, cabinet.keys);
+    cabinet.start();
+    for (int i = 0; i < 100 && run.Final_State().empty(); ++i) QCoreApplication::processEvents();
+    state = run.Final_State();
+  }
+  EXPECT_EQ(states[0], states[1]);
+  // The pause came with the ninth second (tick 300 reads 9000 ms); the last frame, one tick earlier, showed 8.
+  EXPECT_EQ(states[0].rfind("state: mode 2, paused 1, clock 9, digits ", 0), 0u) << states[0];
+  EXPECT_NE(states[0].find(" 8, panel "), std::string::npos) << states[0];
+}
+
+}  // namespace
+}  // namespace orbivar::testing
