@@ -1,7 +1,6 @@
 #include "shell/Command_Line.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 namespace orbivar {
 
@@ -31,10 +30,19 @@ struct Parser_Setup {
   }
 };
 
+#ifndef ORBIVAR_VERSION
+#define ORBIVAR_VERSION "1.0"
+#endif
+
+// Read before the application exists, the parser cannot know the program's name.
+std::string usage(const QCommandLineParser& parser) {
+  return parser.helpText().replace("<executable_name>", "orbivar").toStdString();
+}
+
 Command_Line mistake(const QString& what, const QCommandLineParser& parser) {
   Command_Line result;
   result.exit_code = 2;
-  result.to_stderr = "orbivar: " + what.toStdString() + "\n\n" + parser.helpText().toStdString();
+  result.to_stderr = "orbivar: " + what.toStdString() + "\n\n" + usage(parser);
   return result;
 }
 
@@ -47,12 +55,12 @@ Command_Line parse_command_line(const QStringList& arguments) {
   Command_Line result;
   if (parser.isSet(setup.help)) {
     result.exit_code = 0;
-    result.to_stdout = parser.helpText().toStdString();
+    result.to_stdout = usage(parser);
     return result;
   }
   if (parser.isSet(setup.version)) {
     result.exit_code = 0;
-    result.to_stdout = "Orbivar Simulator " + QCoreApplication::applicationVersion().toStdString() + "\n";
+    result.to_stdout = std::string("Orbivar Simulator ") + ORBIVAR_VERSION + "\n";
     return result;
   }
   if (!parser.positionalArguments().isEmpty())

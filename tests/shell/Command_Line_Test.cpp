@@ -65,7 +65,9 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
     EXPECT_EQ(*r.exit_code, c.exit_code) << shown;
     const std::string& text = c.exit_code == 0 ? r.to_stdout : r.to_stderr;
     EXPECT_NE(text.find(c.says), std::string::npos) << shown << "\n" << text;
-    if (c.exit_code == 2) EXPECT_NE(r.to_stderr.find("Options:"), std::string::npos) << "usage follows the error";
+    if (c.exit_code == 2) {
+      EXPECT_NE(r.to_stderr.find("Usage: orbivar [options]"), std::string::npos) << shown;
+    }
     EXPECT_TRUE((c.exit_code == 0 ? r.to_stderr : r.to_stdout).empty()) << shown;
   }
   EXPECT_EQ(parse({"--timedemo", "300", "--input", "g.txt"}).options.timedemo_ticks, 300);
