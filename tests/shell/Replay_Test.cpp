@@ -147,24 +147,25 @@ TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
 
 TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {
   // Start a game, turn and fire, pause on the panel: a line of state that depends on all of it.
-  const Input_Script_Result parsed = parse_input_script(
-      "orbivar-input 1\nseed 77\nsetting Game_Time_Limit_In_Seconds_SpinEdit=20\n"
-      "2 down 32\n3 up 32\n40 down 32\n90 up 32\n150 down 32\n170 up 32\n300 down 27\n301 up 27\n");
-  ASSERT_EQ(parsed.error, "");
   const std::string settings_file = write("plain.ini", "");
-  std::string states[2];
-  for (std::string& state : states) {
+  const auto run_with_seed = [&](const char* seed) {
+    const Input_Script_Result parsed = parse_input_script(
+        "orbivar-input 1\nseed " + std::string(seed) + "\nsetting Game_Time_Limit_In_Seconds_SpinEdit=20\n"
+        "2 down 32\n3 up 32\n40 down 32\n90 up 32\n150 down 32\n170 up 32\n300 down 27\n301 up 27\n");
+    EXPECT_EQ(parsed.error, "");
     Driven_Cabinet cabinet(settings_file);
     cabinet.settings->Overrides = parsed.script.settings;
     Scripted_Timed_Demo run(*cabinet.main, parsed.script, 400, cabinet.clock, cabinet.keys);
     cabinet.start();
     for (int i = 0; i < 100 && run.Final_State().empty(); ++i) QCoreApplication::processEvents();
-    state = run.Final_State();
-  }
-  EXPECT_EQ(states[0], states[1]);
+    return run.Final_State();
+  };
+  const std::string first = run_with_seed("77");
+  EXPECT_EQ(run_with_seed("77"), first);
+  EXPECT_NE(run_with_seed("78"), first) << "the seed reaches the random generator";
   // The pause came with the ninth second (tick 300 reads 9000 ms); the last frame, one tick earlier, showed 8.
-  EXPECT_EQ(states[0].rfind("state: mode 2, paused 1, clock 9, digits ", 0), 0u) << states[0];
-  EXPECT_NE(states[0].find(" 8, panel "), std::string::npos) << states[0];
+  EXPECT_EQ(first.rfind("state: mode 2, paused 1, clock 9, digits ", 0), 0u) << first;
+  EXPECT_NE(first.find(" 8, panel -"), std::string::npos) << first;
 }
 
 }  // namespace
