@@ -2,12 +2,14 @@
 // engine relies on, and writes them beside the game (with previews on request).
 #include "Cabinet_Art.h"
 #include "Help_Document.h"
+#include "Icon_Svg.h"
 #include "Pixel_Art.h"
 #include "Sprite_Art.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <vector>
@@ -185,6 +187,25 @@ void write_previews(const QString& folder, const std::vector<Picture>& pictures)
   cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_pVsp").save(folder + QStringLiteral("/cabinet_mock_deathmatch.png"));
 }
 
+// The icon theme's folders as a desktop installs them: the vector icon and the
+// pixel icon at the sizes panels and menus ask for.
+constexpr const char* Icon_Name = "io.github.orbivar.Orbivar";
+
+void write_icon_theme(const QString& theme, const QImage& icon) {
+  const QString scalable = theme + QStringLiteral("/scalable/apps");
+  QDir().mkpath(scalable);
+  QSaveFile svg(scalable + QLatin1Char('/') + QLatin1String(Icon_Name) + QStringLiteral(".svg"));
+  if (!svg.open(QIODevice::WriteOnly) || svg.write(desktop_icon_svg().toUtf8()) < 0 || !svg.commit())
+    complain(QStringLiteral("cannot write ") + svg.fileName());
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QString folder = theme + QStringLiteral("/%1x%1/apps").arg(size);
+    QDir().mkpath(folder);
+    const QImage sized = size == icon.width() ? icon : icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString path = folder + QLatin1Char('/') + QLatin1String(Icon_Name) + QStringLiteral(".png");
+    if (!sized.save(path, "PNG")) complain(QStringLiteral("cannot write ") + path);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,11 +226,12 @@ int main(int argc, char** argv) {
   for (const auto& picture : pictures) save_bitmap(bitmaps, picture);
 
   const QImage icon = desktop_icon(find(pictures, "Rocket"), find(pictures, "Saucer"));
-  if (!icon.save(out + QStringLiteral("/orbivar.png"), "PNG")) complain(QStringLiteral("cannot write orbivar.png"));
+  write_icon_theme(out + QStringLiteral("/icons/hicolor"), icon);
 
   const Help_Pictures help{find(pictures, "Rocket"), find(pictures, "Rocket_2"), find(pictures, "Saucer"),
                            cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_1pVsS")};
-  if (!write_help_document(out + QStringLiteral("/Orbivar.PDF"), help)) complain(QStringLiteral("cannot write Orbivar.PDF"));
+  if (!write_help_document(out + QStringLiteral("/Orbivar.PDF"), out + QStringLiteral("/help"), help))
+    complain(QStringLiteral("cannot write the help document"));
 
   const int preview = args.indexOf(QStringLiteral("--preview"));
   if (preview > 0 && preview + 1 < args.size()) {

@@ -2,12 +2,16 @@
 // one-switch controls, the game types, the settings pages and the keys.
 #include "Help_Document.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <vector>
 
 namespace orbivar_art {
 
@@ -243,7 +247,17 @@ you can keep several set-ups (an easy one for beginners, a hard one for experts)
 </ul>
 <h2>Files beside the program</h2>
 <p><b>bitmaps</b> holds the cabinet pictures and the sprites, <b>sounds</b> the sound effects,
-<b>Orbivar.PDF</b> is this guide. All of them are made by the game's own build.</p>
+<b>Orbivar.PDF</b> is this guide and <b>help</b> the same guide as a web page. All of them are made by
+the game's own build. An installed copy keeps the program in <span class="key">bin/</span>, the pictures
+and sounds in <span class="key">share/orbivar/</span> and this guide in <span class="key">share/doc/orbivar/</span>,
+and finds them there by itself.</p>
+<h3>Help without a PDF viewer</h3>
+<p><b>Help</b> asks your desktop to show this guide. Where no program for PDF files is installed (or the
+file is missing), the game tells you which file it could not open and shows the same guide in a window of
+its own; close it with <b>Close</b> and play on.</p>
+<h3>The screensaver</h3>
+<p>While a game is running the game asks your desktop not to blank the screen or start the screensaver.
+The demo, the pause panel and the end of a game give the screen back to the screensaver at once.</p>
 <p align="center"><br><img src="saucer.png" width="80">&nbsp;&nbsp;&nbsp;<i>Good hunting, pilot.</i>&nbsp;&nbsp;&nbsp;<img src="rocket1.png" width="48"></p>
 )");
 }
@@ -267,9 +281,24 @@ QImage enlarged(const QImage& strip, int frame_width, int frame, int factor) {
       .scaled(frame_width * factor, strip.height() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-}  // namespace
+QString body() {
+  return title_page() + how_to_play() + one_switch() + game_types() + settings_pages() + controls_and_file() +
+         recording_and_replay();
+}
 
-bool write_help_document(const QString& path, const Help_Pictures& pictures) {
+struct Named_Picture {
+  const char* name;
+  QImage image;
+};
+
+std::vector<Named_Picture> pictures_of(const Help_Pictures& pictures) {
+  return {{"cabinet.png", pictures.cabinet},
+          {"rocket1.png", enlarged(pictures.rocket_1, 32, 1, 4)},
+          {"rocket2.png", enlarged(pictures.rocket_2, 32, 2, 4)},
+          {"saucer.png", enlarged(pictures.saucer, 40, 0, 4)}};
+}
+
+bool write_pdf(const QString& path, const std::vector<Named_Picture>& pictures) {
   {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -280,19 +309,36 @@ bool write_help_document(const QString& path, const Help_Pictures& pictures) {
 
     QTextDocument document;
     document.setDefaultStyleSheet(QString::fromUtf8(style_sheet));
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("cabinet.png")), pictures.cabinet);
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("rocket1.png")),
-                         enlarged(pictures.rocket_1, 32, 1, 4));
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("rocket2.png")),
-                         enlarged(pictures.rocket_2, 32, 2, 4));
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("saucer.png")),
-                         enlarged(pictures.saucer, 40, 0, 4));
-    document.setHtml(QStringLiteral("<html><body>") + title_page() + how_to_play() + one_switch() +
-                     game_types() + settings_pages() + controls_and_file() + recording_and_replay() + QStringLiteral("</body></html>"));
+    for (const auto& picture : pictures)
+      document.addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(picture.name)), picture.image);
+    document.setHtml(QStringLiteral("<html><body>") + body() + QStringLiteral("</body></html>"));
     document.print(&writer);
   }
   QFile written(path);
   return written.exists() && written.size() > 0;
+}
+
+// The same pages as one HTML file with its pictures beside it, for the game's
+// own help window where no PDF viewer is at hand.
+bool write_html(const QString& folder, const std::vector<Named_Picture>& pictures) {
+  if (!QDir().mkpath(folder)) return false;
+  for (const auto& picture : pictures)
+    if (!picture.image.save(folder + QLatin1Char('/') + QString::fromLatin1(picture.name), "PNG")) return false;
+  QSaveFile file(folder + QStringLiteral("/Orbivar.html"));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                                      "<title>Orbivar Simulator - Player's Guide</title><style>") +
+                       QString::fromUtf8(style_sheet) + QStringLiteral("</style></head><body>") + body() +
+                       QStringLiteral("</body></html>\n");
+  file.write(html.toUtf8());
+  return file.commit();
+}
+
+}  // namespace
+
+bool write_help_document(const QString& pdf_path, const QString& html_folder, const Help_Pictures& pictures) {
+  const auto named = pictures_of(pictures);
+  return write_pdf(pdf_path, named) && write_html(html_folder, named);
 }
 
 }  // namespace orbivar_art

@@ -12,6 +12,7 @@ struct Help_Pictures {
   QImage rocket_1, rocket_2, saucer, cabinet;
 };
 
-bool write_help_document(const QString& path, const Help_Pictures& pictures);
+// The PDF at `pdf_path`, and the same pages as Orbivar.html with its pictures in `html_folder`.
+bool write_help_document(const QString& pdf_path, const QString& html_folder, const Help_Pictures& pictures);
 
 }  // namespace orbivar_art

@@ -41,6 +41,12 @@ enum : std::uint8_t {
   Control_Fire = 7,
 };
 
+// How a bullet type flies once fired (Bullet_Kind).
+enum : std::uint8_t {
+  Bullet_Straight = 1,
+  Bullet_Steerable = 2,  // turns with its ship's rotate command
+};
+
 // Where a finished frame goes (the main window paints it at the playfield's corner).
 class Frame_Target {
  public:

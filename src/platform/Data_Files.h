@@ -21,7 +21,17 @@ class Data_Files {
   // to the base folder with forward slashes.
   std::string resolve(std::string_view relative_name) const;
 
+  // A document in this folder, or else where an installed copy keeps its
+  // documents (share/orbivar's sibling share/doc/orbivar); the name as written
+  // beside the base folder when neither holds it.
+  std::string resolve_document(std::string_view relative_name) const;
+
   static std::string executable_folder();
+
+  // The folder holding bitmaps/ and sounds/: the program's own folder when they
+  // lie beside it (a self-contained copy, the build folder), otherwise
+  // ../share/orbivar of an installed program; the program's folder when neither.
+  static std::string find_data_folder(const std::string& program_folder);
 
  private:
   std::string base_;

@@ -109,7 +109,7 @@ bool move_unsteered_sprite(TAnimation& engine, std::uint16_t slot) {
   const double dy = sprite.Step_Y;
   if (sprite.Edge_Behaviour == 3) Wrap_Round_Playfield(engine, sprite);
   if (type.Group_Random_Direction != 1) {
-    if (type.Bullet_Kind == 2) {
+    if (type.Bullet_Kind == Bullet_Steerable) {
       fly_steered_bullet(engine, sprite);
     } else {
       sprite.X += dx;

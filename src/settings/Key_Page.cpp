@@ -18,51 +18,59 @@ namespace {
 // clockwise, thrust, fire.
 constexpr std::uint8_t Key_Indices[4] = {Control_Rotate_Anticlockwise, Control_Rotate_Clockwise, Control_Thrust,
                                          Control_Fire};
-constexpr const char* Key_Captions[4] = {"Rotate Anti-Clockwise :", "Rotate Clockwise :", "Thrust :", "Fire :"};
 
 using F = TSettings_Form;
 
+// A control of the window and the object name it goes by, kept side by side.
+template <class Control>
+struct Named {
+  Control* F::*member;
+  const char* name;
+};
+
 }  // namespace
 
+// One row of a player's keys: the key's name, the caption beside it (both capture
+// on a click), and the hidden store of the player's own key during one-button play.
+struct Key_Line {
+  Named<TStaticText> text;
+  Named<TStaticText> caption;
+  Named<TSpinEdit> previous;
+  void (F::*capture)();
+};
+
 struct TSettings_Form::Player_Keys {
-  TStaticText* F::*texts[4];
-  TStaticText* F::*captions[4];
-  TSpinEdit* F::*previous[4];
+  Key_Line lines[4];
   TCheckBox* F::*one_button;
   std::uint16_t Sprite_Type_Numbers::*type;
-  const char* text_names[4];
-  const char* caption_names[4];
-  const char* previous_names[4];
 };
 
 namespace {
 
+#define ORBIVAR_NAMED(member) {&F::member, #member}
 const TSettings_Form::Player_Keys Players[2] = {
-    {{&F::Player_1_Rotate_Anti_Clockwise_StaticText, &F::Player_1_Rotate_Clockwise_StaticText,
-      &F::Player_1_Thrust_Control_StaticText, &F::Player_1_Fire_Control_StaticText},
-     {&F::Label13, &F::Label14, &F::Label15, &F::Label16},
-     {&F::P1_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit, &F::P1_Pre_One_Button_Rotate_Clockwise_SpinEdit,
-      &F::P1_Pre_One_Button_Thrust_SpinEdit, &F::P1_Pre_One_Button_Fire_SpinEdit},
+    {{{ORBIVAR_NAMED(Player_1_Rotate_Anti_Clockwise_StaticText), ORBIVAR_NAMED(Label13),
+       ORBIVAR_NAMED(P1_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit), &F::Player_1_Rotate_Anti_Clockwise_StaticTextClick},
+      {ORBIVAR_NAMED(Player_1_Rotate_Clockwise_StaticText), ORBIVAR_NAMED(Label14),
+       ORBIVAR_NAMED(P1_Pre_One_Button_Rotate_Clockwise_SpinEdit), &F::Player_1_Rotate_Clockwise_StaticTextClick},
+      {ORBIVAR_NAMED(Player_1_Thrust_Control_StaticText), ORBIVAR_NAMED(Label15),
+       ORBIVAR_NAMED(P1_Pre_One_Button_Thrust_SpinEdit), &F::Player_1_Thrust_Control_StaticTextClick},
+      {ORBIVAR_NAMED(Player_1_Fire_Control_StaticText), ORBIVAR_NAMED(Label16),
+       ORBIVAR_NAMED(P1_Pre_One_Button_Fire_SpinEdit), &F::Player_1_Fire_Control_StaticTextClick}},
      &F::P1_One_Button_Game_CheckBox,
-     &Sprite_Type_Numbers::Player_1_Ship_Type,
-     {"Player_1_Rotate_Anti_Clockwise_StaticText", "Player_1_Rotate_Clockwise_StaticText",
-      "Player_1_Thrust_Control_StaticText", "Player_1_Fire_Control_StaticText"},
-     {"Label13", "Label14", "Label15", "Label16"},
-     {"P1_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit", "P1_Pre_One_Button_Rotate_Clockwise_SpinEdit",
-      "P1_Pre_One_Button_Thrust_SpinEdit", "P1_Pre_One_Button_Fire_SpinEdit"}},
-    {{&F::Player_2_Rotate_Anti_Clockwise_StaticText, &F::Player_2_Rotate_Clockwise_StaticText,
-      &F::Player_2_Thrust_Control_StaticText, &F::Player_2_Fire_Control_StaticText},
-     {&F::Label36, &F::Label37, &F::Label38, &F::Label39},
-     {&F::P2_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit, &F::P2_Pre_One_Button_Rotate_Clockwise_SpinEdit,
-      &F::P2_Pre_One_Button_Thrust_SpinEdit, &F::P2_Pre_One_Button_Fire_SpinEdit},
+     &Sprite_Type_Numbers::Player_1_Ship_Type},
+    {{{ORBIVAR_NAMED(Player_2_Rotate_Anti_Clockwise_StaticText), ORBIVAR_NAMED(Label36),
+       ORBIVAR_NAMED(P2_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit), &F::Player_2_Rotate_Anti_Clockwise_StaticTextClick},
+      {ORBIVAR_NAMED(Player_2_Rotate_Clockwise_StaticText), ORBIVAR_NAMED(Label37),
+       ORBIVAR_NAMED(P2_Pre_One_Button_Rotate_Clockwise_SpinEdit), &F::Player_2_Rotate_Clockwise_StaticTextClick},
+      {ORBIVAR_NAMED(Player_2_Thrust_Control_StaticText), ORBIVAR_NAMED(Label38),
+       ORBIVAR_NAMED(P2_Pre_One_Button_Thrust_SpinEdit), &F::Player_2_Thrust_Control_StaticTextClick},
+      {ORBIVAR_NAMED(Player_2_Fire_Control_StaticText), ORBIVAR_NAMED(Label39),
+       ORBIVAR_NAMED(P2_Pre_One_Button_Fire_SpinEdit), &F::Player_2_Fire_Control_StaticTextClick}},
      &F::P2_One_Button_Game_CheckBox,
-     &Sprite_Type_Numbers::Player_2_Ship_Type,
-     {"Player_2_Rotate_Anti_Clockwise_StaticText", "Player_2_Rotate_Clockwise_StaticText",
-      "Player_2_Thrust_Control_StaticText", "Player_2_Fire_Control_StaticText"},
-     {"Label36", "Label37", "Label38", "Label39"},
-     {"P2_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit", "P2_Pre_One_Button_Rotate_Clockwise_SpinEdit",
-      "P2_Pre_One_Button_Thrust_SpinEdit", "P2_Pre_One_Button_Fire_SpinEdit"}},
+     &Sprite_Type_Numbers::Player_2_Ship_Type},
 };
+#undef ORBIVAR_NAMED
 
 // The six layouts: anticlockwise, clockwise, thrust, fire.
 constexpr std::int32_t Arrows_Space[4] = {37, 39, 40, 32};
@@ -71,10 +79,16 @@ constexpr std::int32_t ASDF[4] = {68, 70, 83, 65};
 constexpr std::int32_t IJKL[4] = {74, 76, 75, 73};
 constexpr std::int32_t HJKL[4] = {75, 76, 74, 72};
 
-const Setting_Row& row_named(const char* name) {
+// The table's row of a player's key or one-button box: its caption and factory value.
+const Setting_Row& key_row(int player_number, std::uint8_t control_index) {
   for (const Setting_Row& row : Settings_Rows())
-    if (std::string_view(row.name) == name) return row;
+    if (row.kind == Setting_Kind::Key && row.player == player_number && row.control_index == control_index) return row;
   return Settings_Rows().front();
+}
+
+const Setting_Row& one_button_row(int player_number) {
+  const Setting_Row* row = Find_Setting(player_number == 1 ? "P1_One_Button_Game_CheckBox" : "P2_One_Button_Game_CheckBox");
+  return row != nullptr ? *row : Settings_Rows().front();
 }
 
 }  // namespace
@@ -102,11 +116,6 @@ void TSettings_Form::build_key_page(QWidget* page) {
       {{&F::Player_2_Arrow_Keys_Button, "Player_2_Arrow_Keys_Button", "Arrows,Space", &F::Player_2_Arrow_Keys_ButtonClick},
        {&F::Player_2_IJKL_Keys_Button, "Player_2_IJKL_Keys_Button", "IJKL", &F::Player_2_IJKL_Keys_ButtonClick},
        {&F::Player_2_HJKL_Keys_Button, "Player_2_HJKL_Keys_Button", "HJKL", &F::Player_2_HJKL_Keys_ButtonClick}}};
-  void (F::*const capture_handlers[2][4])() = {
-      {&F::Player_1_Rotate_Anti_Clockwise_StaticTextClick, &F::Player_1_Rotate_Clockwise_StaticTextClick,
-       &F::Player_1_Thrust_Control_StaticTextClick, &F::Player_1_Fire_Control_StaticTextClick},
-      {&F::Player_2_Rotate_Anti_Clockwise_StaticTextClick, &F::Player_2_Rotate_Clockwise_StaticTextClick,
-       &F::Player_2_Thrust_Control_StaticTextClick, &F::Player_2_Fire_Control_StaticTextClick}};
 
   for (int p = 0; p < 2; ++p) {
     const Player_Keys& keys = Players[p];
@@ -116,20 +125,23 @@ void TSettings_Form::build_key_page(QWidget* page) {
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < 4; ++i) {
-      auto* caption = new TStaticText(keys.caption_names[i], Key_Captions[i]);
-      auto* text = new TStaticText(keys.text_names[i], "");
+      const Key_Line& line = keys.lines[i];
+      const Setting_Row& row = key_row(p + 1, Key_Indices[i]);
+      auto* caption = new TStaticText(line.caption.name, row.caption);
+      auto* text = new TStaticText(line.text.name, "");
       text->setStyleSheet("color: #0000c0; font-weight: bold;");
       for (TStaticText* clickable : {caption, text}) {
         clickable->setCursor(Qt::PointingHandCursor);
-        clickable->On_Click([this, method = capture_handlers[p][i]] { (this->*method)(); });
+        clickable->setToolTip(row.hint);
+        clickable->On_Click([this, method = line.capture] { (this->*method)(); });
       }
-      this->*(keys.captions[i]) = caption;
-      this->*(keys.texts[i]) = text;
+      this->*(line.caption.member) = caption;
+      this->*(line.text.member) = text;
       grid->addWidget(caption, i, 0);
       grid->addWidget(text, i, 1);
-      auto* previous = new TSpinEdit(keys.previous_names[i], -1, 999999, 1, 0, group);
+      auto* previous = new TSpinEdit(line.previous.name, -1, 999999, 1, 0, group);
       previous->hide();
-      this->*(keys.previous[i]) = previous;
+      this->*(line.previous.member) = previous;
     }
     grid->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
@@ -142,8 +154,9 @@ void TSettings_Form::build_key_page(QWidget* page) {
       buttons->addWidget(button);
     }
     grid->addLayout(buttons, 4, 0, 1, 2);
-    const Setting_Row& box_row = row_named(p == 0 ? "P1_One_Button_Game_CheckBox" : "P2_One_Button_Game_CheckBox");
+    const Setting_Row& box_row = one_button_row(p + 1);
     auto* box = new TCheckBox(box_row.name, box_row.caption, box_row.factory != 0);
+    box->setToolTip(box_row.hint);
     this->*(keys.one_button) = box;
     grid->addWidget(box, 5, 0, 1, 2);
   }
@@ -160,7 +173,7 @@ void TSettings_Form::Update_Key_Control_Labels_ButtonClick() {
     const std::uint16_t type = link_.Types().*keys.type;
     for (int i = 0; i < 4; ++i) {
       const std::int32_t code = engine != nullptr ? engine->Get_Control_Key(type, Key_Indices[i]) : 0;
-      (this->*(keys.texts[i]))->Set_Caption(QString::fromStdString(Key_Code_To_Name(code)));
+      (this->*(keys.lines[i].text.member))->Set_Caption(QString::fromStdString(Key_Code_To_Name(code)));
     }
   }
 }
@@ -227,7 +240,7 @@ void TSettings_Form::build_one_button_layout(int player_number) {
   std::int32_t own[4];
   for (int i = 0; i < 4; ++i) {
     own[i] = engine->Get_Control_Key(type, Key_Indices[i]);
-    (this->*(keys.previous[i]))->Set_Value(own[i]);
+    (this->*(keys.lines[i].previous.member))->Set_Value(own[i]);
   }
   const std::int32_t one_button[4] = {-1, own[1], -1, own[1]};
   set_keys(player_number, one_button, 0);
@@ -239,7 +252,7 @@ void TSettings_Form::one_button_switch(int player_number) {
     build_one_button_layout(player_number);
   } else {
     std::int32_t own[4];
-    for (int i = 0; i < 4; ++i) own[i] = (this->*(keys.previous[i]))->Value();
+    for (int i = 0; i < 4; ++i) own[i] = (this->*(keys.lines[i].previous.member))->Value();
     set_keys(player_number, own, 0);
   }
   Update_Key_Control_Labels_ButtonClick();

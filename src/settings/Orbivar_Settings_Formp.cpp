@@ -2,7 +2,6 @@
 // that pass each setting on to the engine and the cabinet window.
 #include "settings/Orbivar_Settings_Formp.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +17,8 @@
 #include "engine/Animation_Unit.h"
 #include "platform/Data_Files.h"
 #include "platform/Messages.h"
+#include "platform/widgets/Desktop_Opener.h"
+#include "settings/Help_Window.h"
 #include "settings/Main_Window_Link.h"
 #include "settings/Settings_Table.h"
 
@@ -29,6 +30,7 @@ constexpr const char* Page_Names[] = {"General", "Rocket", "Saucer", "Rocket Con
 constexpr const char* Page_Groups[] = {" General Settings : ", " Player's Rocket Settings : ",
                                        " Enemy Saucer Settings : "};
 constexpr const char* Help_Document = "Orbivar.PDF";
+constexpr const char* Help_Pages = "help/Orbivar.html";  // the same guide, for the help window
 
 QStringList items_of(const Setting_Row& row) {
   QStringList items;
@@ -94,9 +96,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   small.setStretch(QFont::Condensed);
   setFont(small);
 
-  Open_Document = [](const QString& target) {
-    QDesktopServices::openUrl(target.startsWith("https://") ? QUrl(target) : QUrl::fromLocalFile(target));
-  };
+  Open_Document = [](const QString& target) { return Open_With_Desktop(target); };
   Choose_File_To_Load = [this] {
     QFileDialog dialog(this, "Load Settings From :", QString::fromStdString(link_.Program_Folder()),
                        "INI Files Files (*.ini)");
@@ -177,30 +177,37 @@ void TSettings_Form::build_pages() {
   for (const Setting_Row* row : placed) {
     QGridLayout* grid = grids[static_cast<std::size_t>(row->page)];
     const int line = grid->rowCount();
+    QWidget* control = nullptr;
     switch (row->kind) {
       case Setting_Kind::Spin_Edit: {
         auto* edit = new TSpinEdit(row->name, row->minimum, row->maximum, row->step, row->factory);
         edit->setFixedSize(58, 18);
         this->*(row->spin_edit) = edit;
-        grid->addWidget(new QLabel(row->caption), line, 0);
+        auto* caption = new QLabel(row->caption);
+        caption->setToolTip(row->hint);
+        grid->addWidget(caption, line, 0);
         grid->addWidget(edit, line, 1);
+        control = edit;
         break;
       }
       case Setting_Kind::Check_Box: {
         auto* box = new TCheckBox(row->name, row->caption, row->factory != 0);
         this->*(row->check_box) = box;
         grid->addWidget(box, line, 0, 1, 2);
+        control = box;
         break;
       }
       case Setting_Kind::Radio_Group: {
         auto* group = new TRadioGroup(row->name, row->caption, items_of(*row), row->columns, row->factory);
         this->*(row->radio_group) = group;
         grid->addWidget(group, line, 0, 1, 2);
+        control = group;
         break;
       }
       case Setting_Kind::Key:
       case Setting_Kind::Page: break;
     }
+    if (control != nullptr) control->setToolTip(row->hint);
   }
   // The FPS box is drawn with its box on the right of its text.
   FPS_Limit_CheckBox->setLayoutDirection(Qt::RightToLeft);
@@ -266,36 +273,39 @@ void TSettings_Form::bind_handlers() {
 void TSettings_Form::Air_Resistance_Friction_SpinEditChange() {
   TAnimation* engine = link_.Engine();
   if (engine == nullptr) return;
-  const Sprite_Type_Numbers& types = link_.Types();
-  engine->Set_Air_Resistance_Friction(static_cast<std::uint16_t>(Air_Resistance_Friction_SpinEdit->Value()));
-  const auto u16 = [](TSpinEdit* edit) { return static_cast<std::uint16_t>(edit->Value()); };
-  const auto u32 = [](TSpinEdit* edit) { return static_cast<std::uint32_t>(edit->Value()); };
-  for (const auto& [ship, bullet] : {std::pair{types.Player_1_Ship_Type, types.Player_1_Bullet_Type},
-                                     std::pair{types.Player_2_Ship_Type, types.Player_2_Bullet_Type}}) {
-    engine->Set_Thrust_Power(ship, Player_Thrust_Power_SpinEdit->Value());
-    engine->Set_Turn_Rate(ship, u16(Player_Ship_Turn_Rate_SpinEdit));
-    engine->Set_Max_Bullets_On_Screen(ship, u16(Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit));
-    engine->Set_Max_Speed(ship, Player_Max_Ship_Speed_SpinEdit->Value());
-    engine->Set_Max_Speed(bullet, Player_Bullet_Speed_SpinEdit->Value());
-    engine->Set_Gun_Reload_Millisec(ship, u32(Player_Gun_Reload_Millisec_SpinEdit));
-    engine->Set_Bullet_Travel_Distance(bullet, u16(Bullet_Travel_Distance_In_Pixels_SpinEdit));
-    engine->Set_Hit_Points(ship, u16(Rocket_Hit_Points_SpinEdit));
+  for (const Setting_Row& row : Settings_Rows())
+    if (row.push != nullptr) row.push(*engine, link_.Types(), Setting_Value(row));
+}
+
+int TSettings_Form::Setting_Value(const Setting_Row& row) const {
+  switch (row.kind) {
+    case Setting_Kind::Spin_Edit: return (this->*(row.spin_edit))->Value();
+    case Setting_Kind::Check_Box: return (this->*(row.check_box))->Checked() ? 1 : 0;
+    case Setting_Kind::Radio_Group: return (this->*(row.radio_group))->ItemIndex();
+    case Setting_Kind::Page: return Active_Page_Index();
+    case Setting_Kind::Key: break;
   }
-  const std::uint8_t kind = Player_Bullet_Type_RadioGroup->ItemIndex() == 0 ? 1 : 2;
-  engine->Set_Bullet_Kind(types.Player_1_Bullet_Type, kind);
-  engine->Set_Bullet_Kind(types.Player_2_Bullet_Type, kind);
-  engine->Set_Max_Speed(types.Saucer_Type, Saucer_Speed_SpinEdit->Value());
-  engine->Set_Millisec_Between_Frames(types.Saucer_Type, u32(Saucer_Millisec_Between_Frames_of_Animation_SpinEdit));
-  engine->Set_Max_Bullets_On_Screen(types.Saucer_Type, u16(Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit));
-  engine->Set_Max_Speed(types.Saucer_Bullet_Type, Saucer_Bullet_Speed_SpinEdit->Value());
-  engine->Set_Change_Direction_Every_Millisec(types.Saucer_Type, u32(Saucer_Change_Direction_Every_Millisec_SpinEdit));
-  engine->Set_Change_Direction_Increment(types.Saucer_Type, u16(Saucer_Change_Direction_Increment_SpinEdit));
-  engine->Set_Gun_Reload_Millisec(types.Saucer_Type, u32(Saucer_Gun_Reload_Millisec_SpinEdit));
-  engine->Set_Bullet_Travel_Distance(types.Saucer_Bullet_Type, u16(Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit));
-  engine->Set_Intentional_Bullet_Error_Degrees(types.Saucer_Type,
-                                               u16(Saucer_Intentional_Bullet_Error_Degrees_SpinEdit));
-  engine->Set_Flash_Screen_For_Millisec(u32(Flash_Screen_For_Millisec_SpinEdit));
-  engine->Set_Hit_Points(types.Saucer_Type, u16(Saucer_Hit_Points_SpinEdit));
+  TAnimation* engine = link_.Engine();
+  const std::uint16_t type = row.player == 1 ? link_.Types().Player_1_Ship_Type : link_.Types().Player_2_Ship_Type;
+  return engine != nullptr ? engine->Get_Control_Key(type, row.control_index) : row.factory;
+}
+
+void TSettings_Form::Set_Setting_Value(const Setting_Row& row, int value) {
+  switch (row.kind) {
+    case Setting_Kind::Spin_Edit: (this->*(row.spin_edit))->Set_Value(value); break;
+    case Setting_Kind::Check_Box: (this->*(row.check_box))->Set_Checked(value != 0); break;
+    case Setting_Kind::Radio_Group: (this->*(row.radio_group))->Set_Item_Index(value); break;
+    case Setting_Kind::Page: Set_Active_Page_Index(value); break;
+    case Setting_Kind::Key:
+      if (TAnimation* engine = link_.Engine()) {
+        std::string name;
+        const std::uint16_t type =
+            row.player == 1 ? link_.Types().Player_1_Ship_Type : link_.Types().Player_2_Ship_Type;
+        engine->Update_A_Control_For_A_Sprite(type, row.control_index, name, 0, value);
+      }
+      Update_Key_Control_Labels_ButtonClick();
+      break;
+  }
 }
 
 void TSettings_Form::Player_Bullet_Type_RadioGroupClick() { Air_Resistance_Friction_SpinEditChange(); }
@@ -369,9 +379,24 @@ void TSettings_Form::Stay_On_Top_Of_Other_Windows_RadioGroupClick() {
 }
 
 void TSettings_Form::open_help_document() {
-  // Looked for beside the program, not in whatever folder the game was started from.
-  const std::string path = Data_Files(link_.Program_Folder()).resolve(Help_Document);
-  if (file_exists(path)) Open_Document(QString::fromStdString(path));
+  // Looked for beside the program (or where an installed copy keeps its documents),
+  // not in whatever folder the game was started from.
+  const Data_Files files(link_.Program_Folder());
+  const std::string path = files.resolve_document(Help_Document);
+  const bool present = file_exists(path);
+  if (present && Open_Document(QString::fromStdString(path))) return;
+  // Without a PDF viewer the player would otherwise see nothing at all.
+  const std::string guide = files.resolve_document(Help_Pages);
+  const bool in_window = file_exists(guide);
+  messages_.show(Message_Kind::Information,
+                 "The help document \"" + path + "\" could not be opened (" +
+                     (present ? "no program to show PDF files was found" : "the file is missing") + ")" +
+                     (in_window ? "; the guide is shown in the game's own help window instead." : "."));
+  if (!in_window) return;
+  if (!help_window_) help_window_ = std::make_unique<Help_Window>();
+  if (!help_window_->Load_Guide(QString::fromStdString(guide))) return;
+  help_window_->show();
+  help_window_->raise();
 }
 
 void TSettings_Form::Help_BitBtnClick() { open_help_document(); }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "settings/Vcl_Controls.h"
@@ -14,10 +15,12 @@ class QTabWidget;
 
 namespace orbivar {
 
+class Help_Window;
 class Ini_File;
 class Main_Window_Link;
 class Message_Sink;
 class TKeyboard_Controls_Form;
+struct Setting_Row;
 
 class TSettings_Form : public QWidget {
   Q_OBJECT
@@ -38,6 +41,11 @@ class TSettings_Form : public QWidget {
   bool Save_Settings_Screen_Settings_ButtonClick(const std::string& file_name);
   void Save_Settings(Ini_File& file);
   void Restore_Factory_Defaults_BitBtnClick();
+
+  // The value a row's control holds (a key: the code the engine holds), and setting
+  // it as a player would, handlers and all.
+  int Setting_Value(const Setting_Row& row) const;
+  void Set_Setting_Value(const Setting_Row& row, int value);
 
   // ---- Handlers of the settings -----------------------------------------------------------
   void Air_Resistance_Friction_SpinEditChange();  // the value push
@@ -88,7 +96,10 @@ class TSettings_Form : public QWidget {
 
   // Seams for the parts of the window that reach outside the program; tests
   // replace them. Each chooser returns an empty name when the user cancels.
-  std::function<void(const QString& path)> Open_Document;
+  // Opening a document answers whether the desktop took it.
+  std::function<bool(const QString& path)> Open_Document;
+  // The game's own guide window, once Help has needed it (nullptr before).
+  Help_Window* Help_Window_Shown() const { return help_window_.get(); }
   std::function<QString()> Choose_File_To_Load;
   std::function<QString()> Choose_File_To_Save;
 
@@ -216,6 +227,7 @@ class TSettings_Form : public QWidget {
 
   Main_Window_Link& link_;
   Message_Sink& messages_;
+  std::unique_ptr<Help_Window> help_window_;  // made the first time the guide needs it
 };
 
 }  // namespace orbivar

@@ -34,18 +34,8 @@ void TSettings_Form::Load_Settings(const Ini_File& file) {
       keys_loaded = true;
       continue;
     }
-    switch (row.kind) {
-      case Setting_Kind::Spin_Edit: (this->*(row.spin_edit))->Set_Value(value); break;
-      case Setting_Kind::Radio_Group: (this->*(row.radio_group))->Set_Item_Index(value); break;
-      case Setting_Kind::Page: Set_Active_Page_Index(value); break;
-      case Setting_Kind::Check_Box: {
-        TCheckBox* box = this->*(row.check_box);
-        box->Set_Checked(value != 0);
-        if (row.click_after_load) box->Click();
-        break;
-      }
-      case Setting_Kind::Key: break;
-    }
+    Set_Setting_Value(row, value);
+    if (row.kind == Setting_Kind::Check_Box && row.click_after_load) (this->*(row.check_box))->Click();
   }
   link_.Set_Hide_Attraction_Panel_Option_Checked(!Show_Attraction_Panel_Start_Button_etc_CheckBox->Checked());
   Air_Resistance_Friction_SpinEditChange();
@@ -75,29 +65,18 @@ void TSettings_Form::load_keys(const Ini_File& file) {
 }
 
 void TSettings_Form::Save_Settings(Ini_File& file) {
-  TAnimation* engine = link_.Engine();
-  const Sprite_Type_Numbers& types = link_.Types();
   bool own_keys_back = false;
   for (const Setting_Row& row : Settings_Rows()) {
-    switch (row.kind) {
-      case Setting_Kind::Spin_Edit: file.write_integer(Settings_Section, row.name, (this->*(row.spin_edit))->Value()); break;
-      case Setting_Kind::Radio_Group:
-        file.write_integer(Settings_Section, row.name, (this->*(row.radio_group))->ItemIndex());
-        break;
-      case Setting_Kind::Check_Box: file.write_bool(Settings_Section, row.name, (this->*(row.check_box))->Checked()); break;
-      case Setting_Kind::Page: file.write_integer(Settings_Section, row.name, Active_Page_Index()); break;
-      case Setting_Kind::Key: {
-        // The file keeps the players' own layouts, never the one-button one.
-        if (!own_keys_back) {
-          P1_One_Button_Game_CheckBox->Set_Checked(false);
-          P2_One_Button_Game_CheckBox->Set_Checked(false);
-          own_keys_back = true;
-        }
-        const std::uint16_t type = row.player == 1 ? types.Player_1_Ship_Type : types.Player_2_Ship_Type;
-        const std::int32_t code = engine != nullptr ? engine->Get_Control_Key(type, row.control_index) : row.factory;
-        file.write_integer(Settings_Section, row.name, code);
-        break;
-      }
+    if (row.kind == Setting_Kind::Key && !own_keys_back) {
+      // The file keeps the players' own layouts, never the one-button one.
+      P1_One_Button_Game_CheckBox->Set_Checked(false);
+      P2_One_Button_Game_CheckBox->Set_Checked(false);
+      own_keys_back = true;
+    }
+    if (row.kind == Setting_Kind::Check_Box) {
+      file.write_bool(Settings_Section, row.name, Setting_Value(row) != 0);
+    } else {
+      file.write_integer(Settings_Section, row.name, Setting_Value(row));
     }
   }
 }

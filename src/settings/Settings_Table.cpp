@@ -1,10 +1,58 @@
 // The settings table: the file's order, each control's range, step, factory value,
-// caption and place on its page.
+// caption, place on its page and where its value goes.
 #include "settings/Settings_Table.h"
+
+#include "engine/Animation_Unit.h"
+#include "engine/Game_Sprite_Types.h"
 
 namespace orbivar {
 
 namespace {
+
+// ---- Where values go -----------------------------------------------------------------------------
+
+template <class Setter>
+struct Setter_Argument;
+template <class Argument>
+struct Setter_Argument<void (TAnimation::*)(std::uint16_t, Argument)> {
+  using type = Argument;
+};
+template <class Argument>
+struct Setter_Argument<void (TAnimation::*)(Argument)> {
+  using type = Argument;
+};
+
+// A per-type setter applied to each of the given sprite types.
+template <auto Setter, auto... Types>
+void to_types(TAnimation& engine, const Sprite_Type_Numbers& types, int value) {
+  using Argument = typename Setter_Argument<decltype(Setter)>::type;
+  ((engine.*Setter)(types.*Types, static_cast<Argument>(value)), ...);
+}
+
+// A setter of the whole engine.
+template <auto Setter>
+void to_engine(TAnimation& engine, const Sprite_Type_Numbers&, int value) {
+  using Argument = typename Setter_Argument<decltype(Setter)>::type;
+  (engine.*Setter)(static_cast<Argument>(value));
+}
+
+using T = TAnimation;
+using N = Sprite_Type_Numbers;
+constexpr auto Rocket_1 = &N::Player_1_Ship_Type;
+constexpr auto Rocket_2 = &N::Player_2_Ship_Type;
+constexpr auto Bullet_1 = &N::Player_1_Bullet_Type;
+constexpr auto Bullet_2 = &N::Player_2_Bullet_Type;
+constexpr auto Saucer = &N::Saucer_Type;
+constexpr auto Saucer_Bullet = &N::Saucer_Bullet_Type;
+
+// The radio group's first item fires straight bullets, the second steerable ones.
+void to_player_bullet_kind(TAnimation& engine, const Sprite_Type_Numbers& types, int item_index) {
+  const std::uint8_t kind = item_index == 0 ? Bullet_Straight : Bullet_Steerable;
+  engine.Set_Bullet_Kind(types.Player_1_Bullet_Type, kind);
+  engine.Set_Bullet_Kind(types.Player_2_Bullet_Type, kind);
+}
+
+// ---- Rows ----------------------------------------------------------------------------------------
 
 using F = TSettings_Form;
 using K = Setting_Kind;
@@ -47,49 +95,69 @@ constexpr Setting_Row radio(const char* name, int factory, const char* caption, 
   return row;
 }
 
-constexpr Setting_Row key(const char* name, int factory, int player, std::uint8_t control_index) {
-  Setting_Row row{name, K::Key, -1, 999999, 1, factory, "", Page_Rocket_Controls, -1};
+constexpr Setting_Row key(const char* name, int factory, const char* caption, int player, std::uint8_t control_index) {
+  Setting_Row row{name, K::Key, -1, 999999, 1, factory, caption, Page_Rocket_Controls, -1};
   row.player = player;
   row.control_index = control_index;
   return row;
 }
 
+// Adding a setting: append one row at the end (a Windows copy of this game reads the
+// file, so the first 48 keys keep their order) with its name, range, factory value,
+// caption, page and place, a hint, and where the value goes:
+//  - into the engine: .pushes(to_types<&TAnimation::Set_..., Rocket_1, Rocket_2>) or a
+//    small function of your own; the value push runs it whenever values change;
+//  - into the cabinet at once: a handler (a method of TSettings_Form reaching the cabinet
+//    through Main_Window_Link);
+//  - read by the cabinet when it needs it: Cabinet_Settings::Value("its name").
+// The window, load, save and Defaults need nothing more.
 const Setting_Row Rows[] = {
-    spin("Player_Thrust_Power_SpinEdit", 0, 1000, 1, 4, "Ship Thrust :", Page_Rocket, 0, &F::Player_Thrust_Power_SpinEdit),
+    spin("Player_Thrust_Power_SpinEdit", 0, 1000, 1, 4, "Ship Thrust :", Page_Rocket, 0, &F::Player_Thrust_Power_SpinEdit)
+        .pushes(to_types<&T::Set_Thrust_Power, Rocket_1, Rocket_2>),
     spin("Player_Max_Ship_Speed_SpinEdit", 0, 1000, 1, 30, "MAX Ship Speed :", Page_Rocket, 1,
-         &F::Player_Max_Ship_Speed_SpinEdit),
+         &F::Player_Max_Ship_Speed_SpinEdit)
+        .pushes(to_types<&T::Set_Max_Speed, Rocket_1, Rocket_2>),
     spin("Player_Ship_Turn_Rate_SpinEdit", 0, 1000, 1, 43, "Ship Turn (i.e. Rotate) Rate :", Page_Rocket, 2,
-         &F::Player_Ship_Turn_Rate_SpinEdit),
+         &F::Player_Ship_Turn_Rate_SpinEdit)
+        .pushes(to_types<&T::Set_Turn_Rate, Rocket_1, Rocket_2>),
     spin("Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit", 0, 1000, 1, 1, "MAX Bullets on Screen :", Page_Rocket, 3,
-         &F::Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit),
+         &F::Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit)
+        .pushes(to_types<&T::Set_Max_Bullets_On_Screen, Rocket_1, Rocket_2>),
     spin("Player_Bullet_Speed_SpinEdit", 1, 1000, 1, 45, "Bullet Speed :", Page_Rocket, 4,
-         &F::Player_Bullet_Speed_SpinEdit),
+         &F::Player_Bullet_Speed_SpinEdit)
+        .pushes(to_types<&T::Set_Max_Speed, Bullet_1, Bullet_2>),
     spin("Player_Gun_Reload_Millisec_SpinEdit", 20, 5000, 10, 200, "Gun Reload Time (Millisec) :", Page_Rocket, 5,
-         &F::Player_Gun_Reload_Millisec_SpinEdit),
+         &F::Player_Gun_Reload_Millisec_SpinEdit)
+        .pushes(to_types<&T::Set_Gun_Reload_Millisec, Rocket_1, Rocket_2>),
     spin("Bullet_Travel_Distance_In_Pixels_SpinEdit", 20, 5000, 10, 250, "Bullet Travel Distance (Pixels) :",
-         Page_Rocket, 6, &F::Bullet_Travel_Distance_In_Pixels_SpinEdit),
+         Page_Rocket, 6, &F::Bullet_Travel_Distance_In_Pixels_SpinEdit)
+        .pushes(to_types<&T::Set_Bullet_Travel_Distance, Bullet_1, Bullet_2>),
     spin("Player_Death_Delay_Millisec_SpinEdit", 20, 5000, 10, 2500, "Player Death Delay (Millisec) :", Page_Rocket,
          7, &F::Player_Death_Delay_Millisec_SpinEdit),
     spin("Rocket_Hit_Points_SpinEdit", 1, 1000, 1, 1, "Rocket Hit Points :", Page_Rocket, 8,
-         &F::Rocket_Hit_Points_SpinEdit),
+         &F::Rocket_Hit_Points_SpinEdit)
+        .pushes(to_types<&T::Set_Hit_Points, Rocket_1, Rocket_2>),
     radio("Player_Bullet_Type_RadioGroup", 1, " Bullet Type : ", Bullet_Types, 2, Page_Rocket, 9,
-          &F::Player_Bullet_Type_RadioGroup, &F::Player_Bullet_Type_RadioGroupClick),
+          &F::Player_Bullet_Type_RadioGroup, &F::Player_Bullet_Type_RadioGroupClick)
+        .pushes(to_player_bullet_kind),
     check("P1_One_Button_Game_CheckBox", 1, "One Button Game: Auto-Thrust - manual turn / fire", Page_Rocket_Controls,
           -1, &F::P1_One_Button_Game_CheckBox, &F::P1_One_Button_Game_CheckBoxClick),
     check("P2_One_Button_Game_CheckBox", 1, "One Button Game: Auto-Thrust - manual turn / fire", Page_Rocket_Controls,
           -1, &F::P2_One_Button_Game_CheckBox, &F::P2_One_Button_Game_CheckBoxClick),
-    key("Player_1_TCT_Rotate_Anti_Clockwise", 68, 1, 2),
-    key("Player_1_TCT_Rotate_Clockwise", 70, 1, 3),
-    key("Player_1_TCT_Thrust", 83, 1, 4),
-    key("Player_1_TCT_Fire_Weapon_1", 65, 1, 7),
-    key("Player_2_TCT_Rotate_Anti_Clockwise", 75, 2, 2),
-    key("Player_2_TCT_Rotate_Clockwise", 76, 2, 3),
-    key("Player_2_TCT_Thrust", 74, 2, 4),
-    key("Player_2_TCT_Fire_Weapon_1", 72, 2, 7),
-    spin("Saucer_Speed_SpinEdit", 0, 1000, 1, 36, "Saucer Speed :", Page_Saucer, 0, &F::Saucer_Speed_SpinEdit),
+    key("Player_1_TCT_Rotate_Anti_Clockwise", 68, "Rotate Anti-Clockwise :", 1, Control_Rotate_Anticlockwise),
+    key("Player_1_TCT_Rotate_Clockwise", 70, "Rotate Clockwise :", 1, Control_Rotate_Clockwise),
+    key("Player_1_TCT_Thrust", 83, "Thrust :", 1, Control_Thrust),
+    key("Player_1_TCT_Fire_Weapon_1", 65, "Fire :", 1, Control_Fire),
+    key("Player_2_TCT_Rotate_Anti_Clockwise", 75, "Rotate Anti-Clockwise :", 2, Control_Rotate_Anticlockwise),
+    key("Player_2_TCT_Rotate_Clockwise", 76, "Rotate Clockwise :", 2, Control_Rotate_Clockwise),
+    key("Player_2_TCT_Thrust", 74, "Thrust :", 2, Control_Thrust),
+    key("Player_2_TCT_Fire_Weapon_1", 72, "Fire :", 2, Control_Fire),
+    spin("Saucer_Speed_SpinEdit", 0, 1000, 1, 36, "Saucer Speed :", Page_Saucer, 0, &F::Saucer_Speed_SpinEdit)
+        .pushes(to_types<&T::Set_Max_Speed, Saucer>),
     spin("Saucer_Millisec_Between_Frames_of_Animation_SpinEdit", 0, 5000, 10, 100,
          "Millisec Between Frames of Animation  :", Page_Saucer, 1,
-         &F::Saucer_Millisec_Between_Frames_of_Animation_SpinEdit),
+         &F::Saucer_Millisec_Between_Frames_of_Animation_SpinEdit)
+        .pushes(to_types<&T::Set_Millisec_Between_Frames, Saucer>),
     spin("Number_Of_Saucers_On_Screen_At_Once_SpinEdit", 0, 1000, 1, 2, "Number of Saucer's On Screen at Once :",
          Page_Saucer, 2, &F::Number_Of_Saucers_On_Screen_At_Once_SpinEdit,
          &F::Number_Of_Saucers_On_Screen_At_Once_SpinEditChange),
@@ -101,29 +169,38 @@ const Setting_Row Rows[] = {
          Page_Saucer, 4, &F::Distance_Between_Saucers_SpinEdit, &F::Number_Of_Saucers_On_Screen_At_Once_SpinEditChange),
     spin("Saucer_Change_Direction_Every_Millisec_SpinEdit", 20, 5000, 10, 2000,
          "Change Direction Every so many Millisec :", Page_Saucer, 5,
-         &F::Saucer_Change_Direction_Every_Millisec_SpinEdit),
+         &F::Saucer_Change_Direction_Every_Millisec_SpinEdit)
+        .pushes(to_types<&T::Set_Change_Direction_Every_Millisec, Saucer>),
     spin("Saucer_Change_Direction_Increment_SpinEdit", 0, 90, 10, 45, "Change Direction Increment (in Degrees) :",
-         Page_Saucer, 6, &F::Saucer_Change_Direction_Increment_SpinEdit),
+         Page_Saucer, 6, &F::Saucer_Change_Direction_Increment_SpinEdit)
+        .pushes(to_types<&T::Set_Change_Direction_Increment, Saucer>),
     spin("Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit", 0, 1000, 1, 1, "MAX Bullets on Screen Group of Saucers :",
-         Page_Saucer, 8, &F::Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit),
+         Page_Saucer, 8, &F::Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit)
+        .pushes(to_types<&T::Set_Max_Bullets_On_Screen, Saucer>),
     spin("Saucer_Bullet_Speed_SpinEdit", 1, 1000, 1, 45, "Bullet Speed :", Page_Saucer, 9,
-         &F::Saucer_Bullet_Speed_SpinEdit),
+         &F::Saucer_Bullet_Speed_SpinEdit)
+        .pushes(to_types<&T::Set_Max_Speed, Saucer_Bullet>),
     radio("Saucer_Alignment_RadioGroup", 0, "Saucer Alignment :", Alignments, 3, Page_Saucer, 14,
           &F::Saucer_Alignment_RadioGroup, &F::Number_Of_Saucers_On_Screen_At_Once_SpinEditChange),
     spin("Saucer_Gun_Reload_Millisec_SpinEdit", 20, 5000, 10, 1000, "Gun Reload Time (Millisec) :", Page_Saucer, 7,
-         &F::Saucer_Gun_Reload_Millisec_SpinEdit),
+         &F::Saucer_Gun_Reload_Millisec_SpinEdit)
+        .pushes(to_types<&T::Set_Gun_Reload_Millisec, Saucer>),
     spin("Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit", 20, 5000, 10, 500, "Bullet Travel Distance (Pixels) :",
-         Page_Saucer, 10, &F::Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit),
+         Page_Saucer, 10, &F::Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit)
+        .pushes(to_types<&T::Set_Bullet_Travel_Distance, Saucer_Bullet>),
     spin("Saucer_Intentional_Bullet_Error_Degrees_SpinEdit", 0, 100, 1, 25,
          "Intentional Error in Bullet Trajectory (Degrees) :", Page_Saucer, 11,
-         &F::Saucer_Intentional_Bullet_Error_Degrees_SpinEdit),
+         &F::Saucer_Intentional_Bullet_Error_Degrees_SpinEdit)
+        .pushes(to_types<&T::Set_Intentional_Bullet_Error_Degrees, Saucer>),
     spin("Saucer_Death_Delay_Millisec_SpinEdit", 20, 5000, 10, 2500, "Saucer Death Delay (Millisec) :", Page_Saucer, 12,
          &F::Saucer_Death_Delay_Millisec_SpinEdit),
     spin("Saucer_Hit_Points_SpinEdit", 1, 1000, 1, 1, "Saucer Hit Points :", Page_Saucer, 13,
-         &F::Saucer_Hit_Points_SpinEdit),
+         &F::Saucer_Hit_Points_SpinEdit)
+        .pushes(to_types<&T::Set_Hit_Points, Saucer>),
     {"Settings_PageControl", K::Page, 0, 4, 1, 0, "", -1, -1},
     spin("Air_Resistance_Friction_SpinEdit", 0, 1000, 1, 0, "Air Resistance / Friction :", Page_General, 0,
-         &F::Air_Resistance_Friction_SpinEdit),
+         &F::Air_Resistance_Friction_SpinEdit)
+        .pushes(to_engine<&T::Set_Air_Resistance_Friction>),
     check("FPS_Limit_CheckBox", 1, "Limit the Frames Per Second", Page_General, 3, &F::FPS_Limit_CheckBox, &F::FPS_Limit_CheckBoxClick, true),
     check("Show_Speed_and_Status_Boxes_CheckBox", 0, "Show Speed, Angle, Thrust, etc Information", Page_General, 4,
           &F::Show_Speed_and_Status_Boxes_CheckBox, &F::Show_Speed_and_Status_Boxes_CheckBoxClick, true),
@@ -138,7 +215,8 @@ const Setting_Row Rows[] = {
     check("Disable_Collission_Detection_CheckBox", 0, "Disable Collision Detection", Page_General, 8,
           &F::Disable_Collission_Detection_CheckBox, &F::Disable_Collission_Detection_CheckBoxClick, true),
     spin("Flash_Screen_For_Millisec_SpinEdit", 20, 5000, 10, 100, "Flash Screen for Millisec :", Page_General, 2,
-         &F::Flash_Screen_For_Millisec_SpinEdit),
+         &F::Flash_Screen_For_Millisec_SpinEdit)
+        .pushes(to_engine<&T::Set_Flash_Screen_For_Millisec>),
     radio("Initial_Saucer_Positioning_RadioGroup", 0, " Initial Saucer Positioning : ", Positionings, 1, Page_General,
           10, &F::Initial_Saucer_Positioning_RadioGroup),
     radio("Next_Game_Type_RadioGroup", 0, " Game Type (When you start the next game) : ", Game_Types, 1, Page_General,
@@ -147,10 +225,16 @@ const Setting_Row Rows[] = {
           Page_General, 9, &F::Show_Attraction_Panel_Start_Button_etc_CheckBox, &F::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick),
 };
 
-static_assert(std::size(Rows) == 48, "the settings section holds 48 keys");
+static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");
 
 }  // namespace
 
 std::span<const Setting_Row> Settings_Rows() { return Rows; }
+
+const Setting_Row* Find_Setting(std::string_view name) {
+  for (const Setting_Row& row : Rows)
+    if (name == row.name) return &row;
+  return nullptr;
+}
 
 }  // namespace orbivar

@@ -1,20 +1,31 @@
-// Every key of the settings section and the control it fills, in the order the
-// file holds them: one table builds the controls and drives loading and saving.
+// Every key of the settings section, one row each: the control it fills and where
+// its value goes. The rows build the window and drive load, save, Defaults and the value push.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "settings/Orbivar_Settings_Formp.h"
 
 namespace orbivar {
 
+class TAnimation;
+struct Sprite_Type_Numbers;
+
 inline constexpr const char* Settings_Section = "Orbivar_Settings";
+
+// The keys a Windows copy of the game reads; rows after these are ours alone.
+inline constexpr std::size_t Shared_Settings_Keys = 48;
 
 enum class Setting_Kind { Spin_Edit, Check_Box, Radio_Group, Key, Page };
 
 // Pages of the settings window, in tab order.
 enum Settings_Page : int { Page_General, Page_Rocket, Page_Saucer, Page_Rocket_Controls, Page_Credits };
+
+// Hands a setting's value to the engine: part of the value push, run for every
+// row that has one whenever a value that the engine holds changes.
+using Value_Push = void (*)(TAnimation& engine, const Sprite_Type_Numbers& types, int value);
 
 struct Setting_Row {
   const char* name;
@@ -35,8 +46,25 @@ struct Setting_Row {
   void (TSettings_Form::*handler)() = nullptr;
   // After loading, run the control's click handler even when its state did not change.
   bool click_after_load = false;
+  // Where the value goes in the engine, or null when a handler or the cabinet takes it.
+  Value_Push push = nullptr;
+  const char* hint = "";  // the control's tool tip
+
+  constexpr Setting_Row pushes(Value_Push to) const {
+    Setting_Row row = *this;
+    row.push = to;
+    return row;
+  }
+  constexpr Setting_Row hinted(const char* text) const {
+    Setting_Row row = *this;
+    row.hint = text;
+    return row;
+  }
 };
 
 std::span<const Setting_Row> Settings_Rows();
+
+// The row of the key with this name, or null.
+const Setting_Row* Find_Setting(std::string_view name);
 
 }  // namespace orbivar

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -15,26 +16,35 @@ class Cabinet_Settings {
   virtual QWidget* Window() = 0;
   virtual QWidget* Keyboard_Controls_Window() = 0;
 
-  virtual int Next_Game_Type() const = 0;
-  virtual void Set_Next_Game_Type(int item_index) = 0;
-  virtual int Game_Time_Limit() const = 0;
+  // Any setting of the settings table by its key name; setting one runs its
+  // control's handler as a player's change would.
+  virtual int Value(std::string_view setting) const = 0;
+  virtual void Set_Value(std::string_view setting, int value) = 0;
+
+  int Next_Game_Type() const { return Value("Next_Game_Type_RadioGroup"); }
+  void Set_Next_Game_Type(int item_index) { Set_Value("Next_Game_Type_RadioGroup", item_index); }
+  int Game_Time_Limit() const { return Value("Game_Time_Limit_In_Seconds_SpinEdit"); }
+  int Player_Death_Delay() const { return Value("Player_Death_Delay_Millisec_SpinEdit"); }
+  int Saucer_Death_Delay() const { return Value("Saucer_Death_Delay_Millisec_SpinEdit"); }
+  int Saucer_Reinstate_Threshold() const { return Value("Saucer_Reinstate_All_When_Number_Equals_SpinEdit"); }
+  bool One_Button(int player) const {
+    return Value(player == 1 ? "P1_One_Button_Game_CheckBox" : "P2_One_Button_Game_CheckBox") != 0;
+  }
+  bool Sound_Effects_Enabled() const { return Value("Enable_Sound_Effects_CheckBox") != 0; }
+  bool Show_Read_Outs() const { return Value("Show_Speed_and_Status_Boxes_CheckBox") != 0; }
+  bool Show_Artwork() const { return Value("Show_Attraction_Panel_Start_Button_etc_CheckBox") != 0; }
+  // Runs the box's click handler (which re-lays the cabinet out) when the state changes.
+  void Set_Show_Artwork(bool shown) { Set_Value("Show_Attraction_Panel_Start_Button_etc_CheckBox", shown ? 1 : 0); }
+  int Number_Of_Saucers() const { return Value("Number_Of_Saucers_On_Screen_At_Once_SpinEdit"); }
+  int Distance_Between_Saucers() const { return Value("Distance_Between_Saucers_SpinEdit"); }
+  int Saucer_Alignment() const { return Value("Saucer_Alignment_RadioGroup"); }
+  int Initial_Saucer_Positioning() const { return Value("Initial_Saucer_Positioning_RadioGroup"); }
+
+  // The game clock and the pause flag: run-time state, kept beside the settings but never saved.
   virtual int Game_Time_Elapsed() const = 0;
   virtual void Set_Game_Time_Elapsed(int seconds) = 0;
   virtual bool Paused() const = 0;
   virtual void Set_Paused(bool paused) = 0;
-  virtual int Player_Death_Delay() const = 0;
-  virtual int Saucer_Death_Delay() const = 0;
-  virtual int Saucer_Reinstate_Threshold() const = 0;
-  virtual bool One_Button(int player) const = 0;
-  virtual bool Sound_Effects_Enabled() const = 0;
-  virtual bool Show_Read_Outs() const = 0;
-  virtual bool Show_Artwork() const = 0;
-  // Runs the box's click handler (which re-lays the cabinet out) when the state changes.
-  virtual void Set_Show_Artwork(bool shown) = 0;
-  virtual int Number_Of_Saucers() const = 0;
-  virtual int Distance_Between_Saucers() const = 0;
-  virtual int Saucer_Alignment() const = 0;
-  virtual int Initial_Saucer_Positioning() const = 0;
   virtual std::string Player_1_Rotate_Clockwise_Key_Text() const = 0;
 
   virtual void Load_Settings(const std::string& file_name) = 0;

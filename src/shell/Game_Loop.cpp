@@ -28,6 +28,7 @@ class Tick_Guard {
 void TMainForm1::Set_Mode(std::uint16_t mode) {
   Game_Mode_RadioGroup->ItemIndex = mode;
   game_mode_ = mode;
+  tell_screensaver();
 }
 
 // In order: paused -> one-button thrust -> time limit -> returns -> losses ->
@@ -37,6 +38,7 @@ void TMainForm1::Game_Loop_ButtonClick() {
   if (!guard.entered() || !The_Animation || !settings_) return;
   ++Ticks_Run;
   if (Tick_Observer) Tick_Observer();
+  tell_screensaver();
   TAnimation& engine = *The_Animation;
   if (running() && settings_->Paused()) {
     services_.pump.process_pending();

@@ -1,6 +1,5 @@
 #include "shell/Orbivar_Splash_Screenp.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/Data_Files.h"
+#include "platform/widgets/Desktop_Opener.h"
 
 namespace orbivar {
 
@@ -102,8 +102,7 @@ void TOrbivar_Splash_Screen_Form::Timer2Timer() {
 
 // There is no web site: the link opens the help document beside the program.
 void TOrbivar_Splash_Screen_Form::WEB_Link_LabelClick() {
-  const std::string help = Data_Files(program_folder_).resolve("Orbivar.PDF");
-  if (file_exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help)));
+  Open_With_Desktop(QString::fromStdString(Data_Files(program_folder_).resolve_document("Orbivar.PDF")));
 }
 
 void TOrbivar_Splash_Screen_Form::set_range(int minimum, int maximum) { ProgressBar1->setRange(minimum, maximum); }

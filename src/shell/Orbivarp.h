@@ -22,6 +22,7 @@
 #include "engine/Game_Sprite_Types.h"
 #include "settings/Main_Window_Link.h"
 #include "shell/Cabinet_Settings.h"
+#include "shell/Screensaver_Inhibitor.h"
 #include "shell/Shell_Services.h"
 
 class QGroupBox;
@@ -160,6 +161,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::string Help_File;
   std::uint64_t Ticks_Run = 0;  // ticks that got past the re-entry guard
   std::function<void()> Tick_Observer;  // told at the start of every tick that runs
+  // Kept off while a game runs unpaused; a test may hand in one on a bus of its own.
+  Screensaver_Inhibitor& Screensaver() { return *screensaver_; }
+  void Use_Screensaver(std::unique_ptr<Screensaver_Inhibitor> inhibitor) { screensaver_ = std::move(inhibitor); }
 
   // ---- What a recorded or scripted run changes --------------------------------------------
   // Seeds the engine's generator when it is created, in place of the clock.
@@ -221,6 +225,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void run_formation_step();
   void apply_window_bounds(int top, int left, int height, int width);
   std::string data_file(const std::string& relative_name) const;
+  void tell_screensaver() { screensaver_->Set_Game_Running(in_game() && settings_ && !settings_->Paused()); }
 
   Shell_Services services_;
   Sprite_Type_Numbers types_;
@@ -229,6 +234,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   QPointer<TOrbivar_Splash_Screen_Form> splash_;
   std::vector<QObject*> components_;
   bool in_tick_ = false;
+  std::unique_ptr<Screensaver_Inhibitor> screensaver_ = std::make_unique<Screensaver_Inhibitor>();
 };
 
 }  // namespace orbivar

@@ -14,6 +14,7 @@ constexpr std::int32_t Key_Pause = 19;
 void TMainForm1::Pause_Game_ButtonClick() {
   if (!running() || !settings_ || !The_Animation) return;
   settings_->Set_Paused(true);
+  tell_screensaver();
   The_Animation->Set_Sound_Effects_Enabled(0);
   services_.pump.process_pending();
   Frames_Per_Second_Timer->stop();

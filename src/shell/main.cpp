@@ -1,7 +1,9 @@
 // The game's entry: reads the options, builds the application's four windows in
 // their fixed order and runs the message loop, for play, a recording or a replay.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,10 +25,6 @@
 #include "shell/Settings_Form_Adapter.h"
 #include "shell/Settings_Location.h"
 #include "shell/Timed_Demo.h"
-
-#ifndef ORBIVAR_DEVELOPER_FOLDER
-#define ORBIVAR_DEVELOPER_FOLDER "."
-#endif
 
 int main(int argc, char** argv) {
   using namespace orbivar;
@@ -51,6 +49,8 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbivar Simulator");
+  // Lets the desktop match the window to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName("io.github.orbivar.Orbivar");
   const bool driven = !replay_file.empty() || !run.record_file.empty();
   Steady_Clock steady_clock;
   Virtual_Clock virtual_clock;
@@ -60,8 +60,15 @@ int main(int argc, char** argv) {
   Qt_Messages boxes;
   Stderr_Messages quiet;  // a timed run must never wait for a click
   Message_Sink& messages = run.timedemo_ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
-  const std::string folder = Data_Files::executable_folder();
-  const std::string settings_file = Choose_Settings_File_Path(folder);
+  const std::string program_folder = Data_Files::executable_folder();
+  const std::string folder = Data_Files::find_data_folder(program_folder);
+  // The installed icon theme's, or the build folder's own copy when run from there.
+  QApplication::setWindowIcon(QIcon::fromTheme(
+      "io.github.orbivar.Orbivar",
+      QIcon(QString::fromStdString(folder) + "/icons/hicolor/256x256/apps/io.github.orbivar.Orbivar.png")));
+  const std::string settings_path = Choose_Settings_File_Path(program_folder);
+  // The frame-sheet tool writes where the settings go: a folder the player can write.
+  const std::string developer_folder = std::filesystem::path(settings_path).parent_path().string();
   Shell_Services services{driven ? static_cast<Clock&>(virtual_clock) : steady_clock,
                           messages,
                           pump,
@@ -69,8 +76,8 @@ int main(int argc, char** argv) {
                           [] { return Open_Default_Sound_Device(); },
                           Virtual_Key_Code,
                           folder,
-                          settings_file,
-                          ORBIVAR_DEVELOPER_FOLDER};
+                          settings_path,
+                          developer_folder};
 
   TMainForm1 main_form(services);
   TSettings_Form settings_form(main_form, messages);
@@ -90,7 +97,7 @@ int main(int argc, char** argv) {
   else if (!run.playback_file.empty())
     session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);
   else if (!run.record_file.empty())
-    session = std::make_unique<Game_Recorder>(main_form, run.record_file, settings_file, steady_clock, virtual_clock,
+    session = std::make_unique<Game_Recorder>(main_form, run.record_file, settings_path, steady_clock, virtual_clock,
                                               scripted_keys, live_keys, messages);
   main_form.show();
   const int result = app.exec();

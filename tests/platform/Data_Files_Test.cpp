@@ -51,6 +51,34 @@ TEST_F(Data_Files_Test, AMissingFolderKeepsTheRestOfTheNameAsWritten) {
   EXPECT_TRUE(orbivar::file_exists(files.resolve("Bitmaps\\Rocket.bmp")));
 }
 
+// A copy installed under a prefix keeps the program in bin/ and its files under
+// share/; a self-contained folder (or the build folder) keeps them beside it.
+TEST_F(Data_Files_Test, FindsTheDataBesideTheProgramFirstThenUnderShare) {
+  const fs::path prefix = root / "usr";
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(prefix / "share" / "orbivar" / "Bitmaps");
+  fs::create_directories(prefix / "share" / "doc" / "orbivar");
+  std::ofstream(prefix / "share" / "doc" / "orbivar" / "Orbivar.PDF") << "x";
+  std::ofstream(root / "Orbivar.PDF") << "x";
+  fs::create_directories(root / "empty");
+
+  struct Case {
+    fs::path program_folder, data_folder;
+  } cases[] = {
+      {root, root},                                       // self-contained
+      {prefix / "bin", prefix / "share" / "orbivar"},     // installed
+      {root / "empty", root / "empty"},                   // nothing anywhere: as before
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(fs::path(Data_Files::find_data_folder(c.program_folder.string())), c.data_folder) << c.program_folder;
+
+  EXPECT_EQ(fs::path(Data_Files(root.string()).resolve_document("orbivar.pdf")), root / "Orbivar.PDF");
+  EXPECT_EQ(fs::path(Data_Files((prefix / "share" / "orbivar").string()).resolve_document("Orbivar.PDF")),
+            prefix / "share" / "doc" / "orbivar" / "Orbivar.PDF");
+  EXPECT_EQ(fs::path(Data_Files((root / "empty").string()).resolve_document("Orbivar.PDF")),
+            root / "empty" / "Orbivar.PDF");
+}
+
 TEST(Data_Files, ExecutableFolderHoldsTheRunningProgram) {
   fs::path folder = Data_Files::executable_folder();
   EXPECT_TRUE(fs::exists(folder / "orbivar_platform_tests"));

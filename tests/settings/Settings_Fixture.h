@@ -65,7 +65,10 @@ class Settings_Test : public ::testing::Test {
     link->types = {1, 2, 3, 4, 5, 6, 7, 8};
     engine_messages.entries.clear();
     form = std::make_unique<TSettings_Form>(*link, messages);
-    form->Open_Document = [this](const QString& path) { opened.push_back(path.toStdString()); };
+    form->Open_Document = [this](const QString& path) {
+      opened.push_back(path.toStdString());
+      return desktop_opens;
+    };
   }
 
   std::string path(const char* name) const { return folder.filePath(name).toStdString(); }
@@ -109,6 +112,7 @@ class Settings_Test : public ::testing::Test {
   std::unique_ptr<TAnimation> engine;
   std::unique_ptr<TSettings_Form> form;
   std::vector<std::string> opened;
+  bool desktop_opens = true;  // what the desktop answers when asked to open a document
 };
 
 }  // namespace orbivar::testing

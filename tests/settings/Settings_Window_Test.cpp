@@ -6,8 +6,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTextBrowser>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "Settings_Fixture.h"
+#include "settings/Help_Window.h"
 
 namespace orbivar::testing {
 namespace {
@@ -201,6 +207,61 @@ TEST_F(Settings_Test, TheValuePushHandsEveryValueToTheEngine) {
   EXPECT_EQ(engine->Sprite_Types[5].Bullet_Kind, 2);
 }
 
+// Each spin edit the engine holds, set alone to an odd value, reaches exactly the
+// types it belongs to (types 1-2 rockets, 3 saucers, 4-5 rocket bullets, 6 saucer bullets).
+TEST_F(Settings_Test, EachEngineSettingReachesItsOwnTypesOnly) {
+  using Field = std::function<double(const TSprite_Types_Record&)>;
+  struct Case {
+    TSpinEdit* TSettings_Form::*edit;
+    int value;
+    std::vector<int> types;
+    Field field;
+  };
+  const Field thrust = [](const auto& t) { return t.Thrust_Power; };
+  const Field speed = [](const auto& t) { return t.Max_Speed * 10; };
+  const Field turn = [](const auto& t) { return t.Turn_Rate; };
+  const Field bullets = [](const auto& t) { return t.Max_Bullets_On_Screen; };
+  const Field reload = [](const auto& t) { return t.Gun_Reload_Millisec; };
+  const Field travel = [](const auto& t) { return t.Bullet_Travel_Distance; };
+  const Field hits = [](const auto& t) { return t.Hit_Points; };
+  const Field frames = [](const auto& t) { return t.Millisec_Between_Frames; };
+  const Field turn_every = [](const auto& t) { return t.Change_Direction_Every_Millisec; };
+  const Field turn_by = [](const auto& t) { return t.Change_Direction_Increment; };
+  const Field error = [](const auto& t) { return t.Intentional_Bullet_Error_Degrees; };
+  using F = TSettings_Form;
+  const Case cases[] = {
+      {&F::Player_Thrust_Power_SpinEdit, 17, {1, 2}, thrust},
+      {&F::Player_Max_Ship_Speed_SpinEdit, 57, {1, 2}, speed},
+      {&F::Player_Ship_Turn_Rate_SpinEdit, 13, {1, 2}, turn},
+      {&F::Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit, 6, {1, 2}, bullets},
+      {&F::Player_Bullet_Speed_SpinEdit, 77, {4, 5}, speed},
+      {&F::Player_Gun_Reload_Millisec_SpinEdit, 330, {1, 2}, reload},
+      {&F::Bullet_Travel_Distance_In_Pixels_SpinEdit, 610, {4, 5}, travel},
+      {&F::Rocket_Hit_Points_SpinEdit, 7, {1, 2}, hits},
+      {&F::Saucer_Speed_SpinEdit, 67, {3}, speed},
+      {&F::Saucer_Millisec_Between_Frames_of_Animation_SpinEdit, 270, {3}, frames},
+      {&F::Saucer_Change_Direction_Every_Millisec_SpinEdit, 1230, {3}, turn_every},
+      {&F::Saucer_Change_Direction_Increment_SpinEdit, 30, {3}, turn_by},
+      {&F::Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit, 5, {3}, bullets},
+      {&F::Saucer_Bullet_Speed_SpinEdit, 87, {6}, speed},
+      {&F::Saucer_Gun_Reload_Millisec_SpinEdit, 1410, {3}, reload},
+      {&F::Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit, 930, {6}, travel},
+      {&F::Saucer_Intentional_Bullet_Error_Degrees_SpinEdit, 11, {3}, error},
+      {&F::Saucer_Hit_Points_SpinEdit, 9, {3}, hits},
+  };
+  for (const Case& c : cases) {
+    TSpinEdit* edit = form.get()->*c.edit;
+    std::array<double, 9> before{};
+    for (int t = 1; t <= 8; ++t) before[static_cast<std::size_t>(t)] = c.field(engine->Sprite_Types[t]);
+    edit->Set_Value(c.value);
+    for (int t = 1; t <= 8; ++t) {
+      const bool own = std::find(c.types.begin(), c.types.end(), t) != c.types.end();
+      EXPECT_DOUBLE_EQ(c.field(engine->Sprite_Types[t]), own ? c.value : before[static_cast<std::size_t>(t)])
+          << edit->objectName().toStdString() << ", type " << t;
+    }
+  }
+}
+
 TEST_F(Settings_Test, TheSaucerCountAndTheReinstateValueKeepEachOtherInStep) {
   // Raising the reinstate value to the number of saucers raises the number.
   form->Number_Of_Saucers_On_Screen_At_Once_SpinEdit->Set_Value(5);
@@ -285,6 +346,66 @@ TEST_F(Settings_Test, HelpAndTheLinksOpenTheDocumentBesideTheProgramOnly) {
   ASSERT_EQ(opened.size(), 4u);
   for (const std::string& document : opened) EXPECT_EQ(document, path("orbivar.pdf"));
   EXPECT_FALSE(form->PayPal_Donations_Label->isVisibleTo(form.get()));
+}
+
+// Where the desktop cannot show the PDF, Help says so, naming the file, and shows
+// the same guide in the game's own window; the HTML pages come from the build.
+TEST_F(Settings_Test, HelpFallsBackToTheGamesOwnGuideWindow) {
+  struct Case {
+    const char* what;
+    bool pdf, desktop_opens, guide;
+    const char* reason;  // in the message; nullptr: no message
+    bool window;
+  } cases[] = {
+      {"a PDF viewer", true, true, true, nullptr, false},
+      {"no PDF viewer", true, false, true, "no program to show PDF files", true},
+      {"no PDF", false, true, true, "the file is missing", true},
+      {"no PDF and no guide", false, true, false, "the file is missing", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(folder.path()).removeRecursively();
+    QDir().mkpath(folder.path());
+    if (c.pdf) write_file(path("Orbivar.PDF"), "%PDF-1.4\n");
+    if (c.guide) {
+      QDir().mkpath(folder.filePath("help"));
+      for (const char* name : {"Orbivar.html", "cabinet.png", "rocket1.png", "rocket2.png", "saucer.png"})
+        ASSERT_TRUE(QFile::copy(QString(ORBIVAR_BUILD_DIR) + "/help/" + name, folder.filePath("help/") + name));
+    }
+    form = std::make_unique<TSettings_Form>(*link, messages);
+    form->Open_Document = [this](const QString& document) {
+      opened.push_back(document.toStdString());
+      return desktop_opens;
+    };
+    desktop_opens = c.desktop_opens;
+    messages.entries.clear();
+
+    form->Help_BitBtn->click();
+    if (c.reason == nullptr) {
+      EXPECT_TRUE(messages.entries.empty());
+    } else {
+      ASSERT_EQ(messages.entries.size(), 1u);
+      const std::string& text = messages.entries[0].text;
+      EXPECT_NE(text.find("\"" + path("Orbivar.PDF") + "\" could not be opened"), std::string::npos) << text;
+      EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+      EXPECT_EQ(text.find('\n'), std::string::npos) << "one line: " << text;
+    }
+    Help_Window* window = form->Help_Window_Shown();
+    ASSERT_EQ(window != nullptr && window->isVisible(), c.window);
+    if (!c.window) continue;
+    const QString shown = window->Browser->toPlainText();
+    EXPECT_TRUE(shown.contains("One-switch play")) << shown.left(200).toStdString();
+    EXPECT_TRUE(shown.contains("The settings window"));
+    EXPECT_FALSE(window->Browser->loadResource(QTextDocument::ImageResource, QUrl("cabinet.png")).isNull());
+    if (c.pdf) {
+      QCoreApplication::processEvents();
+      QDir().mkpath(QString(ORBIVAR_BUILD_DIR) + "/test-output");
+      EXPECT_TRUE(window->grab().save(QString(ORBIVAR_BUILD_DIR) + "/test-output/help-window.png"));
+    }
+    // A second Help reuses the one window.
+    form->Help_BitBtn->click();
+    EXPECT_EQ(form->Help_Window_Shown(), window);
+  }
 }
 
 TEST_F(Settings_Test, LoadAndSaveButtonsUseTheChosenFileAndDoNothingWhenCancelled) {

@@ -52,7 +52,10 @@ class Cabinet_Test : public ::testing::Test {
                             scratch.path().toStdString()};
     main = std::make_unique<TMainForm1>(services);
     settings_form = std::make_unique<TSettings_Form>(*main, messages);
-    settings_form->Open_Document = [this](const QString& path) { opened.push_back(path.toStdString()); };
+    settings_form->Open_Document = [this](const QString& path) {
+      opened.push_back(path.toStdString());
+      return true;
+    };
     splash = std::make_unique<TOrbivar_Splash_Screen_Form>(ORBIVAR_BUILD_DIR);
     keyboard = std::make_unique<TKeyboard_Controls_Form>();
     settings_form->Set_Keyboard_Controls_Form(keyboard.get());
