@@ -28,6 +28,8 @@ Game_Playback::Game_Playback(TMainForm1& main_form, Input_Script script, Virtual
 
 Game_Playback::~Game_Playback() = default;
 
+std::uint32_t Game_Playback::ticks_shown() const { return driver_ ? driver_->tick() : 0; }
+
 void Game_Playback::begin() {
   driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
   arm_next_step();
@@ -46,7 +48,7 @@ void Game_Playback::viewer_key(std::int32_t code) {
 }
 
 void Game_Playback::step() {
-  if (finished_) return;
+  if (finished_ || !driver_) return;
   if (viewer_paused_) {
     if (!main_form_.Pause_Game_GroupBox->isHidden()) {
       pacer_.start(static_cast<int>(driver_->tick_interval_ms()));

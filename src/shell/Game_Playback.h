@@ -23,10 +23,12 @@ class Game_Playback final : public QObject {
   ~Game_Playback() override;
 
   bool finished() const { return finished_; }
+  std::uint32_t ticks_shown() const;
+  // One tick of the recording; its own timer calls it at the recorded pace.
+  void step();
 
  private:
   void begin();
-  void step();
   void viewer_key(std::int32_t code);
   void arm_next_step();
   void finish();

@@ -14,6 +14,7 @@
 #include "platform/widgets/Virtual_Keys.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
+#include "shell/Game_Playback.h"
 #include "shell/Game_Recorder.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
@@ -166,6 +167,38 @@ TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {
   // The pause came with the ninth second (tick 300 reads 9000 ms); the last frame, one tick earlier, showed 8.
   EXPECT_EQ(first.rfind("state: mode 2, paused 1, clock 9, digits ", 0), 0u) << first;
   EXPECT_NE(first.find(" 8, panel -"), std::string::npos) << first;
+}
+
+TEST_F(Replay, PlaybackHeedsOnlyTheViewersPauseAndEndsInTheDemo) {
+  const Input_Script_Result parsed = parse_input_script("orbivar-input 1\n2 down 32\n3 up 32\n40 clock 1500\n");
+  ASSERT_EQ(parsed.error, "");
+  Driven_Cabinet cabinet(write("plain.ini", ""));
+  Game_Playback playback(*cabinet.main, parsed.script, cabinet.clock, cabinet.keys, cabinet.live);
+  cabinet.start();
+  for (int i = 0; i < 10; ++i) playback.step();
+  const std::uint32_t shown = playback.ticks_shown();
+  EXPECT_EQ(cabinet.main->Game_Mode(), Mode_One_Player) << "the recorded press started the game";
+  cabinet.key(Qt::Key_Space, true);  // the viewer's keys are not the recorded player's
+  cabinet.key(Qt::Key_Space, false);
+  EXPECT_FALSE(cabinet.keys.is_down(32));
+  cabinet.key(Qt::Key_Escape, true);
+  cabinet.key(Qt::Key_Escape, false);
+  EXPECT_TRUE(cabinet.settings->Paused());
+  const std::uint32_t clock_at_pause = cabinet.clock.now_ms();
+  for (int i = 0; i < 5; ++i) playback.step();
+  EXPECT_EQ(playback.ticks_shown(), shown) << "the viewer's pause holds the showing still";
+  EXPECT_EQ(cabinet.clock.now_ms(), clock_at_pause);
+  cabinet.key(Qt::Key_Escape, true);
+  cabinet.key(Qt::Key_Escape, false);
+  for (int i = 0; i < 100 && !playback.finished(); ++i) playback.step();
+  ASSERT_TRUE(playback.finished());
+  EXPECT_EQ(playback.ticks_shown(), 40u);
+  EXPECT_EQ(cabinet.main->Game_Mode(), Mode_Demo) << "the demo resumes";
+  // The live keys and real time are the game's again.
+  cabinet.key(Qt::Key_Space, true);
+  EXPECT_TRUE(cabinet.keys.is_down(32));
+  EXPECT_TRUE(cabinet.clock.is_free());
+  EXPECT_TRUE(cabinet.main->Keep_Settings_File);
 }
 
 }  // namespace
