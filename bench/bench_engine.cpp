@@ -39,20 +39,18 @@ struct Bench_Engine : bench::Game_Engine {
       add(kinds[i % 8], (i * 7919) % (w - 50), (i * 104729) % (h - 50), (i * 35) % 360);
   }
 
-  double frame_us(bool flash) {
-    auto one = [&] {
-      if (flash) {
-        engine->Set_Flash_Screen_For_Millisec(1000000);
-        engine->Flash_Active = 1;
-        engine->Flash_Start_Tick = clock.now_ms();
-      }
-      engine->Animate_Frame(nullptr, 42);
-    };
-    for (int i = 0; i < 5; ++i) one();
-    return bench::median_us(one, 61);
+  double ratio(bool flash) {
+    return bench::steady_ratio_vs_memcpy(
+        [&] {
+          if (flash) {
+            engine->Set_Flash_Screen_For_Millisec(1000000);
+            engine->Flash_Active = 1;
+            engine->Flash_Start_Tick = clock.now_ms();
+          }
+          engine->Animate_Frame(nullptr, 42);
+        },
+        engine->Back_Buffer_Bitmap.byte_size());
   }
-
-  double ratio(bool flash) { return frame_us(flash) / bench::memcpy_us(engine->Back_Buffer_Bitmap.byte_size()); }
 };
 
 // A factory game at the cabinet's design size: a formation of saucers, two
@@ -93,7 +91,7 @@ double compose_1080p_flash_grey() {
 }
 
 double startup_ms() {
-  return bench::median_us([] { Bench_Engine b(484, 316); }, 11) / 1000.0;
+  return bench::steady_us([] { bench::Game_Engine b(484, 316); }) / 1000.0;
 }
 
 const bench::Register design("compose_design_vs_memcpy", compose_design, 10);

@@ -1,46 +1,22 @@
-// Runs every registered figure and prints "name: value" lines, in registration order.
+// Runs every registered figure (or those whose name holds the first argument)
+// and prints one "name: value" line for each, in the figures' order.
 #include "Bench_Registry.h"
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <string>
 
 #include <QGuiApplication>
-#include <benchmark/benchmark.h>
-
-namespace bench {
-
-std::vector<Figure>& figures() {
-  static std::vector<Figure> all;
-  return all;
-}
-
-double median_us(const std::function<void()>& fn, int repeats) {
-  std::vector<double> times;
-  times.reserve(static_cast<std::size_t>(repeats));
-  for (int i = 0; i < repeats; ++i) {
-    auto start = std::chrono::steady_clock::now();
-    fn();
-    auto stop = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-double memcpy_us(std::size_t bytes, int repeats) {
-  std::vector<unsigned char> a(bytes, 1), b(bytes, 2);
-  return median_us([&] {
-    std::memcpy(b.data(), a.data(), bytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-  }, repeats);
-}
-
-}  // namespace bench
 
 int main(int argc, char** argv) {
+  // glibc raises its thresholds for returning memory as large blocks are freed,
+  // so a figure measured after the 1080p ones would start up on memory that
+  // earlier figures left mapped. Fixed at their defaults, every figure sees
+  // memory as a freshly started game does, whatever ran before it.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   QGuiApplication::setAttribute(Qt::AA_Use96Dpi);
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication app(argc, argv);

@@ -1,10 +1,7 @@
 // Figures of the game rules: a whole frame at 1080p with a full table and
 // collisions on, against one memcpy of the back buffer; and the five rule steps
 // alone on that table, in microseconds.
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <vector>
 
 #include "Bench_Registry.h"
 #include "Bench_Game_Engine.h"
@@ -71,34 +68,23 @@ struct Rules_Bench : bench::Game_Engine {
     engine->Sprites_On_Screen_Count = saved_count;
   }
 
-  // Median time of `step` over fresh copies of the full table, restoring untimed.
-  template <typename Step>
-  double median_us(Step step, int repeats) {
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(repeats));
-    for (int r = 0; r < repeats; ++r) {
-      restore();
-      clock.advance(30);
-      const auto start = std::chrono::steady_clock::now();
-      step();
-      const auto stop = std::chrono::steady_clock::now();
-      times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+  // Every timed step starts from a fresh copy of the full table, a frame later.
+  void next_frame() {
+    restore();
+    clock.advance(30);
   }
 };
 
 double frame_with_rules_vs_memcpy() {
   Rules_Bench b;
-  const double frame = b.median_us([&] { b.engine->Animate_Frame(nullptr, 42); }, 61);
-  return frame / bench::memcpy_us(b.engine->Back_Buffer_Bitmap.byte_size());
+  return bench::steady_ratio_vs_memcpy([&] { b.engine->Animate_Frame(nullptr, 42); },
+                                       b.engine->Back_Buffer_Bitmap.byte_size(), [&] { b.next_frame(); });
 }
 
 double rules_alone_us() {
   Rules_Bench b;
   TAnimation& e = *b.engine;
-  return b.median_us(
+  return bench::steady_us(
       [&] {
         Read_Player_Controls(e);
         Move_Sprites(e);
@@ -106,7 +92,7 @@ double rules_alone_us() {
         Step_Animation_Frames(e);
         Detect_Collisions(e);
       },
-      201);
+      [&] { b.next_frame(); });
 }
 
 const bench::Register frame_with_rules("frame_1080p_full_with_rules_vs_memcpy", frame_with_rules_vs_memcpy, 20);

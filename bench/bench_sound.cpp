@@ -37,7 +37,7 @@ double sound_rules_frame_us() {
     sprite.Thrust_Command = static_cast<std::uint8_t>(s % 2);
     sprite.Rotate_Command = static_cast<std::uint8_t>(s % 3 == 1 ? 2 : 0);
   }
-  return bench::median_us([&] {
+  return bench::steady_us([&] {
     for (int s = engine.Sprites_On_Screen_Count; s >= 1; --s) {
       const auto slot = static_cast<std::uint16_t>(s);
       engine.Rotate_Sound_Rule(slot);
@@ -46,7 +46,7 @@ double sound_rules_frame_us() {
     }
     // Flip the commands so every frame both starts and stops loops.
     for (int s = 1; s <= engine.Sprites_On_Screen_Count; ++s) engine.Sprites_On_Screen[s].Thrust_Command ^= 1;
-  }, 2001);
+  });
 }
 
 const bench::Register sound_rules("sound_rules_frame_us", sound_rules_frame_us, 500);

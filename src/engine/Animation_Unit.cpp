@@ -277,7 +277,8 @@ void TAnimation::Remove_Sprite_From_Screen(std::uint16_t Slot, std::uint8_t Play
     if (Valid_Type(type.Explosion_Type)) {
       const TSprite_Types_Record& explosion = Sprite_Types[type.Explosion_Type];
       Add_Sprite_To_Screen(type.Explosion_Type, 1, sprite.X + (type.Frame_Width - explosion.Frame_Width) / 2,
-                           sprite.Y + (type.Frame_Height - explosion.Frame_Height) / 2, 0, 0, 0, 0, 0, 0, 0, 0);
+                           sprite.Y + (type.Frame_Height - explosion.Frame_Height) / 2, 0, 0, 0, Edge_None, 0,
+                           Control_Automatic, 0, 0);
     }
   }
   for (int s = Slot; s < Sprites_On_Screen_Count; ++s) Sprites_On_Screen[s] = Sprites_On_Screen[s + 1];

@@ -41,6 +41,31 @@ enum : std::uint8_t {
   Control_Fire = 7,
 };
 
+// How a type's frame index advances (Animation_Mode).
+enum : std::uint8_t {
+  Animation_Loop = 1,            // first to last, then round again
+  Animation_Back_And_Forth = 2,  // bounces between first and last
+  Animation_Bullet = 5,          // loops; the sprite also leaves once its travel distance is spent
+};
+
+// Frame_Variation_Mode: the saucers' chasing lights change pace and direction on their own clocks.
+enum : std::uint8_t {
+  Variation_None = 0,
+  Variation_Saucer_Lights = 3,
+};
+
+// What a sprite on screen does at the playfield's edges (Edge_Behaviour).
+enum : std::uint8_t {
+  Edge_None = 0,  // may leave for good (explosions)
+  Edge_Wrap = 3,
+};
+
+// How a sprite on screen moves (Control_Mode).
+enum : std::uint8_t {
+  Control_Automatic = 0,        // by its step, or by the saucer group
+  Control_Rotate_And_Thrust = 2,  // the players' rockets
+};
+
 // How a bullet type flies once fired (Bullet_Kind).
 enum : std::uint8_t {
   Bullet_Straight = 1,

@@ -9,9 +9,13 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 namespace orbivar {
@@ -50,8 +54,8 @@ class Stretch_Walk {
   long long den_, step_q_, step_r_, q_ = 0, r_ = 0;
 };
 
-// The three per-row kernels of sprite drawing, four pixels at a time where the
-// processor allows; the results are the plain bitwise ones either way.
+// The three per-row kernels of sprite drawing, four (or eight) pixels at a time
+// where the processor allows; the results are the plain bitwise ones either way.
 void and_row(Pixel* d, const Pixel* s, int n) {
   int i = 0;
 #if defined(__SSE2__)
@@ -76,7 +80,39 @@ void or_row(Pixel* d, const Pixel* s, int n) {
   for (; i < n; ++i) d[i] |= s[i];
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ORBIVAR_AVX2_ROWS 1
+// Eight pixels at a time where the processor has AVX2 (checked once at start).
+__attribute__((target("avx2"))) void mask_or_row_avx2(Pixel* d, const Pixel* m, const Pixel* s, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i kept = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i)),
+                                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m + i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                        _mm256_or_si256(kept, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i))));
+  }
+  for (; i + 4 <= n; i += 4) {
+    const __m128i kept = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_or_si128(kept, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))));
+  }
+  for (; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
+}
+// Asked during static initialisation, so the feature table is filled first.
+const bool Has_Avx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 void mask_or_row(Pixel* d, const Pixel* m, const Pixel* s, int n) {
+#if defined(ORBIVAR_AVX2_ROWS)
+  if (Has_Avx2) {
+    mask_or_row_avx2(d, m, s, n);
+    return;
+  }
+#endif
   int i = 0;
 #if defined(__SSE2__)
   for (; i + 4 <= n; i += 4) {
@@ -118,11 +154,13 @@ int border_at_or_after(const Pixel* r, int from, int end, Pixel border) {
   return i;
 }
 
+// Only target rows in [first_row, end_row) are written.
 template <typename Op>
-void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op) {
+void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op, int first_row = 0,
+               int end_row = std::numeric_limits<int>::max()) {
   const int tw = t.width(), th = t.height(), sw = s.width(), sh = s.height();
   if (tw <= 0 || th <= 0 || sw <= 0 || sh <= 0 || target.empty() || source.empty()) return;
-  const int y_begin = std::max(t.top, 0), y_end = std::min(t.bottom, target.height());
+  const int y_begin = std::max({t.top, 0, first_row}), y_end = std::min({t.bottom, target.height(), end_row});
   if (tw == sw && th == sh) {
     // Same size: the usable columns form one run, so the inner loop is plain.
     const int shift_x = s.left - t.left, shift_y = s.top - t.top;
@@ -150,6 +188,10 @@ void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op) {
   }
 }
 
+bool whole_picture(Rect r, const Bitmap& b) {
+  return r.left == 0 && r.top == 0 && r.right == b.width() && r.bottom == b.height();
+}
+
 std::uint32_t read_u32(const unsigned char* p) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
@@ -170,6 +212,57 @@ bool rows_are_complete(const unsigned char* data, std::size_t size) {
          static_cast<long long>(size);
 }
 
+// The layout of every picture the game ships and saves: a 40-byte header, 24
+// bits a pixel, uncompressed, rows bottom-up straight after the header. Those
+// are decoded here, several times faster than through QImage's reader, which
+// keeps every other layout.
+constexpr std::uint32_t Plain_Pixel_Offset = 54;
+
+bool plain_24_bit(const unsigned char* head, std::size_t head_size) {
+  return head_size >= Plain_Pixel_Offset && read_u32(head + 10) == Plain_Pixel_Offset && read_u32(head + 14) == 40 &&
+         (head[26] | head[27] << 8) == 1 && (head[28] | head[29] << 8) == 24 && read_u32(head + 30) == 0 &&
+         static_cast<std::int32_t>(read_u32(head + 18)) > 0 && static_cast<std::int32_t>(read_u32(head + 22)) > 0;
+}
+
+// Reads a plain 24-bit picture of width x height from `device` (which can
+// seek) as `target_width` x `target_height` 0xFFRRGGBB pixels, top row first,
+// stretched as copy_rect stretches (nearest pixel). Only the pixels the target
+// shows are converted, and the rows are read a few at a time, so a large
+// picture shown small costs little. False when the rows cannot be read.
+bool read_plain_24_bit(QIODevice& device, int width, int height, int target_width, int target_height,
+                       std::vector<Pixel>& pixels) {
+  constexpr std::size_t Chunk_Bytes = 64 * 1024;
+  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  const int rows_per_chunk = static_cast<int>(std::max<std::size_t>(1, Chunk_Bytes / stride));
+  std::vector<unsigned char> chunk(stride * static_cast<std::size_t>(std::min(rows_per_chunk, height)));
+  std::vector<std::size_t> column_byte(static_cast<std::size_t>(target_width));
+  for (int x = 0; x < target_width; ++x) column_byte[x] = 3 * static_cast<std::size_t>(stretch_index(x, target_width, width));
+  if (!device.seek(Plain_Pixel_Offset)) return false;
+  pixels.resize(static_cast<std::size_t>(target_width) * target_height);
+  // The file holds the bottom row first, so the target is filled bottom up.
+  int y = target_height - 1;
+  for (int first = 0; first < height && y >= 0; first += rows_per_chunk) {
+    const int rows = std::min(rows_per_chunk, height - first);
+    const auto bytes = static_cast<qint64>(stride * static_cast<std::size_t>(rows));
+    if (device.read(reinterpret_cast<char*>(chunk.data()), bytes) != bytes) return false;
+    for (; y >= 0; --y) {
+      const int file_row = height - 1 - stretch_index(y, target_height, height);
+      if (file_row >= first + rows) break;
+      const unsigned char* from = chunk.data() + stride * static_cast<std::size_t>(file_row - first);
+      Pixel* to = pixels.data() + static_cast<std::size_t>(target_width) * y;
+      if (target_width == width) {
+        for (int x = 0; x < width; ++x, from += 3) to[x] = Black | Pixel(from[2]) << 16 | Pixel(from[1]) << 8 | from[0];
+      } else {
+        for (int x = 0; x < target_width; ++x) {
+          const unsigned char* p = from + column_byte[x];
+          to[x] = Black | Pixel(p[2]) << 16 | Pixel(p[1]) << 8 | p[0];
+        }
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill_colour) {
@@ -181,7 +274,9 @@ void Bitmap::set_size(int width, int height) {
   width_ = width > 0 ? width : 0;
   height_ = height > 0 ? height : 0;
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, Black);
+  // Zeroing then filling runs at memory speed where assigning pixel by pixel does not.
+  pixels_.resize(static_cast<std::size_t>(width_) * height_);
+  fill(Black);
 }
 
 void Bitmap::release() {
@@ -206,6 +301,13 @@ void Bitmap::fill_rect(Rect r, Pixel p) {
 void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect, Raster_Op op) {
   switch (op) {
     case Raster_Op::Copy:
+      if (whole_picture(target_rect, *this) && whole_picture(source_rect, source) && width_ == source.width_ &&
+          height_ == source.height_) {
+        // One block, as the frame's background copy is: a single memcpy streams
+        // it where a row at a time would also read every target line first.
+        if (!pixels_.empty()) std::memcpy(pixels_.data(), source.pixels_.data(), byte_size());
+        break;
+      }
       copy_rows(*this, target_rect, source, source_rect, [](Pixel* d, const Pixel* s, int, int, int n) {
         std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Pixel));
       });
@@ -221,15 +323,30 @@ void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect,
   }
 }
 
-void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect) {
+void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect,
+                             int first_row, int end_row) {
   if (image.width() != mask.width() || image.height() != mask.height()) return;
-  copy_rows(*this, target_rect, image, source_rect, [&mask](Pixel* d, const Pixel* s, int sy, int sx, int n) {
-    mask_or_row(d, mask.row(sy) + sx, s, n);
-  });
+  copy_rows(
+      *this, target_rect, image, source_rect,
+      [&mask](Pixel* d, const Pixel* s, int sy, int sx, int n) { mask_or_row(d, mask.row(sy) + sx, s, n); },
+      first_row, end_row);
 }
 
 void Bitmap::make_mask() {
-  for (Pixel& p : pixels_) p = (p & 0x00FFFFFFu) == 0 ? White : Black;
+  const std::size_t n = pixels_.size();
+  Pixel* data = pixels_.data();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // White is Black with the colour bits set, so the mask is Black | (colour bits where the colour is zero).
+  const __m128i colour_bits = _mm_set1_epi32(0x00FFFFFF), black = _mm_set1_epi32(static_cast<int>(Black));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i colour = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)), colour_bits);
+    const __m128i transparent = _mm_cmpeq_epi32(colour, _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(data + i),
+                     _mm_or_si128(black, _mm_and_si128(transparent, colour_bits)));
+  }
+#endif
+  for (; i < n; ++i) data[i] = (data[i] & 0x00FFFFFFu) == 0 ? White : Black;
 }
 
 bool Bitmap::contains(Pixel p) const {
@@ -312,7 +429,7 @@ void Bitmap::flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, F
 // Both loaders come here: `head` holds the first bytes of the file (at least
 // the headers when the file has them) and `total` its whole size.
 bool Bitmap::load_device(QIODevice& device, const unsigned char* head, std::size_t head_size, std::size_t total,
-                         std::string& reason) {
+                         std::string& reason, int target_width, int target_height) {
   if (head_size < 2 || head[0] != 'B' || head[1] != 'M') {
     reason = total == 0 ? "the file is empty" : "the file is not a BMP picture";
     return false;
@@ -334,12 +451,40 @@ bool Bitmap::load_device(QIODevice& device, const unsigned char* head, std::size
     reason = "the file is truncated";
     return false;
   }
+  if (target_width < 0) {
+    target_width = declared.width();
+    target_height = declared.height();
+  }
+  if (target_width == 0 || target_height == 0) target_width = target_height = 0;
+  if (plain_24_bit(head, head_size) && !device.isSequential()) {
+    std::vector<Pixel> pixels;
+    if (!read_plain_24_bit(device, declared.width(), declared.height(), target_width, target_height, pixels)) {
+      reason = "the file is truncated";
+      return false;
+    }
+    width_ = target_width;
+    height_ = target_height;
+    pixels_ = std::move(pixels);
+    return true;
+  }
   QImage image;
   if (!reader.read(&image) || image.isNull()) {
     reason = "the BMP data cannot be read (" + reader.errorString().toStdString() + ")";
     return false;
   }
   if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
+  if (target_width != image.width() || target_height != image.height()) {
+    Bitmap whole;
+    whole.adopt(image);
+    set_size(target_width, target_height);
+    copy_rect({0, 0, width_, height_}, whole, {0, 0, whole.width(), whole.height()}, Raster_Op::Copy);
+    return true;
+  }
+  adopt(image);
+  return true;
+}
+
+void Bitmap::adopt(const QImage& image) {
   const auto* first = reinterpret_cast<const Pixel*>(image.constBits());
   width_ = image.width();
   height_ = image.height();
@@ -350,17 +495,18 @@ bool Bitmap::load_device(QIODevice& device, const unsigned char* head, std::size
     for (int y = 0; y < height_; ++y)
       std::memcpy(row(y), image.constScanLine(y), static_cast<std::size_t>(width_) * sizeof(Pixel));
   }
-  return true;
 }
 
 bool Bitmap::load_memory(const unsigned char* data, std::size_t size, std::string& reason) {
   QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  return load_device(buffer, data, size, size, reason);
+  return load_device(buffer, data, size, size, reason, -1, -1);
 }
 
-bool Bitmap::load_file(const std::string& path, std::string& reason) {
+bool Bitmap::load_file(const std::string& path, std::string& reason) { return load_file_stretched(path, -1, -1, reason); }
+
+bool Bitmap::load_file_stretched(const std::string& path, int width, int height, std::string& reason) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) {
     reason = "the file cannot be opened";
@@ -373,7 +519,7 @@ bool Bitmap::load_file(const std::string& path, std::string& reason) {
   unsigned char head[64] = {};
   const qint64 got = file.peek(reinterpret_cast<char*>(head), sizeof head);
   return load_device(file, head, got > 0 ? static_cast<std::size_t>(got) : 0, static_cast<std::size_t>(file.size()),
-                     reason);
+                     reason, width < 0 || height < 0 ? -1 : width, height);
 }
 
 bool Bitmap::save_file(const std::string& path, std::string& reason) const {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 class QIODevice;
+class QImage;
 
 namespace orbivar {
 
@@ -81,8 +83,10 @@ class Bitmap {
 
   // The AND copy of `mask` followed by the OR copy of `image` through the same
   // rectangles, fused into one pass: how a sprite is laid over the picture.
-  // `image` and `mask` must have the same size.
-  void mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect);
+  // `image` and `mask` must have the same size. Only target rows in
+  // [first_row, end_row) are painted, so a picture can be composed in bands.
+  void mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect,
+                       int first_row = 0, int end_row = std::numeric_limits<int>::max());
 
   // The mask of a picture: white where it is black (transparent), black elsewhere.
   void make_mask();
@@ -98,11 +102,16 @@ class Bitmap {
   // unreadable or absurdly large pictures and leaves the bitmap as it was.
   bool load_file(const std::string& path, std::string& reason);
   bool load_memory(const unsigned char* data, std::size_t size, std::string& reason);
+  // Loads the picture as copy_rect would stretch it onto a width x height
+  // bitmap, without holding it at its own size first where it can.
+  bool load_file_stretched(const std::string& path, int width, int height, std::string& reason);
   bool save_file(const std::string& path, std::string& reason) const;
 
  private:
+  // A negative target width keeps the picture's own size.
   bool load_device(QIODevice& device, const unsigned char* head, std::size_t head_size, std::size_t total,
-                   std::string& reason);
+                   std::string& reason, int target_width, int target_height);
+  void adopt(const QImage& image);
 
   int width_ = 0;
   int height_ = 0;

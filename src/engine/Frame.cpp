@@ -17,7 +17,7 @@ namespace {
 
 const std::string Digit_Font_Name = "Square_Digits";
 
-// Trunc toward zero, as the target rectangle has always been cut, but kept
+// Cut toward zero, so a sprite at -0.5 draws at 0 like one at +0.5, and kept
 // inside int so that a runaway coordinate cannot overflow.
 bool truncated(double v, int& out) {
   if (!std::isfinite(v)) return false;
@@ -31,22 +31,64 @@ bool sprite_target(const TSprite_On_Screen_Record& sprite, const TSprite_Types_R
          truncated(type.Frame_Height + sprite.Y, target.bottom);
 }
 
-void draw_sprite(Bitmap& back_buffer, const TSprite_On_Screen_Record& sprite, const TSprite_Types_Record& type) {
-  Rect target;
-  if (!sprite_target(sprite, type, target)) return;
+// One sprite's picture as it is laid on the frame.
+struct Sprite_Blit {
+  Rect target, source;
+  const Bitmap* image;
+  const Bitmap* mask;
+};
+
+// Where and from which picture a sprite is drawn; false when it is not drawn.
+bool sprite_blit(const TSprite_On_Screen_Record& sprite, const TSprite_Types_Record& type, Sprite_Blit& blit) {
+  if (!sprite_target(sprite, type, blit.target)) return false;
   const int f = sprite.Frame_Index;
   if (type.Rotatable == 1) {
     const int a = sprite.Angle_Rounded / 5;
     // A frame or angle the store does not hold is not drawn rather than read wildly.
     if (!type.Rotated || f < 1 || f > Max_Rotated_Frames || f > type.Number_Of_Frames || sprite.Angle_Rounded < 0 ||
         a >= Angle_Steps)
-      return;
-    back_buffer.mask_paint_rect(target, type.Rotated->Images[f][a], type.Rotated->Masks[f][a],
-                                {0, 0, type.Frame_Width, type.Frame_Height});
-    return;
+      return false;
+    blit.image = &type.Rotated->Images[f][a];
+    blit.mask = &type.Rotated->Masks[f][a];
+    blit.source = {0, 0, type.Frame_Width, type.Frame_Height};
+    return true;
   }
-  back_buffer.mask_paint_rect(target, type.Image_Strip, type.Mask_Strip,
-                              {type.Frame_Width * (f - 1), 0, type.Frame_Width * f, type.Frame_Height});
+  blit.image = &type.Image_Strip;
+  blit.mask = &type.Mask_Strip;
+  blit.source = {type.Frame_Width * (f - 1), 0, type.Frame_Width * f, type.Frame_Height};
+  return true;
+}
+
+// The background and the sprites, by layer, composed a band of rows at a time:
+// each band is copied and drawn on while it is still in the processor's cache,
+// instead of drawing sprites on a whole frame that has already left it. Bands
+// do not overlap, so the picture is the same as composing the whole frame at once.
+void compose_background_and_sprites(TAnimation& engine) {
+  constexpr int Band_Rows = 64;
+  std::array<Sprite_Blit, Max_Sprites_On_Screen> blits;
+  int count = 0;
+  for (int layer = 1; layer <= 5; ++layer)
+    for (int s = engine.Sprites_On_Screen_Count; s >= 1; --s) {
+      const TSprite_On_Screen_Record& sprite = engine.Sprites_On_Screen[s];
+      const TSprite_Types_Record& type = engine.Sprite_Types[sprite.Sprite_Type];
+      if (type.Draw_Layer == layer && sprite_blit(sprite, type, blits[count])) ++count;
+    }
+  Bitmap& frame = engine.Back_Buffer_Bitmap;
+  const Bitmap& background = engine.Background_Bitmap;
+  const int w = frame.width(), h = frame.height();
+  // A background of another size is stretched over the whole frame first.
+  const bool banded = background.width() == w && background.height() == h;
+  if (!banded) frame.copy_rect(engine.Back_Buffer_Rect, background, {0, 0, w, h}, Raster_Op::Copy);
+  for (int top = 0; top < h; top += Band_Rows) {
+    const int bottom = banded ? std::min(top + Band_Rows, h) : h;
+    if (banded) frame.copy_rect({0, top, w, bottom}, background, {0, top, w, bottom}, Raster_Op::Copy);
+    for (int i = 0; i < count; ++i) {
+      const Sprite_Blit& b = blits[i];
+      if (b.target.top < bottom && b.target.bottom > top)
+        frame.mask_paint_rect(b.target, *b.image, *b.mask, b.source, top, bottom);
+    }
+    if (!banded) break;
+  }
 }
 
 // Every pixel of a composed frame comes from the background, a sprite's picture
@@ -81,14 +123,7 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
   Detect_Collisions(*this);
 
   const int w = Back_Buffer_Bitmap.width(), h = Back_Buffer_Bitmap.height();
-  Back_Buffer_Bitmap.copy_rect(Back_Buffer_Rect, Background_Bitmap, {0, 0, w, h}, Raster_Op::Copy);
-
-  for (int layer = 1; layer <= 5; ++layer)
-    for (int s = Sprites_On_Screen_Count; s >= 1; --s) {
-      const TSprite_On_Screen_Record& sprite = Sprites_On_Screen[s];
-      const TSprite_Types_Record& type = Sprite_Types[sprite.Sprite_Type];
-      if (type.Draw_Layer == layer) draw_sprite(Back_Buffer_Bitmap, sprite, type);
-    }
+  compose_background_and_sprites(*this);
 
   const int right = w * 99 / 100, size = h / 10;
   const int rocket_side = Total_Score_Of_Class(Class_Rocket_Ship) + Total_Score_Of_Class(Class_Rocket_Bullet);
@@ -128,20 +163,20 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
 }
 
 void TAnimation::Initialise_and_Load_Background_Bitmap() {
-  Bitmap picture;
   std::string reason;
-  const bool loaded = file_exists(Background_File_Name) && picture.load_file(Background_File_Name, reason);
-  if (!loaded)
+  // The picture is stretched over the playfield as it loads.
+  const bool loaded = file_exists(Background_File_Name) &&
+                      Background_Bitmap.load_file_stretched(Background_File_Name, Playfield_Width,
+                                                            Playfield_Height, reason);
+  if (!loaded) {
     Show_Message(Message_Kind::Error,
                  "Initialise_and_Load_Background_Bitmap - Error: The background image \"" + Background_File_Name +
                      "\" could not be found / loaded.  Please check the file exists and try again.");
-  // Without a picture the playfield is black, at its current size, so a frame
-  // never draws into a bitmap that was released or sized for another playfield.
-  Background_Bitmap.set_size(Playfield_Width, Playfield_Height);
+    // Without a picture the playfield is black, at its current size, so a frame
+    // never draws into a bitmap that was released or sized for another playfield.
+    Background_Bitmap.set_size(Playfield_Width, Playfield_Height);
+  }
   Background_Rect = {0, 0, Background_Bitmap.width(), Background_Bitmap.height()};
-  if (loaded)
-    Background_Bitmap.copy_rect(Background_Rect, picture, {0, 0, picture.width(), picture.height()},
-                                Raster_Op::Copy);
   background_may_hold_grey_ = Background_Bitmap.contains(Grey);
   Back_Buffer_Bitmap.set_size(Background_Bitmap.width(), Background_Bitmap.height());
   Back_Buffer_Rect = {0, 0, Back_Buffer_Bitmap.width(), Back_Buffer_Bitmap.height()};

@@ -1,3 +1,5 @@
+// The game's eight sprite types as rows that name every field they set, and their
+// registration with the engine in the fixed order the rest of the game relies on.
 #include "engine/Game_Sprite_Types.h"
 
 #include <string>
@@ -9,49 +11,163 @@ namespace orbivar {
 
 namespace {
 
-// One column of the registration table; every argument not listed is 0 or empty,
-// and frame size, collision radius and gun point come from the picture.
+// One type's registration; a field not named in its row is 0 or empty, and the
+// frame size, collision radius and gun point come from the picture.
 struct Type_Row {
-  const char* name;
-  std::uint8_t sprite_class;
-  const char* picture;
-  std::uint16_t frames;
-  std::uint16_t normal_first, normal_last, thrust_first, thrust_last;
-  std::uint8_t draw_layer, animation_mode;
-  std::uint16_t millisec_between_frames, collision_points, hit_points, gun_reload;
-  const char* motion_sound;
-  const char* rotate_sound;
-  const char* thrust_sound;
-  const char* destroyed_sound;
-  std::uint8_t loop_rotate, loop_thrust, loop_motion;
-  std::uint8_t rotatable;
-  std::uint16_t turn_rate, thrust_power, max_speed;
-  std::uint8_t random_speed_mode;
-  std::uint16_t max_bullets;
-  std::uint8_t bullet_kind, group_random_direction;
-  std::uint16_t change_direction_increment;
-  std::uint32_t lifetime, frame_increment_change, frame_delay_change;
-  std::uint8_t frame_variation_mode;
+  const char* name = "";
+  std::uint8_t sprite_class = 0;
+  const char* picture = "";
+  std::uint16_t frames = 0;
+  std::uint16_t normal_first = 0, normal_last = 0, thrust_first = 0, thrust_last = 0;
+  std::uint8_t draw_layer = 0, animation_mode = 0;
+  std::uint16_t millisec_between_frames = 0, collision_points = 0, hit_points = 0, gun_reload = 0;
+  const char* motion_sound = "";
+  const char* rotate_sound = "";
+  const char* thrust_sound = "";
+  const char* destroyed_sound = "";
+  std::uint8_t loop_rotate = 0, loop_thrust = 0, loop_motion = 0;
+  std::uint8_t rotatable = 0;
+  std::uint16_t turn_rate = 0, thrust_power = 0, max_speed = 0;
+  std::uint8_t random_speed_mode = 0;
+  std::uint16_t max_bullets = 0;
+  std::uint8_t bullet_kind = 0, group_random_direction = 0;
+  std::uint16_t change_direction_increment = 0;
+  std::uint32_t lifetime = 0, frame_increment_change = 0, frame_delay_change = 0;
+  std::uint8_t frame_variation_mode = 0;
 };
 
 constexpr Type_Row Rows[] = {
-    {"Player 1's Ship", 2, "bitmaps\\Rocket.bmp", 3, 1, 1, 2, 3, 4, 2, 100, 1, 1, 50, "", "sounds\\RocketRotate.wav",
-     "sounds\\RocketThrust.wav", "sounds\\Explosion.wav", 1, 1, 0, 1, 1, 1, 20, 0, 1, 0, 0, 0, 0, 0, 0, 0},
-    {"Player 2's Ship", 2, "bitmaps\\Rocket_2.bmp", 3, 1, 1, 2, 3, 4, 2, 100, 1, 1, 50, "",
-     "sounds\\RocketRotate.wav", "sounds\\RocketThrust.wav", "sounds\\Explosion.wav", 1, 1, 0, 1, 1, 1, 20, 0, 1, 0,
-     0, 0, 0, 0, 0, 0},
-    {"Saucer", 3, "bitmaps\\Saucer.bmp", 6, 1, 6, 0, 0, 3, 1, 0, 1, 1, 50, "", "", "", "sounds\\Explosion.wav", 1, 1,
-     0, 0, 0, 0, 20, 3, 1, 0, 1, 45, 0, 500, 5000, 3},
-    {"Player 1's Bullet", 4, "bitmaps\\Rocket_Bomb.bmp", 1, 1, 1, 0, 0, 3, 5, 50, 0, 999, 0,
-     "sounds\\RocketShooting.wav", "", "", "", 0, 0, 1, 0, 0, 0, 15, 0, 0, 2, 0, 0, 0, 0, 0, 0},
-    {"Player 2's Bullet", 4, "bitmaps\\Rocket_Bomb.bmp", 1, 1, 1, 0, 0, 3, 5, 50, 0, 999, 0,
-     "sounds\\RocketShooting.wav", "", "", "", 0, 0, 1, 0, 0, 0, 15, 0, 0, 2, 0, 0, 0, 0, 0, 0},
-    {"Saucer Bullet", 5, "bitmaps\\Saucer_Bomb.bmp", 1, 1, 1, 0, 0, 3, 5, 50, 0, 999, 0,
-     "sounds\\SaucersShooting.wav", "", "", "", 0, 0, 1, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {"Explosion", 7, "bitmaps\\Rocket_Explosion.bmp", 8, 1, 8, 0, 0, 3, 1, 25, 0, 0, 0, "", "", "", "", 0, 0, 0, 0, 0,
-     0, 0, 0, 0, 0, 0, 0, 750, 0, 0, 0},
-    {"Explosion", 7, "bitmaps\\Rocket_2_Explosion.bmp", 8, 1, 8, 0, 0, 3, 1, 25, 0, 0, 0, "", "", "", "", 0, 0, 0, 0,
-     0, 0, 0, 0, 0, 0, 0, 0, 750, 0, 0, 0},
+    {.name = "Player 1's Ship",
+     .sprite_class = Class_Rocket_Ship,
+     .picture = "bitmaps\\Rocket.bmp",
+     .frames = 3,
+     .normal_first = 1,
+     .normal_last = 1,
+     .thrust_first = 2,
+     .thrust_last = 3,
+     .draw_layer = 4,
+     .animation_mode = Animation_Back_And_Forth,
+     .millisec_between_frames = 100,
+     .collision_points = 1,
+     .hit_points = 1,
+     .gun_reload = 50,
+     .rotate_sound = "sounds\\RocketRotate.wav",
+     .thrust_sound = "sounds\\RocketThrust.wav",
+     .destroyed_sound = "sounds\\Explosion.wav",
+     .loop_rotate = 1,
+     .loop_thrust = 1,
+     .rotatable = 1,
+     .turn_rate = 1,
+     .thrust_power = 1,
+     .max_speed = 20,
+     .max_bullets = 1},
+    {.name = "Player 2's Ship",
+     .sprite_class = Class_Rocket_Ship,
+     .picture = "bitmaps\\Rocket_2.bmp",
+     .frames = 3,
+     .normal_first = 1,
+     .normal_last = 1,
+     .thrust_first = 2,
+     .thrust_last = 3,
+     .draw_layer = 4,
+     .animation_mode = Animation_Back_And_Forth,
+     .millisec_between_frames = 100,
+     .collision_points = 1,
+     .hit_points = 1,
+     .gun_reload = 50,
+     .rotate_sound = "sounds\\RocketRotate.wav",
+     .thrust_sound = "sounds\\RocketThrust.wav",
+     .destroyed_sound = "sounds\\Explosion.wav",
+     .loop_rotate = 1,
+     .loop_thrust = 1,
+     .rotatable = 1,
+     .turn_rate = 1,
+     .thrust_power = 1,
+     .max_speed = 20,
+     .max_bullets = 1},
+    {.name = "Saucer",
+     .sprite_class = Class_Saucer_Ship,
+     .picture = "bitmaps\\Saucer.bmp",
+     .frames = 6,
+     .normal_first = 1,
+     .normal_last = 6,
+     .draw_layer = 3,
+     .animation_mode = Animation_Loop,
+     .collision_points = 1,
+     .hit_points = 1,
+     .gun_reload = 50,
+     .destroyed_sound = "sounds\\Explosion.wav",
+     .loop_rotate = 1,
+     .loop_thrust = 1,
+     .max_speed = 20,
+     .random_speed_mode = 3,
+     .max_bullets = 1,
+     .group_random_direction = 1,
+     .change_direction_increment = 45,
+     .frame_increment_change = 500,
+     .frame_delay_change = 5000,
+     .frame_variation_mode = Variation_Saucer_Lights},
+    {.name = "Player 1's Bullet",
+     .sprite_class = Class_Rocket_Bullet,
+     .picture = "bitmaps\\Rocket_Bomb.bmp",
+     .frames = 1,
+     .normal_first = 1,
+     .normal_last = 1,
+     .draw_layer = 3,
+     .animation_mode = Animation_Bullet,
+     .millisec_between_frames = 50,
+     .hit_points = 999,
+     .motion_sound = "sounds\\RocketShooting.wav",
+     .loop_motion = 1,
+     .max_speed = 15,
+     .bullet_kind = Bullet_Steerable},
+    {.name = "Player 2's Bullet",
+     .sprite_class = Class_Rocket_Bullet,
+     .picture = "bitmaps\\Rocket_Bomb.bmp",
+     .frames = 1,
+     .normal_first = 1,
+     .normal_last = 1,
+     .draw_layer = 3,
+     .animation_mode = Animation_Bullet,
+     .millisec_between_frames = 50,
+     .hit_points = 999,
+     .motion_sound = "sounds\\RocketShooting.wav",
+     .loop_motion = 1,
+     .max_speed = 15,
+     .bullet_kind = Bullet_Steerable},
+    {.name = "Saucer Bullet",
+     .sprite_class = Class_Saucer_Bullet,
+     .picture = "bitmaps\\Saucer_Bomb.bmp",
+     .frames = 1,
+     .normal_first = 1,
+     .normal_last = 1,
+     .draw_layer = 3,
+     .animation_mode = Animation_Bullet,
+     .millisec_between_frames = 50,
+     .hit_points = 999,
+     .motion_sound = "sounds\\SaucersShooting.wav",
+     .loop_motion = 1,
+     .max_speed = 15},
+    {.name = "Explosion",
+     .sprite_class = Class_Explosion,
+     .picture = "bitmaps\\Rocket_Explosion.bmp",
+     .frames = 8,
+     .normal_first = 1,
+     .normal_last = 8,
+     .draw_layer = 3,
+     .animation_mode = Animation_Loop,
+     .millisec_between_frames = 25,
+     .lifetime = 750},
+    {.name = "Explosion",
+     .sprite_class = Class_Explosion,
+     .picture = "bitmaps\\Rocket_2_Explosion.bmp",
+     .frames = 8,
+     .normal_first = 1,
+     .normal_last = 8,
+     .draw_layer = 3,
+     .animation_mode = Animation_Loop,
+     .millisec_between_frames = 25,
+     .lifetime = 750},
 };
 
 std::string data_file(const Data_Files& files, const char* name) {

@@ -1,9 +1,11 @@
 // Defining sprite types from their picture strips and sounds, and pre-rendering
 // the rotated frames of the rotatable ones so that play never rotates anything.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/Animation_Unit.h"
 #include "platform/Data_Files.h"
@@ -63,6 +65,50 @@ void find_gun_point(TSprite_Types_Record& type) {
 inline int round_half_even(double v) {
   constexpr double Shift = 0x1.8p52;
   return static_cast<int>((v + Shift) - Shift);
+}
+
+// The inverse mapping of a turn about the centre of [left, right] x [top, bottom]:
+// calls visit(x, y, sx, sy) for every pixel of that rectangle (edges included)
+// inside a width x height target, with the source pixel it shows. Rotate_Bitmap
+// and the rotated frames both walk through here, so they cannot disagree by a
+// rounding; the column halves of each product are worked out once per column.
+template <typename Visit>
+void walk_turn(int left, int top, int right, int bottom, int width, int height, double angle_degrees, Visit visit) {
+  const int cx = (left + right) / 2, cy = (top + bottom) / 2;
+  const double theta = -std::fmod(angle_degrees, 360.0) * std::numbers::pi / 180.0;
+  const double c = std::cos(theta), s = std::sin(theta);
+  const int x_begin = std::max(left, 0), x_end = std::min(right + 1, width);
+  if (x_begin >= x_end) return;
+  std::vector<double> column_x(static_cast<std::size_t>(x_end - x_begin));
+  std::vector<double> column_y(column_x.size());
+  for (int x = x_begin; x < x_end; ++x) {
+    column_x[x - x_begin] = (x - cx) * c + cx;
+    column_y[x - x_begin] = (x - cx) * s + cy;
+  }
+  for (int y = std::max(top, 0); y <= bottom && y < height; ++y) {
+    const double row_x = (y - cy) * s, row_y = (y - cy) * c;
+    for (int x = x_begin; x < x_end; ++x)
+      visit(x, y, round_half_even(column_x[x - x_begin] - row_x), round_half_even(column_y[x - x_begin] + row_y));
+  }
+}
+
+// For each pixel of a width x height frame turned by `angle_degrees`, the index
+// of the upright frame's pixel it shows, or -1 for the transparent background:
+// what Rotate_Bitmap of the whole frame onto a frame of its size does, kept so
+// that every frame of a type is turned by one lookup per pixel.
+void turn_map(int width, int height, double angle_degrees, std::vector<int>& map) {
+  map.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)), -1);
+  walk_turn(0, 0, width, height, width, height, angle_degrees, [&](int x, int y, int sx, int sy) {
+    if (0 <= sx && sx < width && 0 <= sy && sy < height) map[static_cast<std::size_t>(y) * width + x] = sy * width + sx;
+  });
+}
+
+void turn_by_map(const Bitmap& upright, const std::vector<int>& map, Bitmap& turned) {
+  turned.set_size(upright.width(), upright.height());
+  if (turned.empty()) return;
+  const Pixel* from = upright.data();
+  Pixel* to = turned.data();
+  for (std::size_t i = 0; i < map.size(); ++i) to[i] = map[i] < 0 ? Black : from[map[i]];
 }
 
 void release_pictures(TSprite_Types_Record& type) {
@@ -215,12 +261,20 @@ void TAnimation::Generate_Rotated_Sprites(Rotation_Progress* progress) {
     progress->set_position(0);
   }
   int value = 0;
+  // Types whose frames are of one size turn through the same maps.
+  std::array<std::vector<int>, Angle_Steps> maps;
+  int maps_width = -1, maps_height = -1;
   for (int t = 1; t <= Sprite_Type_Count; ++t) {
     TSprite_Types_Record& type = Sprite_Types[t];
     if (type.Rotatable != 1) continue;
     const int hw = type.Frame_Width / 2, hh = type.Frame_Height / 2;
     const int frames = std::min<int>(type.Number_Of_Frames, Max_Rotated_Frames);
     Bitmap work(type.Frame_Width, type.Frame_Height);
+    if (work.width() != maps_width || work.height() != maps_height) {
+      for (std::vector<int>& map : maps) map.clear();
+      maps_width = work.width();
+      maps_height = work.height();
+    }
     type.Rotated = std::make_unique<Rotated_Frames>();
     for (int a = 0; a < Angle_Steps; ++a) {
       const int angle = 5 * a;
@@ -230,13 +284,14 @@ void TAnimation::Generate_Rotated_Sprites(Rotation_Progress* progress) {
           static_cast<std::int16_t>(std::nearbyint(c * (type.Gun_Point_X - hw) - s * (type.Gun_Point_Y - hh)));
       type.Gun_Point_Y_Offsets[angle] =
           static_cast<std::int16_t>(std::nearbyint(s * (type.Gun_Point_X - hw) + c * (type.Gun_Point_Y - hh)));
+      std::vector<int>& map = maps[a];
+      if (map.empty()) turn_map(work.width(), work.height(), angle, map);
       for (int f = 1; f <= frames; ++f) {
         Bitmap& image = type.Rotated->Images[f][a];
         Bitmap& mask = type.Rotated->Masks[f][a];
-        image.set_size(type.Frame_Width, type.Frame_Height);
         work.copy_rect({0, 0, work.width(), work.height()}, type.Image_Strip,
                        {type.Frame_Width * (f - 1), 0, type.Frame_Width * f, type.Frame_Height}, Raster_Op::Copy);
-        Rotate_Bitmap(work, image, angle, 0, 0, type.Frame_Width, type.Frame_Height, Black, 0, 0, 1);
+        turn_by_map(work, map, image);
         mask = image;
         mask.make_mask();
       }
@@ -262,23 +317,16 @@ void TAnimation::Rotate_Bitmap(const Bitmap& Source, Bitmap& Destination, double
   if (Source.width() < Left || Source.height() < Top) return;
   Right = std::min(Right, Source.width());
   Bottom = std::min(Bottom, Source.height());
-  const int cx = (Left + Right) / 2, cy = (Top + Bottom) / 2;
   if (Resize_Destination == 1) Destination.set_size(Right, Bottom);
-  const double theta = -std::fmod(Angle_Degrees, 360.0) * std::numbers::pi / 180.0;
-  const double c = std::cos(theta), s = std::sin(theta);
   // The right and bottom edges are inclusive, as the rectangle was always
   // walked; pixels that fall outside either bitmap are left alone or read as
   // the background colour.
-  for (int y = std::max(Top, 0); y <= Bottom && y < Destination.height(); ++y) {
-    for (int x = std::max(Left, 0); x <= Right && x < Destination.width(); ++x) {
-      const int sx = round_half_even((x - cx) * c + cx - (y - cy) * s);
-      const int sy = round_half_even((x - cx) * s + cy + (y - cy) * c);
-      const bool inside = Left <= sx && sx <= Destination.width() && Top <= sy && sy <= Destination.height();
-      Destination.set_pixel(
-          x, y, inside ? Source.pixel_or(sx - Source_Offset_X, sy - Source_Offset_Y, Background_Colour)
-                       : Background_Colour);
-    }
-  }
+  const int width = Destination.width(), height = Destination.height();
+  walk_turn(Left, Top, Right, Bottom, width, height, Angle_Degrees, [&](int x, int y, int sx, int sy) {
+    const bool inside = Left <= sx && sx <= width && Top <= sy && sy <= height;
+    Destination.set_pixel(
+        x, y, inside ? Source.pixel_or(sx - Source_Offset_X, sy - Source_Offset_Y, Background_Colour) : Background_Colour);
+  });
 }
 
 }  // namespace orbivar

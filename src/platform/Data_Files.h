@@ -1,5 +1,5 @@
-// Finds the game's data files beside the executable. Names are written the way
-// the game has always written them ("Bitmaps\tv_screen.bmp", "bitmaps\background.bmp"):
+// Finds the game's data files beside the executable. The game names them with
+// backslashes and loose letter case ("Bitmaps\tv_screen.bmp", "bitmaps\background.bmp"):
 // backslashes become folder separators and each part matches whatever its letter case.
 #pragma once
 

@@ -1,5 +1,5 @@
-// "Let the application process pending messages": the game calls this at the
-// points where the original let window messages run in the middle of its work.
+// "Let the application process pending messages": the game calls this in the middle
+// of long work (start-up, a tick) so the windows stay responsive while it runs.
 #pragma once
 
 namespace orbivar {

@@ -34,7 +34,7 @@ void launch_bullet(TAnimation& engine, std::uint16_t bullet_type, Point at, doub
   }
   const double a = Degrees_To_Radians(angle);
   engine.Add_Sprite_To_Screen(bullet_type, 1, at.x - half_width, at.y - half_height, speed * std::sin(a),
-                              -speed * std::cos(a), 0, 3, 0, 0, angle, owner);
+                              -speed * std::cos(a), 0, Edge_Wrap, 0, Control_Automatic, angle, owner);
 }
 
 Point first_player_target(const TAnimation& engine) {

@@ -76,7 +76,7 @@ void thrust_rocket(TAnimation& engine, std::uint16_t slot) {
 
 void steer_player_sprite(TAnimation& engine, std::uint16_t slot) {
   TSprite_On_Screen_Record& sprite = engine.Sprites_On_Screen[slot];
-  if (sprite.Control_Mode == 2) {
+  if (sprite.Control_Mode == Control_Rotate_And_Thrust) {
     if (engine.Sprite_Types[sprite.Sprite_Type].Rotatable == 1) rotate_rocket(engine, slot);
     thrust_rocket(engine, slot);
     sprite.X += sprite.Horizontal_Speed;
@@ -107,7 +107,7 @@ bool move_unsteered_sprite(TAnimation& engine, std::uint16_t slot) {
   const TSprite_Types_Record& type = engine.Sprite_Types[sprite.Sprite_Type];
   const double dx = sprite.Step_X;
   const double dy = sprite.Step_Y;
-  if (sprite.Edge_Behaviour == 3) Wrap_Round_Playfield(engine, sprite);
+  if (sprite.Edge_Behaviour == Edge_Wrap) Wrap_Round_Playfield(engine, sprite);
   if (type.Group_Random_Direction != 1) {
     if (type.Bullet_Kind == Bullet_Steerable) {
       fly_steered_bullet(engine, sprite);
@@ -118,7 +118,7 @@ bool move_unsteered_sprite(TAnimation& engine, std::uint16_t slot) {
       sprite.Vertical_Speed = dy;
     }
   }
-  if (type.Animation_Mode == 5) {
+  if (type.Animation_Mode == Animation_Bullet) {
     // The range counts the speed the bullet was fired with, even for a steered one.
     sprite.Distance_Travelled += std::sqrt(dx * dx + dy * dy);
     if (type.Bullet_Travel_Distance < sprite.Distance_Travelled) {

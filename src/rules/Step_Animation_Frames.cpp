@@ -45,11 +45,11 @@ bool step_delayed_advance(TAnimation& engine, std::uint16_t slot) {
       engine.Now() - sprite.Last_Frame_Change_Tick <= type.Millisec_Between_Frames)
     return true;
   sprite.Frame_Index = add8(sprite.Frame_Index, sprite.Frame_Increment);
-  if (sprite.Frame_Index < sprite.First_Frame && type.Animation_Mode != 2) sprite.Frame_Index = sprite.Last_Frame;
+  if (sprite.Frame_Index < sprite.First_Frame && type.Animation_Mode != Animation_Back_And_Forth) sprite.Frame_Index = sprite.Last_Frame;
   sprite.Last_Frame_Change_Tick = engine.Now();
-  if (type.Animation_Mode == 1 || type.Animation_Mode == 5) {
+  if (type.Animation_Mode == Animation_Loop || type.Animation_Mode == Animation_Bullet) {
     if (sprite.Frame_Index > sprite.Last_Frame) sprite.Frame_Index = sprite.First_Frame;
-  } else if (type.Animation_Mode == 2) {
+  } else if (type.Animation_Mode == Animation_Back_And_Forth) {
     bounce_back_and_forth(sprite);
   }
   // Only looked at when the sprite advances: an explosion goes at its first
@@ -83,7 +83,7 @@ void Step_Animation_Frames(TAnimation& engine) {
   for (int slot = engine.Sprites_On_Screen_Count; slot >= 1; --slot) {
     TSprite_On_Screen_Record& sprite = engine.Sprites_On_Screen[slot];
     const TSprite_Types_Record& type = engine.Sprite_Types[sprite.Sprite_Type];
-    if (type.Frame_Variation_Mode == 3)
+    if (type.Frame_Variation_Mode == Variation_Saucer_Lights)
       step_saucer_pattern(engine, sprite, type);
     else if (!step_delayed_advance(engine, static_cast<std::uint16_t>(slot)))
       continue;

@@ -89,7 +89,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   setObjectName("Settings_Form");
   setWindowTitle("Settings :");
   setFixedSize(301, 470);
-  // A small, narrow face: the window is as small as the cabinet's original one,
+  // A small, narrow face: the window is kept small enough to sit beside the cabinet,
   // and the longest captions must still fit beside their spin edits.
   QFont small("DejaVu Sans");
   small.setPixelSize(10);
@@ -336,7 +336,7 @@ void TSettings_Form::Enable_Sound_Effects_CheckBoxClick() {
   engine->Set_Sound_Effects_Enabled(checked ? 1 : 0);
   // Between games the cabinet is silent; the box takes effect when a game starts.
   const std::uint16_t mode = link_.Game_Mode();
-  if (checked && (mode < 2 || mode > 4)) engine->Set_Sound_Effects_Enabled(0);
+  if (checked && !Is_Game_Played(mode)) engine->Set_Sound_Effects_Enabled(0);
 }
 
 void TSettings_Form::Player_Scores_for_Rocket_Saucer_collission_CheckBoxClick() {

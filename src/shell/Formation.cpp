@@ -28,13 +28,13 @@ int lenient_row_top(int height, Random_Generator& random) {
 std::vector<Formation_Point> Formation_Positions(const Formation_Request& r, const std::function<int()>& distance,
                                                  Random_Generator& random) {
   std::vector<Formation_Point> points;
-  const bool lenient = r.positioning == 0;
+  const bool lenient = r.positioning == Positioning_Lenient;
   int x = 0, y = 0;
   for (int i = 1; i <= r.count; ++i) {
     const int d = distance();
     const bool first = i == 1;
     switch (r.alignment) {
-      case 0:
+      case Alignment_Vertical:
         if (first && lenient) {
           y = r.height / 3;
           x = Outside_Middle_Third(r.width, random);
@@ -43,7 +43,7 @@ std::vector<Formation_Point> Formation_Positions(const Formation_Request& r, con
           y += d;
         }
         break;
-      case 1:
+      case Alignment_Horizontal:
         if (lenient) {
           if (first) {
             x = r.width / 4;
@@ -56,7 +56,7 @@ std::vector<Formation_Point> Formation_Positions(const Formation_Request& r, con
           if (first) y = random.below(r.height);
         }
         break;
-      case 2:
+      case Alignment_Random:
         if (lenient) {
           x = Outside_Middle_Third(r.width, random);
           y = Outside_Middle_Third(r.height, random);
@@ -82,7 +82,7 @@ void TMainForm1::Draw_Enemy_Ships_On_Screen_ButtonClick() {
                                   Playfield_Height_Pixels};
   for (const Formation_Point& p :
        Formation_Positions(request, [this] { return settings_->Distance_Between_Saucers(); }, engine.Random))
-    engine.Add_Sprite_To_Screen(types_.Saucer_Type, 1, p.x, p.y, 0.0, 0.0, 0, 3, 0, 0, 0.0, 0);
+    engine.Add_Sprite_To_Screen(types_.Saucer_Type, 1, p.x, p.y, 0.0, 0.0, 0, Edge_Wrap, 0, Control_Automatic, 0.0, 0);
 }
 
 }  // namespace orbivar

@@ -13,10 +13,22 @@ struct Formation_Point {
   int x = 0, y = 0;
 };
 
+// The items of the alignment and positioning radio groups, in their order.
+enum Saucer_Alignment : int {
+  Alignment_None = -1,
+  Alignment_Vertical = 0,
+  Alignment_Horizontal = 1,
+  Alignment_Random = 2,
+};
+enum Saucer_Positioning : int {
+  Positioning_Lenient = 0,  // away from the middle, where the rocket appears
+  Positioning_Authentic = 1,  // anywhere; so is any other value
+};
+
 struct Formation_Request {
-  int count = 0;      // saucers (N); nothing when 0 or less
-  int alignment = 0;  // 0 vertical, 1 horizontal, 2 random, -1 none
-  int positioning = 0;  // 0 lenient, anything else authentic
+  int count = 0;  // saucers (N); nothing when 0 or less
+  int alignment = Alignment_Vertical;
+  int positioning = Positioning_Lenient;
   int width = 0, height = 0;  // of the playfield (W, H)
 };
 

@@ -75,7 +75,7 @@ void TMainForm1::bring_back_player(int player) {
   if (awaiting != 1 || engine.Now() - death_tick <= delay || lives <= 0) return;
   const double x = engine.Random.below(Playfield_Width_Pixels);
   const double y = engine.Random.below(Playfield_Height_Pixels);
-  engine.Add_Sprite_To_Screen(type, 1, x, y, 3.0, 3.0, 1, 3, 0, 2, 0.0, 0);
+  engine.Add_Sprite_To_Screen(type, 1, x, y, 3.0, 3.0, 1, Edge_Wrap, 0, Control_Rotate_And_Thrust, 0.0, 0);
   awaiting = 0;
 }
 
@@ -121,7 +121,7 @@ void TMainForm1::Start_Game_BitBtnClick() {
   if (!The_Animation || !settings_ || game_mode_ == Mode_Exiting) return;
   TAnimation& engine = *The_Animation;
   Game_Animation_Timer->stop();
-  Set_Mode(static_cast<std::uint16_t>(settings_->Next_Game_Type() + 2));
+  Set_Mode(Mode_Of_Game_Type(settings_->Next_Game_Type()));
   Pause_Game_GroupBox->hide();
   if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
   settings_->Set_Paused(false);

@@ -166,7 +166,7 @@ void TMainForm1::Attach(Cabinet_Settings* settings, TOrbivar_Splash_Screen_Form*
   splash_ = splash;
 }
 
-void TMainForm1::FormCreate() { Game_Mode_RadioGroup->ItemIndex = 0; }
+void TMainForm1::FormCreate() { Game_Mode_RadioGroup->ItemIndex = Mode_None; }
 
 void TMainForm1::create_cabinet_pictures() {
   TV_Screen_Image = add_component<Cabinet_Image>("TV_Screen_Image", this);
@@ -307,7 +307,7 @@ void TMainForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(
 void TMainForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Start-up runs once the window is on screen; later showings find the mode set and return.
-  if (Game_Mode_RadioGroup->ItemIndex == 0)
+  if (Game_Mode_RadioGroup->ItemIndex == Mode_None)
     QMetaObject::invokeMethod(this, &TMainForm1::FormShow, Qt::QueuedConnection);
 }
 

@@ -36,16 +36,6 @@ class TOrbivar_Splash_Screen_Form;
 inline constexpr int Design_Client_Width = 705;
 inline constexpr int Design_Client_Height = 529;
 
-// The mode the cabinet is in, as the items of the hidden Game_Mode_RadioGroup.
-enum : std::uint16_t {
-  Mode_None = 0,
-  Mode_Demo = 1,
-  Mode_One_Player = 2,
-  Mode_Co_Op = 3,
-  Mode_Deathmatch = 4,
-  Mode_Exiting = 5,
-};
-
 // A hidden, disabled list of the modes; every change of mode goes through it.
 class Mode_Radio_Group final : public QWidget {
  public:
@@ -218,7 +208,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void create_popup_menu();
   void create_timers();
   QLabel* read_out(const char* name);
-  bool in_game() const { return game_mode_ >= Mode_One_Player && game_mode_ <= Mode_Deathmatch; }
+  bool in_game() const { return Is_Game_Played(game_mode_); }
   bool running() const { return game_mode_ >= Mode_Demo && game_mode_ <= Mode_Deathmatch; }
   void bring_back_player(int player);
   void notice_lost_player(int player);

@@ -34,7 +34,7 @@ std::string information_message(const std::string& key_text) {
 }  // namespace
 
 void TMainForm1::FormShow() {
-  if (Game_Mode_RadioGroup->ItemIndex != 0) return;
+  if (Game_Mode_RadioGroup->ItemIndex != Mode_None) return;
   Game_Mode_RadioGroup->ItemIndex = -1;  // a nested showing while start-up runs must not start it again
   game_mode_ = Mode_None;
   setWindowTitle("Orbivar - v1.0 - One Switch version");
@@ -64,7 +64,7 @@ void TMainForm1::FormShow() {
   if (splash_) splash_->End_Progress();
   Update_Status_Read_Outs();
   Help_File = "Orbivar.PDF";
-  Game_Mode_RadioGroup->ItemIndex = 0;
+  Game_Mode_RadioGroup->ItemIndex = Mode_None;
   FormResize();
   Demo_ButtonClick();
   if (Started) Started();

@@ -139,7 +139,7 @@ void TAnimation::Set_Sound_Effects_Enabled(std::uint8_t flag) {
 void TAnimation::Rotate_Sound_Rule(std::uint16_t slot) {
   const TSprite_On_Screen_Record& sprite = Sprites_On_Screen[slot];
   TSprite_Types_Record& type = Sprite_Types[sprite.Sprite_Type];
-  if (sprite.Player_Controlled != 1 || sprite.Control_Mode != 2 || type.Rotatable != 1) return;
+  if (sprite.Player_Controlled != 1 || sprite.Control_Mode != Control_Rotate_And_Thrust || type.Rotatable != 1) return;
   if (sprite.Rotate_Command != 0)
     keep_sounding(*this, type.Rotate_Sound_Buffer, type.Loop_Rotate_Sound, type.Rotate_Sound_Playing);
   else
@@ -149,7 +149,7 @@ void TAnimation::Rotate_Sound_Rule(std::uint16_t slot) {
 void TAnimation::Thrust_Sound_Rule(std::uint16_t slot) {
   const TSprite_On_Screen_Record& sprite = Sprites_On_Screen[slot];
   TSprite_Types_Record& type = Sprite_Types[sprite.Sprite_Type];
-  if (sprite.Player_Controlled != 1 || sprite.Control_Mode != 2) return;
+  if (sprite.Player_Controlled != 1 || sprite.Control_Mode != Control_Rotate_And_Thrust) return;
   if (sprite.Thrust_Command != 0)
     keep_sounding(*this, type.Thrust_Sound_Buffer, type.Loop_Thrust_Sound, type.Thrust_Sound_Playing);
   else

@@ -1,6 +1,9 @@
 // Raster operations, masks, the bounded flood fill and BMP files.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QImage>
+
 #include <cstdio>
 #include <fstream>
 #include <queue>
@@ -111,6 +114,36 @@ TEST(Bitmap, FusedMaskPaintMatchesAndThenPaint) {
     }
 }
 
+// The row kernels work eight, four and one pixel at a time: every width up to
+// past two wide steps must give the plain per-pixel arithmetic, for the mask
+// too, from any starting column.
+TEST(Bitmap, WideRowKernelsMatchThePlainArithmetic) {
+  std::mt19937 random(11);
+  for (int width = 1; width <= 21; ++width) {
+    Bitmap image(width, 2), background(width + 5, 2);
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < width; ++x) image.set_pixel(x, y, random() % 3 == 0 ? Black : (random() | 0xFF000000u));
+      for (int x = 0; x < width + 5; ++x) background.set_pixel(x, y, random() | 0xFF000000u);
+    }
+    Bitmap mask = image;
+    mask.make_mask();
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < width; ++x)
+        ASSERT_EQ(mask.pixel(x, y), (image.pixel(x, y) & 0x00FFFFFFu) == 0 ? White : Black) << width;
+    for (int at = 0; at <= 5; at += 5) {
+      Bitmap painted = background;
+      painted.mask_paint_rect({at, 0, at + width, 2}, image, mask, {0, 0, width, 2});
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < width + 5; ++x) {
+          const bool inside = at <= x && x < at + width;
+          const Pixel want = inside ? (background.pixel(x, y) & mask.pixel(x - at, y)) | image.pixel(x - at, y)
+                                    : background.pixel(x, y);
+          ASSERT_EQ(painted.pixel(x, y), want) << width << " at " << at << ": " << x << "," << y;
+        }
+    }
+  }
+}
+
 // Reference: breadth-first over the 4-neighbours, as plainly as it can be written.
 Bitmap reference_fill(Bitmap b, int x0, int y0, Pixel fill, Pixel border) {
   if (b.pixel(x0, y0) == border) return b;
@@ -204,12 +237,75 @@ std::string bmp_header(std::int32_t width, std::int32_t height) {
   return h;
 }
 
-std::string saved_bytes(const Bitmap& b) {
-  const std::string path = testing::output_path("bitmap_bytes.bmp");
+// Each test saves under a name of its own: ctest runs them side by side.
+std::string saved_bytes(const Bitmap& b, const std::string& name = "bitmap_bytes.bmp") {
+  const std::string path = testing::output_path(name);
   std::string reason;
   b.save_file(path, reason);
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The game's own pictures are decoded without QImage's reader; every row
+// padding, and a picture whose rows start further on (left to the reader),
+// must come out as QImage reads them.
+TEST(Bitmap, LoadedPixelsMatchQImagesReading) {
+  for (int width = 1; width <= 5; ++width) {
+    for (bool gap : {false, true}) {
+      std::string bytes = saved_bytes(numbered(width, 3), "bitmap_bytes_padding.bmp");
+      if (gap) {
+        bytes.insert(54, 4, '\x55');
+        bytes[10] = 58;
+        bytes[2] = static_cast<char>(bytes[2] + 4);
+      }
+      const QImage expected =
+          QImage::fromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), "BMP")
+              .convertToFormat(QImage::Format_RGB32);
+      ASSERT_FALSE(expected.isNull()) << width;
+      Bitmap loaded;
+      std::string reason;
+      ASSERT_TRUE(loaded.load_memory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), reason))
+          << reason;
+      ASSERT_EQ(loaded.width(), width);
+      ASSERT_EQ(loaded.height(), 3);
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < width; ++x)
+          EXPECT_EQ(loaded.pixel(x, y), expected.pixel(x, y)) << width << (gap ? " with a gap" : "") << " at " << x
+                                                                << "," << y;
+    }
+  }
+}
+
+// Loading straight onto another size must give what loading and then
+// stretching with copy_rect gives: shrinking, growing, uneven ratios, the same
+// size, and nothing at all; for the game's plain pictures and for one left to
+// QImage's reader (rows that start further on).
+TEST(Bitmap, LoadingStretchedEqualsLoadingThenStretching) {
+  const std::string plain = saved_bytes(numbered(13, 9), "bitmap_bytes_stretch.bmp");
+  std::string gap = plain;
+  gap.insert(54, 4, '\x55');
+  gap[10] = 58;
+  gap[2] = static_cast<char>(gap[2] + 4);
+  for (const auto& [what, bytes] : {std::pair{"plain", plain}, std::pair{"gap", gap}}) {
+    const std::string path = testing::output_path(std::string("bitmap_stretch_") + what + ".bmp");
+    std::ofstream(path, std::ios::binary) << bytes;
+    Bitmap whole;
+    std::string reason;
+    ASSERT_TRUE(whole.load_file(path, reason)) << reason;
+    for (auto [w, h] : {std::pair{6, 4}, std::pair{27, 20}, std::pair{13, 9}, std::pair{5, 17}, std::pair{1, 1},
+                        std::pair{0, 9}}) {
+      Bitmap expected(w, h);
+      expected.copy_rect({0, 0, expected.width(), expected.height()}, whole, {0, 0, 13, 9}, Raster_Op::Copy);
+      Bitmap loaded(2, 2, Red);
+      ASSERT_TRUE(loaded.load_file_stretched(path, w, h, reason)) << reason;
+      ASSERT_EQ(loaded.width(), expected.width()) << what << " " << w << "x" << h;
+      ASSERT_EQ(loaded.height(), expected.height()) << what << " " << w << "x" << h;
+      for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+          ASSERT_EQ(loaded.pixel(x, y), expected.pixel(x, y)) << what << " " << w << "x" << h << " at " << x << ","
+                                                              << y;
+    }
+  }
 }
 
 TEST(Bitmap, BadFilesAreRefusedAndLeaveThePictureAlone) {

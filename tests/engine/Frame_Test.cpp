@@ -163,6 +163,58 @@ TEST(Frame, LayersThenLowerSlotsAreOnTop) {
   EXPECT_EQ(b.pixel(4, 4), Fixture_Background_Colour);
 }
 
+// The frame is composed a band of rows at a time. Sprites of several layers
+// that overlap each other and straddle the bands' borders (a lower one reaching
+// up into the band above, under a higher one that ends there), or hang over
+// the top and bottom edges, on a background with no two rows alike, must come out as
+// drawing the whole background and then every sprite in layer and slot order.
+TEST(Frame, SpritesAcrossRowBandsLookAsDrawnOnTheWholeFrame) {
+  Bitmap background(484, 316);
+  for (int y = 0; y < 316; ++y)
+    for (int x = 0; x < 484; ++x)
+      background.set_pixel(x, y, rgb(static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y >> 8), static_cast<std::uint8_t>(x)));
+  Test_Engine_Options options;
+  options.background_file = write_strip(background, "background_rows.bmp");
+  Test_Engine t(options);
+  auto striped = [&](const char* file, std::uint8_t tint, std::uint8_t layer) {
+    // 29 columns: rows are painted eight, four and one pixel at a time.
+    Bitmap picture(29, 40);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 29; ++x)
+        picture.set_pixel(x, y, rgb(tint, static_cast<std::uint8_t>(6 * y), static_cast<std::uint8_t>(8 * x)));
+    picture.fill_rect({8, 10, 16, 30}, Black);  // a hole the background shows through
+    Type_Args a;
+    a.image = write_strip(picture, file);
+    a.draw_layer = layer;
+    return define(*t, a);
+  };
+  const auto low = striped("striped_low.bmp", 40, 1);
+  const auto middle = striped("striped_middle.bmp", 140, 3);
+  const auto high = striped("striped_high.bmp", 240, 5);
+  const struct {
+    std::uint16_t type;
+    double x, y;
+  } placed[] = {{high, 30, 24},   {low, 40, 50},    {middle, 50, 60},  {low, 60, 62},   {middle, 100, 100},
+                {high, 110, 120}, {low, 105, 125},  {middle, 150, -20}, {high, 200, 290}, {low, 210, 300},
+                {middle, 250, 191}, {high, 255, 128}, {low, 260, 127}};
+  for (const auto& p : placed) place(*t, p.type, p.x, p.y);
+  t.frame();
+
+  Bitmap expected = t->Background_Bitmap;
+  for (int layer = 1; layer <= 5; ++layer)
+    for (int s = t->Sprites_On_Screen_Count; s >= 1; --s) {
+      const TSprite_On_Screen_Record& sprite = t->Sprites_On_Screen[s];
+      const TSprite_Types_Record& type = t->Sprite_Types[sprite.Sprite_Type];
+      if (type.Draw_Layer != layer) continue;
+      const int x = static_cast<int>(sprite.X), y = static_cast<int>(sprite.Y);
+      expected.mask_paint_rect({x, y, x + 29, y + 40}, type.Image_Strip, type.Mask_Strip, {0, 0, 29, 40});
+    }
+  testing::save_png(t->Back_Buffer_Bitmap, "frame_row_bands.png");
+  // Left of the digits, which are drawn afterwards.
+  for (int y = 0; y < 316; ++y)
+    for (int x = 0; x < 300; ++x) ASSERT_EQ(t->Back_Buffer_Bitmap.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+}
+
 TEST(Frame, BlackIsTransparentAndColourIsNotBlended) {
   Test_Engine t;
   Bitmap picture(4, 4, rgb(0, 0, 200));

@@ -365,5 +365,52 @@ TEST(Sprite_Types, RotationMatchesThePlainInverseMappingAtEveryStep) {
   }
 }
 
+// The stored frames are made from one mapping per angle, shared by all frames
+// and by types of the same size; each must still be what turning that frame on
+// its own gives, mask included, for frames of odd, even and unequal sides.
+TEST(Sprite_Types, RotatedFramesEqualTurningEachFrameAlone) {
+  constexpr int Frames = 3;
+  const std::pair<int, int> sizes[] = {{11, 11}, {11, 11}, {32, 32}, {7, 12}, {12, 7}};
+  Test_Engine t;
+  std::vector<Bitmap> strips;
+  for (auto [w, h] : sizes) {
+    Bitmap strip(Frames * w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < Frames * w; ++x)
+        if ((x * 7 + y * 3 + static_cast<int>(strips.size())) % 5 != 0)
+          strip.set_pixel(x, y, rgb(static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 9), 1));
+    Type_Args a;
+    a.image = write_strip(strip, "turn_strip_" + std::to_string(strips.size()) + ".bmp");
+    a.frames = Frames;
+    a.rotatable = 1;
+    ASSERT_NE(define(*t, a), 0);
+    strips.push_back(strip);
+  }
+  t->Generate_Rotated_Sprites(nullptr);
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    const auto [w, h] = sizes[i];
+    const TSprite_Types_Record& type = t->Sprite_Types[i + 1];
+    ASSERT_TRUE(type.Rotated);
+    for (int f = 1; f <= Frames; ++f) {
+      Bitmap upright(w, h);
+      upright.copy_rect({0, 0, w, h}, strips[i], {(f - 1) * w, 0, f * w, h}, Raster_Op::Copy);
+      for (int step = 0; step < Angle_Steps; ++step) {
+        Bitmap expected;
+        TAnimation::Rotate_Bitmap(upright, expected, 5 * step, 0, 0, w, h, Black, 0, 0, 1);
+        const Bitmap& image = type.Rotated->Images[f][step];
+        const Bitmap& mask = type.Rotated->Masks[f][step];
+        ASSERT_EQ(image.width(), w);
+        ASSERT_EQ(image.height(), h);
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) {
+            ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y))
+                << "type " << i + 1 << " frame " << f << " at " << 5 * step << " degrees";
+            ASSERT_EQ(mask.pixel(x, y), expected.pixel(x, y) == Black ? White : Black);
+          }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbivar

@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <AL/alc.h>
+#include <AL/alext.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -95,6 +98,32 @@ TEST(Real_Sound_Output, Without_An_Output_The_Game_Goes_Silent_After_One_Line) {
   EXPECT_NE(errors.find("without sound"), std::string::npos) << errors;
 }
 
+// ---- Waiting on the output ---------------------------------------------------------------
+
+// Nanoseconds of sound the open device has mixed: a wait measured on it lasts the
+// same stretch of output however busy the machine is.
+std::int64_t output_clock_ns() {
+  ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+  static const auto get_integer64 =
+      reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+  if (get_integer64 == nullptr) return -1;
+  ALCint64SOFT clock = 0;
+  get_integer64(device, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
+  return clock;
+}
+
+// Returns once `milliseconds` more of output have been mixed; fails if the output stalls.
+void wait_for_output(int milliseconds) {
+  const std::int64_t start = output_clock_ns();
+  ASSERT_GE(start, 0) << "the device keeps no clock of its output";
+  const std::int64_t until = start + std::int64_t{milliseconds} * 1'000'000;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (output_clock_ns() < until) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the output's clock stopped";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 // ---- A scripted game through the file-writing backend --------------------------------
 
 struct Script_Step {
@@ -111,7 +140,7 @@ void play_frames(TAnimation& engine, int milliseconds) {
       engine.Thrust_Sound_Rule(slot);
       engine.Motion_Sound_Rule(slot);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    wait_for_output(30);
   }
 }
 
@@ -267,15 +296,15 @@ TEST(Real_Sound_Output_Child, DISABLED_Pause_And_Resume) {
   ASSERT_TRUE(Read_Wave_File(built_sound("Explosion.wav"), explosion, reason)) << reason;
   const Sound_Device::Voice voice = device->create_voice(explosion);
   ASSERT_NE(voice, 0u);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  wait_for_output(200);
   device->loop(voice);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  wait_for_output(300);
   device->stop(voice);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  wait_for_output(300);
   device->loop(voice);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  wait_for_output(200);
   device->stop(voice);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  wait_for_output(200);
 }
 
 // Where in `sound` the stretch of `output` starting at `at` comes from.
