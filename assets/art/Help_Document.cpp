@@ -113,6 +113,43 @@ memory and restores them when you switch it off again.</p>
 )");
 }
 
+QString switch_access() {
+  return QStringLiteral(R"(
+<h2>Any switch, at your own pace</h2>
+<p>Everything can be done with the one switch alone: start a game, play, pause, continue, choose
+another game type and leave. The settings for it are on the <i>Accessibility</i> page.</p>
+<h3>Game over</h3>
+<p>When the time runs out, <b>GAME OVER</b> and the result (which side won, or a draw) stay over the
+screen for three seconds (<i>Show the result for</i>; 0 ends at once). A switch pressed or still held in
+that time starts nothing: let go and press again to start the next game.</p>
+<h3>Pausing with the switch</h3>
+<p>Hold your switch for four seconds during a game (<i>Hold the Switch to Pause</i>; 0 = off) and the game
+pauses. Letting go afterwards does nothing, so you can take your time.</p>
+<h3>Scanning the pause panel</h3>
+<p>While the pause panel shows, its buttons light up one after another in yellow, starting at
+<i>Continue</i>, one every 1.5 seconds (<i>Pause Panel Scan Step</i>; 0 = no scanning). Press your switch
+while the button you want is lit. With a keyboard, <span class="key">Tab</span>,
+<span class="key">Shift+Tab</span> and the arrow keys move the light and <span class="key">Enter</span>
+or <span class="key">Space</span> presses the lit button; a mouse click on a button presses that button.</p>
+<h3>Mouse buttons and gamepads as switches</h3>
+<p>In one-switch play, player 1's switch also answers to the <b>left mouse button</b> anywhere over the
+cabinet and to button <b>A of the first gamepad</b>; player 2's to the <b>right mouse button</b> (during a
+two-player game; otherwise it opens the menu) and button <b>A of the second gamepad</b>. Untick
+<i>Player 1's switch</i> or <i>Player 2's switch</i> to turn these off. Clicks on START and on the
+pause panel's buttons stay ordinary clicks.</p>
+<p>Gamepads and joysticks can be plugged in at any time. Any pad button or stick direction can also be
+chosen as a key on the <i>Rocket Controls</i> page: click the key and press the button. The settings file
+keeps pad buttons as numbers: the first pad uses 195 to 218 (A 195, B 196, X 197, Y 198, right shoulder
+199, left shoulder 200, left trigger 201, right trigger 202, D-pad up 203, down 204, left 205, right 206,
+menu 207, view 208, stick presses 209 and 210, left stick up/down/right/left 211 to 214, right stick
+215 to 218); pads 2, 3 and 4 use the same numbers plus 2000, 3000 and 4000 (so pad 2's button A is 2195).</p>
+<h3>A slower game</h3>
+<p><i>Game Speed</i> (20 to 100 percent) slows the whole game evenly: the rockets, saucers and shots, the
+reloads, the delays, the flash and the game clock all run at that pace, so a game at 50 percent is the
+same game at half speed. A change takes effect at once, in a game too.</p>
+)");
+}
+
 QString game_types() {
   return QStringLiteral(R"(
 <h2>The three game types</h2>
@@ -137,7 +174,10 @@ settings.</p>
 <tr><th>Key or button</th><th>Action</th></tr>
 <tr><td><span class="key">Esc</span> or <span class="key">Pause</span></td><td>Pause the game or the demo;
 press again to continue. The pause panel appears over the screen.</td></tr>
-<tr><td>A player's fire key, during the demo</td><td>Start a game of the chosen type.</td></tr>
+<tr><td>A player's fire key, during the demo</td><td>Start a game of the chosen type (once a finished
+game's result has been shown).</td></tr>
+<tr><td><span class="key">Tab</span>, arrows, <span class="key">Enter</span>, while paused</td><td>Move the
+light over the pause panel's buttons and press the lit one.</td></tr>
 <tr><td>START button on the cabinet</td><td>Start a game of the chosen type.</td></tr>
 <tr><td>Right mouse button</td><td>Menu: <i>Pause Game</i>, <i>Settings</i>, <i>Help</i>, <i>Exit</i>,
 <i>Hide Attraction Panel, Start Button, etc</i> (the playfield then fills the whole window) and
@@ -282,8 +322,8 @@ QImage enlarged(const QImage& strip, int frame_width, int frame, int factor) {
 }
 
 QString body() {
-  return title_page() + how_to_play() + one_switch() + game_types() + settings_pages() + controls_and_file() +
-         recording_and_replay();
+  return title_page() + how_to_play() + one_switch() + switch_access() + game_types() + settings_pages() +
+         controls_and_file() + recording_and_replay();
 }
 
 struct Named_Picture {

@@ -99,6 +99,10 @@ __attribute__((target("avx2"))) void mask_or_row_avx2(Pixel* d, const Pixel* m, 
   }
   for (; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
 }
+__attribute__((target("avx2"))) void mask_or_rows_avx2(Pixel* d, std::size_t d_stride, const Pixel* m,
+                                                      const Pixel* s, std::size_t s_stride, int rows, int n) {
+  for (int r = 0; r < rows; ++r, d += d_stride, m += s_stride, s += s_stride) mask_or_row_avx2(d, m, s, n);
+}
 // Asked during static initialisation, so the feature table is filled first.
 const bool Has_Avx2 = [] {
   __builtin_cpu_init();
@@ -123,6 +127,18 @@ void mask_or_row(Pixel* d, const Pixel* m, const Pixel* s, int n) {
   }
 #endif
   for (; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
+}
+
+// mask_or_row over `rows` rows, in one call: sprites are drawn row after row.
+void mask_or_rows(Pixel* d, std::size_t d_stride, const Pixel* m, const Pixel* s, std::size_t s_stride, int rows,
+                  int n) {
+#if defined(ORBIVAR_AVX2_ROWS)
+  if (Has_Avx2) {
+    mask_or_rows_avx2(d, d_stride, m, s, s_stride, rows, n);
+    return;
+  }
+#endif
+  for (int r = 0; r < rows; ++r, d += d_stride, m += s_stride, s += s_stride) mask_or_row(d, m, s, n);
 }
 
 void fill_row(Pixel* d, std::size_t n, Pixel p) {
@@ -154,26 +170,40 @@ int border_at_or_after(const Pixel* r, int from, int end, Pixel border) {
   return i;
 }
 
+// Where a copy between rectangles of one size lands inside both bitmaps and
+// within target rows [first_row, end_row): target rows [y_begin, y_end) and
+// columns [x_begin, x_end), read from the source shifted by (shift_x, shift_y).
+struct Same_Size_Run {
+  int y_begin, y_end, x_begin, x_end, shift_x, shift_y;
+};
+
+bool same_size_run(const Bitmap& target, Rect t, const Bitmap& source, Rect s, int first_row, int end_row,
+                   Same_Size_Run& run) {
+  run.shift_x = s.left - t.left;
+  run.shift_y = s.top - t.top;
+  run.y_begin = std::max({t.top, 0, first_row, -run.shift_y});
+  run.y_end = std::min({t.bottom, target.height(), end_row, source.height() - run.shift_y});
+  run.x_begin = std::max({t.left, 0, -run.shift_x});
+  run.x_end = std::min({t.right, target.width(), source.width() - run.shift_x});
+  return run.y_begin < run.y_end && run.x_begin < run.x_end;
+}
+
 // Only target rows in [first_row, end_row) are written.
 template <typename Op>
 void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op, int first_row = 0,
                int end_row = std::numeric_limits<int>::max()) {
   const int tw = t.width(), th = t.height(), sw = s.width(), sh = s.height();
   if (tw <= 0 || th <= 0 || sw <= 0 || sh <= 0 || target.empty() || source.empty()) return;
-  const int y_begin = std::max({t.top, 0, first_row}), y_end = std::min({t.bottom, target.height(), end_row});
   if (tw == sw && th == sh) {
     // Same size: the usable columns form one run, so the inner loop is plain.
-    const int shift_x = s.left - t.left, shift_y = s.top - t.top;
-    const int x_begin = std::max({t.left, 0, -shift_x});
-    const int x_end = std::min({t.right, target.width(), source.width() - shift_x});
-    if (x_begin >= x_end) return;
-    for (int y = y_begin; y < y_end; ++y) {
-      const int sy = y + shift_y;
-      if (sy < 0 || sy >= source.height()) continue;
-      op(target.row(y) + x_begin, source.row(sy) + x_begin + shift_x, sy, x_begin + shift_x, x_end - x_begin);
-    }
+    Same_Size_Run run;
+    if (!same_size_run(target, t, source, s, first_row, end_row, run)) return;
+    const int sx = run.x_begin + run.shift_x;
+    for (int y = run.y_begin; y < run.y_end; ++y)
+      op(target.row(y) + run.x_begin, source.row(y + run.shift_y) + sx, y + run.shift_y, sx, run.x_end - run.x_begin);
     return;
   }
+  const int y_begin = std::max({t.top, 0, first_row}), y_end = std::min({t.bottom, target.height(), end_row});
   const int x_begin = std::max(t.left, 0), x_end = std::min(t.right, target.width());
   if (x_begin >= x_end) return;
   for (int y = y_begin; y < y_end; ++y) {
@@ -186,10 +216,6 @@ void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op, int 
       op(target.row(y) + x, source.row(sy) + sx, sy, sx, 1);
     }
   }
-}
-
-bool whole_picture(Rect r, const Bitmap& b) {
-  return r.left == 0 && r.top == 0 && r.right == b.width() && r.bottom == b.height();
 }
 
 std::uint32_t read_u32(const unsigned char* p) {
@@ -301,13 +327,6 @@ void Bitmap::fill_rect(Rect r, Pixel p) {
 void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect, Raster_Op op) {
   switch (op) {
     case Raster_Op::Copy:
-      if (whole_picture(target_rect, *this) && whole_picture(source_rect, source) && width_ == source.width_ &&
-          height_ == source.height_) {
-        // One block, as the frame's background copy is: a single memcpy streams
-        // it where a row at a time would also read every target line first.
-        if (!pixels_.empty()) std::memcpy(pixels_.data(), source.pixels_.data(), byte_size());
-        break;
-      }
       copy_rows(*this, target_rect, source, source_rect, [](Pixel* d, const Pixel* s, int, int, int n) {
         std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Pixel));
       });
@@ -326,6 +345,16 @@ void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect,
 void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect,
                              int first_row, int end_row) {
   if (image.width() != mask.width() || image.height() != mask.height()) return;
+  const bool same_size =
+      target_rect.width() == source_rect.width() && target_rect.height() == source_rect.height();
+  if (same_size && target_rect.width() > 0 && target_rect.height() > 0 && !empty() && !image.empty()) {
+    Same_Size_Run run;
+    if (!same_size_run(*this, target_rect, image, source_rect, first_row, end_row, run)) return;
+    const std::size_t at = static_cast<std::size_t>(run.y_begin + run.shift_y) * image.width() + run.x_begin + run.shift_x;
+    mask_or_rows(row(run.y_begin) + run.x_begin, static_cast<std::size_t>(width_), mask.data() + at, image.data() + at,
+                 static_cast<std::size_t>(image.width()), run.y_end - run.y_begin, run.x_end - run.x_begin);
+    return;
+  }
   copy_rows(
       *this, target_rect, image, source_rect,
       [&mask](Pixel* d, const Pixel* s, int sy, int sx, int n) { mask_or_row(d, mask.row(sy) + sx, s, n); },

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Animation_Unit.h"
+#include "platform/Gamepad_Codes.h"
 
 namespace orbivar {
 
@@ -60,7 +61,9 @@ std::string Key_Code_To_Name(std::int32_t key_code) {
   if (key_code >= 112 && key_code <= 135) return "F" + std::to_string(key_code - 111);
   for (const Key_Name& entry : Fixed_Names)
     if (entry.code == key_code) return entry.name;
-  if (key_code <= 255) return character_of(key_code);
+  if (key_code <= 255 && (key_code < Gamepad_First_Code || key_code >= Gamepad_First_Code + Gamepad_Button_Count))
+    return character_of(key_code);
+  if (std::string pad = Gamepad_Button_Name(key_code); !pad.empty()) return pad;
   return "ASCII / Key " + std::to_string(key_code);
 }
 

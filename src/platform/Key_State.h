@@ -11,6 +11,8 @@ class Key_State {
  public:
   virtual ~Key_State() = default;
   virtual bool is_down(std::int32_t virtual_key) const = 0;
+  // Once a tick, before anything asks: devices read by state (pads) are read here.
+  virtual void poll() {}
 };
 
 // Keys held by a test, by code.

@@ -23,12 +23,16 @@ class Scripted_Key_State final : public Key_State {
   void set(std::int32_t virtual_key, bool down);
   void release_all() { held_.reset(); }
   // Answers from `live` from now on (null: from the script again).
-  void follow(const Key_State* live) { live_ = live; }
+  void follow(Key_State* live) { live_ = live; }
+  // The live keys' devices read by state (pads) once they answer.
+  void poll() override {
+    if (live_) live_->poll();
+  }
 
  private:
   std::function<std::int32_t(std::int32_t)> shared_code_;
   std::bitset<Highest_Code + 1> held_;
-  const Key_State* live_ = nullptr;
+  Key_State* live_ = nullptr;
 };
 
 }  // namespace orbivar

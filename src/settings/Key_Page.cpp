@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "engine/Animation_Unit.h"
+#include "platform/Messages.h"
 #include "settings/Main_Window_Link.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
@@ -181,6 +182,11 @@ void TSettings_Form::Update_Key_Control_Labels_ButtonClick() {
 void TSettings_Form::capture_key(int player_number, std::uint8_t control_index) {
   if (Keyboard_Controls_Form == nullptr) return;
   const std::int32_t code = Keyboard_Controls_Form->Capture_Key();
+  if (Keyboard_Controls_Form->Cancelled()) return;
+  if (code == 27 || code == 19)
+    messages_.show(Message_Kind::Warning, "Capture_Key - Warning: \"" + Key_Code_To_Name(code) +
+                                              "\" also pauses the game: pressing it in play will bring up the "
+                                              "pause panel as well.");
   if (TAnimation* engine = link_.Engine()) {
     std::string name;
     engine->Update_A_Control_For_A_Sprite(link_.Types().*player(player_number).type, control_index, name, 1, code);

@@ -43,6 +43,8 @@ class Main_Window_Link {
   // Remove the saucers and place a new formation.
   virtual void Draw_Enemy_Ships_On_Screen_ButtonClick() = 0;
   virtual void Set_Game_Timer_Interval(int milliseconds) = 0;
+  // 100 is full speed; below it the ticks, the game clock and every delay stretch alike.
+  virtual void Set_Game_Speed_Percent(int percent) = 0;
   virtual void Set_Status_Read_Outs_Visible(bool visible) = 0;
   // The check mark of the popup item "Hide Attraction Panel, Start Button, etc".
   virtual void Set_Hide_Attraction_Panel_Option_Checked(bool checked) = 0;

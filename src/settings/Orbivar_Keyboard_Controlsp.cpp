@@ -4,10 +4,13 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
 
+#include "platform/Key_State.h"
 #include "platform/widgets/Virtual_Keys.h"
 
 namespace orbivar {
@@ -17,10 +20,24 @@ TKeyboard_Controls_Form::TKeyboard_Controls_Form(QWidget* parent)
   setObjectName("Keyboard_Controls_Form");
   setWindowTitle("Press a Key :");
   setFixedSize(178, 106);
-  auto* prompt = new QLabel("Press the key you want\nto use for this control.", this);
+  auto* prompt = new QLabel("Press the key or gamepad\nbutton you want to use\nfor this control.", this);
   prompt->setAlignment(Qt::AlignCenter);
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 4, 6, 6);
   layout->addWidget(prompt);
+  // The mouse is the only way to Cancel: every key, Esc included, is a key to capture.
+  Cancel_Button = new QPushButton("Cancel", this);
+  Cancel_Button->setObjectName("Cancel_Button");
+  Cancel_Button->setFocusPolicy(Qt::NoFocus);
+  Cancel_Button->setAutoDefault(false);
+  layout->addWidget(Cancel_Button, 0, Qt::AlignHCenter);
+  connect(Cancel_Button, &QPushButton::clicked, this, [this] {
+    cancelled_ = true;
+    reject();
+  });
+  pad_timer_ = new QTimer(this);
+  pad_timer_->setInterval(20);
+  connect(pad_timer_, &QTimer::timeout, this, [this] { Poll_Gamepads(); });
   Ord_Of_Key_Pressed_SpinEdit = new TSpinEdit("Ord_Of_Key_Pressed_SpinEdit", std::numeric_limits<int>::min(),
                                               std::numeric_limits<int>::max(), 1, 0, this);
   Ord_Of_Key_Pressed_SpinEdit->hide();
@@ -32,7 +49,33 @@ std::int32_t TKeyboard_Controls_Form::Capture_Key() {
   return Ord_Of_Key_Pressed_SpinEdit->Value();
 }
 
-void TKeyboard_Controls_Form::FormActivate() { Ord_Of_Key_Pressed_SpinEdit->Set_Value(0); }
+void TKeyboard_Controls_Form::FormActivate() {
+  Ord_Of_Key_Pressed_SpinEdit->Set_Value(0);
+  cancelled_ = false;
+  if (!keys_) return;
+  keys_->poll();
+  for (int i = 0; i < Pad_Codes; ++i) pad_down_[static_cast<std::size_t>(i)] = keys_->is_down(pad_code(i));
+  pad_timer_->start();
+}
+
+void TKeyboard_Controls_Form::Poll_Gamepads() {
+  if (!keys_ || !isVisible()) return;
+  keys_->poll();
+  for (int i = 0; i < Pad_Codes; ++i) {
+    const bool down = keys_->is_down(pad_code(i));
+    bool& was = pad_down_[static_cast<std::size_t>(i)];
+    if (down && !was) {
+      FormKeyDown(pad_code(i));
+      return;
+    }
+    was = down;
+  }
+}
+
+void TKeyboard_Controls_Form::hideEvent(QHideEvent* event) {
+  pad_timer_->stop();
+  QDialog::hideEvent(event);
+}
 
 bool TKeyboard_Controls_Form::FormKeyDown(std::int32_t key_code) {
   if (key_code == 0) return false;

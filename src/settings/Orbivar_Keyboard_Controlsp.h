@@ -4,11 +4,19 @@
 
 #include <QDialog>
 
+#include <array>
 #include <cstdint>
+
+#include "platform/Gamepad_Codes.h"
 
 #include "settings/Vcl_Controls.h"
 
+class QPushButton;
+class QTimer;
+
 namespace orbivar {
+
+class Key_State;
 
 class TKeyboard_Controls_Form : public QDialog {
   Q_OBJECT
@@ -16,8 +24,17 @@ class TKeyboard_Controls_Form : public QDialog {
   explicit TKeyboard_Controls_Form(QWidget* parent = nullptr);
 
   // Shows the dialog modally and returns the code of the first key pressed;
-  // 0 when it was closed without a key.
+  // 0 when it was closed without a key. After Cancel, Cancelled() is true and
+  // the key in force must stay as it was.
   std::int32_t Capture_Key();
+  bool Cancelled() const { return cancelled_; }
+
+  // Pads are read through this key state while the dialog waits; null: keyboard only.
+  void Set_Key_State(Key_State* keys) { keys_ = keys; }
+  // Takes the first pad button pressed since the dialog opened.
+  void Poll_Gamepads();
+
+  QPushButton* Cancel_Button = nullptr;
 
   // Hidden: receives the captured code.
   TSpinEdit* Ord_Of_Key_Pressed_SpinEdit = nullptr;
@@ -29,6 +46,16 @@ class TKeyboard_Controls_Form : public QDialog {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  static constexpr int Pad_Codes = Gamepad_Count * Gamepad_Button_Count;
+  std::int32_t pad_code(int i) const { return Gamepad_Key_Code(i / Gamepad_Button_Count + 1, i % Gamepad_Button_Count); }
+
+  Key_State* keys_ = nullptr;
+  QTimer* pad_timer_ = nullptr;
+  std::array<bool, Pad_Codes> pad_down_{};  // buttons held when the dialog opened wait for their release
+  bool cancelled_ = false;
 };
 
 }  // namespace orbivar

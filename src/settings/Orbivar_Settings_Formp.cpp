@@ -26,9 +26,11 @@ namespace orbivar {
 
 namespace {
 
-constexpr const char* Page_Names[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits"};
+constexpr const char* Page_Names[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits", "Accessibility"};
 constexpr const char* Page_Groups[] = {" General Settings : ", " Player's Rocket Settings : ",
-                                       " Enemy Saucer Settings : "};
+                                       " Enemy Saucer Settings : ", nullptr, nullptr, " One Switch and Pace : "};
+
+bool is_group_page(int page) { return Page_Groups[page] != nullptr; }
 constexpr const char* Help_Document = "Orbivar.PDF";
 constexpr const char* Help_Pages = "help/Orbivar.html";  // the same guide, for the help window
 
@@ -154,9 +156,10 @@ void TSettings_Form::build_pages() {
     pages.push_back(page);
   }
 
-  // The three setting pages: one group each, rows in the order of their places.
-  std::vector<QGridLayout*> grids;
-  for (int p = Page_General; p <= Page_Saucer; ++p) {
+  // The pages of settings: one group each, rows in the order of their places.
+  std::vector<QGridLayout*> grids(std::size(Page_Names), nullptr);
+  for (int p = Page_General; p <= Page_Accessibility; ++p) {
+    if (!is_group_page(p)) continue;
     auto* outer = new QVBoxLayout(pages[static_cast<std::size_t>(p)]);
     outer->setContentsMargins(2, 2, 2, 2);
     auto* group = new QGroupBox(Page_Groups[p]);
@@ -166,11 +169,11 @@ void TSettings_Form::build_pages() {
     grid->setContentsMargins(4, 0, 4, 2);
     grid->setVerticalSpacing(0);
     grid->setColumnStretch(0, 1);
-    grids.push_back(grid);
+    grids[static_cast<std::size_t>(p)] = grid;
   }
   std::vector<const Setting_Row*> placed;
   for (const Setting_Row& row : Settings_Rows())
-    if (row.page >= Page_General && row.page <= Page_Saucer) placed.push_back(&row);
+    if (row.page >= Page_General && row.page <= Page_Accessibility && is_group_page(row.page)) placed.push_back(&row);
   std::stable_sort(placed.begin(), placed.end(), [](const Setting_Row* a, const Setting_Row* b) {
     return a->page != b->page ? a->page < b->page : a->place < b->place;
   });
@@ -309,6 +312,21 @@ void TSettings_Form::Set_Setting_Value(const Setting_Row& row, int value) {
 }
 
 void TSettings_Form::Player_Bullet_Type_RadioGroupClick() { Air_Resistance_Friction_SpinEditChange(); }
+
+// A step shorter than a quarter second cannot be followed; anything set between
+// off and the shortest step (from a hand-edited file) becomes the shortest step.
+void TSettings_Form::Switch_Scan_Millisec_SpinEditChange() {
+  const int value = Switch_Scan_Millisec_SpinEdit->Value();
+  if (value > 0 && value < 250) Switch_Scan_Millisec_SpinEdit->Set_Value(250);
+}
+
+// Under a second a long hold could not be told from ordinary play.
+void TSettings_Form::Switch_Pause_Hold_Millisec_SpinEditChange() {
+  const int value = Switch_Pause_Hold_Millisec_SpinEdit->Value();
+  if (value > 0 && value < 1000) Switch_Pause_Hold_Millisec_SpinEdit->Set_Value(1000);
+}
+
+void TSettings_Form::Game_Speed_Percent_SpinEditChange() { link_.Set_Game_Speed_Percent(Game_Speed_Percent_SpinEdit->Value()); }
 
 void TSettings_Form::FPS_Limit_CheckBoxClick() { link_.Set_Game_Timer_Interval(FPS_Limit_CheckBox->Checked() ? 30 : 5); }
 

@@ -59,6 +59,9 @@ class TSettings_Form : public QWidget {
   void Disable_Collission_Detection_CheckBoxClick();
   void Show_Attraction_Panel_Start_Button_etc_CheckBoxClick();
   void Player_Bullet_Type_RadioGroupClick();
+  void Switch_Scan_Millisec_SpinEditChange();
+  void Switch_Pause_Hold_Millisec_SpinEditChange();
+  void Game_Speed_Percent_SpinEditChange();
 
   // ---- The key page -----------------------------------------------------------------------
   void Update_Key_Control_Labels_ButtonClick();
@@ -125,6 +128,14 @@ class TSettings_Form : public QWidget {
   // Hidden run-time state of the game loop: the game clock and the pause flag.
   TSpinEdit* Game_Time_Elapsed_In_Seconds_SpinEdit = nullptr;
   TCheckBox* Pause_Game_CheckBox = nullptr;
+
+  // Page "Accessibility".
+  TSpinEdit* Game_Over_Hold_Millisec_SpinEdit = nullptr;
+  TSpinEdit* Switch_Scan_Millisec_SpinEdit = nullptr;
+  TSpinEdit* Switch_Pause_Hold_Millisec_SpinEdit = nullptr;
+  TCheckBox* P1_Switch_Mouse_And_Gamepad_CheckBox = nullptr;
+  TCheckBox* P2_Switch_Mouse_And_Gamepad_CheckBox = nullptr;
+  TSpinEdit* Game_Speed_Percent_SpinEdit = nullptr;
 
   // Page "Rocket".
   TSpinEdit* Player_Thrust_Power_SpinEdit = nullptr;

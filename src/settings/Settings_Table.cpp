@@ -197,7 +197,7 @@ const Setting_Row Rows[] = {
     spin("Saucer_Hit_Points_SpinEdit", 1, 1000, 1, 1, "Saucer Hit Points :", Page_Saucer, 13,
          &F::Saucer_Hit_Points_SpinEdit)
         .pushes(to_types<&T::Set_Hit_Points, Saucer>),
-    {"Settings_PageControl", K::Page, 0, 4, 1, 0, "", -1, -1},
+    {"Settings_PageControl", K::Page, 0, Page_Accessibility, 1, 0, "", -1, -1},
     spin("Air_Resistance_Friction_SpinEdit", 0, 1000, 1, 0, "Air Resistance / Friction :", Page_General, 0,
          &F::Air_Resistance_Friction_SpinEdit)
         .pushes(to_engine<&T::Set_Air_Resistance_Friction>),
@@ -223,6 +223,26 @@ const Setting_Row Rows[] = {
           11, &F::Next_Game_Type_RadioGroup),
     check("Show_Attraction_Panel_Start_Button_etc_CheckBox", 1, "Show Attraction Panel, Start Button, etc",
           Page_General, 9, &F::Show_Attraction_Panel_Start_Button_etc_CheckBox, &F::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick),
+    // Rows after the first 48 are this game's own; a Windows copy reads the file and passes them over.
+    spin("Game_Over_Hold_Millisec", 0, 10000, 500, 3000, "Show the result for (Millisec, 0=No Wait) :",
+         Page_Accessibility, 0, &F::Game_Over_Hold_Millisec_SpinEdit, nullptr)
+        .hinted("How long \"GAME OVER\" and the result stay before a switch can start the next game"),
+    spin("Switch_Scan_Millisec", 0, 10000, 250, 1500, "Pause Panel Scan Step (Millisec, 0=Off) :",
+         Page_Accessibility, 1, &F::Switch_Scan_Millisec_SpinEdit, &F::Switch_Scan_Millisec_SpinEditChange)
+        .hinted("The pause panel highlights its buttons in turn; a press of the switch picks the highlighted one"),
+    spin("Switch_Pause_Hold_Millisec", 0, 10000, 1000, 4000, "Hold the Switch to Pause (Millisec, 0=Off) :",
+         Page_Accessibility, 2, &F::Switch_Pause_Hold_Millisec_SpinEdit,
+         &F::Switch_Pause_Hold_Millisec_SpinEditChange)
+        .hinted("Holding a one-button player's key this long during a game pauses it"),
+    check("P1_Switch_Mouse_And_Gamepad_CheckBox", 1, "Player 1's switch: left mouse button, gamepad 1 button A",
+          Page_Accessibility, 3, &F::P1_Switch_Mouse_And_Gamepad_CheckBox, nullptr)
+        .hinted("In one-button play the left mouse button and button A of the first gamepad work as player 1's key"),
+    check("P2_Switch_Mouse_And_Gamepad_CheckBox", 1, "Player 2's switch: right mouse button, gamepad 2 button A",
+          Page_Accessibility, 4, &F::P2_Switch_Mouse_And_Gamepad_CheckBox, nullptr)
+        .hinted("In one-button play the right mouse button and button A of the second gamepad work as player 2's key"),
+    spin("Game_Speed_Percent", 20, 100, 10, 100, "Game Speed (Percent) :", Page_Accessibility, 5,
+         &F::Game_Speed_Percent_SpinEdit, &F::Game_Speed_Percent_SpinEditChange)
+        .hinted("Below 100 the whole game runs slower: every movement, delay and the game clock alike"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

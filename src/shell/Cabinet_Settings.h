@@ -39,6 +39,13 @@ class Cabinet_Settings {
   int Distance_Between_Saucers() const { return Value("Distance_Between_Saucers_SpinEdit"); }
   int Saucer_Alignment() const { return Value("Saucer_Alignment_RadioGroup"); }
   int Initial_Saucer_Positioning() const { return Value("Initial_Saucer_Positioning_RadioGroup"); }
+  int Game_Over_Hold() const { return Value("Game_Over_Hold_Millisec"); }
+  int Switch_Scan_Step() const { return Value("Switch_Scan_Millisec"); }
+  int Switch_Pause_Hold() const { return Value("Switch_Pause_Hold_Millisec"); }
+  // Whether the player's switch also answers to a mouse button and a pad's button A.
+  bool Switch_Mouse_And_Gamepad(int player) const {
+    return Value(player == 1 ? "P1_Switch_Mouse_And_Gamepad_CheckBox" : "P2_Switch_Mouse_And_Gamepad_CheckBox") != 0;
+  }
 
   // The game clock and the pause flag: run-time state, kept beside the settings but never saved.
   virtual int Game_Time_Elapsed() const = 0;

@@ -31,24 +31,32 @@ void TMainForm1::Set_Mode(std::uint16_t mode) {
   tell_screensaver();
 }
 
-// In order: paused -> one-button thrust -> time limit -> returns -> losses ->
-// formation -> frame, read-outs, pump. Each step reads the mode as it stands.
+// In order: switches -> paused (the panel) -> demo start -> long hold ->
+// one-button thrust -> time limit -> returns -> losses -> formation -> frame,
+// read-outs, pump. Each step reads the mode as it stands.
 void TMainForm1::Game_Loop_ButtonClick() {
   Tick_Guard guard(in_tick_);
   if (!guard.entered() || !The_Animation || !settings_) return;
   ++Ticks_Run;
+  // Devices read by state first, so an observer that records input sees this tick's;
+  // the switches after it, so input it plays back counts in this very tick.
+  switch_keys_.poll();
   if (Tick_Observer) Tick_Observer();
+  read_switches();
   tell_screensaver();
   TAnimation& engine = *The_Animation;
   if (running() && settings_->Paused()) {
+    step_pause_panel();
     services_.pump.process_pending();
     return;
   }
+  if (game_mode_ == Mode_Demo) step_demo_switches();
+  if (in_game() && step_long_hold()) return;
   if (in_game()) {
     if (settings_->One_Button(1)) engine.Set_Sprite_Commands(types_.Player_1_Ship_Type, 0, 0, 1);
     if (settings_->One_Button(2)) engine.Set_Sprite_Commands(types_.Player_2_Ship_Type, 0, 0, 1);
     const int elapsed = settings_->Game_Time_Elapsed();
-    if (elapsed >= settings_->Game_Time_Limit() && elapsed > 0) Demo_ButtonClick();
+    if (elapsed >= settings_->Game_Time_Limit() && elapsed > 0) end_game_by_time();
   }
   if (in_game()) {
     bring_back_player(1);
@@ -123,6 +131,7 @@ void TMainForm1::Start_Game_BitBtnClick() {
   Game_Animation_Timer->stop();
   Set_Mode(Mode_Of_Game_Type(settings_->Next_Game_Type()));
   Pause_Game_GroupBox->hide();
+  hide_game_over();
   if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
   settings_->Set_Paused(false);
   if (game_mode_ == Mode_One_Player) {
@@ -156,6 +165,7 @@ void TMainForm1::Demo_ButtonClick() {
   Game_Animation_Timer->stop();
   Set_Mode(Mode_Demo);
   Pause_Game_GroupBox->hide();
+  hide_game_over();
   if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
   settings_->Set_Paused(false);
   engine.Remove_All_Sprites_From_Screen();
@@ -167,6 +177,9 @@ void TMainForm1::Demo_ButtonClick() {
   Game_Animation_Timer->start();
 }
 
-void TMainForm1::Set_Game_Timer_Interval(int milliseconds) { Game_Animation_Timer->setInterval(milliseconds); }
+void TMainForm1::Set_Game_Timer_Interval(int milliseconds) {
+  tick_design_interval_ = milliseconds;
+  apply_timer_intervals();
+}
 
 }  // namespace orbivar

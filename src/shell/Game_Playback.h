@@ -19,7 +19,7 @@ class Virtual_Clock;
 class Game_Playback final : public QObject {
  public:
   Game_Playback(TMainForm1& main_form, Input_Script script, Virtual_Clock& clock, Scripted_Key_State& keys,
-                const Key_State& live_keys);
+                Key_State& live_keys);
   ~Game_Playback() override;
 
   bool finished() const { return finished_; }
@@ -37,7 +37,7 @@ class Game_Playback final : public QObject {
   Input_Script script_;
   Virtual_Clock& clock_;
   Scripted_Key_State& keys_;
-  const Key_State& live_keys_;
+  Key_State& live_keys_;
   std::unique_ptr<Input_Driver> driver_;
   QTimer pacer_;
   std::size_t next_ = 0;

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "platform/Gamepad_Codes.h"
 #include "platform/Scripted_Key_State.h"
+#include "platform/Switch_Aliases.h"
 #include "platform/Virtual_Clock.h"
 #include "shell/Orbivarp.h"
 
@@ -15,6 +17,8 @@ Input_Driver::Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted
   // their firing in real time is taken away.
   main_form_.Game_Animation_Timer->installEventFilter(this);
   main_form_.Frames_Per_Second_Timer->installEventFilter(this);
+  // Whether a mouse press counts as a switch comes with the keys now, not from the mouse.
+  main_form_.Mouse_Gate_Handler = [](bool) {};
 }
 
 Input_Driver::~Input_Driver() {
@@ -60,7 +64,12 @@ void Input_Driver::begin_tick(std::optional<std::uint32_t> clock_reading) {
 
 void Input_Driver::key(std::int32_t code, bool down) {
   keys_.set(code, down);
-  if (down) main_form_.FormKeyDown(code);
+  if (code == Mouse_Gate_Code) main_form_.Switch_Keys().set_mouse_gate(down);
+  // Only the keyboard reaches the window's key handler; mouse buttons and pads
+  // count through the polled keys alone, as they do live.
+  int pad = 0, button = 0;
+  const bool keyboard = code > 6 && code < 256 && !Gamepad_Of_Code(code, pad, button);
+  if (down && keyboard) main_form_.FormKeyDown(code);
 }
 
 void Input_Driver::resize_window(int width, int height) { main_form_.resize(width, height); }
@@ -86,12 +95,13 @@ std::size_t Input_Driver::begin_script_tick(const std::vector<Input_Event>& even
   return next;
 }
 
-void Input_Driver::release(const Key_State* live_keys) {
+void Input_Driver::release(Key_State* live_keys) {
   if (released_) return;
   released_ = true;
   main_form_.Game_Animation_Timer->removeEventFilter(this);
   main_form_.Frames_Per_Second_Timer->removeEventFilter(this);
   keys_.follow(live_keys);
+  main_form_.Mouse_Gate_Handler = nullptr;
   clock_.run_free();
 }
 

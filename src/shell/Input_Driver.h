@@ -43,7 +43,7 @@ class Input_Driver final : public QObject {
   bool released() const { return released_; }
 
   // Hands the game back to real time, the live keys and its own timers.
-  void release(const Key_State* live_keys);
+  void release(Key_State* live_keys);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "platform/Data_Files.h"
+#include "shell/Game_Over_Overlay.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 
@@ -148,6 +149,7 @@ TMainForm1::TMainForm1(Shell_Services services) : services_(std::move(services))
       ->setText("Generate Explosion Bitmaps");
 
   create_read_outs();
+  Game_Over_Panel = new Game_Over_Overlay(this);  // follows the playfield, not the layout record
   create_pause_panel();
   create_timers();
   create_popup_menu();
@@ -244,8 +246,10 @@ void TMainForm1::create_pause_panel() {
       {"Exit_Program_BitBtn", "Exit Program", "Exit the simulator", 288, 98, &TMainForm1::Exit_Popup_OptionClick},
   };
   int start_index = 0;
+  std::size_t slot = 0;
   for (const Pause_Button_Design& d : buttons) {
     auto* button = add_component<QPushButton>(d.caption, Pause_Game_GroupBox);
+    Pause_Buttons[slot++] = button;
     button->setObjectName(d.name);
     button->setToolTip(d.hint);
     button->setGeometry(d.left, d.top, 130, 28);
@@ -257,6 +261,8 @@ void TMainForm1::create_pause_panel() {
       ++start_index;
     }
   }
+  style_pause_panel();
+  set_highlight(0);
   Pause_Game_GroupBox->hide();
 }
 
@@ -264,7 +270,7 @@ void TMainForm1::create_timers() {
   Game_Animation_Timer = add_component<QTimer>(this);
   Game_Animation_Timer->setObjectName("Game_Animation_Timer");
   Game_Animation_Timer->setTimerType(Qt::PreciseTimer);
-  Game_Animation_Timer->setInterval(30);
+  Game_Animation_Timer->setInterval(tick_design_interval_);
   connect(Game_Animation_Timer, &QTimer::timeout, this, [this] { Game_Animation_TimerTimer(); });
   Frames_Per_Second_Timer = add_component<QTimer>(this);
   Frames_Per_Second_Timer->setObjectName("Frames_Per_Second_Timer");
@@ -302,7 +308,11 @@ void TMainForm1::create_popup_menu() {
   item("Exit_Popup_Option", "Exit", &TMainForm1::Exit_Popup_OptionClick);
 }
 
-void TMainForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void TMainForm1::contextMenuEvent(QContextMenuEvent* event) {
+  // In a two-player game player 2's switch may be the right button: no menu over the game then.
+  if (switch_keys_.mouse_alias_active(2)) return;
+  PopupMenu1->popup(event->globalPos());
+}
 
 void TMainForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -323,6 +333,12 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
+// While the panel shows, Tab moves its highlight, never the focus.
+bool TMainForm1::focusNextPrevChild(bool next) {
+  if (!Pause_Game_GroupBox->isHidden()) return true;
+  return QWidget::focusNextPrevChild(next);
+}
+
 void TMainForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FormResize();
@@ -334,10 +350,27 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
   // controls takes keys (the panel buttons never hold the focus).
   if (watched == this && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    const std::int32_t code = services_.to_virtual_key ? services_.to_virtual_key(*key) : 0;
     if (key->isAutoRepeat()) return QWidget::eventFilter(watched, event);
+    const std::int32_t code = services_.to_virtual_key ? services_.to_virtual_key(*key) : 0;
+    // Not stopped here: the polled key state, filtering the same events, must see
+    // every press (a one-button player's switch works the panel through it).
     if (Window_Key_Handler) Window_Key_Handler(code);
     else FormKeyDown(code);
+  }
+  if (event->type() == QEvent::MouseButtonPress) {
+    // A press over the cabinet may be a player's switch; one on the START button or
+    // a panel button is that button's click and nothing more.
+    const auto* press = static_cast<QMouseEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool a_button = qobject_cast<QPushButton*>(watched) != nullptr || watched == Start_Button_Image;
+    if (press->timestamp() != mouse_press_timestamp_) mouse_press_on_button_ = false;
+    mouse_press_timestamp_ = press->timestamp();
+    mouse_press_on_button_ = mouse_press_on_button_ || a_button;
+    set_mouse_gate(widget && widget->window() == this && !mouse_press_on_button_);
+  } else if (event->type() == QEvent::MouseButtonRelease &&
+             static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+    mouse_press_on_button_ = false;
+    set_mouse_gate(false);
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -346,6 +379,9 @@ void TMainForm1::present(const Bitmap& back_buffer, int left, int top) {
   // Above the cabinet pictures, below the read-outs and the pause panel.
   if (Playfield->isHidden()) Playfield->stackUnder(Read_Outs[0]);
   Playfield->show_buffer(&back_buffer, left, top);
+  // A result still on show follows the playfield through a change of window size.
+  if (!Game_Over_Panel->isHidden() && Game_Over_Panel->geometry() != Playfield->geometry())
+    Game_Over_Panel->setGeometry(Playfield->geometry());
 }
 
 std::string TMainForm1::data_file(const std::string& relative_name) const {

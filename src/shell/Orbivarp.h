@@ -20,6 +20,8 @@
 
 #include "engine/Animation_Unit.h"
 #include "engine/Game_Sprite_Types.h"
+#include "platform/Game_Clock.h"
+#include "platform/Switch_Aliases.h"
 #include "settings/Main_Window_Link.h"
 #include "shell/Cabinet_Settings.h"
 #include "shell/Screensaver_Inhibitor.h"
@@ -31,6 +33,7 @@ class QListWidget;
 namespace orbivar {
 
 class TOrbivar_Splash_Screen_Form;
+class Game_Over_Overlay;
 
 // The client area the layout was designed for (a 713 x 562 window with its frame).
 inline constexpr int Design_Client_Width = 705;
@@ -124,6 +127,18 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void Help_Popup_OptionClick();
   void Exit_Popup_OptionClick() { close(); }
 
+  // ---- One switch: the game-over hold, the scanning panel, the long hold, the pace ----------
+  void Set_Game_Speed_Percent(int percent) override;
+  Game_Clock& Game_Time() { return game_clock_; }
+  Switch_Aliases& Switch_Keys() { return switch_keys_; }
+  bool Game_Over_Holding() const { return game_over_holding_; }
+  // The highlighted button of the pause panel, 0 ("Continue") to 7 ("Exit Program").
+  int Pause_Highlight() const { return highlight_; }
+  void Move_Pause_Highlight(int step);
+  void Activate_Pause_Highlight();
+  Game_Over_Overlay* Game_Over_Panel = nullptr;
+  std::array<QPushButton*, 8> Pause_Buttons{};
+
   // ---- Main_Window_Link ----------------------------------------------------------------
   TAnimation* Engine() override { return The_Animation.get(); }
   const Sprite_Type_Numbers& Types() const override { return types_; }
@@ -166,6 +181,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   // When set, the window's key presses go here instead of FormKeyDown: a run that
   // feeds keys to the game between ticks decides what reaches it.
   std::function<void(std::int32_t)> Window_Key_Handler;
+  // When set, whether a mouse press counts as a switch goes here instead of to the
+  // switches: a recording keeps it with the keys, a replay takes it from the file.
+  std::function<void(bool)> Mouse_Gate_Handler;
   // Called once, when start-up has started the demo (before the welcome message).
   std::function<void()> Started;
 
@@ -197,6 +215,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   template <typename T, typename... Args>
@@ -214,6 +233,19 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void notice_lost_player(int player);
   void run_formation_step();
   void apply_window_bounds(int top, int left, int height, int width);
+  std::int32_t fire_key(int player) const;
+  void read_switches();
+  void refresh_switch_aliases();
+  void step_pause_panel();
+  bool step_long_hold();
+  void step_demo_switches();
+  void end_game_by_time();
+  void hide_game_over();
+  void set_highlight(int index);
+  bool handle_pause_panel_key(std::int32_t code);
+  void set_mouse_gate(bool open);
+  void apply_timer_intervals();
+  void style_pause_panel();
   std::string data_file(const std::string& relative_name) const;
   void tell_screensaver() { screensaver_->Set_Game_Running(in_game() && settings_ && !settings_->Paused()); }
 
@@ -225,6 +257,25 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::vector<QObject*> components_;
   bool in_tick_ = false;
   std::unique_ptr<Screensaver_Inhibitor> screensaver_ = std::make_unique<Screensaver_Inhibitor>();
+
+  // Game time runs at the chosen pace; the rules, the delays and the game-over hold read it.
+  Game_Clock game_clock_{services_.clock};
+  Switch_Aliases switch_keys_{services_.keys};
+  struct Switch_Edge {
+    bool down = false;
+    bool pressed = false;       // went down since the last tick
+    bool hold_paused = false;   // this hold already paused the game; wait for the release
+    std::uint32_t down_since = 0;  // real milliseconds
+  };
+  std::array<Switch_Edge, 2> switches_{};
+  // The press a mouse switch belongs to: a press climbing from a button to the window stays the button's.
+  std::uint64_t mouse_press_timestamp_ = 0;
+  bool mouse_press_on_button_ = false;
+  bool game_over_holding_ = false;
+  std::uint32_t game_over_tick_ = 0;
+  int highlight_ = 0;
+  std::uint32_t highlight_tick_ = 0;  // real milliseconds of the last move of the highlight
+  int tick_design_interval_ = 30;
 };
 
 }  // namespace orbivar

@@ -1,5 +1,6 @@
 // Pausing and continuing, the cabinet's own keys (ESC, Pause, a fire key in the
-// demo) and the actions shared by the pause panel and the popup menu.
+// demo once a finished game's result has been shown) and the actions shared by
+// the pause panel and the popup menu.
 #include <QGroupBox>
 
 #include "shell/Orbivarp.h"
@@ -17,8 +18,10 @@ void TMainForm1::Pause_Game_ButtonClick() {
   tell_screensaver();
   The_Animation->Set_Sound_Effects_Enabled(0);
   services_.pump.process_pending();
+  // The game clock stops; the tick goes on, idle, so a switch can work the panel.
   Frames_Per_Second_Timer->stop();
-  Game_Animation_Timer->stop();
+  if (!Game_Animation_Timer->isActive()) Game_Animation_Timer->start();
+  Move_Pause_Highlight(-highlight_);
   Pause_Game_GroupBox->show();
   Pause_Game_GroupBox->raise();
 }
@@ -40,11 +43,15 @@ void TMainForm1::Start_Game_Of_Type(int item_index) {
 }
 
 void TMainForm1::FormKeyDown(std::int32_t key) {
+  if (running() && The_Animation && handle_pause_panel_key(key)) {
+    services_.pump.process_pending();
+    return;
+  }
   if (running() && The_Animation) {
     if (key == Key_Escape || key == Key_Pause) {
       if (!Pause_Game_GroupBox->isHidden()) Continue_BitBtnClick();
       else Pause_Game_ButtonClick();
-    } else if (game_mode_ == Mode_Demo && key > 0 &&
+    } else if (game_mode_ == Mode_Demo && key > 0 && !game_over_holding_ &&
                (key == The_Animation->Get_Control_Key(types_.Player_1_Ship_Type, Control_Fire) ||
                 key == The_Animation->Get_Control_Key(types_.Player_2_Ship_Type, Control_Fire))) {
       Start_Game_BitBtnClick();

@@ -22,7 +22,7 @@ void TMainForm1::Update_Status_Read_Outs() {
   put("Ship_Position_X_Y_StaticText", engine.Position_Text(rocket));
   put("Hit_Points_StaticText", engine.Hit_Points_Text(rocket));
   // While the boxes show, the game runs at the 30 ms tick whatever the frame limit says.
-  Game_Animation_Timer->setInterval(30);
+  Set_Game_Timer_Interval(30);
   const std::uint16_t saucer = types_.Saucer_Type;
   const auto signed32 = [](std::uint32_t v) { return std::to_string(static_cast<std::int32_t>(v)); };
   put("Frame_Index_StaticText", "Saucer Frame Inc: " + std::to_string(engine.Get_Sprite_Frame_Increment(saucer)));

@@ -49,7 +49,7 @@ void TMainForm1::FormShow() {
   The_Animation = std::make_unique<TAnimation>(
       data_file("bitmaps\\background.bmp"), static_cast<std::uint16_t>(Button1->y()),
       static_cast<std::uint16_t>(Button1->x()), Playfield_Width_Pixels, Playfield_Height_Pixels,
-      Engine_Services{services_.clock, services_.messages, services_.pump, services_.keys,
+      Engine_Services{game_clock_, services_.messages, services_.pump, switch_keys_,
                       services_.make_sound_device ? services_.make_sound_device() : nullptr});
   if (Random_Seed) The_Animation->Random.seed(*Random_Seed);
   Record_Design_Layout();

@@ -10,14 +10,9 @@ namespace orbivar {
 std::string Highlighted_Panel_Button(const TMainForm1& main_form) {
   const QGroupBox* panel = main_form.Pause_Game_GroupBox;
   if (panel == nullptr || panel->isHidden()) return "-";
-  // The panel marks its chosen button with the "highlighted" property; a button
-  // holding the focus counts too, for panels worked from the keyboard.
-  const QList<QPushButton*> buttons = panel->findChildren<QPushButton*>();
-  for (const QPushButton* button : buttons)
-    if (button->property("highlighted").toBool()) return button->objectName().toStdString();
-  for (const QPushButton* button : buttons)
-    if (button->hasFocus()) return button->objectName().toStdString();
-  return "-";
+  // The scanning highlight is the panel's own: it is what a switch press would choose.
+  const QPushButton* button = main_form.Pause_Buttons[static_cast<std::size_t>(main_form.Pause_Highlight())];
+  return button != nullptr ? button->objectName().toStdString() : "-";
 }
 
 std::string State_Line(const TMainForm1& main_form) {

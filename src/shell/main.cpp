@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Data_Files.h"
+#include "platform/Gamepads.h"
 #include "platform/Input_Script.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Virtual_Clock.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
   Virtual_Clock virtual_clock;
   Qt_Message_Pump pump;
   Qt_Key_State live_keys(Virtual_Key_Code);
+  Gamepads pads;  // none at all when SDL cannot reach any: the keyboard still plays
+  live_keys.set_gamepads(&pads);
   Scripted_Key_State scripted_keys(Shared_Virtual_Key_Code);
   Qt_Messages boxes;
   Stderr_Messages quiet;  // a timed run must never wait for a click
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
   TOrbivar_Splash_Screen_Form splash(folder);
   TKeyboard_Controls_Form keyboard_form;
   settings_form.Set_Keyboard_Controls_Form(&keyboard_form);
+  keyboard_form.Set_Key_State(&live_keys);
   Settings_Form_Adapter settings(settings_form, &keyboard_form);
   settings.Overrides = script.settings;
   main_form.Attach(&settings, &splash);

@@ -5,6 +5,13 @@
 
 #include "Settings_Fixture.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
+#include <QPushButton>
+
+#include "platform/Gamepads.h"
+#include "platform/widgets/Qt_Key_State.h"
+#include "platform/widgets/Virtual_Keys.h"
+#include "support/Test_Output.h"
+#include "support/Virtual_Pad.h"
 
 namespace orbivar::testing {
 namespace {
@@ -156,6 +163,54 @@ TEST_F(Settings_Test, ClosingTheCaptureDialogWithoutAKeyAssignsZeroAndWarns) {
   form->Player_1_Thrust_Control_StaticText->Click();
   EXPECT_EQ(keys_of(1)[2], 0);
   EXPECT_EQ(warnings(), 1);
+}
+
+TEST_F(Settings_Test, CancelLeavesTheKeyAndEscOrPauseCapturedWarnsThatItAlsoPauses) {
+  TKeyboard_Controls_Form dialog;
+  form->Set_Keyboard_Controls_Form(&dialog);
+  form->Load_Settings_Screen_Settings_ButtonClick(path("Orbivar.INI"));
+  const auto before = keys_of(2);
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    dialog.grab().save(QString::fromStdString(output_path("capture-dialog.png")));
+    dialog.Cancel_Button->click();
+  });
+  form->Player_2_Thrust_Control_StaticText->Click();
+  EXPECT_EQ(keys_of(2), before) << "Cancel keeps the key";
+  EXPECT_EQ(warnings(), 0);
+  EXPECT_TRUE(messages.entries.empty());
+
+  const std::pair<Qt::Key, std::int32_t> pausing[] = {{Qt::Key_Escape, 27}, {Qt::Key_Pause, 19}};
+  for (const auto& [key, code] : pausing) {
+    messages.entries.clear();
+    press_when_shown(dialog, key);
+    form->Player_2_Thrust_Control_StaticText->Click();
+    EXPECT_EQ(keys_of(2)[2], code) << "the key is still taken";
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].kind, Message_Kind::Warning);
+    EXPECT_NE(messages.entries[0].text.find("also pauses the game"), std::string::npos) << messages.entries[0].text;
+  }
+}
+
+TEST_F(Settings_Test, TheCaptureDialogTakesAPadButtonAndTheKeyPageNamesIt) {
+  Gamepads pads;
+  Qt_Key_State real_keys(Virtual_Key_Code);
+  real_keys.set_gamepads(&pads);
+  Virtual_Pad held_first;  // its button is down before the dialog opens: it must be let go first
+  Virtual_Pad second;
+  ASSERT_TRUE(held_first.plugged() && second.plugged());
+  TKeyboard_Controls_Form dialog;
+  dialog.Set_Key_State(&real_keys);
+  form->Set_Keyboard_Controls_Form(&dialog);
+  form->Load_Settings_Screen_Settings_ButtonClick(path("Orbivar.INI"));
+  held_first.button(SDL_CONTROLLER_BUTTON_A, true);
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.Poll_Gamepads();
+    second.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    dialog.Poll_Gamepads();
+  });
+  form->Player_2_Fire_Control_StaticText->Click();
+  EXPECT_EQ(keys_of(2)[3], 2205);
+  EXPECT_EQ(form->Player_2_Fire_Control_StaticText->Caption(), "Gamepad 2 D-pad left");
 }
 
 }  // namespace

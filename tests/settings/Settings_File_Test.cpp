@@ -164,7 +164,26 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Rocket_Hit_Points_SpinEdit=7\n[Orbivar_Settings]\nRocket_Hit_Points_SpinEdit=9", "Rocket_Hit_Points_SpinEdit", 7},
         Bad_Value{"FPS_Limit_CheckBox=0x0", "FPS_Limit_CheckBox", 0},
         Bad_Value{"FPS_Limit_CheckBox=yes", "FPS_Limit_CheckBox", 1},
-        Bad_Value{"Disable_Collission_Detection_CheckBox=-3", "Disable_Collission_Detection_CheckBox", 1}));
+        Bad_Value{"Disable_Collission_Detection_CheckBox=-3", "Disable_Collission_Detection_CheckBox", 1},
+        // Off stays off; a step or hold between off and the shortest one becomes the shortest.
+        Bad_Value{"Switch_Scan_Millisec=0", "Switch_Scan_Millisec", 0},
+        Bad_Value{"Switch_Scan_Millisec=100", "Switch_Scan_Millisec", 250},
+        Bad_Value{"Switch_Scan_Millisec=20000", "Switch_Scan_Millisec", 10000},
+        Bad_Value{"Switch_Pause_Hold_Millisec=999", "Switch_Pause_Hold_Millisec", 1000},
+        Bad_Value{"Switch_Pause_Hold_Millisec=0", "Switch_Pause_Hold_Millisec", 0},
+        Bad_Value{"Game_Over_Hold_Millisec=-3", "Game_Over_Hold_Millisec", 0},
+        Bad_Value{"Game_Speed_Percent=5", "Game_Speed_Percent", 20},
+        Bad_Value{"Game_Speed_Percent=150", "Game_Speed_Percent", 100}));
+
+TEST_F(Settings_Test, TheGameSpeedReachesTheCabinetWhenLoadedAndWhenDefaultsReturn) {
+  const std::string file = path("Orbivar.INI");
+  write_file(file, "[Orbivar_Settings]\nGame_Speed_Percent=50\n");
+  form->Load_Settings_Screen_Settings_ButtonClick(file);
+  EXPECT_EQ(link->game_speed_percent, 50);
+  messages.answers.push_back(Message_Answer::Yes);
+  form->Restore_Factory_Defaults_BitBtnClick();
+  EXPECT_EQ(link->game_speed_percent, 100);
+}
 
 TEST_F(Settings_Test, VeryLongLinesAndJunkAroundTheKeysDoNotDisturbTheOthers) {
   std::string junk(200000, 'x');
@@ -204,7 +223,7 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Show_Attraction_Panel_Start_Button_etc_CheckBox=1\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
+  EXPECT_NE(after.find("Game_Speed_Percent=100\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
       << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }

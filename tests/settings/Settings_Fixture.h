@@ -33,6 +33,7 @@ class Fake_Main_Window final : public Main_Window_Link {
   void FormResize() override { ++resizes; }
   void Draw_Enemy_Ships_On_Screen_ButtonClick() override { ++formations; }
   void Set_Game_Timer_Interval(int milliseconds) override { timer_interval = milliseconds; }
+  void Set_Game_Speed_Percent(int percent) override { game_speed_percent = percent; }
   void Set_Status_Read_Outs_Visible(bool visible) override { read_outs_visible = visible; }
   void Set_Hide_Attraction_Panel_Option_Checked(bool checked) override { hide_option_checked = checked; }
   void Save_Window_Positions() override { ++window_saves; }
@@ -42,7 +43,7 @@ class Fake_Main_Window final : public Main_Window_Link {
   TAnimation* engine = nullptr;
   Sprite_Type_Numbers types;
   std::uint16_t game_mode = 1;
-  int resizes = 0, formations = 0, window_saves = 0, timer_interval = 0;
+  int resizes = 0, formations = 0, window_saves = 0, timer_interval = 0, game_speed_percent = 100;
   bool read_outs_visible = false, hide_option_checked = false;
 
  private:

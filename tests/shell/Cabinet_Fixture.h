@@ -44,7 +44,7 @@ class Cabinet_Test : public ::testing::Test {
     Shell_Services services{clock,
                             messages,
                             pump,
-                            keys,
+                            key_source ? *key_source : static_cast<Key_State&>(keys),
                             [] { return std::make_unique<Silent_Sound_Device>(); },
                             Virtual_Key_Code,
                             ORBIVAR_BUILD_DIR,
@@ -111,6 +111,7 @@ class Cabinet_Test : public ::testing::Test {
   Recording_Messages messages;
   Null_Message_Pump pump;
   Fake_Key_State keys;
+  Key_State* key_source = nullptr;  // set before build() to play with real devices instead of `keys`
   std::vector<std::string> opened;
   std::unique_ptr<TMainForm1> main;
   std::unique_ptr<TSettings_Form> settings_form;

@@ -18,8 +18,8 @@ TEST_F(Pause_Menus_Test, EscPausesTheGameAndEscAgainContinuesIt) {
   main->FormKeyDown(VK_Escape);
   EXPECT_TRUE(settings_form->Pause_Game_CheckBox->Checked());
   EXPECT_FALSE(main->Pause_Game_GroupBox->isHidden());
-  EXPECT_FALSE(main->Game_Animation_Timer->isActive());
-  EXPECT_FALSE(main->Frames_Per_Second_Timer->isActive());
+  EXPECT_TRUE(main->Game_Animation_Timer->isActive()) << "the tick runs on, idle, for the switch and the panel";
+  EXPECT_FALSE(main->Frames_Per_Second_Timer->isActive()) << "the game clock stands still";
   EXPECT_EQ(engine().Sound_Effects_Enabled, 0);
   const double x = engine().Get_Sprite_X(types().Player_1_Ship_Type);
   const auto frames = engine().Frames_Drawn_Count;

@@ -103,7 +103,7 @@ TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
       if (step == 14) cabinet.key(Qt::Key_Space, false);
       if (step > 100 && step % 37 == 0) cabinet.key(Qt::Key_Space, true);  // turn and fire in bursts
       if (step > 100 && step % 37 == 9) cabinet.key(Qt::Key_Space, false);
-      if (step == 400 || step == 460) {  // pause, and continue two seconds later
+      if (step == 400) {  // pause; the next press of the switch (step 407) picks the lit "Continue"
         cabinet.key(Qt::Key_Escape, true);
         cabinet.key(Qt::Key_Escape, false);
       }
@@ -165,8 +165,9 @@ TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {
   EXPECT_EQ(run_with_seed("77"), first);
   EXPECT_NE(run_with_seed("78"), first) << "the seed reaches the random generator";
   // The pause came with the ninth second (tick 300 reads 9000 ms); the last frame, one tick earlier, showed 8.
+  // The panel scanned on while paused: 100 ticks of 30 ms are two steps of 1500 ms from "Continue".
   EXPECT_EQ(first.rfind("state: mode 2, paused 1, clock 9, digits ", 0), 0u) << first;
-  EXPECT_NE(first.find(" 8, panel -"), std::string::npos) << first;
+  EXPECT_NE(first.find(" 8, panel Start_1P_Vs_Saucers_Game_BitBtn"), std::string::npos) << first;
 }
 
 TEST_F(Replay, PlaybackHeedsOnlyTheViewersPauseAndEndsInTheDemo) {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "platform/Gamepads.h"
 #include "platform/widgets/Virtual_Keys.h"
 
 namespace orbivar {
@@ -24,8 +25,13 @@ bool Qt_Key_State::is_down(std::int32_t virtual_key) const {
     case 4: return QGuiApplication::mouseButtons().testFlag(Qt::MiddleButton);
     default: break;
   }
+  if (pads_ && virtual_key >= Gamepad_First_Code && pads_->is_down(virtual_key)) return true;
   return virtual_key > 0 && virtual_key < static_cast<std::int32_t>(held_.size()) &&
          held_[static_cast<std::size_t>(virtual_key)];
+}
+
+void Qt_Key_State::poll() {
+  if (pads_) pads_->poll();
 }
 
 bool Qt_Key_State::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,5 @@
 // The players' keys as the game polls them: an application-wide event filter
-// keeps which virtual keys are held, and the mouse buttons answer codes 1, 2, 4.
+// keeps which virtual keys are held, the mouse buttons answer codes 1, 2, 4, the pads theirs.
 #pragma once
 
 #include <QObject>
@@ -8,9 +8,12 @@
 
 #include "platform/Key_State.h"
 
+
 class QKeyEvent;
 
 namespace orbivar {
+
+class Gamepads;
 
 class Qt_Key_State final : public QObject, public Key_State {
   Q_OBJECT
@@ -20,6 +23,9 @@ class Qt_Key_State final : public QObject, public Key_State {
   ~Qt_Key_State() override;
 
   bool is_down(std::int32_t virtual_key) const override;
+  void poll() override;
+  // Pads answer their codes once set; null (the default) is keyboard and mouse only.
+  void set_gamepads(Gamepads* pads) { pads_ = pads; }
   void release_all() { held_.fill(false); }
 
   // Told of every press and release (auto-repeat aside) by the key's own code,
@@ -32,6 +38,7 @@ class Qt_Key_State final : public QObject, public Key_State {
  private:
   std::function<std::int32_t(const QKeyEvent&)> to_virtual_key_;
   std::array<bool, 256> held_{};
+  Gamepads* pads_ = nullptr;
 };
 
 }  // namespace orbivar

@@ -1,0 +1,128 @@
+// Events are switched off: the pads are read by state at each poll, so a game
+// that never drains SDL's queue cannot fill it, and nothing waits on a window.
+#include "platform/Gamepads.h"
+
+#include <SDL.h>
+
+namespace orbivar {
+
+namespace {
+
+// Half way: a stick or trigger counts as a button once pushed past this.
+constexpr Sint16 Axis_Threshold = 16384;
+
+struct Plain_Button {
+  SDL_GameControllerButton sdl;
+  int ours;
+};
+
+constexpr Plain_Button Plain_Buttons[] = {
+    {SDL_CONTROLLER_BUTTON_A, Pad_A},
+    {SDL_CONTROLLER_BUTTON_B, Pad_B},
+    {SDL_CONTROLLER_BUTTON_X, Pad_X},
+    {SDL_CONTROLLER_BUTTON_Y, Pad_Y},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Pad_Right_Shoulder},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Pad_Left_Shoulder},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Pad_Dpad_Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Pad_Dpad_Down},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Pad_Dpad_Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Pad_Dpad_Right},
+    {SDL_CONTROLLER_BUTTON_START, Pad_Menu},
+    {SDL_CONTROLLER_BUTTON_BACK, Pad_View},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, Pad_Left_Stick_Press},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, Pad_Right_Stick_Press},
+};
+
+struct Axis_Button {
+  SDL_GameControllerAxis axis;
+  int sign;  // -1: pushed towards the negative end
+  int button;
+};
+
+constexpr Axis_Button Axis_Buttons[] = {
+    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1, Pad_Left_Trigger},  {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, Pad_Right_Trigger},
+    {SDL_CONTROLLER_AXIS_LEFTY, -1, Pad_Left_Stick_Up},      {SDL_CONTROLLER_AXIS_LEFTY, 1, Pad_Left_Stick_Down},
+    {SDL_CONTROLLER_AXIS_LEFTX, 1, Pad_Left_Stick_Right},    {SDL_CONTROLLER_AXIS_LEFTX, -1, Pad_Left_Stick_Left},
+    {SDL_CONTROLLER_AXIS_RIGHTY, -1, Pad_Right_Stick_Up},    {SDL_CONTROLLER_AXIS_RIGHTY, 1, Pad_Right_Stick_Down},
+    {SDL_CONTROLLER_AXIS_RIGHTX, 1, Pad_Right_Stick_Right},  {SDL_CONTROLLER_AXIS_RIGHTX, -1, Pad_Right_Stick_Left},
+};
+
+}  // namespace
+
+Gamepads::Gamepads() {
+  // The game has no SDL window: pads must be read whichever window has the focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // SDL would otherwise take SIGINT and SIGTERM for a quit event nobody reads,
+  // and the game would no longer close (and save) when asked to.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!initialised_) return;
+  SDL_GameControllerEventState(SDL_IGNORE);
+  SDL_JoystickEventState(SDL_IGNORE);
+  instance_ids_.fill(-1);
+}
+
+Gamepads::~Gamepads() {
+  if (!initialised_) return;
+  for (_SDL_GameController* pad : pads_)
+    if (pad) SDL_GameControllerClose(pad);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Gamepads::poll() {
+  if (!initialised_) return;
+  SDL_GameControllerUpdate();
+  for (int slot = 0; slot < Gamepad_Count; ++slot) {
+    if (pads_[slot] && !SDL_GameControllerGetAttached(pads_[slot])) {
+      SDL_GameControllerClose(pads_[slot]);
+      pads_[slot] = nullptr;
+      instance_ids_[slot] = -1;
+    }
+  }
+  take_up_new_pads();
+  for (int slot = 0; slot < Gamepad_Count; ++slot) read_pad(slot);
+}
+
+void Gamepads::take_up_new_pads() {
+  const int devices = SDL_NumJoysticks();
+  for (int index = 0; index < devices; ++index) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    bool known = false;
+    int free_slot = -1;
+    for (int slot = 0; slot < Gamepad_Count; ++slot) {
+      known = known || (pads_[slot] && instance_ids_[slot] == id);
+      if (!pads_[slot] && free_slot < 0) free_slot = slot;
+    }
+    if (known || free_slot < 0 || !SDL_IsGameController(index)) continue;
+    pads_[free_slot] = SDL_GameControllerOpen(index);
+    if (pads_[free_slot]) instance_ids_[free_slot] = id;
+  }
+}
+
+void Gamepads::read_pad(int slot) {
+  auto& down = down_[slot];
+  _SDL_GameController* pad = pads_[slot];
+  if (!pad) {
+    down.fill(false);
+    return;
+  }
+  for (const Plain_Button& b : Plain_Buttons) down[b.ours] = SDL_GameControllerGetButton(pad, b.sdl) != 0;
+  for (const Axis_Button& a : Axis_Buttons) {
+    const int value = SDL_GameControllerGetAxis(pad, a.axis);
+    down[a.button] = a.sign > 0 ? value > Axis_Threshold : value < -Axis_Threshold;
+  }
+}
+
+bool Gamepads::is_down(std::int32_t code) const {
+  int pad = 0, button = 0;
+  if (!Gamepad_Of_Code(code, pad, button)) return false;
+  return down_[static_cast<std::size_t>(pad - 1)][static_cast<std::size_t>(button)];
+}
+
+int Gamepads::connected() const {
+  int n = 0;
+  for (const _SDL_GameController* pad : pads_) n += pad != nullptr;
+  return n;
+}
+
+}  // namespace orbivar

@@ -1,0 +1,39 @@
+// Gamepads and joysticks as key codes: SDL's game-controller layer read once a
+// tick, pads plugged in while the game runs taken up at the next poll.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Gamepad_Codes.h"
+
+struct _SDL_GameController;
+
+namespace orbivar {
+
+class Gamepads {
+ public:
+  // Opens SDL's joystick and game-controller subsystems; when SDL cannot (no
+  // support, no device access) there are simply no pads and nothing is said.
+  Gamepads();
+  ~Gamepads();
+  Gamepads(const Gamepads&) = delete;
+  Gamepads& operator=(const Gamepads&) = delete;
+
+  bool available() const { return initialised_; }
+  // Takes up new pads, lets go of unplugged ones and reads every button.
+  void poll();
+  bool is_down(std::int32_t code) const;
+  int connected() const;
+
+ private:
+  void take_up_new_pads();
+  void read_pad(int slot);
+
+  bool initialised_ = false;
+  std::array<_SDL_GameController*, Gamepad_Count> pads_{};
+  std::array<std::int32_t, Gamepad_Count> instance_ids_{};
+  std::array<std::array<bool, Gamepad_Button_Count>, Gamepad_Count> down_{};
+};
+
+}  // namespace orbivar
