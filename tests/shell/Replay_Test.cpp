@@ -14,6 +14,7 @@
 #include "platform/widgets/Virtual_Keys.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
+#include "settings/Settings_Table.h"
 #include "shell/Game_Playback.h"
 #include "shell/Game_Recorder.h"
 #include "shell/Orbivar_Splash_Screenp.h"
@@ -128,6 +129,12 @@ TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
   const Input_Script_Result loaded = load_input_script(recording);
   ASSERT_EQ(loaded.error, "");
   ASSERT_FALSE(loaded.script.events.empty());
+  // Every setting in force goes into the file, this game's own rows after the shared ones too.
+  std::vector<std::string> recorded_names;
+  for (const auto& [name, value] : loaded.script.settings) recorded_names.push_back(name);
+  std::vector<std::string> table_names;
+  for (const Setting_Row& row : Settings_Rows()) table_names.emplace_back(row.name);
+  EXPECT_EQ(recorded_names, table_names);
 
   // Replayed over a settings file that says otherwise, which stays as it was.
   const char* other = "[Orbivar_Settings]\nNumber_Of_Saucers_On_Screen_At_Once_SpinEdit=2\n";
@@ -200,6 +207,64 @@ TEST_F(Replay, PlaybackHeedsOnlyTheViewersPauseAndEndsInTheDemo) {
   EXPECT_TRUE(cabinet.keys.is_down(32));
   EXPECT_TRUE(cabinet.clock.is_free());
   EXPECT_TRUE(cabinet.main->Keep_Settings_File);
+}
+
+// One-switch play driven from an input file: the file's key codes go through the
+// same polled keys, tick and clock a player's switch does.
+class Scripted_Switch : public Replay {
+ protected:
+  std::string run(const std::string& lines, int ticks) {
+    const Input_Script_Result parsed = parse_input_script("orbivar-input 1\nseed 3\n" + lines);
+    EXPECT_EQ(parsed.error, "");
+    Driven_Cabinet cabinet(write("plain.ini", ""));
+    cabinet.settings->Overrides = parsed.script.settings;
+    Scripted_Timed_Demo demo(*cabinet.main, parsed.script, ticks, cabinet.clock, cabinet.keys);
+    cabinet.start();
+    for (int i = 0; i < 100 && demo.Final_State().empty(); ++i) QCoreApplication::processEvents();
+    return demo.Final_State();
+  }
+  static std::string mode_of(const std::string& state) { return state.substr(0, state.find(',')); }
+};
+
+TEST_F(Scripted_Switch, PadAndMouseSwitchesStartAGameOnlyAsTheyWouldLive) {
+  // Player 1's switch is the space bar; pad 1's A and the left button stand in for it.
+  const struct {
+    const char* what;
+    const char* lines;
+    const char* mode;
+  } cases[] = {
+      {"pad 1 button A", "2 down 195\n3 up 195\n", "state: mode 2"},
+      {"mouse press over the cabinet", "2 down 8000\n2 down 1\n3 up 1\n3 up 8000\n", "state: mode 2"},
+      {"mouse press on a button", "2 down 1\n3 up 1\n", "state: mode 1"},
+      {"pad 2 is player 2's switch", "2 down 2195\n3 up 2195\n", "state: mode 2"},
+      {"pad 3 is no one's", "2 down 3195\n3 up 3195\n", "state: mode 1"},
+      {"box off", "setting P1_Switch_Mouse_And_Gamepad_CheckBox=0\n2 down 195\n3 up 195\n", "state: mode 1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mode_of(run(c.lines, 30)), c.mode) << c.what;
+}
+
+TEST_F(Scripted_Switch, ASwitchHeldAcrossTheEndStartsNothingUntilPressedAgain) {
+  // A three-second game; the switch goes down before the end and stays down past the hold.
+  const std::string held = "setting Game_Time_Limit_In_Seconds_SpinEdit=3\nsetting Game_Over_Hold_Millisec=500\n"
+                           "2 down 32\n3 up 32\n80 down 32\n";
+  EXPECT_EQ(mode_of(run(held, 200)), "state: mode 1") << "held across the end: still the demo";
+  EXPECT_EQ(mode_of(run(held + "180 up 32\n190 down 32\n", 200)), "state: mode 2") << "a fresh press starts a game";
+}
+
+TEST_F(Scripted_Switch, ALongHoldPausesAndThePanelScansOnVirtualTime) {
+  const std::string state = run("setting Switch_Pause_Hold_Millisec=1000\nsetting Switch_Scan_Millisec=600\n"
+                                "2 down 32\n3 up 32\n50 down 32\n",
+                                150);
+  // Down from 1500 ms, paused at 2500 ms (tick 84), then 66 ticks scan 1980 ms: three steps on.
+  EXPECT_EQ(state.rfind("state: mode 2, paused 1, clock 2,", 0), 0u) << state;
+  EXPECT_NE(state.find("panel Start_2P_Vs_Saucers_Game_BitBtn"), std::string::npos) << state;
+}
+
+TEST_F(Scripted_Switch, HalfSpeedGivesTheSameStateAfterTheSameTicks) {
+  const std::string play = "2 down 32\n3 up 32\n40 down 32\n60 up 32\n100 down 32\n110 up 32\n";
+  const std::string full = run(play, 300);
+  EXPECT_EQ(run("setting Game_Speed_Percent=50\n" + play, 300), full);
+  EXPECT_EQ(full.rfind("state: mode 2, paused 0,", 0), 0u) << full;
 }
 
 }  // namespace
