@@ -266,6 +266,17 @@ and rotate anti-clockwise and thrust show <i>Not Available</i>. Mouse buttons ca
 are written into the settings file (codes 1, 2 and 4).</p>
 <h3>Credits</h3>
 <p>Who made and tested the game, with links that open this guide.</p>
+<h3>Display</h3>
+<table border="1" cellspacing="0" cellpadding="3" width="100%">
+<tr><th>Setting</th><th>Factory</th><th>What it does</th></tr>
+<tr><td>Picture Scaling</td><td>Playfield grows</td><td><i>Playfield grows, sprites keep their size</i>: a larger window shows more room; <i>Whole picture scaled</i>: the playfield keeps its cabinet size and the whole picture is made larger, sprites too.</td></tr>
+<tr><td>Sharp Pixels</td><td>on</td><td>Whole-picture scaling by whole pixels, crisp; off: smooth.</td></tr>
+<tr><td>Keep the Cabinet's Shape (black bars)</td><td>off</td><td>The cabinet keeps its proportions in any window instead of stretching.</td></tr>
+<tr><td>CRT Look (scanlines and glow)</td><td>off</td><td>Scanlines and a soft glow over the playfield, like the cabinet's picture tube.</td></tr>
+<tr><td>Sound Effects Volume (%)</td><td>100</td><td>Loudness of every effect and the hum; heard at once, also in a game.</td></tr>
+</table>
+<p><span class="key">F11</span>, or <i>Full Screen</i> on the right-button menu, switches full screen on and
+off; the game starts again the way you left it. <span class="key">Esc</span> still pauses.</p>
 
 <h2>The settings file Orbivar.INI</h2>
 <p>The settings are kept in <b>Orbivar.INI</b> beside the program. When that folder cannot be written
@@ -273,7 +284,7 @@ are written into the settings file (codes 1, 2 and 4).</p>
 <span class="key">$XDG_CONFIG_HOME/orbivar/Orbivar.INI</span> (usually <span class="key">~/.config/orbivar/</span>).
 It is read when the game starts and written whenever the main window closes.</p>
 <ul>
-<li>Section <b>[Orbivar]</b> holds the window positions and whether the window was maximised.</li>
+<li>Section <b>[Orbivar]</b> holds the window positions and whether the window was maximised or full screen.</li>
 <li>Section <b>[Orbivar_Settings]</b> holds every setting of the settings window under the name of its
 control (for example <span class="key">Game_Time_Limit_In_Seconds_SpinEdit=99</span>) and the players'
 keys as Windows key numbers (for example <span class="key">Player_2_TCT_Rotate_Clockwise=76</span>, the L key).</li>

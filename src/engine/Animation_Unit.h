@@ -208,6 +208,8 @@ class TAnimation {
   void Set_Max_Bullets_On_Screen(std::uint16_t type, std::uint16_t value);
   void Set_Bullet_Travel_Distance(std::uint16_t type, std::uint16_t value);
   void Set_Sound_Effects_Enabled(std::uint8_t flag);
+  // 0..100 % of full loudness, for every slot at once.
+  void Set_Effects_Volume_Percent(int percent);
   void Set_Collision_Detection_Disabled(std::uint8_t flag);
   void Set_Millisec_Between_Frames(std::uint16_t type, std::uint32_t value);
   void Link_Bullet_Type(std::uint16_t ship_type, std::uint16_t bullet_type);

@@ -465,7 +465,9 @@ bool Bitmap::load_device(QIODevice& device, const unsigned char* head, std::size
   }
   QImageReader reader(&device, "bmp");
   reader.setDecideFormatFromContent(false);
-  const QSize declared = reader.size();
+  QSize declared = reader.size();
+  // A negative height is a picture stored top row first, a form many editors write.
+  if (declared.height() < 0) declared.setHeight(-declared.height());
   if (!declared.isValid() || declared.width() <= 0 || declared.height() <= 0) {
     reason = "the BMP header is damaged";
     return false;
@@ -549,6 +551,13 @@ bool Bitmap::load_file_stretched(const std::string& path, int width, int height,
   const qint64 got = file.peek(reinterpret_cast<char*>(head), sizeof head);
   return load_device(file, head, got > 0 ? static_cast<std::size_t>(got) : 0, static_cast<std::size_t>(file.size()),
                      reason, width < 0 || height < 0 ? -1 : width, height);
+}
+
+QImage Bitmap::to_image() const {
+  if (empty()) return {};
+  return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_,
+                static_cast<qsizetype>(width_) * sizeof(Pixel), QImage::Format_RGB32)
+      .copy();
 }
 
 bool Bitmap::save_file(const std::string& path, std::string& reason) const {

@@ -3,6 +3,7 @@
 // window can paint the back buffer without converting it; black is transparent.
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -106,6 +107,8 @@ class Bitmap {
   // bitmap, without holding it at its own size first where it can.
   bool load_file_stretched(const std::string& path, int width, int height, std::string& reason);
   bool save_file(const std::string& path, std::string& reason) const;
+  // A copy for the widgets that show whole pictures.
+  QImage to_image() const;
 
  private:
   // A negative target width keeps the picture's own size.

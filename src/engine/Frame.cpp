@@ -113,14 +113,7 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
     Back_Buffer_Bitmap.release();
     Initialise_and_Load_Background_Bitmap();
   }
-  Flash_Request_Player = 0;
-  Flash_Request_Saucer = 0;
-
-  Read_Player_Controls(*this);
-  Move_Sprites(*this);
-  Move_Saucer_Group(*this);
-  Step_Animation_Frames(*this);
-  Detect_Collisions(*this);
+  Run_Frame_Rules(*this);
 
   const int w = Back_Buffer_Bitmap.width(), h = Back_Buffer_Bitmap.height();
   compose_background_and_sprites(*this);
@@ -136,28 +129,14 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
                           h * 80 / 100, Digit_Font_Name, size, White);
   Drawn_Digits = {rocket_side, saucer_side, Seconds};
 
-  if (Flash_Request_Player == 1 || Flash_Request_Saucer == 1) {
-    Flash_Active = 1;
-    Flash_Start_Tick = Now();
-  }
   if (Flash_Active == 1) {
-    if (Now() - Flash_Start_Tick > Flash_Screen_For_Millisec)
-      Flash_Active = 0;
-    else if (background_may_hold_grey_ || sprites_may_hold_grey(*this))
+    if (background_may_hold_grey_ || sprites_may_hold_grey(*this))
       Back_Buffer_Bitmap.flood_fill_bounded(0, 0, White, Grey, flood_fill_work_);
     else
       Back_Buffer_Bitmap.fill(White);
   }
 
   if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top);
-
-  for (int s = 1; s <= Sprites_On_Screen_Count; ++s) {
-    TSprite_On_Screen_Record& sprite = Sprites_On_Screen[s];
-    if (sprite.Player_Controlled != 1) continue;
-    sprite.Fire_Command = 0;
-    sprite.Rotate_Command = 0;
-    sprite.Thrust_Command = 0;
-  }
   Frames_Drawn_Count = static_cast<std::uint16_t>(Frames_Drawn_Count + 1);
   Process_Pending_Messages();
 }
@@ -171,7 +150,8 @@ void TAnimation::Initialise_and_Load_Background_Bitmap() {
   if (!loaded) {
     Show_Message(Message_Kind::Error,
                  "Initialise_and_Load_Background_Bitmap - Error: The background image \"" + Background_File_Name +
-                     "\" could not be found / loaded.  Please check the file exists and try again.");
+                     "\" could not be found / loaded.  Please check the file exists and try again." +
+                     (reason.empty() ? "" : "  (" + reason + ")"));
     // Without a picture the playfield is black, at its current size, so a frame
     // never draws into a bitmap that was released or sized for another playfield.
     Background_Bitmap.set_size(Playfield_Width, Playfield_Height);

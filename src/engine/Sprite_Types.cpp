@@ -18,9 +18,12 @@ namespace {
 // hostile or mistaken strip would cost gigabytes at start-up.
 constexpr int Max_Rotatable_Frame_Side = 256;
 
-std::string not_loaded_message(const std::string& name, const std::string& file) {
+// A file that is there but refused carries the loader's reason: "could not be
+// found" alone sends the player looking for a file they can see.
+std::string not_loaded_message(const std::string& name, const std::string& file, const std::string& reason) {
   return "Define_New_Sprite_Type - Error: The \"" + name + "\" sprite image file \"" + file +
-         "\" could not be found / loaded.  Please check the file exists and try again.";
+         "\" could not be found / loaded.  Please check the file exists and try again." +
+         (reason.empty() ? "" : "  (" + reason + ")");
 }
 
 void derive_frame_size(TSprite_Types_Record& type, std::int16_t width, std::int16_t height) {
@@ -179,7 +182,7 @@ std::uint16_t TAnimation::Define_New_Sprite_Type(
   std::string reason;
   if (!file_exists(Image_File_Name) || !type.Image_Strip.load_file(Image_File_Name, reason)) {
     release_pictures(type);
-    Show_Message(Message_Kind::Error, not_loaded_message(Name, Image_File_Name));
+    Show_Message(Message_Kind::Error, not_loaded_message(Name, Image_File_Name, reason));
     return 0;
   }
   type.Mask_Strip = type.Image_Strip;

@@ -1,18 +1,25 @@
 // Private-profile reading and writing kept line by line, so a rewrite leaves every
-// comment, blank line, foreign key and line ending of the user's file where it was.
+// comment, blank line, foreign key, line ending and text encoding of the user's file.
 #include "platform/Ini_File.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QSaveFile>
 #include <QString>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace orbivar {
 
 namespace {
 
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf8_Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16_Le_Bom = "\xFF\xFE";
+constexpr std::string_view Utf16_Be_Bom = "\xFE\xFF";
 
 std::string_view trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -21,13 +28,30 @@ std::string_view trim(std::string_view text) {
   return text;
 }
 
+// Names match in any case, as the profile functions match them.
+std::string fold(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
+}
+
 bool same_name(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < a.size(); ++i)
     if (lower(a[i]) != lower(b[i])) return false;
-  }
   return true;
+}
+
+// FNV-1a over the name in lower case, so that names equal in any case hash alike.
+std::uint64_t name_hash(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+  return hash;
 }
 
 // "[name]" -> name; anything else is not a section header.
@@ -59,17 +83,131 @@ std::string_view unquote(std::string_view value) {
   return value;
 }
 
+struct Read_Outcome {
+  bool exists = false;
+  std::string bytes;
+  std::string error;
+};
+
+std::string errno_text(int error) { return std::strerror(error); }
+
+// Only a regular file of bounded size is read, and it is opened without blocking:
+// a FIFO in the file's place would hang start-up and a link to a device would
+// fill memory.
+Read_Outcome read_bounded(const std::string& path) {
+  Read_Outcome out;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) {
+      out.exists = true;
+      out.error = errno_text(errno);
+    }
+    return out;
+  }
+  out.exists = true;
+  if (S_ISDIR(info.st_mode)) {
+    out.error = "it is a folder";
+    return out;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    out.error = "it is not a regular file";
+    return out;
+  }
+  if (info.st_size > Ini_File::Largest_File) {
+    out.error = "it is larger than 16 MB";
+    return out;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    out.error = errno_text(errno);
+    return out;
+  }
+  // The name may have been pointed elsewhere between the look and the open.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    out.error = "it is not a regular file";
+    ::close(fd);
+    return out;
+  }
+  out.bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t filled = 0;
+  while (true) {
+    if (filled == out.bytes.size()) {
+      // A file that grows while it is read is allowed up to the limit.
+      if (out.bytes.size() > static_cast<std::size_t>(Ini_File::Largest_File)) {
+        out.error = "it is larger than 16 MB";
+        break;
+      }
+      out.bytes.resize(out.bytes.size() + 4096);
+    }
+    const ssize_t got = ::read(fd, out.bytes.data() + filled, out.bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      out.error = errno_text(errno);
+      break;
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  out.bytes.resize(filled);
+  if (!out.error.empty()) out.bytes.clear();
+  return out;
+}
+
+std::string utf16_to_utf8(std::string_view bytes, bool big_endian) {
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const auto a = static_cast<unsigned char>(bytes[2 * i]);
+    const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
+    units[i] = static_cast<char16_t>(big_endian ? (a << 8 | b) : (b << 8 | a));
+  }
+  return QString::fromStdU16String(units).toStdString();
+}
+
+std::string utf8_to_utf16(const std::string& text, bool big_endian) {
+  const std::u16string units = QString::fromStdString(text).toStdU16String();
+  std::string bytes;
+  bytes.reserve(units.size() * 2);
+  for (const char16_t unit : units) {
+    const auto high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? high : low;
+    bytes += big_endian ? low : high;
+  }
+  return bytes;
+}
+
+std::string folder_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Permission bits speak for the owner even to the superuser, whom the kernel
+// would let write anyway.
+bool has_no_write_bit(const struct stat& info) { return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+Ini_Write_Result write_atomically(const std::string& path, const std::string& bytes) {
+  QSaveFile file(QString::fromStdString(path));
+  // Unbuffered, so that a short write (a full disk, a file-size limit) shows in
+  // write()'s result: a buffered QSaveFile has been seen to commit a cut-off file.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, file.errorString().toStdString()};
+  const auto expected = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), expected) != expected || file.size() != expected) {
+    std::string reason = file.errorString().toStdString();
+    if (reason.empty() || reason == "Unknown error") reason = "the disk is full or the file is too large";
+    file.cancelWriting();
+    return {false, reason};
+  }
+  if (!file.commit()) return {false, file.errorString().toStdString()};
+  return {};
+}
+
 }  // namespace
 
 Ini_File::Ini_File(std::string path) : path_(std::move(path)) {
-  QFile file(QString::fromStdString(path_));
-  if (!file.exists()) return;
-  if (!file.open(QIODevice::ReadOnly)) {
-    read_error_ = file.errorString().toStdString();
-    return;
-  }
-  const QByteArray bytes = file.readAll();
-  parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  Read_Outcome read = read_bounded(path_);
+  read_error_ = std::move(read.error);
+  if (read.exists && read_error_.empty()) parse(read.bytes);
 }
 
 Ini_File Ini_File::from_text(std::string_view bytes, std::string path) {
@@ -80,46 +218,65 @@ Ini_File Ini_File::from_text(std::string_view bytes, std::string path) {
 }
 
 void Ini_File::parse(std::string_view bytes) {
-  lines_.clear();
-  bom_ = bytes.substr(0, Bom.size()) == Bom;
-  if (bom_) bytes.remove_prefix(Bom.size());
+  sections_.assign(1, Section{});
+  section_index_.clear();
+  std::string decoded;
+  encoding_ = Encoding::Bytes;
+  if (bytes.substr(0, 2) == Utf16_Le_Bom || bytes.substr(0, 2) == Utf16_Be_Bom) {
+    encoding_ = bytes.substr(0, 2) == Utf16_Le_Bom ? Encoding::Utf16_Le : Encoding::Utf16_Be;
+    decoded = utf16_to_utf8(bytes.substr(2), encoding_ == Encoding::Utf16_Be);
+    bytes = decoded;
+  } else if (bytes.substr(0, Utf8_Bom.size()) == Utf8_Bom) {
+    encoding_ = Encoding::Utf8_Bom;
+    bytes.remove_prefix(Utf8_Bom.size());
+  }
   const auto first_newline = bytes.find('\n');
   crlf_ = first_newline != std::string_view::npos && first_newline > 0 && bytes[first_newline - 1] == '\r';
   while (!bytes.empty()) {
     const auto newline = bytes.find('\n');
     std::string_view line = bytes.substr(0, newline);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.emplace_back(line);
+    if (const auto name = section_name(line)) {
+      section_index_.emplace(fold(*name), sections_.size());
+      sections_.push_back(Section{std::string(line), {}, {}});
+    } else {
+      add_line(sections_.back(), std::string(line));
+    }
     if (newline == std::string_view::npos) break;
     bytes.remove_prefix(newline + 1);
   }
 }
 
-std::optional<Ini_File::Section_Range> Ini_File::find_section(std::string_view section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const auto name = section_name(lines_[i]);
-    if (!name || !same_name(*name, section)) continue;
-    std::size_t end = i + 1;
-    while (end < lines_.size() && !section_name(lines_[end])) ++end;
-    return Section_Range{i, end};
-  }
-  return std::nullopt;
+void Ini_File::add_line(Section& section, std::string line) {
+  // emplace keeps the first of duplicate keys, the one the profile functions read.
+  if (const auto entry = key_line(line)) section.keys.emplace(name_hash(entry->key), section.lines.size());
+  section.lines.push_back(std::move(line));
 }
 
-std::optional<std::size_t> Ini_File::find_key(const Section_Range& range, std::string_view key) const {
-  for (std::size_t i = range.header + 1; i < range.end; ++i) {
-    const auto entry = key_line(lines_[i]);
+const Ini_File::Section* Ini_File::find_section(std::string_view section) const {
+  const auto found = section_index_.find(fold(section));
+  return found == section_index_.end() ? nullptr : &sections_[found->second];
+}
+
+std::optional<std::size_t> Ini_File::find_key(const Section& section, std::string_view key) {
+  const auto indexed = section.keys.find(name_hash(key));
+  // Every key's hash is in the index, so a hash that is not means no such key.
+  if (indexed == section.keys.end()) return std::nullopt;
+  if (same_name(key_line(section.lines[indexed->second])->key, key)) return indexed->second;
+  // Two names with one hash: the index holds the first, so look the slow way.
+  for (std::size_t i = 0; i < section.lines.size(); ++i) {
+    const auto entry = key_line(section.lines[i]);
     if (entry && same_name(entry->key, key)) return i;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> Ini_File::read_string(std::string_view section, std::string_view key) const {
-  const auto range = find_section(section);
-  if (!range) return std::nullopt;
-  const auto line = find_key(*range, key);
+  const Section* found = find_section(section);
+  if (found == nullptr) return std::nullopt;
+  const auto line = find_key(*found, key);
   if (!line) return std::nullopt;
-  return std::string(unquote(key_line(lines_[*line])->value));
+  return std::string(unquote(key_line(found->lines[*line])->value));
 }
 
 std::optional<std::int32_t> Ini_File::parse_integer(std::string_view value) {
@@ -153,24 +310,30 @@ bool Ini_File::read_bool(std::string_view section, std::string_view key, bool de
 
 void Ini_File::write_string(std::string_view section, std::string_view key, std::string_view value) {
   std::string line = std::string(key) + "=" + std::string(value);
-  auto range = find_section(section);
-  if (!range) {
-    if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.emplace_back();
-    lines_.push_back("[" + std::string(section) + "]");
-    lines_.push_back(std::move(line));
+  const auto found = section_index_.find(fold(section));
+  if (found == section_index_.end()) {
+    Section& last = sections_.back();
+    const bool file_empty = sections_.size() == 1 && last.lines.empty();
+    const std::string& last_line = last.lines.empty() ? last.header : last.lines.back();
+    if (!file_empty && !trim(last_line).empty()) last.lines.emplace_back();
+    section_index_.emplace(fold(section), sections_.size());
+    sections_.push_back(Section{"[" + std::string(section) + "]", {}, {}});
+    add_line(sections_.back(), std::move(line));
     return;
   }
-  if (const auto existing = find_key(*range, key)) {
+  Section& target = sections_[found->second];
+  if (const auto existing = find_key(target, key)) {
     // Keep the key as the file spells it; only the value changes.
-    const auto equals = lines_[*existing].find('=');
-    lines_[*existing] = lines_[*existing].substr(0, equals + 1) + std::string(value);
+    std::string& old = target.lines[*existing];
+    old = old.substr(0, old.find('=') + 1) + std::string(value);
     return;
   }
   // A new key goes after the section's last non-blank line, before the gap that
-  // separates it from the next section.
-  std::size_t insert_at = range->end;
-  while (insert_at > range->header + 1 && trim(lines_[insert_at - 1]).empty()) --insert_at;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert_at), std::move(line));
+  // separates it from the next section. Only blank lines move, so no key's index does.
+  std::size_t insert_at = target.lines.size();
+  while (insert_at > 0 && trim(target.lines[insert_at - 1]).empty()) --insert_at;
+  target.keys.emplace(name_hash(key), insert_at);
+  target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(insert_at), std::move(line));
 }
 
 void Ini_File::write_integer(std::string_view section, std::string_view key, std::int32_t value) {
@@ -181,41 +344,57 @@ void Ini_File::write_bool(std::string_view section, std::string_view key, bool v
   write_string(section, key, value ? "1" : "0");
 }
 
-std::string Ini_File::text() const {
+std::string Ini_File::utf8_text() const {
   const std::string_view ending = crlf_ ? "\r\n" : "\n";
+  std::size_t size = 0;
+  for (const Section& section : sections_) {
+    size += section.header.size() + ending.size();
+    for (const auto& line : section.lines) size += line.size() + ending.size();
+  }
   std::string out;
-  if (bom_) out += Bom;
-  for (const auto& line : lines_) {
-    out += line;
-    out += ending;
+  out.reserve(size);
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    if (s > 0) {
+      out += sections_[s].header;
+      out += ending;
+    }
+    for (const auto& line : sections_[s].lines) {
+      out += line;
+      out += ending;
+    }
   }
   return out;
 }
 
-Ini_Write_Result Ini_File::save() const {
-  const QString name = QString::fromStdString(path_);
-  if (name.isEmpty()) return {false, "no file name was given"};
+std::string Ini_File::text() const {
+  switch (encoding_) {
+    case Encoding::Bytes: return utf8_text();
+    case Encoding::Utf8_Bom: return std::string(Utf8_Bom) + utf8_text();
+    case Encoding::Utf16_Le: return std::string(Utf16_Le_Bom) + utf8_to_utf16(utf8_text(), false);
+    case Encoding::Utf16_Be: return std::string(Utf16_Be_Bom) + utf8_to_utf16(utf8_text(), true);
+  }
+  return utf8_text();
+}
+
+Ini_Write_Result Ini_File::save(Ini_Backup backup) const { return save_as(path_, backup); }
+
+Ini_Write_Result Ini_File::save_as(const std::string& path, Ini_Backup backup) const {
+  if (path.empty()) return {false, "no file name was given"};
   if (!read_error_.empty()) return {false, "it could not be read first (" + read_error_ + ")"};
-  if (QFile::exists(name)) {
-    // The copy is a convenience for the user; a failure to make it must not stop the save.
-    const QString backup = name + ".bak";
-    QFile::remove(backup);
-    QFile::copy(name, backup);
+  struct stat info {};
+  const bool exists = ::stat(path.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) return {false, "it is not a regular file"};
+  if (exists && has_no_write_bit(info)) return {false, "the file is read-only"};
+  struct stat folder {};
+  if (::stat(folder_of(path).c_str(), &folder) == 0 && has_no_write_bit(folder))
+    return {false, "its folder is read-only"};
+  if (exists && backup == Ini_Backup::Keep_Previous) {
+    // The copy is a convenience for the user; a failure to make it must not stop
+    // the save. Written whole or not at all, so an earlier copy is never lost.
+    const Read_Outcome previous = read_bounded(path);
+    if (previous.error.empty()) write_atomically(path + ".bak", previous.bytes);
   }
-  QSaveFile file(name);
-  // Unbuffered, so that a short write (a full disk, a file-size limit) shows in
-  // write()'s result: a buffered QSaveFile has been seen to commit a cut-off file.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, file.errorString().toStdString()};
-  const std::string bytes = text();
-  const auto expected = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), expected) != expected || file.size() != expected) {
-    std::string reason = file.errorString().toStdString();
-    if (reason.empty() || reason == "Unknown error") reason = "the disk is full or the file is too large";
-    file.cancelWriting();
-    return {false, reason};
-  }
-  if (!file.commit()) return {false, file.errorString().toStdString()};
-  return {};
+  return write_atomically(path, text());
 }
 
 }  // namespace orbivar

@@ -187,7 +187,7 @@ void TSettings_Form::capture_key(int player_number, std::uint8_t control_index) 
     messages_.show(Message_Kind::Warning, "Capture_Key - Warning: \"" + Key_Code_To_Name(code) +
                                               "\" also pauses the game: pressing it in play will bring up the "
                                               "pause panel as well.");
-  if (TAnimation* engine = link_.Engine()) {
+  if (TAnimation* engine = link_.Engine(); engine != nullptr && link_.Types().*player(player_number).type != 0) {
     std::string name;
     engine->Update_A_Control_For_A_Sprite(link_.Types().*player(player_number).type, control_index, name, 1, code);
   }
@@ -207,6 +207,7 @@ void TSettings_Form::set_keys(int player_number, const std::int32_t (&codes)[4],
   TAnimation* engine = link_.Engine();
   if (engine == nullptr) return;
   const std::uint16_t type = link_.Types().*player(player_number).type;
+  if (type == 0) return;  // its picture was refused at start-up
   std::string name;
   for (int i = 0; i < 4; ++i)
     engine->Update_A_Control_For_A_Sprite(type, Key_Indices[i], name, check_for_duplicates, codes[i]);

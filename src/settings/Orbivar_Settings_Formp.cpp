@@ -26,9 +26,11 @@ namespace orbivar {
 
 namespace {
 
-constexpr const char* Page_Names[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits", "Accessibility"};
+constexpr const char* Page_Names[] = {"General", "Rocket",        "Saucer", "Rocket Controls",
+                                     "Credits", "Accessibility", "Display"};
 constexpr const char* Page_Groups[] = {" General Settings : ", " Player's Rocket Settings : ",
-                                       " Enemy Saucer Settings : ", nullptr, nullptr, " One Switch and Pace : "};
+                                       " Enemy Saucer Settings : ", nullptr, nullptr, " One Switch and Pace : ",
+                                       " Picture and Sound : "};
 
 bool is_group_page(int page) { return Page_Groups[page] != nullptr; }
 constexpr const char* Help_Document = "Orbivar.PDF";
@@ -101,7 +103,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   Open_Document = [](const QString& target) { return Open_With_Desktop(target); };
   Choose_File_To_Load = [this] {
     QFileDialog dialog(this, "Load Settings From :", QString::fromStdString(link_.Program_Folder()),
-                       "INI Files Files (*.ini)");
+                       "INI Files (*.ini)");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Qt's own dialog matches the filter whatever the letter case of ".ini".
@@ -111,7 +113,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   };
   Choose_File_To_Save = [this] {
     QFileDialog dialog(this, "Save Current Settings To :", QString::fromStdString(link_.Program_Folder()),
-                       "INI Files Files (*.ini)");
+                       "INI Files (*.ini)");
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -158,7 +160,7 @@ void TSettings_Form::build_pages() {
 
   // The pages of settings: one group each, rows in the order of their places.
   std::vector<QGridLayout*> grids(std::size(Page_Names), nullptr);
-  for (int p = Page_General; p <= Page_Accessibility; ++p) {
+  for (int p = Page_General; p <= Page_Display; ++p) {
     if (!is_group_page(p)) continue;
     auto* outer = new QVBoxLayout(pages[static_cast<std::size_t>(p)]);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -173,7 +175,7 @@ void TSettings_Form::build_pages() {
   }
   std::vector<const Setting_Row*> placed;
   for (const Setting_Row& row : Settings_Rows())
-    if (row.page >= Page_General && row.page <= Page_Accessibility && is_group_page(row.page)) placed.push_back(&row);
+    if (row.page >= Page_General && row.page <= Page_Display && is_group_page(row.page)) placed.push_back(&row);
   std::stable_sort(placed.begin(), placed.end(), [](const Setting_Row* a, const Setting_Row* b) {
     return a->page != b->page ? a->page < b->page : a->place < b->place;
   });
@@ -375,6 +377,10 @@ void TSettings_Form::Disable_Collission_Detection_CheckBoxClick() {
 }
 
 void TSettings_Form::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick() { link_.FormResize(); }
+
+// The cabinet reads the picture settings when it lays itself out.
+void TSettings_Form::Picture_Scaling_RadioGroupClick() { link_.FormResize(); }
+
 
 // ---- The frame and its buttons -------------------------------------------------------------------
 

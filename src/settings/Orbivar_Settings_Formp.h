@@ -58,6 +58,7 @@ class TSettings_Form : public QWidget {
   void Saucer_Scores_for_Rocket_Saucer_collission_CheckBoxClick();
   void Disable_Collission_Detection_CheckBoxClick();
   void Show_Attraction_Panel_Start_Button_etc_CheckBoxClick();
+  void Picture_Scaling_RadioGroupClick();  // also the sharp, aspect and CRT boxes
   void Player_Bullet_Type_RadioGroupClick();
   void Switch_Scan_Millisec_SpinEditChange();
   void Switch_Pause_Hold_Millisec_SpinEditChange();
@@ -137,6 +138,12 @@ class TSettings_Form : public QWidget {
   TCheckBox* P2_Switch_Mouse_And_Gamepad_CheckBox = nullptr;
   TSpinEdit* Game_Speed_Percent_SpinEdit = nullptr;
 
+  // Page "Display".
+  TRadioGroup* Picture_Scaling_RadioGroup = nullptr;
+  TCheckBox* Sharp_Pixels_CheckBox = nullptr;
+  TCheckBox* Keep_Aspect_CheckBox = nullptr;
+  TCheckBox* CRT_Look_CheckBox = nullptr;
+  TSpinEdit* Effects_Volume_Percent = nullptr;
   // Page "Rocket".
   TSpinEdit* Player_Thrust_Power_SpinEdit = nullptr;
   TSpinEdit* Player_Max_Ship_Speed_SpinEdit = nullptr;

@@ -21,7 +21,14 @@ bool is_one_button_row(const Setting_Row& row) {
 }  // namespace
 
 void TSettings_Form::Load_Settings_Screen_Settings_ButtonClick(const std::string& file_name) {
-  Load_Settings(Ini_File(file_name));
+  const Ini_File file(file_name);
+  // Loading what could not be read would quietly put every setting back to its factory value.
+  if (!file.read_error().empty()) {
+    messages_.show(Message_Kind::Error, "Load_Settings_Screen_Settings_ButtonClick - Error: The settings file : \"" +
+                                            file_name + "\" could not be read (" + file.read_error() + ").");
+    return;
+  }
+  Load_Settings(file);
 }
 
 void TSettings_Form::Load_Settings(const Ini_File& file) {
@@ -48,12 +55,15 @@ void TSettings_Form::load_keys(const Ini_File& file) {
   for (const Setting_Row& row : Settings_Rows()) {
     if (row.kind != Setting_Kind::Key || engine == nullptr) continue;
     const std::uint16_t type = row.player == 1 ? types.Player_1_Ship_Type : types.Player_2_Ship_Type;
+    // A ship whose picture was refused has no keys to give; start-up said so once.
+    if (type == 0) continue;
     engine->Update_A_Control_For_A_Sprite(type, row.control_index, name, 0,
                                           file.read_integer(Settings_Section, row.name, row.factory));
   }
   // Player 1 always turns clockwise with the space bar after a load: it is the
   // one-switch key the game announces at start-up.
-  if (engine != nullptr) engine->Update_A_Control_For_A_Sprite(types.Player_1_Ship_Type, Control_Rotate_Clockwise, name, 0, 32);
+  if (engine != nullptr && types.Player_1_Ship_Type != 0)
+    engine->Update_A_Control_For_A_Sprite(types.Player_1_Ship_Type, Control_Rotate_Clockwise, name, 0, 32);
   // The boxes are set without their handlers: a box that goes off must not put
   // back the keys of an earlier session over the ones just read.
   for (int p = 1; p <= 2; ++p) {

@@ -61,6 +61,7 @@ constexpr const char* Bullet_Types[] = {"Straight", "Steerable", nullptr};
 constexpr const char* Alignments[] = {"Vertical", "Horizontal", "Random", nullptr};
 constexpr const char* Positionings[] = {"Lenient - Saucers placed away from the Rocket",
                                         "Authentic - Saucers can appear anywhere ", nullptr};
+constexpr const char* Scalings[] = {"Playfield grows, sprites keep their size", "Whole picture scaled", nullptr};
 constexpr const char* Game_Types[] = {"1 Player Vs Saucers", "Co-Op 2 Player Against the Saucers",
                                       "Deathmatch - Player 1 Vs Player 2 (No Saucers)", nullptr};
 
@@ -197,7 +198,7 @@ const Setting_Row Rows[] = {
     spin("Saucer_Hit_Points_SpinEdit", 1, 1000, 1, 1, "Saucer Hit Points :", Page_Saucer, 13,
          &F::Saucer_Hit_Points_SpinEdit)
         .pushes(to_types<&T::Set_Hit_Points, Saucer>),
-    {"Settings_PageControl", K::Page, 0, Page_Accessibility, 1, 0, "", -1, -1},
+    {"Settings_PageControl", K::Page, 0, Page_Display, 1, 0, "", -1, -1},
     spin("Air_Resistance_Friction_SpinEdit", 0, 1000, 1, 0, "Air Resistance / Friction :", Page_General, 0,
          &F::Air_Resistance_Friction_SpinEdit)
         .pushes(to_engine<&T::Set_Air_Resistance_Friction>),
@@ -243,6 +244,24 @@ const Setting_Row Rows[] = {
     spin("Game_Speed_Percent", 20, 100, 10, 100, "Game Speed (Percent) :", Page_Accessibility, 5,
          &F::Game_Speed_Percent_SpinEdit, &F::Game_Speed_Percent_SpinEditChange)
         .hinted("Below 100 the whole game runs slower: every movement, delay and the game clock alike"),
+    // The picture and the sound: the cabinet reads the picture settings when it lays itself out.
+    radio("Picture_Scaling_RadioGroup", 0, " Picture Scaling : ", Scalings, 1, Page_Display, 0,
+          &F::Picture_Scaling_RadioGroup, &F::Picture_Scaling_RadioGroupClick)
+        .hinted("How the playfield fills a larger window: more room at the sprites' own size, or the whole picture "
+                "made larger"),
+    check("Sharp_Pixels_CheckBox", 1, "Sharp Pixels (whole picture scaling)", Page_Display, 1,
+          &F::Sharp_Pixels_CheckBox, &F::Picture_Scaling_RadioGroupClick)
+        .hinted("Scale the picture by whole pixels, keeping them crisp; untick for a smooth picture"),
+    check("Keep_Aspect_CheckBox", 0, "Keep the Cabinet's Shape (black bars)", Page_Display, 2,
+          &F::Keep_Aspect_CheckBox, &F::Picture_Scaling_RadioGroupClick)
+        .hinted("The cabinet keeps its proportions in any window, with black bars beside or above it"),
+    check("CRT_Look_CheckBox", 0, "CRT Look (scanlines and glow)", Page_Display, 3, &F::CRT_Look_CheckBox,
+          &F::Picture_Scaling_RadioGroupClick)
+        .hinted("Scanlines and a soft glow over the playfield, like the cabinet's picture tube"),
+    spin("Effects_Volume_Percent", 0, 100, 5, 100, "Sound Effects Volume (%) :", Page_Display, 4,
+         &F::Effects_Volume_Percent)
+        .pushes(to_engine<&T::Set_Effects_Volume_Percent>)
+        .hinted("Loudness of every sound effect and the hum, heard at once, also in a game"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

@@ -21,8 +21,11 @@ inline constexpr std::size_t Shared_Settings_Keys = 48;
 enum class Setting_Kind { Spin_Edit, Check_Box, Radio_Group, Key, Page };
 
 // Pages of the settings window, in tab order.
-// Accessibility comes after Credits so a saved page index means the same page to every copy of the game.
-enum Settings_Page : int { Page_General, Page_Rocket, Page_Saucer, Page_Rocket_Controls, Page_Credits, Page_Accessibility };
+// Accessibility comes after Credits, and the picture and sound page after it, so a
+// saved page index means the same page to every copy of the game.
+enum Settings_Page : int {
+  Page_General, Page_Rocket, Page_Saucer, Page_Rocket_Controls, Page_Credits, Page_Accessibility, Page_Display
+};
 
 // Hands a setting's value to the engine: part of the value push, run for every
 // row that has one whenever a value that the engine holds changes.

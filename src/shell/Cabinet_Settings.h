@@ -9,6 +9,8 @@ class QWidget;
 
 namespace orbivar {
 
+class Ini_File;
+
 class Cabinet_Settings {
  public:
   virtual ~Cabinet_Settings() = default;
@@ -35,6 +37,11 @@ class Cabinet_Settings {
   bool Show_Artwork() const { return Value("Show_Attraction_Panel_Start_Button_etc_CheckBox") != 0; }
   // Runs the box's click handler (which re-lays the cabinet out) when the state changes.
   void Set_Show_Artwork(bool shown) { Set_Value("Show_Attraction_Panel_Start_Button_etc_CheckBox", shown ? 1 : 0); }
+  // 0: the playfield grows with the window; 1: the whole picture is scaled.
+  int Picture_Scaling() const { return Value("Picture_Scaling_RadioGroup"); }
+  bool Sharp_Pixels() const { return Value("Sharp_Pixels_CheckBox") != 0; }
+  bool Keep_Aspect() const { return Value("Keep_Aspect_CheckBox") != 0; }
+  bool CRT_Look() const { return Value("CRT_Look_CheckBox") != 0; }
   int Number_Of_Saucers() const { return Value("Number_Of_Saucers_On_Screen_At_Once_SpinEdit"); }
   int Distance_Between_Saucers() const { return Value("Distance_Between_Saucers_SpinEdit"); }
   int Saucer_Alignment() const { return Value("Saucer_Alignment_RadioGroup"); }
@@ -54,8 +61,10 @@ class Cabinet_Settings {
   virtual void Set_Paused(bool paused) = 0;
   virtual std::string Player_1_Rotate_Clockwise_Key_Text() const = 0;
 
-  virtual void Load_Settings(const std::string& file_name) = 0;
-  virtual void Save_Settings(const std::string& file_name) = 0;
+  // The settings section of a file already read; the caller saves it, so that a
+  // close writes the window positions and the settings in one save.
+  virtual void Load_Settings(const Ini_File& file) = 0;
+  virtual void Write_Settings(Ini_File& file) = 0;
   virtual void Show_Settings_Window() = 0;
   virtual void Help() = 0;
 };

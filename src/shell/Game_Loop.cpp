@@ -80,7 +80,8 @@ void TMainForm1::bring_back_player(int player) {
   const std::uint16_t type = player == 1 ? types_.Player_1_Ship_Type : types_.Player_2_Ship_Type;
   TAnimation& engine = *The_Animation;
   const std::uint32_t delay = static_cast<std::uint32_t>(settings_->Player_Death_Delay());
-  if (awaiting != 1 || engine.Now() - death_tick <= delay || lives <= 0) return;
+  // A ship whose picture was refused at start-up was reported then; it never comes.
+  if (type == 0 || awaiting != 1 || engine.Now() - death_tick <= delay || lives <= 0) return;
   const double x = engine.Random.below(Playfield_Width_Pixels);
   const double y = engine.Random.below(Playfield_Height_Pixels);
   engine.Add_Sprite_To_Screen(type, 1, x, y, 3.0, 3.0, 1, Edge_Wrap, 0, Control_Rotate_And_Thrust, 0.0, 0);
@@ -91,7 +92,7 @@ void TMainForm1::notice_lost_player(int player) {
   std::uint8_t& awaiting = player == 1 ? Player_1_Awaiting_Respawn : Player_2_Awaiting_Respawn;
   const std::uint16_t type = player == 1 ? types_.Player_1_Ship_Type : types_.Player_2_Ship_Type;
   TAnimation& engine = *The_Animation;
-  if (awaiting != 0 || engine.Count_Sprites_Of_Type(type) != 0) return;
+  if (type == 0 || awaiting != 0 || engine.Count_Sprites_Of_Type(type) != 0) return;
   (player == 1 ? Player_1_Lives : Player_2_Lives) -= 1;
   awaiting = 1;
   (player == 1 ? Player_1_Death_Tick : Player_2_Death_Tick) = engine.Now();
@@ -129,6 +130,8 @@ void TMainForm1::Start_Game_BitBtnClick() {
   if (!The_Animation || !settings_ || game_mode_ == Mode_Exiting) return;
   TAnimation& engine = *The_Animation;
   Game_Animation_Timer->stop();
+  // The file may leave no game type chosen (-1): the first one is what a player expects.
+  if (settings_->Next_Game_Type() < 0 || settings_->Next_Game_Type() > 2) settings_->Set_Next_Game_Type(0);
   Set_Mode(Mode_Of_Game_Type(settings_->Next_Game_Type()));
   Pause_Game_GroupBox->hide();
   hide_game_over();

@@ -69,13 +69,15 @@ Playfield_Surface::Playfield_Surface(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-void Playfield_Surface::show_buffer(const Bitmap* buffer, int left, int top) {
+void Playfield_Surface::show_buffer(const Bitmap* buffer, const QRect& area, const Picture_Look& look) {
   buffer_ = buffer;
+  look_ = look;
+  picture_.set_frame(buffer_, look_);
   if (!buffer_ || buffer_->empty()) {
     hide();
     return;
   }
-  const QRect wanted(left, top, buffer_->width(), buffer_->height());
+  const QRect wanted = look_.whole_picture ? area : QRect(area.topLeft(), QSize(buffer_->width(), buffer_->height()));
   if (geometry() != wanted) setGeometry(wanted);
   if (isHidden()) show();
   update();
@@ -83,15 +85,8 @@ void Playfield_Surface::show_buffer(const Bitmap* buffer, int left, int top) {
 
 void Playfield_Surface::paintEvent(QPaintEvent*) {
   if (!buffer_ || buffer_->empty()) return;
-  // The engine reallocates its buffer when the playfield changes size; wrap it afresh only then.
-  if (wrapped_data_ != buffer_->data() || wrapped_.width() != buffer_->width() ||
-      wrapped_.height() != buffer_->height()) {
-    wrapped_ = QImage(reinterpret_cast<const uchar*>(buffer_->data()), buffer_->width(), buffer_->height(),
-                      buffer_->width() * static_cast<int>(sizeof(Pixel)), QImage::Format_RGB32);
-    wrapped_data_ = buffer_->data();
-  }
   QPainter painter(this);
-  painter.drawImage(0, 0, wrapped_);
+  picture_.paint(painter, rect(), look_);
 }
 
 Cabinet_Image::Cabinet_Image(const QString& name, QWidget* parent) : QLabel(parent) {
@@ -304,6 +299,11 @@ void TMainForm1::create_popup_menu() {
            &TMainForm1::Hide_AttractionPanel_StartButton_etc_OptionClick, true);
   Hide_Window_Titlebar_Popup_Option = item("Hide_Window_Titlebar_Popup_Option", "Hide Window Titlebar",
                                            &TMainForm1::Hide_Window_Titlebar_Popup_OptionClick, true);
+  Full_Screen_Popup_Option =
+      item("Full_Screen_Popup_Option", "Full Screen", &TMainForm1::Full_Screen_Popup_OptionClick, true);
+  // Shown beside the item; the key itself comes through FormKeyDown like ESC.
+  Full_Screen_Popup_Option->setShortcut(QKeySequence(Qt::Key_F11));
+  Full_Screen_Popup_Option->setShortcutContext(Qt::WidgetShortcut);
   PopupMenu1->addSeparator();
   item("Exit_Popup_Option", "Exit", &TMainForm1::Exit_Popup_OptionClick);
 }
@@ -378,7 +378,7 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
 void TMainForm1::present(const Bitmap& back_buffer, int left, int top) {
   // Above the cabinet pictures, below the read-outs and the pause panel.
   if (Playfield->isHidden()) Playfield->stackUnder(Read_Outs[0]);
-  Playfield->show_buffer(&back_buffer, left, top);
+  Playfield->show_buffer(&back_buffer, Look.whole_picture ? Picture_Area : QRect(left, top, 0, 0), Look);
   // A result still on show follows the playfield through a change of window size.
   if (!Game_Over_Panel->isHidden() && Game_Over_Panel->geometry() != Playfield->geometry())
     Game_Over_Panel->setGeometry(Playfield->geometry());

@@ -20,6 +20,7 @@
 
 #include "engine/Animation_Unit.h"
 #include "engine/Game_Sprite_Types.h"
+#include "engine/Playfield_Picture.h"
 #include "platform/Game_Clock.h"
 #include "platform/Switch_Aliases.h"
 #include "settings/Main_Window_Link.h"
@@ -47,20 +48,23 @@ class Mode_Radio_Group final : public QWidget {
   const std::vector<std::string> Items;
 };
 
-// The picture the engine composed, painted at the playfield's corner. It reads the
-// back buffer in place: no copy, and nothing allocated while frames run.
+// The picture the engine composed, painted at the playfield's corner or scaled
+// onto the playfield area. It reads the back buffer in place: no copy, and
+// nothing allocated while frames run.
 class Playfield_Surface final : public QWidget {
  public:
   explicit Playfield_Surface(QWidget* parent);
-  void show_buffer(const Bitmap* buffer, int left, int top);
+  // `area` is where the picture goes in the cabinet window; drawn pixel for
+  // pixel, only its corner counts.
+  void show_buffer(const Bitmap* buffer, const QRect& area, const Picture_Look& look);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   const Bitmap* buffer_ = nullptr;
-  QImage wrapped_;
-  const Pixel* wrapped_data_ = nullptr;
+  Playfield_Picture picture_;
+  Picture_Look look_;
 };
 
 // A cabinet picture that stretches its bitmap to its bounds; clickable for the start button.
@@ -91,7 +95,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void FormDestroy();
   bool Load_Image_From_File(QLabel* image, const std::string& file_name);
   void Register_Sprite_Types();
-  void Read_Window_Positions();
+  void Read_Window_Positions(const Ini_File& file);
+  // The close's save: window positions and settings together, in one write.
+  void Save_All_Settings();
 
   // ---- Tick, clock and modes --------------------------------------------------------
   void Game_Animation_TimerTimer() { Game_Loop_ButtonClick(); }
@@ -112,6 +118,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void FormResize() override;
   void Hide_AttractionPanel_StartButton_etc_OptionClick();
   void Hide_Window_Titlebar_Popup_OptionClick();
+  void Full_Screen_Popup_OptionClick();
 
   // ---- Read-outs ---------------------------------------------------------------------
   void Update_Status_Read_Outs();
@@ -163,6 +170,12 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::uint8_t Saucers_Reforming = 0;
   std::uint32_t Saucers_Cleared_Tick = 0;
   bool Maximise_On_Start = false;
+  bool Last_Save_Failed = false;  // the latest save of the settings file did not take
+  bool Full_Screen_On_Start = false;
+  // Where the playfield's picture goes in the window; with whole-picture scaling
+  // it is larger than the engine's playfield, which keeps its design size.
+  QRect Picture_Area;
+  Picture_Look Look;
   std::string Help_File;
   std::uint64_t Ticks_Run = 0;  // ticks that got past the re-entry guard
   std::function<void()> Tick_Observer;  // told at the start of every tick that runs
@@ -202,6 +215,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   QMenu* PopupMenu1 = nullptr;
   QAction* Hide_AttractionPanel_StartButton_etc_Option = nullptr;
   QAction* Hide_Window_Titlebar_Popup_Option = nullptr;
+  QAction* Full_Screen_Popup_Option = nullptr;
   // The sixteen read-outs, in the order of their table.
   std::array<QLabel*, 16> Read_Outs{};
   QLabel* Frames_Per_Second_StaticText = nullptr;
@@ -214,6 +228,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
@@ -247,8 +262,14 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void apply_timer_intervals();
   void style_pause_panel();
   std::string data_file(const std::string& relative_name) const;
+  QRect design_bounds(const QObject* component) const;
+  void place_playfield(bool artwork);
   void tell_screensaver() { screensaver_->Set_Game_Running(in_game() && settings_ && !settings_->Paused()); }
+  std::string settings_source() const;
+  void write_window_positions(Ini_File& file);
+  bool save_settings_file(Ini_File& file, const std::string& failure_prefix);
 
+  bool maximised_before_full_screen_ = false;
   Shell_Services services_;
   Sprite_Type_Numbers types_;
   std::uint16_t game_mode_ = Mode_None;
@@ -276,6 +297,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   int highlight_ = 0;
   std::uint32_t highlight_tick_ = 0;  // real milliseconds of the last move of the highlight
   int tick_design_interval_ = 30;
+  bool settings_loaded_ = false;   // start-up has read the settings file
+  bool settings_refused_ = false;  // ... and refused it (not a file, too large)
+  bool settings_saved_ = false;    // this run has written it
 };
 
 }  // namespace orbivar

@@ -1,6 +1,8 @@
 // Pausing and continuing, the cabinet's own keys (ESC, Pause, a fire key in the
 // demo once a finished game's result has been shown) and the actions shared by
 // the pause panel and the popup menu.
+#include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 
 #include "shell/Orbivarp.h"
@@ -10,6 +12,7 @@ namespace orbivar {
 namespace {
 constexpr std::int32_t Key_Escape = 27;
 constexpr std::int32_t Key_Pause = 19;
+constexpr std::int32_t Key_F11 = 122;
 }  // namespace
 
 void TMainForm1::Pause_Game_ButtonClick() {
@@ -43,11 +46,12 @@ void TMainForm1::Start_Game_Of_Type(int item_index) {
 }
 
 void TMainForm1::FormKeyDown(std::int32_t key) {
-  if (running() && The_Animation && handle_pause_panel_key(key)) {
+  if (key == Key_F11) {
+    Full_Screen_Popup_OptionClick();
+  } else if (running() && The_Animation && handle_pause_panel_key(key)) {
     services_.pump.process_pending();
     return;
-  }
-  if (running() && The_Animation) {
+  } else if (running() && The_Animation) {
     if (key == Key_Escape || key == Key_Pause) {
       if (!Pause_Game_GroupBox->isHidden()) Continue_BitBtnClick();
       else Pause_Game_ButtonClick();
@@ -58,6 +62,25 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
     }
   }
   services_.pump.process_pending();
+}
+
+// Leaving full screen goes back to the window as it was: maximised or not.
+void TMainForm1::Full_Screen_Popup_OptionClick() {
+  if (isFullScreen()) {
+    if (maximised_before_full_screen_) showMaximized();
+    else showNormal();
+  } else {
+    maximised_before_full_screen_ = isMaximized();
+    showFullScreen();
+  }
+  Full_Screen_Popup_Option->setChecked(isFullScreen());
+}
+
+void TMainForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The window manager may change the state too; the mark follows the window.
+  if (event->type() == QEvent::WindowStateChange && Full_Screen_Popup_Option)
+    Full_Screen_Popup_Option->setChecked(isFullScreen());
 }
 
 void TMainForm1::Settings__Popup_OptionClick() {

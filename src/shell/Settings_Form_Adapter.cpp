@@ -34,19 +34,17 @@ void Settings_Form_Adapter::Set_Paused(bool paused) { form_.Pause_Game_CheckBox-
 std::string Settings_Form_Adapter::Player_1_Rotate_Clockwise_Key_Text() const {
   return form_.Player_1_Rotate_Clockwise_StaticText->Caption().toStdString();
 }
-void Settings_Form_Adapter::Load_Settings(const std::string& file_name) {
+void Settings_Form_Adapter::Load_Settings(const Ini_File& file) {
   if (Overrides.empty()) {
-    form_.Load_Settings_Screen_Settings_ButtonClick(file_name);
+    form_.Load_Settings(file);
     return;
   }
   // Only in memory: the file on disk is never written from here.
-  Ini_File file(file_name);
-  for (const auto& [key, value] : Overrides) file.write_string(Settings_Section, key, value);
-  form_.Load_Settings(file);
+  Ini_File overridden = file;
+  for (const auto& [key, value] : Overrides) overridden.write_string(Settings_Section, key, value);
+  form_.Load_Settings(overridden);
 }
-void Settings_Form_Adapter::Save_Settings(const std::string& file_name) {
-  form_.Save_Settings_Screen_Settings_ButtonClick(file_name);
-}
+void Settings_Form_Adapter::Write_Settings(Ini_File& file) { form_.Save_Settings(file); }
 void Settings_Form_Adapter::Show_Settings_Window() {
   form_.show();
   form_.raise();

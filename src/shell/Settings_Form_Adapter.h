@@ -27,8 +27,8 @@ class Settings_Form_Adapter final : public Cabinet_Settings {
   bool Paused() const override;
   void Set_Paused(bool paused) override;
   std::string Player_1_Rotate_Clockwise_Key_Text() const override;
-  void Load_Settings(const std::string& file_name) override;
-  void Save_Settings(const std::string& file_name) override;
+  void Load_Settings(const Ini_File& file) override;
+  void Write_Settings(Ini_File& file) override;
   void Show_Settings_Window() override;
   void Help() override;
 

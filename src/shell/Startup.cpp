@@ -8,6 +8,7 @@
 
 #include "platform/Data_Files.h"
 #include "platform/Ini_File.h"
+#include "shell/Window_Placement.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 
@@ -53,11 +54,27 @@ void TMainForm1::FormShow() {
                       services_.make_sound_device ? services_.make_sound_device() : nullptr});
   if (Random_Seed) The_Animation->Random.seed(*Random_Seed);
   Record_Design_Layout();
-  Read_Window_Positions();
+  // Read once, before anything can ask for a save: a close that arrives while the
+  // sprite types are made (messages run there) must find the player's settings.
+  const Ini_File settings_file(settings_source());
+  if (!settings_file.read_error().empty()) {
+    settings_refused_ = true;
+    services_.messages.show(Message_Kind::Error, "The settings file \"" + settings_file.path() +
+                                                     "\" could not be read (" + settings_file.read_error() +
+                                                     "). The factory settings are used and the file is left as it is.");
+  }
+  Read_Window_Positions(settings_file);
   if (Start_Client_Size) resize(*Start_Client_Size);
   Register_Sprite_Types();
-  if (settings_) settings_->Load_Settings(services_.settings_file_path);
+  if (settings_) settings_->Load_Settings(settings_file);
+  settings_loaded_ = true;
+  // A replay starts on the recording's playfield, never maximised or full screen.
   if (Maximise_On_Start && !Start_Client_Size) showMaximized();
+  if (Full_Screen_On_Start && !Start_Client_Size) {
+    Full_Screen_Popup_OptionClick();
+    // The window manager may not have maximised the window yet; leaving full screen must.
+    maximised_before_full_screen_ = Maximise_On_Start;
+  }
   if (settings_) settings_->Set_Game_Time_Elapsed(0);
   Frames_Per_Second_StaticText->setText(QString::fromStdString(The_Animation->Frames_Per_Second_Text()));
   Update_Frames_Per_Second_ButtonClick();
@@ -74,13 +91,21 @@ void TMainForm1::FormShow() {
 
 bool TMainForm1::Load_Image_From_File(QLabel* image, const std::string& file_name) {
   const std::string path = data_file(file_name);
-  QPixmap picture;
-  if (!file_exists(path) || !picture.load(QString::fromStdString(path))) {
+  if (!file_exists(path)) {
     services_.messages.show(Message_Kind::Error,
                             "Load_Image_From_File - Error: The following file does NOT exist : " + path);
     return false;
   }
-  image->setPixmap(picture);
+  // The sprites' loader, so that a cut-off or damaged picture is refused with the
+  // same reason wherever it is used.
+  Bitmap picture;
+  std::string reason;
+  if (!picture.load_file(path, reason)) {
+    services_.messages.show(Message_Kind::Error, "Load_Image_From_File - Error: The following file could not be loaded (" +
+                                                     reason + ") : " + path);
+    return false;
+  }
+  image->setPixmap(QPixmap::fromImage(picture.to_image()));
   return true;
 }
 
@@ -95,30 +120,46 @@ void TMainForm1::apply_window_bounds(int top, int left, int height, int width) {
   resize(std::max(1, width - Frame_Width), std::max(1, height - Frame_Height));
 }
 
-void TMainForm1::Read_Window_Positions() {
-  const Ini_File file(services_.settings_file_path);
+void TMainForm1::Read_Window_Positions(const Ini_File& file) {
   const char* s = "Orbivar";
   const int top = file.read_integer(s, "MainForm1_Top", 20);
   const int left = file.read_integer(s, "MainForm1_Left", 20);
   const int height = file.read_integer(s, "MainForm1_Height", 571);
   const int width = file.read_integer(s, "MainForm1_Width", 713);
   Maximise_On_Start = file.read_bool(s, "WindowState_wsMaximized", false);
+  Full_Screen_On_Start = file.read_bool(s, "WindowState_Fullscreen", false);
   const int settings_top = file.read_integer(s, "Settings_Form_Top", 20);
   const int settings_left = file.read_integer(s, "Settings_Form_Left", 20);
   const int keys_top = file.read_integer(s, "Keyboard_Controls_Form_Top", 20);
   const int keys_left = file.read_integer(s, "Keyboard_Controls_Form_Left", 20);
-  apply_window_bounds(top, left, height, width);
-  if (settings_ && settings_->Window()) settings_->Window()->move(settings_left, settings_top);
-  if (settings_ && settings_->Keyboard_Controls_Window()) settings_->Keyboard_Controls_Window()->move(keys_left, keys_top);
+  const std::vector<QRect> screens = Screen_Areas();
+  const QPoint main_at = Place_On_Nearest_Screen(left, top, QSize(width, height), screens);
+  apply_window_bounds(main_at.y(), main_at.x(), height, width);
+  const auto place = [&](QWidget* window, int at_left, int at_top) {
+    if (window == nullptr) return;
+    window->move(Place_On_Nearest_Screen(at_left, at_top, window->frameGeometry().size(), screens));
+  };
+  if (settings_) place(settings_->Window(), settings_left, settings_top);
+  if (settings_) place(settings_->Keyboard_Controls_Window(), keys_left, keys_top);
 }
 
-void TMainForm1::Save_Window_Positions() {
-  Ini_File file(services_.settings_file_path);
+std::string TMainForm1::settings_source() const {
+  // Once saved, the settings are wherever the save put them.
+  return settings_saved_ || services_.settings_read_path.empty() ? services_.settings_file_path
+                                                                 : services_.settings_read_path;
+}
+
+void TMainForm1::write_window_positions(Ini_File& file) {
   const char* s = "Orbivar";
-  const bool maximised = isMaximized();
+  const bool full_screen = isFullScreen();
+  const bool maximised = isMaximized() || (full_screen && maximised_before_full_screen_);
   file.write_bool(s, "WindowState_wsMaximized", maximised);
-  // The normal bounds are the ones worth keeping, whatever the state now.
-  const QRect normal = maximised ? normalGeometry() : QRect(pos(), size());
+  // The normal bounds are the ones worth keeping, whatever the state now. Qt's
+  // normal geometry is the inside of the frame, but positions are read back as the
+  // frame's: take off the frame's offset, or each maximised close moves the window
+  // down by a title bar.
+  const QPoint inner_offset = geometry().topLeft() - pos();
+  const QRect normal = maximised || full_screen ? normalGeometry().translated(-inner_offset) : QRect(pos(), size());
   file.write_integer(s, "MainForm1_Top", normal.top());
   file.write_integer(s, "MainForm1_Left", normal.left());
   file.write_integer(s, "MainForm1_Height", normal.height() + Frame_Height);
@@ -129,19 +170,58 @@ void TMainForm1::Save_Window_Positions() {
   file.write_integer(s, "Settings_Form_Left", settings_window ? settings_window->x() : 20);
   file.write_integer(s, "Keyboard_Controls_Form_Top", keys_window ? keys_window->y() : 20);
   file.write_integer(s, "Keyboard_Controls_Form_Left", keys_window ? keys_window->x() : 20);
-  const Ini_Write_Result written = file.save();
-  if (!written.ok)
-    services_.messages.show(Message_Kind::Error, "Save_Window_Positions - Error: The settings file \"" +
-                                                     services_.settings_file_path +
-                                                     "\" could not be written: " + written.reason);
+  file.write_bool(s, "WindowState_Fullscreen", full_screen);
+}
+
+bool TMainForm1::save_settings_file(Ini_File& file, const std::string& failure_prefix) {
+  const bool moving = file.path() != services_.settings_file_path;
+  // The backup is the file as it was before this run first wrote it.
+  const Ini_Write_Result written =
+      file.save_as(services_.settings_file_path, settings_saved_ ? Ini_Backup::None : Ini_Backup::Keep_Previous);
+  if (!written.ok) {
+    Last_Save_Failed = true;
+    services_.messages.show(Message_Kind::Error, failure_prefix + "The settings file : \"" +
+                                                     services_.settings_file_path + "\" could not be written (" +
+                                                     written.reason + ").");
+    return false;
+  }
+  Last_Save_Failed = false;
+  settings_saved_ = true;
+  if (moving)
+    services_.messages.show(Message_Kind::Information, "Your settings could not be saved in \"" + file.path() +
+                                                           "\", so they are now kept in \"" +
+                                                           services_.settings_file_path + "\".");
+  return true;
+}
+
+void TMainForm1::Save_Window_Positions() {
+  // Asked for after the settings file was erased: what is left is a factory file.
+  Ini_File file(services_.settings_file_path);
+  write_window_positions(file);
+  save_settings_file(file, "Save_Window_Positions - Error: ");
+}
+
+void TMainForm1::Save_All_Settings() {
+  // Nothing is written before the file was read: it would put factory values
+  // over the player's own. A file refused at start-up is never written over, nor
+  // one a replay or a scripted run was told to keep.
+  if (!settings_loaded_ || settings_refused_ || Keep_Settings_File) return;
+  Ini_File file(settings_source());
+  if (!file.read_error().empty()) {
+    Last_Save_Failed = true;
+    services_.messages.show(Message_Kind::Error, "Save_Settings_Screen_Settings_ButtonClick - Error: The settings file : \"" +
+                                                     file.path() + "\" could not be written (" + file.read_error() + ").");
+    return;
+  }
+  write_window_positions(file);
+  if (settings_) settings_->Write_Settings(file);
+  save_settings_file(file, "Save_Settings_Screen_Settings_ButtonClick - Error: ");
 }
 
 bool TMainForm1::FormCloseQuery() {
   if (game_mode_ == Mode_Exiting) return true;
   Set_Mode(Mode_Exiting);
-  if (Keep_Settings_File) return true;
-  Save_Window_Positions();
-  if (settings_) settings_->Save_Settings(services_.settings_file_path);
+  Save_All_Settings();
   return true;
 }
 
@@ -152,7 +232,7 @@ void TMainForm1::FormDestroy() {
   if (Pause_Game_GroupBox) Pause_Game_GroupBox->hide();
   if (!The_Animation) return;
   services_.pump.process_pending();
-  Playfield->show_buffer(nullptr, 0, 0);  // it must not paint from a freed engine
+  Playfield->show_buffer(nullptr, QRect(), Look);  // it must not paint from a freed engine
   The_Animation.reset();
   services_.pump.process_pending();
 }

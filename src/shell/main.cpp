@@ -23,6 +23,7 @@
 #include "shell/Game_Recorder.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
+#include "shell/Session_End.h"
 #include "shell/Settings_Form_Adapter.h"
 #include "shell/Settings_Location.h"
 #include "shell/Timed_Demo.h"
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon::fromTheme(
       "io.github.orbivar.Orbivar",
       QIcon(QString::fromStdString(folder) + "/icons/hicolor/256x256/apps/io.github.orbivar.Orbivar.png")));
-  const std::string settings_path = Choose_Settings_File_Path(program_folder);
+  const Settings_Files settings_files = Choose_Settings_Files(program_folder);
+  const std::string& settings_path = settings_files.save_path;
   // The frame-sheet tool writes where the settings go: a folder the player can write.
   const std::string developer_folder = std::filesystem::path(settings_path).parent_path().string();
   Shell_Services services{driven ? static_cast<Clock&>(virtual_clock) : steady_clock,
@@ -80,7 +82,8 @@ int main(int argc, char** argv) {
                           Virtual_Key_Code,
                           folder,
                           settings_path,
-                          developer_folder};
+                          developer_folder,
+                          settings_files.read_path};
 
   TMainForm1 main_form(services);
   TSettings_Form settings_form(main_form, messages);
@@ -101,10 +104,14 @@ int main(int argc, char** argv) {
   else if (!run.playback_file.empty())
     session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);
   else if (!run.record_file.empty())
-    session = std::make_unique<Game_Recorder>(main_form, run.record_file, settings_path, steady_clock, virtual_clock,
-                                              scripted_keys, live_keys, messages);
+    // The settings in force are the ones start-up reads.
+    session = std::make_unique<Game_Recorder>(
+        main_form, run.record_file, settings_files.read_path.empty() ? settings_path : settings_files.read_path,
+        steady_clock, virtual_clock, scripted_keys, live_keys, messages);
+  const Session_End session_end([&main_form] { main_form.close(); }, [&main_form] { main_form.Save_All_Settings(); });
   main_form.show();
   const int result = app.exec();
   main_form.FormDestroy();
-  return result;
+  // A script running the timed demo must be able to tell that the settings were not kept.
+  return run.timedemo_ticks > 0 && main_form.Last_Save_Failed ? 1 : result;
 }

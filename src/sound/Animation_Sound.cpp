@@ -3,6 +3,7 @@
 // the background hum. Each slot is one voice of the sound device.
 #include "engine/Animation_Unit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Data_Files.h"
@@ -123,17 +124,25 @@ void TAnimation::Stop_Background_Sound() {
   Background_Sound_Playing = 0;
 }
 
+// Switched off, no slot can sound until it is switched on again, so the device
+// stops mixing in between; switched on, it runs before the hum loops again.
 void TAnimation::Set_Sound_Effects_Enabled(std::uint8_t flag) {
   Sound_Effects_Enabled = flag;
   if (flag != 1) {
     Stop_All_Sprite_Sounds();
     Stop_Background_Sound();
+    Sound().hold_output(true);
     return;
   }
+  Sound().hold_output(false);
   if (Background_Sound_Buffer != 0) {
     Direct_Sound__Loop_Sound(Background_Sound_Buffer);
     Background_Sound_Playing = 1;
   }
+}
+
+void TAnimation::Set_Effects_Volume_Percent(int percent) {
+  Sound().set_volume(static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f);
 }
 
 void TAnimation::Rotate_Sound_Rule(std::uint16_t slot) {

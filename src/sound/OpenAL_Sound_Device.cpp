@@ -2,9 +2,12 @@
 // the default output, and one buffer with one source for every sound slot.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <unordered_map>
 
 #include "sound/Sound_Device.h"
@@ -15,8 +18,22 @@ namespace {
 
 class OpenAL_Sound_Device final : public Sound_Device {
  public:
-  OpenAL_Sound_Device(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+  OpenAL_Sound_Device(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+    // Holding the output needs ALC_SOFT_pause_device; without it the device
+    // simply mixes on, as it always did.
+    if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") == ALC_TRUE) {
+      pause_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+      resume_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+    }
+    if (alcIsExtensionPresent(device_, "ALC_SOFT_device_clock") == ALC_TRUE)
+      clock_ = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
+    ALCint refresh = 0;
+    alcGetIntegerv(device_, ALC_REFRESH, 1, &refresh);
+    if (refresh > 0) update_ns_ = 1'000'000'000 / refresh;
+  }
 
+  // A held device is closed as it is: running it again only to close it would
+  // mix a moment of sound that nobody asked for.
   ~OpenAL_Sound_Device() override {
     make_current();
     for (auto& [voice, al] : voices_) delete_al_objects(al);
@@ -86,7 +103,26 @@ class OpenAL_Sound_Device final : public Sound_Device {
     if (source == 0) return;
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
-    if (state == AL_PLAYING) alSourcePause(source);
+    if (state == AL_PLAYING) {
+      alSourcePause(source);
+      fading_ = true;
+    }
+  }
+
+  void set_volume(float gain) override {
+    make_current();
+    alListenerf(AL_GAIN, gain < 0.0f ? 0.0f : (gain > 1.0f ? 1.0f : gain));
+  }
+
+  void hold_output(bool held) override {
+    if (held == held_ || !pause_ || !resume_) return;
+    if (held) {
+      settle_fades();
+      pause_(device_);
+    } else {
+      resume_(device_);
+    }
+    held_ = held;
   }
 
  private:
@@ -109,6 +145,20 @@ class OpenAL_Sound_Device final : public Sound_Device {
     if (alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
   }
 
+  // A voice paused a moment ago still fades out in the mixer's next update;
+  // holding the output before that update would cut it off with a click.
+  void settle_fades() {
+    if (!fading_ || !clock_) return;
+    fading_ = false;
+    ALCint64SOFT start = 0, now = 0;
+    clock_(device_, ALC_DEVICE_CLOCK_SOFT, 1, &start);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+    do {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      clock_(device_, ALC_DEVICE_CLOCK_SOFT, 1, &now);
+    } while (now - start < 2 * update_ns_ && std::chrono::steady_clock::now() < deadline);
+  }
+
   ALuint source_of(Voice voice) {
     auto found = voices_.find(voice);
     if (found == voices_.end()) return 0;
@@ -120,6 +170,12 @@ class OpenAL_Sound_Device final : public Sound_Device {
   ALCcontext* context_;
   std::unordered_map<Voice, Al_Voice> voices_;
   Voice last_voice_ = 0;
+  LPALCDEVICEPAUSESOFT pause_ = nullptr;
+  LPALCDEVICERESUMESOFT resume_ = nullptr;
+  LPALCGETINTEGER64VSOFT clock_ = nullptr;
+  ALCint64SOFT update_ns_ = 20'000'000;
+  bool held_ = false;
+  bool fading_ = false;
 };
 
 std::unique_ptr<Sound_Device> silent_after(const char* why) {

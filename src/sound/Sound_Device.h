@@ -29,6 +29,11 @@ class Sound_Device {
   virtual void play_once(Voice voice) = 0;
   virtual void loop(Voice voice) = 0;
   virtual void stop(Voice voice) = 0;
+  // One gain for every voice, 0..1, heard at once (also on voices that sound).
+  virtual void set_volume(float gain) = 0;
+  // While nothing can sound the output is held, so no silence is mixed; every
+  // voice keeps its place and goes on from there when the output is let go.
+  virtual void hold_output(bool held) = 0;
 };
 
 // Hands out voices and plays nothing: the game on a machine without sound, and
@@ -40,6 +45,8 @@ class Silent_Sound_Device final : public Sound_Device {
   void play_once(Voice) override {}
   void loop(Voice) override {}
   void stop(Voice) override {}
+  void set_volume(float) override {}
+  void hold_output(bool) override {}
 
  private:
   Voice last_ = 0;

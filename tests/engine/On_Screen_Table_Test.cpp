@@ -131,16 +131,22 @@ TEST(On_Screen_Table, ADestroyedRocketLeavesItsExplosionCentredAndSoundsOnlyWhen
     add(*t, n.Player_1_Ship_Type, 100.5, 50.25, 1);
     add(*t, n.Saucer_Type, 300, 200);
     t->Sprites_On_Screen[1].Hit_Points_Left = 0;
-    const auto& rocket = t->Sprite_Types[n.Player_1_Ship_Type];
-    const auto& blast = t->Sprite_Types[n.Player_1_Explosion_Type];
+    auto& rocket = t->Sprite_Types[n.Player_1_Ship_Type];
+    auto& blast = t->Sprite_Types[n.Player_1_Explosion_Type];
+    // Odd differences, one each way, so that the halving's rounding shows: it
+    // goes toward zero, 9 / 2 = 4 and -7 / 2 = -3.
+    rocket.Frame_Width = 33;
+    blast.Frame_Width = 24;
+    rocket.Frame_Height = 24;
+    blast.Frame_Height = 31;
 
     t->Remove_Sprite_From_Screen(1, with_sound);
 
     ASSERT_EQ(t->Sprites_On_Screen_Count, 2) << int(with_sound);
     const auto& explosion = t->Sprites_On_Screen[2];
     EXPECT_EQ(explosion.Sprite_Type, n.Player_1_Explosion_Type);
-    EXPECT_DOUBLE_EQ(explosion.X, 100.5 + (rocket.Frame_Width - blast.Frame_Width) / 2);
-    EXPECT_DOUBLE_EQ(explosion.Y, 50.25 + (rocket.Frame_Height - blast.Frame_Height) / 2);
+    EXPECT_DOUBLE_EQ(explosion.X, 104.5);
+    EXPECT_DOUBLE_EQ(explosion.Y, 47.25);
     EXPECT_EQ(explosion.Frame_Increment, 1);
     EXPECT_EQ(explosion.Player_Controlled, 0);
     EXPECT_EQ(t.sound->count(Recording_Sound_Device::Call::Play_Once, rocket.Destroyed_Sound_Buffer),

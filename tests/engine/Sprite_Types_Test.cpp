@@ -140,18 +140,22 @@ TEST(Sprite_Types, BadPictureFilesAreReportedAndDefineNothing) {
   std::ifstream in(good, std::ios::binary);
   const std::string whole{std::istreambuf_iterator<char>(in), {}};
   std::string absurd = whole.substr(0, 54);
-  absurd[18] = absurd[19] = absurd[20] = '\x7f';  // width of about two billion
+  absurd[18] = absurd[19] = absurd[20] = '\x7f';  // width of about eight million
   struct Case {
     const char* what;
     std::string path;
+    std::string reason;  // what the loader found, after the message; none for a missing file
   };
   const Case cases[] = {
-      {"missing", testing::output_path("no_such_strip.bmp")},
-      {"empty", write_bytes("strip_empty.bmp", "")},
-      {"truncated", write_bytes("strip_truncated.bmp", whole.substr(0, 40))},
-      {"not a BMP", write_bytes("strip_text.bmp", "GIF89a, or so it says")},
-      {"absurd dimensions", write_bytes("strip_absurd.bmp", absurd)},
-      {"a folder", testing::build_dir() + "/test-output"},
+      {"missing", testing::output_path("no_such_strip.bmp"), ""},
+      {"empty", write_bytes("strip_empty.bmp", ""), "  (the file is empty)"},
+      {"truncated", write_bytes("strip_truncated.bmp", whole.substr(0, whole.size() - 7)),
+       "  (the file is truncated)"},
+      {"damaged header", write_bytes("strip_header.bmp", whole.substr(0, 40)), "  (the BMP header is damaged)"},
+      {"not a BMP", write_bytes("strip_text.bmp", "GIF89a, or so it says"), "  (the file is not a BMP picture)"},
+      {"absurd dimensions", write_bytes("strip_absurd.bmp", absurd),
+       "  (the picture declares an absurd size (8355711 x 16 pixels))"},
+      {"a folder", testing::build_dir() + "/test-output", ""},
   };
   for (const Case& c : cases) {
     Test_Engine t;
@@ -164,7 +168,7 @@ TEST(Sprite_Types, BadPictureFilesAreReportedAndDefineNothing) {
     EXPECT_EQ(t.messages.entries[0].kind, Message_Kind::Error);
     EXPECT_EQ(t.messages.entries[0].text,
               "Define_New_Sprite_Type - Error: The \"Saucer\" sprite image file \"" + c.path +
-                  "\" could not be found / loaded.  Please check the file exists and try again.")
+                  "\" could not be found / loaded.  Please check the file exists and try again." + c.reason)
         << c.what;
     // The number stays free for the next definition.
     a.image = good;

@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,8 +132,9 @@ TEST(Ini_File, AFileThatCannotBeReadIsNeverOverwritten) {
   EXPECT_TRUE(QFileInfo(name).isDir());
 }
 
+// The permission bits decide, so this holds for the superuser too, whom the
+// kernel would let write anyway.
 TEST(Ini_File, AReadOnlyFileOrFolderRefusesTheSaveAndStaysWhole) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   QTemporaryDir folder;
   const QString name = folder.filePath("locked.ini");
   write_all(name, "[S]\nk=1\n");
@@ -148,6 +152,98 @@ TEST(Ini_File, AReadOnlyFileOrFolderRefusesTheSaveAndStaysWhole) {
   ::chmod(folder.path().toLocal8Bit().constData(), 0755);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(read_all(name), "[S]\nk=1\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(name.toLocal8Bit().constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u) << "a refused save leaves the permissions alone";
+}
+
+// Things in the settings file's place that are not a settings file: each must be
+// refused at once (a FIFO would block the read for ever, a device would fill
+// memory), read as defaults and never written over.
+TEST(Ini_File, WhatIsNotASmallRegularFileIsRefusedUnreadAndKept) {
+  QTemporaryDir folder;
+  struct Case {
+    const char* what;
+    std::function<void(const QString&)> make;
+    const char* reason;
+  } cases[] = {
+      {"a FIFO", [](const QString& n) { ASSERT_EQ(::mkfifo(n.toLocal8Bit().constData(), 0644), 0); },
+       "not a regular file"},
+      {"a link to a device", [](const QString& n) { ASSERT_TRUE(QFile::link("/dev/zero", n)); }, "not a regular file"},
+      {"a file over 16 MB",
+       [](const QString& n) {
+         write_all(n, "[S]\nk=5\n");
+         ASSERT_EQ(::truncate(n.toLocal8Bit().constData(), Ini_File::Largest_File + 1), 0);
+       },
+       "larger than 16 MB"},
+      {"a folder", [](const QString& n) { ASSERT_TRUE(QDir().mkpath(n)); }, "folder"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const QString name = folder.filePath(QString("case%1.ini").arg(n++));
+    c.make(name);
+    const QFileInfo before(name);
+    Ini_File file(name.toStdString());
+    EXPECT_NE(file.read_error().find(c.reason), std::string::npos) << c.what << ": " << file.read_error();
+    EXPECT_EQ(file.read_integer("S", "k", 7), 7) << c.what;
+    file.write_integer("S", "k", 1);
+    EXPECT_FALSE(file.save().ok) << c.what;
+    const QFileInfo after(name);
+    EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.what;
+    EXPECT_EQ(after.size(), before.size()) << c.what;
+    EXPECT_FALSE(QFile::exists(name + ".bak")) << c.what;
+  }
+}
+
+TEST(Ini_File, Utf16FilesAreReadAndWrittenBackInTheirOwnEncoding) {
+  // "; Réglages" as a comment, a value, and CRLF endings, as a Windows editor saves them.
+  const std::u16string text = u"; R\u00e9glages\r\n[Orbivar_Settings]\r\nGame_Time_Limit_In_Seconds_SpinEdit=45\r\n";
+  for (const bool big_endian : {false, true}) {
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+      const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+      bytes += big_endian ? high : low;
+      bytes += big_endian ? low : high;
+    }
+    Ini_File file = Ini_File::from_text(bytes);
+    EXPECT_EQ(file.read_integer("orbivar_settings", "game_time_limit_in_seconds_spinedit", 0), 45) << big_endian;
+    EXPECT_EQ(file.text(), bytes) << "an untouched file is written back byte for byte";
+    file.write_integer("Orbivar", "MainForm1_Top", 9);
+    const std::string written = file.text();
+    EXPECT_EQ(written.substr(0, bytes.size()), bytes) << big_endian;
+    std::u16string tail;
+    for (std::size_t i = bytes.size(); i + 1 < written.size(); i += 2) {
+      const auto a = static_cast<unsigned char>(written[i]), b = static_cast<unsigned char>(written[i + 1]);
+      tail += static_cast<char16_t>(big_endian ? (a << 8 | b) : (b << 8 | a));
+    }
+    EXPECT_EQ(tail, u"\r\n[Orbivar]\r\nMainForm1_Top=9\r\n") << big_endian;
+  }
+}
+
+TEST(Ini_File, TheBackupIsReplacedWholeAndOnlyWhenAsked) {
+  QTemporaryDir folder;
+  const QString name = folder.filePath("Orbivar.INI");
+  write_all(name, "[S]\nk=1\n");
+  write_all(name + ".bak", "[S]\nk=0\n");
+  Ini_File file(name.toStdString());
+  file.write_integer("S", "k", 2);
+  ASSERT_TRUE(file.save(Ini_Backup::None).ok);
+  EXPECT_EQ(read_all(name + ".bak"), "[S]\nk=0\n") << "a later save of the same run keeps the first backup";
+  file.write_integer("S", "k", 3);
+  ASSERT_TRUE(file.save(Ini_Backup::Keep_Previous).ok);
+  EXPECT_EQ(read_all(name + ".bak"), "[S]\nk=2\n");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
+}
+
+TEST(Ini_File, SaveAsCarriesEveryOtherLineToTheNewFile) {
+  QTemporaryDir folder;
+  const QString from = folder.filePath("from.ini"), to = folder.filePath("to.ini");
+  write_all(from, "; mine\r\n[Other]\r\nx=1\r\n[S]\r\nk=1\r\n");
+  Ini_File file(from.toStdString());
+  file.write_integer("S", "k", 2);
+  ASSERT_TRUE(file.save_as(to.toStdString(), Ini_Backup::Keep_Previous).ok);
+  EXPECT_EQ(read_all(to), "; mine\r\n[Other]\r\nx=1\r\n[S]\r\nk=2\r\n");
+  EXPECT_EQ(read_all(from), "; mine\r\n[Other]\r\nx=1\r\n[S]\r\nk=1\r\n");
 }
 
 }  // namespace

@@ -123,17 +123,10 @@ class Rules_Fixture : public ::testing::Test {
     return engine->Sprites_On_Screen_Count;
   }
 
-  // The five steps of a frame with the clock moved on first, and the players'
-  // commands cleared after it as the frame routine does.
+  // The frame routine's rules, with the clock moved on first.
   void run_frame(std::uint32_t ms = 30) {
     clock.advance(ms);
-    Read_Player_Controls(e());
-    Move_Sprites(e());
-    Move_Saucer_Group(e());
-    Step_Animation_Frames(e());
-    Detect_Collisions(e());
-    for (int s = 1; s <= engine->Sprites_On_Screen_Count; ++s)
-      if (slot(s).Player_Controlled == 1) slot(s).Fire_Command = slot(s).Rotate_Command = slot(s).Thrust_Command = 0;
+    Run_Frame_Rules(e());
   }
 
   Manual_Clock clock{100000};

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <map>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Settings_Fixture.h"
@@ -51,6 +52,17 @@ TEST_F(Settings_Test, FirstRunWithoutAFileGivesFactoryValuesAndOneButtonPlayOnTh
   EXPECT_EQ(link->timer_interval, 30);
   EXPECT_FALSE(link->hide_option_checked);
   EXPECT_EQ(engine->Sound_Effects_Enabled, 0) << "sound stays off between games";
+}
+
+TEST_F(Settings_Test, LoadingAFileThatCannotBeReadSaysWhyAndChangesNothing) {
+  form->Game_Time_Limit_In_Seconds_SpinEdit->Set_Value(45);
+  const std::string fifo = path("chosen.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  form->Load_Settings_Screen_Settings_ButtonClick(fifo);
+  ASSERT_EQ(messages.entries.size(), 1u);
+  EXPECT_EQ(messages.entries[0].text, "Load_Settings_Screen_Settings_ButtonClick - Error: The settings file : \"" + fifo +
+                                          "\" could not be read (it is not a regular file).");
+  EXPECT_EQ(form->Game_Time_Limit_In_Seconds_SpinEdit->Value(), 45);
 }
 
 TEST_F(Settings_Test, SaveThenLoadKeepsEveryValue) {
@@ -173,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Switch_Pause_Hold_Millisec=0", "Switch_Pause_Hold_Millisec", 0},
         Bad_Value{"Game_Over_Hold_Millisec=-3", "Game_Over_Hold_Millisec", 0},
         Bad_Value{"Game_Speed_Percent=5", "Game_Speed_Percent", 20},
-        Bad_Value{"Game_Speed_Percent=150", "Game_Speed_Percent", 100}));
+        Bad_Value{"Game_Speed_Percent=150", "Game_Speed_Percent", 100},
+        Bad_Value{"Picture_Scaling_RadioGroup=4", "Picture_Scaling_RadioGroup", 1},
+        Bad_Value{"Effects_Volume_Percent=250", "Effects_Volume_Percent", 100},
+        Bad_Value{"Effects_Volume_Percent=-20", "Effects_Volume_Percent", 0}));
+
 
 TEST_F(Settings_Test, TheGameSpeedReachesTheCabinetWhenLoadedAndWhenDefaultsReturn) {
   const std::string file = path("Orbivar.INI");
@@ -223,7 +239,7 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Game_Speed_Percent=100\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
+  EXPECT_NE(after.find("Effects_Volume_Percent=100\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
       << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }

@@ -131,9 +131,9 @@ TEST_F(Settings_Test, CheckBoxesAndRadioGroupsHaveTheirCaptionsItemsAndFactoryVa
 TEST_F(Settings_Test, TheWindowHasItsCaptionSizePagesAndButtons) {
   EXPECT_EQ(form->windowTitle(), "Settings :");
   EXPECT_EQ(form->size(), QSize(301, 470));
-  ASSERT_EQ(form->Settings_PageControl->count(), 6);
-  const char* pages[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits", "Accessibility"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(form->Settings_PageControl->tabText(i), pages[i]);
+  ASSERT_EQ(form->Settings_PageControl->count(), 7);
+  const char* pages[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits", "Accessibility", "Display"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(form->Settings_PageControl->tabText(i), pages[i]);
   const std::tuple<const char*, const char*, const char*> buttons[] = {
       {"Help_BitBtn", "Help", "Show the on-line help."},
       {"Load_Settings_From_INI_File_BitBtn", "Load", "Load Settings from INI File"},
@@ -148,7 +148,7 @@ TEST_F(Settings_Test, TheWindowHasItsCaptionSizePagesAndButtons) {
     EXPECT_EQ(button->toolTip().toStdString(), hint);
   }
   form->Set_Active_Page_Index(9);
-  EXPECT_EQ(form->Active_Page_Index(), 5);
+  EXPECT_EQ(form->Active_Page_Index(), 6);
 }
 
 TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
@@ -156,8 +156,8 @@ TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
   form->show();
   const QString out = QString(ORBIVAR_BUILD_DIR) + "/test-output";
   QDir().mkpath(out);
-  const char* names[] = {"general", "rocket", "saucer", "rocket-controls", "credits", "accessibility"};
-  for (int page = 0; page < 6; ++page) {
+  const char* names[] = {"general", "rocket", "saucer", "rocket-controls", "credits", "accessibility", "display"};
+  for (int page = 0; page < 7; ++page) {
     form->Set_Active_Page_Index(page);
     QCoreApplication::processEvents();
     const QImage picture = form->grab().toImage();

@@ -19,6 +19,7 @@
 #include "platform/widgets/Virtual_Keys.h"
 #include "shell/Settings_Form_Adapter.h"
 #include "support/Test_Application.h"
+#include "support/Test_Engine.h"
 #include "support/Test_Output.h"
 
 namespace orbivar::testing {
@@ -40,16 +41,24 @@ class Cabinet_Test : public ::testing::Test {
     build(scratch.filePath("Orbivar.INI").toStdString());
   }
 
-  void build(const std::string& ini_path) {
+  // `read_path`: where start-up reads when the settings are saved elsewhere;
+  // `program_folder`: where the pictures and sounds are found.
+  void build(const std::string& ini_path, const std::string& read_path = {},
+             const std::string& program_folder = ORBIVAR_BUILD_DIR) {
     Shell_Services services{clock,
                             messages,
                             pump,
                             key_source ? *key_source : static_cast<Key_State&>(keys),
-                            [] { return std::make_unique<Silent_Sound_Device>(); },
+                            [this] {
+                              auto device = std::make_unique<Recording_Sound_Device>();
+                              sound = device.get();
+                              return device;
+                            },
                             Virtual_Key_Code,
-                            ORBIVAR_BUILD_DIR,
+                            program_folder,
                             ini_path,
-                            scratch.path().toStdString()};
+                            scratch.path().toStdString(),
+                            read_path};
     main = std::make_unique<TMainForm1>(services);
     settings_form = std::make_unique<TSettings_Form>(*main, messages);
     settings_form->Open_Document = [this](const QString& path) {
@@ -118,6 +127,7 @@ class Cabinet_Test : public ::testing::Test {
   std::unique_ptr<TOrbivar_Splash_Screen_Form> splash;
   std::unique_ptr<TKeyboard_Controls_Form> keyboard;
   std::unique_ptr<Settings_Form_Adapter> settings;
+  Recording_Sound_Device* sound = nullptr;  // the engine's, once start-up has made it
 };
 
 }  // namespace orbivar::testing

@@ -3,6 +3,9 @@
 // program with its own settings: a short scripted game written to a WAVE file
 // by the library's file-writing backend, and a machine with no sound output.
 #include <gtest/gtest.h>
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <spawn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -131,15 +134,19 @@ struct Script_Step {
   int milliseconds;
 };
 
+void run_sound_rules(TAnimation& engine) {
+  for (int s = engine.Sprites_On_Screen_Count; s >= 1; --s) {
+    const auto slot = static_cast<std::uint16_t>(s);
+    engine.Rotate_Sound_Rule(slot);
+    engine.Thrust_Sound_Rule(slot);
+    engine.Motion_Sound_Rule(slot);
+  }
+}
+
 // Frames of the game at the cabinet's 30 ms rhythm, running only the sound rules.
 void play_frames(TAnimation& engine, int milliseconds) {
   for (int elapsed = 0; elapsed < milliseconds; elapsed += 30) {
-    for (int s = engine.Sprites_On_Screen_Count; s >= 1; --s) {
-      const auto slot = static_cast<std::uint16_t>(s);
-      engine.Rotate_Sound_Rule(slot);
-      engine.Thrust_Sound_Rule(slot);
-      engine.Motion_Sound_Rule(slot);
-    }
+    run_sound_rules(engine);
     wait_for_output(30);
   }
 }
@@ -203,9 +210,10 @@ TEST(Real_Sound_Output_Child, DISABLED_Scripted_Game) {
   engine.Sprites_On_Screen[2].Hit_Points_Left = 0;
   engine.Remove_Sprite_From_Screen(2, 1);
   play_frames(engine, 1100);
-  // Paused: everything falls silent.
+  // Paused: everything falls silent and the output is held, so its clock stands
+  // still; the rules run on without starting anything.
   engine.Set_Sound_Effects_Enabled(0);
-  play_frames(engine, 500);
+  for (int frame = 0; frame < 17; ++frame) run_sound_rules(engine);
   for (const auto& message : messages.entries) ADD_FAILURE() << message.text;
 }
 
@@ -277,12 +285,16 @@ TEST(Real_Sound_Output, A_Scripted_Game_Leaves_Every_Sound_In_The_Written_Output
   std::printf("%-20s best match %.3f at %.2f s\n", "hum.wav", hum_score, hum_at / 22050.0);
   EXPECT_GT(hum_score, 0.9);
 
-  // After the pause nothing sounds: the loops were stopped, not left running.
-  const std::size_t quarter_second = 22050 / 4;
-  ASSERT_GT(samples.size(), previous + quarter_second);
+  // The pause holds the device: nothing is mixed after it, and what was sounding
+  // faded out before the hold, so the output ends quietly instead of with a click.
+  std::size_t last_loud = samples.size();
+  while (last_loud > 0 && std::fabs(samples[last_loud - 1]) < 40.0f) --last_loud;
+  EXPECT_LT(samples.size() - last_loud, 22050u / 5) << "no stretch of mixed silence after the pause";
+  const std::size_t ten_ms = 22050 / 100;
+  ASSERT_GT(samples.size(), ten_ms);
   double tail = 0;
-  for (std::size_t i = samples.size() - quarter_second; i < samples.size(); ++i) tail += double(samples[i]) * samples[i];
-  EXPECT_LT(std::sqrt(tail / quarter_second), 20.0) << "the last quarter second is silence";
+  for (std::size_t i = samples.size() - ten_ms; i < samples.size(); ++i) tail += double(samples[i]) * samples[i];
+  EXPECT_LT(std::sqrt(tail / ten_ms), 20.0) << "the last 10 ms are silence";
 }
 
 // ---- A looped voice paused and looped again -----------------------------------------------
@@ -350,6 +362,105 @@ TEST(Real_Sound_Output, A_Paused_Loop_Resumes_Where_It_Stopped) {
   EXPECT_LT(source_offset(output, first_start + 50, explosion), 200u) << "the first loop starts at the start";
   const std::size_t resumed_at = source_offset(output, second_start + 50, explosion);
   EXPECT_NEAR(double(resumed_at), double(first_length + 50), 600.0) << "and the second carries on from the pause";
+}
+
+
+// ---- Volume and the held output ----------------------------------------------------------
+
+TEST(Real_Sound_Output_Child, DISABLED_Half_Volume) {
+  if (!in_child()) GTEST_SKIP() << "runs only as the child of Half_Volume_Gives_Half_The_Amplitude";
+  std::unique_ptr<Sound_Device> device = Open_Default_Sound_Device();
+  ASSERT_EQ(dynamic_cast<Silent_Sound_Device*>(device.get()), nullptr) << "OpenAL Soft did not open its wave backend";
+  Pcm_Sound hum;
+  std::string reason;
+  ASSERT_TRUE(Read_Wave_File(built_sound("hum.wav"), hum, reason)) << reason;
+  const Sound_Device::Voice voice = device->create_voice(hum);
+  ASSERT_NE(voice, 0u);
+  device->loop(voice);
+  wait_for_output(500);
+  device->set_volume(0.5f);
+  wait_for_output(500);
+  device->stop(voice);
+}
+
+double rms(const std::vector<float>& samples, std::size_t from, std::size_t count) {
+  double sum = 0;
+  for (std::size_t i = from; i < from + count; ++i) sum += double(samples[i]) * samples[i];
+  return std::sqrt(sum / double(count));
+}
+
+TEST(Real_Sound_Output, Half_Volume_Gives_Half_The_Amplitude) {
+  const auto folder = test_folder("half_volume");
+  const std::vector<float> output = written_by_child("Real_Sound_Output_Child.DISABLED_Half_Volume", folder);
+  std::size_t start = 0;
+  while (start < output.size() && std::fabs(output[start]) < 40.0f) ++start;
+  // Whole periods of the hum on either side of the change, clear of it.
+  const std::size_t tenth = 2205;
+  ASSERT_GT(output.size(), start + 9 * tenth);
+  const double full = rms(output, start + tenth, 3 * tenth), half = rms(output, start + 6 * tenth, 3 * tenth);
+  std::printf("hum rms: full volume %.1f, half volume %.1f\n", full, half);
+  EXPECT_GT(full, 500.0);
+  EXPECT_NEAR(half / full, 0.5, 0.05);
+}
+
+// The one source of the child's engine, whose position the test follows.
+ALuint only_source() {
+  ALuint found = 0;
+  for (ALuint id = 1; id < 256; ++id)
+    if (alIsSource(id)) found = found == 0 ? id : ~0u;
+  return found;
+}
+
+// Mixed time of the device, in milliseconds: it stands still while the device is held.
+double device_clock_ms() {
+  ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+  auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+  ALCint64SOFT clock = 0;
+  if (get) get(device, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
+  return double(clock) / 1e6;
+}
+
+TEST(Real_Sound_Output_Child, DISABLED_Held_Between_Games) {
+  if (!in_child()) GTEST_SKIP() << "runs only as the child of The_Output_Is_Held_While_Nothing_Can_Sound";
+  std::unique_ptr<Sound_Device> device = Open_Default_Sound_Device();
+  ASSERT_EQ(dynamic_cast<Silent_Sound_Device*>(device.get()), nullptr) << "OpenAL Soft did not open its null backend";
+  Manual_Clock clock;
+  Recording_Messages messages;
+  Null_Message_Pump pump;
+  Fake_Key_State keys;
+  TAnimation engine("", 0, 0, 200, 150, Engine_Services{clock, messages, pump, keys, std::move(device)});
+  messages.entries.clear();  // no background picture: not this test's business
+  // A game with a looping sound; then the demo (or a pause) holds the output; then a game again.
+  engine.Set_Sound_Effects_Enabled(1);
+  engine.Start_Background_Sound(built_sound("Explosion.wav"));
+  const ALuint source = only_source();
+  ASSERT_NE(source, 0u);
+  ASSERT_NE(source, ~0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  engine.Set_Sound_Effects_Enabled(0);
+  ALint paused_at = 0;
+  alGetSourcei(source, AL_SAMPLE_OFFSET, &paused_at);
+  const double held_from = device_clock_ms();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_LT(device_clock_ms() - held_from, 30.0) << "a held device mixes nothing";
+  engine.Set_Sound_Effects_Enabled(1);
+  ALint resumed_at = 0;
+  alGetSourcei(source, AL_SAMPLE_OFFSET, &resumed_at);
+  EXPECT_GT(paused_at, 22050 / 10) << "the loop had played for a while";
+  EXPECT_NEAR(resumed_at, paused_at, 22050 / 50) << "and goes on from where it was held";
+  const double running_from = device_clock_ms();
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  EXPECT_GT(device_clock_ms() - running_from, 100.0) << "let go, the device mixes again";
+  ALint later = 0;
+  alGetSourcei(source, AL_SAMPLE_OFFSET, &later);
+  EXPECT_GT(later, resumed_at + 22050 / 10);
+  for (const auto& message : messages.entries) ADD_FAILURE() << message.text;
+}
+
+TEST(Real_Sound_Output, The_Output_Is_Held_While_Nothing_Can_Sound_And_The_Loop_Goes_On_After) {
+  const auto folder = test_folder("held_output");
+  expect_child_passed(run_child("Real_Sound_Output_Child.DISABLED_Held_Between_Games", folder, {"ALSOFT_DRIVERS=null"}),
+                      folder);
 }
 
 }  // namespace

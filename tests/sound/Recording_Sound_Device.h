@@ -57,10 +57,13 @@ class Recording_Sound_Device final : public Sound_Device {
     state(voice).sounding = false;
     events.push_back({Op::Stop, voice});
   }
+  void set_volume(float gain) override { volume = gain; }
+  void hold_output(bool held) override { output_held = held; }
 
   // Lets `frames` sample frames of time pass: looping voices wrap, a one-shot
   // voice that reaches its end falls silent and rewinds.
   void advance(std::size_t frames) {
+    if (output_held) return;  // a held output mixes nothing, so no voice moves
     for (auto& [voice, v] : voices) {
       if (!v.sounding || v.length == 0) continue;
       v.position += frames;
@@ -89,6 +92,8 @@ class Recording_Sound_Device final : public Sound_Device {
   std::map<Voice, Voice_State> voices;
   std::vector<Event> events;
   bool refuse_voices = false;
+  float volume = 1.0f;
+  bool output_held = false;
   int stray_calls = 0;
 
  private:

@@ -34,12 +34,16 @@ class Recording_Sound_Device final : public Sound_Device {
   void play_once(Voice v) override { calls.push_back({Call::Play_Once, v}); }
   void loop(Voice v) override { calls.push_back({Call::Loop, v}); }
   void stop(Voice v) override { calls.push_back({Call::Stop, v}); }
+  void set_volume(float gain) override { volume = gain; }
+  void hold_output(bool held) override { output_held = held; }
   int count(Call call, Voice v) const {
     int n = 0;
     for (const Entry& e : calls) n += e.call == call && e.voice == v;
     return n;
   }
   std::vector<Entry> calls;
+  float volume = 1.0f;
+  bool output_held = false;
 
  private:
   Voice last_ = 0;

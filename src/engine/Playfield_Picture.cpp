@@ -1,0 +1,197 @@
+// The composed frame onto the window: one drawing call scales it (Qt's raster
+// engine has fast paths for both nearest and smooth scaling of 32-bit pictures),
+// and the CRT look adds a per-frame glow at the frame's size and dark rows.
+#include "engine/Playfield_Picture.h"
+
+#include <QColor>
+#include <QPaintEngine>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace orbivar {
+
+namespace {
+
+constexpr QColor Scanline_Shade(0, 0, 0, 96);
+// Scaled rows written four pixels at a time serve for up to four times the frame's width.
+constexpr int Widest_Run = 4;
+
+// The frame plus half the mean of its four neighbours, per channel and
+// saturated: a halo round every lit pixel, as the phosphor of a tube bleeds.
+// Red and blue travel together in one word, green in another.
+inline Pixel glow_pixel(Pixel centre, Pixel left, Pixel right, Pixel up, Pixel down) {
+  constexpr Pixel Red_Blue = 0x00FF00FFu, Green = 0x0000FF00u;
+  const Pixel sum_rb = (left & Red_Blue) + (right & Red_Blue) + (up & Red_Blue) + (down & Red_Blue);
+  const Pixel sum_g = (left & Green) + (right & Green) + (up & Green) + (down & Green);
+  Pixel rb = (centre & Red_Blue) + ((sum_rb >> 3) & Red_Blue);
+  Pixel g = (centre & Green) + ((sum_g >> 3) & Green);
+  const Pixel rb_over = rb & 0x01000100u;
+  rb = (rb | (rb_over - (rb_over >> 8))) & Red_Blue;
+  g = (g & 0x00010000u) ? Green : g;
+  return 0xFF000000u | rb | g;
+}
+
+}  // namespace
+
+const QImage& Playfield_Picture::wrap(const Bitmap& bitmap, QImage& image, const Pixel*& wrapped_data) {
+  // The engine reallocates its buffer when the playfield changes size; wrap it afresh only then.
+  if (wrapped_data != bitmap.data() || image.width() != bitmap.width() || image.height() != bitmap.height()) {
+    image = QImage(reinterpret_cast<const uchar*>(bitmap.data()), bitmap.width(), bitmap.height(),
+                   bitmap.width() * static_cast<int>(sizeof(Pixel)), QImage::Format_RGB32);
+    wrapped_data = bitmap.data();
+  }
+  return image;
+}
+
+void Playfield_Picture::set_frame(const Bitmap* frame, const Picture_Look& look) {
+  frame_ = frame;
+  glow_ready_ = false;
+  if (!frame_ || frame_->empty()) return;
+  wrap(*frame_, frame_image_, frame_data_);
+  if (look.crt) make_glow(*frame_);
+}
+
+void Playfield_Picture::make_glow(const Bitmap& frame) {
+  const int w = frame.width(), h = frame.height();
+  if (glow_.width() != w || glow_.height() != h) glow_.set_size(w, h);
+  for (int y = 0; y < h; ++y) {
+    const Pixel* up = frame.row(std::max(y - 1, 0));
+    const Pixel* row = frame.row(y);
+    const Pixel* down = frame.row(std::min(y + 1, h - 1));
+    Pixel* out = glow_.row(y);
+    if (w == 1) {
+      out[0] = glow_pixel(row[0], row[0], row[0], up[0], down[0]);
+      continue;
+    }
+    out[0] = glow_pixel(row[0], row[0], row[1], up[0], down[0]);
+    for (int x = 1; x < w - 1; ++x) out[x] = glow_pixel(row[x], row[x - 1], row[x + 1], up[x], down[x]);
+    out[w - 1] = glow_pixel(row[w - 1], row[w - 2], row[w - 1], up[w - 1], down[w - 1]);
+  }
+  wrap(glow_, glow_image_, glow_data_);
+  glow_ready_ = true;
+}
+
+std::vector<QRect> Playfield_Picture::scanline_rows(const QRect& area, int source_height) {
+  std::vector<QRect> rows;
+  if (area.isEmpty() || source_height <= 0) return rows;
+  const int height = area.height();
+  if (height >= 2 * source_height) {
+    // Each line of the frame is a beam line: its last row is the dark gap below it.
+    for (int r = 0; r < source_height; ++r) {
+      const int end = static_cast<int>(static_cast<long long>(r + 1) * height / source_height);
+      rows.emplace_back(area.left(), area.top() + end - 1, area.width(), 1);
+    }
+  } else {
+    for (int y = 1; y < height; y += 2) rows.emplace_back(area.left(), area.top() + y, area.width(), 1);
+  }
+  return rows;
+}
+
+void Playfield_Picture::draw_scanlines(QPainter& painter, const QRect& area, int source_height) {
+  if (area != scanlines_area_ || source_height != scanlines_source_height_) {
+    scanlines_ = scanline_rows(area, source_height);
+    scanlines_area_ = area;
+    scanlines_source_height_ = source_height;
+  }
+  for (const QRect& row : scanlines_) painter.fillRect(row, Scanline_Shade);
+}
+
+// Sharp scaling straight into the painter's own pixels when they are 32-bit memory
+// (the window's backing store, an image): whole rows that repeat the row above
+// are one copy, and no pixel is written twice. Elsewhere Qt's own scaling serves.
+bool Playfield_Picture::scale_into_device(QPainter& painter, const QRect& area, const QImage& image) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping()) return false;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto& target = *static_cast<QImage*>(device);
+  if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied) return false;
+  // A shared picture would be copied by the first write; a scaled-up one has device pixels of its own.
+  if (!target.isDetached() || target.devicePixelRatio() != 1.0) return false;
+  const QTransform& transform = painter.deviceTransform();
+  if (transform.type() > QTransform::TxTranslate) return false;
+  const QRect device_area = transform.mapRect(area);
+  // Only the region being painted may be written: siblings above it keep their pixels.
+  QRegion region = engine->systemClip().isEmpty() ? QRegion(target.rect()) : engine->systemClip();
+  region &= device_area & target.rect();
+  if (columns_width_ != device_area.width() || columns_source_width_ != image.width()) {
+    columns_.resize(static_cast<std::size_t>(device_area.width()));
+    for (int x = 0; x < device_area.width(); ++x)
+      columns_[static_cast<std::size_t>(x)] =
+          static_cast<int>((2LL * x + 1) * image.width() / (2LL * device_area.width()));
+    columns_width_ = device_area.width();
+    columns_source_width_ = image.width();
+    runs_.assign(static_cast<std::size_t>(image.width()), 0);
+    for (int source : columns_) {
+      std::uint8_t& run = runs_[static_cast<std::size_t>(source)];
+      run = static_cast<std::uint8_t>(std::min(255, run + 1));
+    }
+    // Spare writes stay inside the row only when every source column fills one at least.
+    const auto [shortest, longest] = std::minmax_element(runs_.begin(), runs_.end());
+    runs_fit_ = !runs_.empty() && *shortest >= 1 && *longest <= Widest_Run;
+  }
+  for (const QRect& rect : region) scale_rect(target, rect, device_area, image);
+  return true;
+}
+
+void Playfield_Picture::scale_rect(QImage& target, const QRect& rect, const QRect& area, const QImage& image) {
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  const int* columns = columns_.data() + (rect.left() - area.left());
+  const int width = rect.width(), left = rect.left(), top = area.top(), area_height = area.height();
+  const int source_height = image.height();
+  const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(Pixel);
+  // A row across the whole area goes source pixel by source pixel, each written
+  // over its run at once; a part of a row goes column by column.
+  const bool whole_width = left == area.left() && width == area.width() && runs_fit_;
+  const auto widen_row = [this](Pixel* out, const Pixel* in) {
+    const int source_width = static_cast<int>(runs_.size());
+    int sx = 0;
+    // Four pixels are written each time, and the next run starts over the spare ones.
+    for (; sx < source_width - Widest_Run; ++sx) {
+      const Pixel p = in[sx];
+      out[0] = p;
+      out[1] = p;
+      out[2] = p;
+      out[3] = p;
+      out += runs_[static_cast<std::size_t>(sx)];
+    }
+    for (; sx < source_width; ++sx)
+      for (int k = runs_[static_cast<std::size_t>(sx)]; k > 0; --k) *out++ = in[sx];
+  };
+  const Pixel* previous = nullptr;
+  int previous_source_row = -1;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    Pixel* const out = reinterpret_cast<Pixel*>(bits + y * stride) + left;
+    const int source_row = static_cast<int>((2LL * (y - top) + 1) * source_height / (2LL * area_height));
+    if (source_row == previous_source_row) {
+      std::memcpy(out, previous, bytes);
+    } else {
+      const auto* in = reinterpret_cast<const Pixel*>(image.constScanLine(source_row));
+      if (whole_width) widen_row(out, in);
+      else
+        for (int x = 0; x < width; ++x) out[x] = in[columns[x]];
+    }
+    previous = out;
+    previous_source_row = source_row;
+  }
+}
+
+void Playfield_Picture::paint(QPainter& painter, const QRect& area, const Picture_Look& look) {
+  if (!frame_ || frame_->empty()) return;
+  wrap(*frame_, frame_image_, frame_data_);
+  const QImage& image = look.crt && glow_ready_ ? glow_image_ : frame_image_;
+  if (!look.whole_picture) {
+    painter.drawImage(area.topLeft(), image);
+    if (look.crt) draw_scanlines(painter, QRect(area.topLeft(), image.size()), image.height());
+    return;
+  }
+  if (!look.sharp || !scale_into_device(painter, area, image)) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !look.sharp);
+    painter.drawImage(area, image);
+  }
+  if (look.crt) draw_scanlines(painter, area, image.height());
+}
+
+}  // namespace orbivar

@@ -1,0 +1,62 @@
+// How a composed playfield frame reaches the window: drawn as it is, or the whole
+// picture scaled onto the playfield area (sharp or smooth), with an optional CRT look.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Bitmap.h"
+
+class QPainter;
+
+namespace orbivar {
+
+struct Picture_Look {
+  bool whole_picture = false;  // scaled onto the area instead of drawn pixel for pixel
+  bool sharp = true;           // scaled by whole pixels (nearest), not smoothed
+  bool crt = false;            // scanlines and a soft glow
+  bool operator==(const Picture_Look&) const = default;
+};
+
+class Playfield_Picture {
+ public:
+  // A new frame. The glow is made here, once per frame at the frame's own size,
+  // so repaints without a new frame cost only the drawing.
+  void set_frame(const Bitmap* frame, const Picture_Look& look);
+  // Draws the frame into `area` of the painter's device (its top-left only, when
+  // the look is not a whole picture).
+  void paint(QPainter& painter, const QRect& area, const Picture_Look& look);
+
+  // The dark rows of the scanlines for a frame `source_height` high drawn `area` high.
+  static std::vector<QRect> scanline_rows(const QRect& area, int source_height);
+
+ private:
+  const QImage& wrap(const Bitmap& bitmap, QImage& image, const Pixel*& wrapped_data);
+  bool scale_into_device(QPainter& painter, const QRect& area, const QImage& image);
+  void scale_rect(QImage& target, const QRect& rect, const QRect& area, const QImage& image);
+  void make_glow(const Bitmap& frame);
+  void draw_scanlines(QPainter& painter, const QRect& area, int source_height);
+
+  const Bitmap* frame_ = nullptr;
+  QImage frame_image_;
+  const Pixel* frame_data_ = nullptr;
+  Bitmap glow_;
+  QImage glow_image_;
+  const Pixel* glow_data_ = nullptr;
+  bool glow_ready_ = false;
+  // The source column of every column of the scaled area, made again only when its width changes.
+  std::vector<int> columns_;
+  // How many columns of the scaled area each source column fills.
+  std::vector<std::uint8_t> runs_;
+  bool runs_fit_ = false;
+  int columns_width_ = 0, columns_source_width_ = 0;
+  // The scanline mask, made again only when the area or the frame's height changes.
+  std::vector<QRect> scanlines_;
+  QRect scanlines_area_;
+  int scanlines_source_height_ = 0;
+};
+
+}  // namespace orbivar

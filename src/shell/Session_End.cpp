@@ -1,0 +1,60 @@
+#include "shell/Session_End.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <csignal>
+
+namespace orbivar {
+
+namespace {
+
+// The write end, for the handler: a signal may only do async-signal-safe work.
+volatile std::sig_atomic_t signal_pipe = -1;
+
+}  // namespace
+
+Session_End::Session_End(std::function<void()> close, std::function<void()> save) : close_(std::move(close)) {
+  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  signal_pipe = pipe_[1];
+  notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, [this] { on_readable(); });
+  struct sigaction action {};
+  action.sa_handler = &Session_End::on_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &action, nullptr);
+  ::sigaction(SIGINT, &action, nullptr);
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(gui, &QGuiApplication::commitDataRequest, this, [save = std::move(save)](QSessionManager&) {
+      if (save) save();
+    });
+}
+
+Session_End::~Session_End() {
+  if (pipe_[1] < 0) return;
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
+  signal_pipe = -1;
+  delete notifier_;
+  ::close(pipe_[0]);
+  ::close(pipe_[1]);
+}
+
+void Session_End::on_signal(int) {
+  const int fd = signal_pipe;
+  if (fd < 0) return;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t ignored = ::write(fd, &byte, 1);
+}
+
+void Session_End::on_readable() {
+  char bytes[64];
+  while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
+  }
+  if (close_) close_();
+}
+
+}  // namespace orbivar

@@ -1,0 +1,22 @@
+// Bringing a window that the settings file places off every screen back onto
+// the nearest one, whole, whatever numbers the file holds.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+namespace orbivar {
+
+// The top-left for a window of outer `size` that the file puts at (left, top).
+// A window whose title strip shows on some screen stays where it was put (a tall
+// window on a small screen is the player's choice); any other is moved onto the
+// screen nearest to it, whole where it fits and top-left first where it does not.
+QPoint Place_On_Nearest_Screen(std::int64_t left, std::int64_t top, QSize size, const std::vector<QRect>& screens);
+
+// The available areas of the screens the desktop has now.
+std::vector<QRect> Screen_Areas();
+
+}  // namespace orbivar

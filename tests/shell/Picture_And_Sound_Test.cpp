@@ -1,0 +1,162 @@
+// The cabinet on a large screen: whole-picture scaling with the cabinet's shape
+// kept, full screen across a restart, and the sound device held whenever no
+// sound can play, its volume following the settings at once.
+#include <QAction>
+#include <QBackingStore>
+#include <QGroupBox>
+#include <QFile>
+
+#include "Cabinet_Fixture.h"
+
+namespace orbivar::testing {
+namespace {
+
+constexpr int VK_F11 = 122;
+
+class Picture_And_Sound_Test : public Cabinet_Test {
+ protected:
+  void write_settings(const std::string& lines) {
+    QFile file(scratch.filePath("Orbivar.INI"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.c_str());
+  }
+};
+
+TEST_F(Picture_And_Sound_Test, WholePictureScalingComposesAtDesignSizeAndFillsTheScreenInsideBlackBars) {
+  start();
+  settings_form->Keep_Aspect_CheckBox->Set_Checked(true);
+  settings_form->Picture_Scaling_RadioGroup->Set_Item_Index(1);
+  main->resize(1920, 1080);
+  tick(3);
+  EXPECT_EQ(engine().Playfield_Width, 484) << "the engine composes at the design size";
+  EXPECT_EQ(engine().Playfield_Height, 316);
+  EXPECT_EQ(main->Playfield_Width_Pixels, 484) << "random places stay inside the composed picture";
+
+  const double ratio = 1080.0 / 529.0;  // the height limits; the width has room for bars
+  const QRect area = main->Picture_Area;
+  EXPECT_NEAR(area.width(), 484 * ratio, 2.0);
+  EXPECT_NEAR(area.height(), 316 * ratio, 2.0);
+  EXPECT_NEAR(double(area.width()) / area.height(), 484.0 / 316.0, 0.01) << "the picture keeps its shape";
+  const int bar = (1920 - static_cast<int>(705 * ratio)) / 2;
+  EXPECT_NEAR(main->TV_Screen_Image->x(), bar, 1) << "the cabinet sits centred between the bars";
+  EXPECT_EQ(main->Playfield->geometry(), area);
+
+  const QImage shot = main->grab().toImage();
+  shot.save(QString::fromStdString(output_path("fullscreen-scaled.png")));
+  ASSERT_EQ(shot.size(), QSize(1920, 1080));
+  for (int y : {10, 540, 1070}) EXPECT_EQ(shot.pixel(bar / 2, y), qRgb(0, 0, 0)) << "black bar at row " << y;
+  EXPECT_NE(shot.pixel(area.center()), qRgb(0, 0, 0)) << "the starfield fills the playfield area";
+
+  // Back to the default: the playfield grows with the window, sprites keep their size.
+  settings_form->Picture_Scaling_RadioGroup->Set_Item_Index(0);
+  tick();
+  EXPECT_EQ(engine().Playfield_Width, area.width());
+  EXPECT_EQ(engine().Playfield_Height, area.height());
+}
+
+// The window paints into its own backing store, where the sharp picture is
+// scaled straight into the pixels: the pause panel above it must survive every frame.
+TEST_F(Picture_And_Sound_Test, TheScaledPictureLeavesThePausePanelAboveItWhole) {
+  start();
+  settings_form->Picture_Scaling_RadioGroup->Set_Item_Index(1);
+  main->resize(1410, 1058);
+  main->Pause_Game_ButtonClick();
+  QCoreApplication::processEvents();
+  const QRect panel = main->Pause_Game_GroupBox->geometry();
+  ASSERT_TRUE(main->Picture_Area.intersects(panel));
+  const QPoint inside_panel = panel.topLeft() + QPoint(panel.width() / 2, 8);
+  const QRect below_panel(QPoint(main->Picture_Area.left() + 10, panel.bottom() + 20), QSize(200, 20));
+  QPaintDevice* painted_on = main->backingStore()->paintDevice();
+  ASSERT_TRUE(painted_on != nullptr && painted_on->devType() == QInternal::Image);
+  const QColor panel_face = static_cast<QImage*>(painted_on)->pixelColor(inside_panel);
+  // A new frame while paused (a resize, the look changed) repaints the playfield under the panel.
+  for (int i = 0; i < 3; ++i) {
+    engine().Animate_Frame(main.get(), 0);
+    main->Playfield->repaint();
+    QPaintDevice* device = main->backingStore()->paintDevice();
+    ASSERT_TRUE(device != nullptr && device->devType() == QInternal::Image);
+    const QImage& store = *static_cast<QImage*>(device);
+    EXPECT_EQ(store.pixelColor(inside_panel), panel_face) << "the panel's face, frame " << i;
+    bool painted = false;
+    for (int y = below_panel.top(); y <= below_panel.bottom(); ++y)
+      for (int x = below_panel.left(); x <= below_panel.right(); ++x) painted |= store.pixel(x, y) != qRgb(0, 0, 0);
+    EXPECT_TRUE(painted) << "the starfield beside the panel";
+  }
+}
+
+TEST_F(Picture_And_Sound_Test, TheCrtLookLaysScanlinesOverTheRunningGame) {
+  start();
+  settings_form->Picture_Scaling_RadioGroup->Set_Item_Index(1);
+  settings_form->CRT_Look_CheckBox->Set_Checked(true);
+  main->resize(1058, 794);  // one and a half times the design
+  main->Start_Game_BitBtnClick();
+  tick_until_rocket();
+  tick(10);
+  const QImage shot = main->grab().toImage();
+  shot.save(QString::fromStdString(output_path("crt.png")));
+  // Every other row of the playfield is shaded: taken together, those rows are clearly darker.
+  const QRect area = main->Picture_Area;
+  double lit = 0, shaded = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      ((y - area.top()) % 2 ? shaded : lit) += qGray(shot.pixel(x, y));
+  EXPECT_GT(lit, 0.0);
+  EXPECT_LT(shaded, 0.8 * lit);
+}
+
+TEST_F(Picture_And_Sound_Test, FullScreenTogglesWithF11AndComesBackAfterARestart) {
+  start();
+  main->FormKeyDown(VK_F11);
+  EXPECT_TRUE(main->isFullScreen());
+  EXPECT_TRUE(main->Full_Screen_Popup_Option->isChecked());
+  main->FormKeyDown(VK_Escape);
+  EXPECT_TRUE(settings->Paused()) << "ESC still pauses in full screen";
+  main->close();
+  EXPECT_NE(read_file(scratch.filePath("Orbivar.INI").toStdString()).find("WindowState_Fullscreen=1"),
+            std::string::npos);
+
+  tear_down();
+  build(scratch.filePath("Orbivar.INI").toStdString());
+  start();
+  EXPECT_TRUE(main->isFullScreen());
+  EXPECT_TRUE(main->Full_Screen_Popup_Option->isChecked());
+  main->Full_Screen_Popup_Option->trigger();
+  EXPECT_FALSE(main->isFullScreen());
+  EXPECT_FALSE(main->Full_Screen_Popup_Option->isChecked());
+  main->close();
+  EXPECT_NE(read_file(scratch.filePath("Orbivar.INI").toStdString()).find("WindowState_Fullscreen=0"),
+            std::string::npos);
+}
+
+TEST_F(Picture_And_Sound_Test, TheSoundDeviceIsHeldWheneverNoSoundCanPlay) {
+  start();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(sound->output_held) << "the demo";
+  main->Start_Game_BitBtnClick();
+  EXPECT_FALSE(sound->output_held) << "a game with sound";
+  main->Pause_Game_ButtonClick();
+  EXPECT_TRUE(sound->output_held) << "paused";
+  main->Continue_BitBtnClick();
+  EXPECT_FALSE(sound->output_held) << "continued";
+  settings_form->Enable_Sound_Effects_CheckBox->Set_Checked(false);
+  EXPECT_TRUE(sound->output_held) << "sound switched off";
+  settings_form->Enable_Sound_Effects_CheckBox->Set_Checked(true);
+  EXPECT_FALSE(sound->output_held) << "switched on again mid-game";
+  main->Demo_ButtonClick();
+  EXPECT_TRUE(sound->output_held) << "back to the demo";
+}
+
+TEST_F(Picture_And_Sound_Test, VolumeIsReadClampedAndHeardAtOnce) {
+  write_settings("[Orbivar_Settings]\r\nEffects_Volume_Percent=30\r\n");
+  start();
+  EXPECT_FLOAT_EQ(sound->volume, 0.30f) << "the loaded value reaches the device";
+  main->Start_Game_BitBtnClick();
+  settings_form->Effects_Volume_Percent->Set_Value(75);
+  EXPECT_FLOAT_EQ(sound->volume, 0.75f) << "mid-game, at once";
+  settings_form->Effects_Volume_Percent->Set_Value(250);
+  EXPECT_EQ(settings_form->Effects_Volume_Percent->Value(), 100);
+  EXPECT_FLOAT_EQ(sound->volume, 1.0f);
+}
+
+}  // namespace
+}  // namespace orbivar::testing
