@@ -313,13 +313,28 @@ The demo, the pause panel and the end of a game give the screen back to the scre
 )");
 }
 
+QString recording_and_replay() {
+  return QStringLiteral(R"(
+<h2>Recording and watching games</h2>
+<p>Start the game from a terminal with <span class="key">orbivar --record game.txt</span> to play as usual
+while every key change is written to <b>game.txt</b> (every few seconds, and when the window closes).
+<span class="key">orbivar --playback game.txt</span> shows that game again at its own pace: your keys play
+no part except <span class="key">Esc</span>, which pauses the showing; when the game is over the demo
+resumes. A playback never changes your settings file.</p>
+<p><span class="key">orbivar --timedemo N --input game.txt</span> runs N ticks of the file without
+waiting for real time and prints where the game ended; <span class="key">orbivar --help</span> lists
+every option.</p>
+)");
+}
+
 QImage enlarged(const QImage& strip, int frame_width, int frame, int factor) {
   return strip.copy(frame * frame_width, 0, frame_width, strip.height())
       .scaled(frame_width * factor, strip.height() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QString body() {
-  return title_page() + how_to_play() + one_switch() + switch_access() + game_types() + settings_pages() + controls_and_file();
+  return title_page() + how_to_play() + one_switch() + switch_access() + game_types() + settings_pages() +
+         controls_and_file() + recording_and_replay();
 }
 
 struct Named_Picture {

@@ -359,6 +359,8 @@ class TAnimation {
   Rect Back_Buffer_Rect;
   std::uint16_t Frames_Drawn_Count = 0;
   std::uint8_t Engine_Destroyed = 0;
+  // What the three digit groups showed in the last frame: rocket side, saucer side, seconds.
+  std::array<std::int32_t, 3> Drawn_Digits{};
 
   // The one random generator of the game (seeded from the clock at creation).
   Random_Generator Random;

@@ -127,6 +127,7 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
                           White);
   Draw_Text_Right_Aligned(Back_Buffer_Bitmap, (Seconds < 10 ? "0" : "") + std::to_string(Seconds), right,
                           h * 80 / 100, Digit_Font_Name, size, White);
+  Drawn_Digits = {rocket_side, saucer_side, Seconds};
 
   if (Flash_Active == 1) {
     if (background_may_hold_grey_ || sprites_may_hold_grey(*this))

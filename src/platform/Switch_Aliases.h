@@ -9,6 +9,10 @@
 
 namespace orbivar {
 
+// Held while a mouse press that began over the cabinet lasts (out of every key's
+// and pad's way): recordings keep it with the keys, so a replayed click does what it did.
+inline constexpr std::int32_t Mouse_Gate_Code = 8000;
+
 class Switch_Aliases final : public Key_State {
  public:
   explicit Switch_Aliases(Key_State& keys) : keys_(keys) {}

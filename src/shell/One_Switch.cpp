@@ -133,27 +133,31 @@ void TMainForm1::Activate_Pause_Highlight() {
   Pause_Buttons[static_cast<std::size_t>(highlight_)]->click();
 }
 
-bool TMainForm1::handle_pause_panel_key(const QKeyEvent& key) {
+// By virtual-key code, so a recorded or scripted run works the panel with the
+// same presses a player's keyboard gives.
+bool TMainForm1::handle_pause_panel_key(std::int32_t code) {
   if (Pause_Game_GroupBox->isHidden() || !settings_) return false;
-  switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Right:
-    case Qt::Key_Down: Move_Pause_Highlight(1); return true;
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Up: Move_Pause_Highlight(-1); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: Activate_Pause_Highlight(); return true;
-    case Qt::Key_Space: {
+  constexpr std::int32_t tab = 9, enter = 13, shift = 16, space = 32, left = 37, up = 38, right = 39, down = 40;
+  switch (code) {
+    case tab: Move_Pause_Highlight(switch_keys_.is_down(shift) ? -1 : 1); return true;
+    case right:
+    case down: Move_Pause_Highlight(1); return true;
+    case left:
+    case up: Move_Pause_Highlight(-1); return true;
+    case enter: Activate_Pause_Highlight(); return true;
+    case space:
       // A one-button player's space bar is their switch: the tick sees its press.
-      const std::int32_t space = 32;
       for (int player = 1; player <= 2; ++player)
         if (settings_->One_Button(player) && fire_key(player) == space) return true;
       Activate_Pause_Highlight();
       return true;
-    }
     default: return false;
   }
+}
+
+void TMainForm1::set_mouse_gate(bool open) {
+  if (Mouse_Gate_Handler) Mouse_Gate_Handler(open);
+  else switch_keys_.set_mouse_gate(open);
 }
 
 void TMainForm1::Set_Game_Speed_Percent(int percent) {

@@ -18,10 +18,6 @@ namespace orbivar {
 
 namespace {
 
-// The client area the layout was designed for (a 713 x 562 window with its frame).
-constexpr int Design_Client_Width = 705;
-constexpr int Design_Client_Height = 529;
-
 struct Read_Out_Design {
   const char* name;
   int left, top, width, height;
@@ -337,6 +333,12 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
+// While the panel shows, Tab moves its highlight, never the focus.
+bool TMainForm1::focusNextPrevChild(bool next) {
+  if (!Pause_Game_GroupBox->isHidden()) return true;
+  return QWidget::focusNextPrevChild(next);
+}
+
 void TMainForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FormResize();
@@ -349,8 +351,11 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == this && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat()) return QWidget::eventFilter(watched, event);
-    if (handle_pause_panel_key(*key)) return true;
-    FormKeyDown(services_.to_virtual_key ? services_.to_virtual_key(*key) : 0);
+    const std::int32_t code = services_.to_virtual_key ? services_.to_virtual_key(*key) : 0;
+    // Not stopped here: the polled key state, filtering the same events, must see
+    // every press (a one-button player's switch works the panel through it).
+    if (Window_Key_Handler) Window_Key_Handler(code);
+    else FormKeyDown(code);
   }
   if (event->type() == QEvent::MouseButtonPress) {
     // A press over the cabinet may be a player's switch; one on the START button or
@@ -361,11 +366,11 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     if (press->timestamp() != mouse_press_timestamp_) mouse_press_on_button_ = false;
     mouse_press_timestamp_ = press->timestamp();
     mouse_press_on_button_ = mouse_press_on_button_ || a_button;
-    switch_keys_.set_mouse_gate(widget && widget->window() == this && !mouse_press_on_button_);
+    set_mouse_gate(widget && widget->window() == this && !mouse_press_on_button_);
   } else if (event->type() == QEvent::MouseButtonRelease &&
              static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
     mouse_press_on_button_ = false;
-    switch_keys_.set_mouse_gate(false);
+    set_mouse_gate(false);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -7,12 +7,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ namespace orbivar {
 
 class TOrbivar_Splash_Screen_Form;
 class Game_Over_Overlay;
+
+// The client area the layout was designed for (a 713 x 562 window with its frame).
+inline constexpr int Design_Client_Width = 705;
+inline constexpr int Design_Client_Height = 529;
 
 // A hidden, disabled list of the modes; every change of mode goes through it.
 class Mode_Radio_Group final : public QWidget {
@@ -177,6 +183,23 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   Screensaver_Inhibitor& Screensaver() { return *screensaver_; }
   void Use_Screensaver(std::unique_ptr<Screensaver_Inhibitor> inhibitor) { screensaver_ = std::move(inhibitor); }
 
+  // ---- What a recorded or scripted run changes --------------------------------------------
+  // Seeds the engine's generator when it is created, in place of the clock.
+  std::optional<std::uint32_t> Random_Seed;
+  // The window's inside at start-up, in place of the settings file's size and maximised state:
+  // the playfield follows the window, so a replay must start on the recording's playfield.
+  std::optional<QSize> Start_Client_Size;
+  // Closing writes nothing to the settings file.
+  bool Keep_Settings_File = false;
+  // When set, the window's key presses go here instead of FormKeyDown: a run that
+  // feeds keys to the game between ticks decides what reaches it.
+  std::function<void(std::int32_t)> Window_Key_Handler;
+  // When set, whether a mouse press counts as a switch goes here instead of to the
+  // switches: a recording keeps it with the keys, a replay takes it from the file.
+  std::function<void(bool)> Mouse_Gate_Handler;
+  // Called once, when start-up has started the demo (before the welcome message).
+  std::function<void()> Started;
+
   QTimer* Game_Animation_Timer = nullptr;
   QTimer* Frames_Per_Second_Timer = nullptr;
   Mode_Radio_Group* Game_Mode_RadioGroup = nullptr;
@@ -207,6 +230,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   template <typename T, typename... Args>
@@ -233,7 +257,8 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void end_game_by_time();
   void hide_game_over();
   void set_highlight(int index);
-  bool handle_pause_panel_key(const QKeyEvent& key);
+  bool handle_pause_panel_key(std::int32_t code);
+  void set_mouse_gate(bool open);
   void apply_timer_intervals();
   void style_pause_panel();
   std::string data_file(const std::string& relative_name) const;

@@ -48,6 +48,9 @@ void TMainForm1::Start_Game_Of_Type(int item_index) {
 void TMainForm1::FormKeyDown(std::int32_t key) {
   if (key == Key_F11) {
     Full_Screen_Popup_OptionClick();
+  } else if (running() && The_Animation && handle_pause_panel_key(key)) {
+    services_.pump.process_pending();
+    return;
   } else if (running() && The_Animation) {
     if (key == Key_Escape || key == Key_Pause) {
       if (!Pause_Game_GroupBox->isHidden()) Continue_BitBtnClick();

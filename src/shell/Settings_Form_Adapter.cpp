@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "settings/Orbivar_Keyboard_Controlsp.h"
+#include "platform/Ini_File.h"
 #include "settings/Orbivar_Settings_Formp.h"
 #include "settings/Settings_Table.h"
 
@@ -33,7 +34,16 @@ void Settings_Form_Adapter::Set_Paused(bool paused) { form_.Pause_Game_CheckBox-
 std::string Settings_Form_Adapter::Player_1_Rotate_Clockwise_Key_Text() const {
   return form_.Player_1_Rotate_Clockwise_StaticText->Caption().toStdString();
 }
-void Settings_Form_Adapter::Load_Settings(const Ini_File& file) { form_.Load_Settings(file); }
+void Settings_Form_Adapter::Load_Settings(const Ini_File& file) {
+  if (Overrides.empty()) {
+    form_.Load_Settings(file);
+    return;
+  }
+  // Only in memory: the file on disk is never written from here.
+  Ini_File overridden = file;
+  for (const auto& [key, value] : Overrides) overridden.write_string(Settings_Section, key, value);
+  form_.Load_Settings(overridden);
+}
 void Settings_Form_Adapter::Write_Settings(Ini_File& file) { form_.Save_Settings(file); }
 void Settings_Form_Adapter::Show_Settings_Window() {
   form_.show();

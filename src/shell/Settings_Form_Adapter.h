@@ -2,6 +2,10 @@
 // straight to the control that stores the setting.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "shell/Cabinet_Settings.h"
 
 namespace orbivar {
@@ -27,6 +31,10 @@ class Settings_Form_Adapter final : public Cabinet_Settings {
   void Write_Settings(Ini_File& file) override;
   void Show_Settings_Window() override;
   void Help() override;
+
+  // Values that a recorded or scripted run puts over the settings file's, by key
+  // of the settings section; read by the file's own rules.
+  std::vector<std::pair<std::string, std::string>> Overrides;
 
  private:
   TSettings_Form& form_;

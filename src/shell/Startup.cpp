@@ -52,6 +52,7 @@ void TMainForm1::FormShow() {
       static_cast<std::uint16_t>(Button1->x()), Playfield_Width_Pixels, Playfield_Height_Pixels,
       Engine_Services{game_clock_, services_.messages, services_.pump, switch_keys_,
                       services_.make_sound_device ? services_.make_sound_device() : nullptr});
+  if (Random_Seed) The_Animation->Random.seed(*Random_Seed);
   Record_Design_Layout();
   // Read once, before anything can ask for a save: a close that arrives while the
   // sprite types are made (messages run there) must find the player's settings.
@@ -63,11 +64,13 @@ void TMainForm1::FormShow() {
                                                      "). The factory settings are used and the file is left as it is.");
   }
   Read_Window_Positions(settings_file);
+  if (Start_Client_Size) resize(*Start_Client_Size);
   Register_Sprite_Types();
   if (settings_) settings_->Load_Settings(settings_file);
   settings_loaded_ = true;
-  if (Maximise_On_Start) showMaximized();
-  if (Full_Screen_On_Start) {
+  // A replay starts on the recording's playfield, never maximised or full screen.
+  if (Maximise_On_Start && !Start_Client_Size) showMaximized();
+  if (Full_Screen_On_Start && !Start_Client_Size) {
     Full_Screen_Popup_OptionClick();
     // The window manager may not have maximised the window yet; leaving full screen must.
     maximised_before_full_screen_ = Maximise_On_Start;
@@ -81,6 +84,7 @@ void TMainForm1::FormShow() {
   Game_Mode_RadioGroup->ItemIndex = Mode_None;
   FormResize();
   Demo_ButtonClick();
+  if (Started) Started();
   services_.messages.show(Message_Kind::Information,
                           information_message(settings_ ? settings_->Player_1_Rotate_Clockwise_Key_Text() : ""));
 }
@@ -199,8 +203,9 @@ void TMainForm1::Save_Window_Positions() {
 
 void TMainForm1::Save_All_Settings() {
   // Nothing is written before the file was read: it would put factory values
-  // over the player's own. A file refused at start-up is never written over.
-  if (!settings_loaded_ || settings_refused_) return;
+  // over the player's own. A file refused at start-up is never written over, nor
+  // one a replay or a scripted run was told to keep.
+  if (!settings_loaded_ || settings_refused_ || Keep_Settings_File) return;
   Ini_File file(settings_source());
   if (!file.read_error().empty()) {
     Last_Save_Failed = true;

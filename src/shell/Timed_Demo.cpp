@@ -8,7 +8,11 @@
 #include <cstdio>
 #include <numeric>
 
+#include "platform/Scripted_Key_State.h"
+#include "platform/Virtual_Clock.h"
+#include "shell/Input_Driver.h"
 #include "shell/Orbivarp.h"
+#include "shell/State_Line.h"
 
 namespace orbivar {
 
@@ -19,23 +23,23 @@ double wall_ms() {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace
-
-Timed_Demo::Timed_Demo(TMainForm1& main_form, int ticks) : main_form_(main_form), ticks_wanted_(ticks) {
-  intervals_ms_.reserve(static_cast<std::size_t>(std::max(ticks, 1)));
-  main_form_.Tick_Observer = [this] { on_tick(); };
-}
-
-double Timed_Demo::process_cpu_seconds() {
+double process_cpu_seconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Counted from the first demo tick, so start-up (rendering the rotations) is not in the figures.
-void Timed_Demo::on_tick() {
-  if (finished_ || main_form_.Game_Mode() != Mode_Demo) return;
+void print_line(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+Tick_Figures::Tick_Figures(int ticks) { intervals_ms_.reserve(static_cast<std::size_t>(std::max(ticks, 1))); }
+
+void Tick_Figures::tick() {
   const double now = wall_ms();
   if (first_tick_ms_ < 0.0) {
     first_tick_ms_ = now;
@@ -45,16 +49,11 @@ void Timed_Demo::on_tick() {
   }
   last_tick_ms_ = now;
   ++frames_;
-  if (static_cast<int>(frames_) < ticks_wanted_) return;
-  finished_ = true;
-  cpu_at_end_ = process_cpu_seconds();
-  std::printf("%s\n", Report().c_str());
-  std::fflush(stdout);
-  // Close once this tick is over, the way a player's close would.
-  QMetaObject::invokeMethod(&main_form_, [this] { main_form_.close(); }, Qt::QueuedConnection);
 }
 
-std::string Timed_Demo::Report() const {
+void Tick_Figures::finish() { cpu_at_end_ = process_cpu_seconds(); }
+
+std::string Tick_Figures::Report() const {
   std::vector<double> sorted = intervals_ms_;
   std::sort(sorted.begin(), sorted.end());
   const double mean = sorted.empty() ? 0.0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
@@ -65,6 +64,69 @@ std::string Timed_Demo::Report() const {
   std::snprintf(line, sizeof line, "timedemo: %llu frames, %.3f s, mean tick %.2f ms, p99 tick %.2f ms, cpu %.1f %%",
                 static_cast<unsigned long long>(frames_), seconds, mean, p99, cpu);
   return line;
+}
+
+Timed_Demo::Timed_Demo(TMainForm1& main_form, int ticks)
+    : main_form_(main_form), ticks_wanted_(ticks), figures_(ticks) {
+  main_form_.Tick_Observer = [this] { on_tick(); };
+}
+
+// Counted from the first demo tick, so start-up (rendering the rotations) is not in the figures.
+void Timed_Demo::on_tick() {
+  if (finished_ || main_form_.Game_Mode() != Mode_Demo) return;
+  figures_.tick();
+  if (static_cast<int>(figures_.frames()) < ticks_wanted_) return;
+  finished_ = true;
+  figures_.finish();
+  print_line(figures_.Report());
+  // Close once this tick is over, the way a player's close would.
+  QMetaObject::invokeMethod(
+      &main_form_,
+      [this] {
+        print_line(State_Line(main_form_));
+        main_form_.close();
+      },
+      Qt::QueuedConnection);
+}
+
+void Prepare_Replay(TMainForm1& main_form, const Input_Script& script) {
+  main_form.Random_Seed = script.seed.value_or(1);
+  main_form.Start_Client_Size = script.window ? QSize(script.window->width, script.window->height)
+                                              : QSize(Design_Client_Width, Design_Client_Height);
+  main_form.Keep_Settings_File = true;
+}
+
+Scripted_Timed_Demo::Scripted_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks,
+                                         Virtual_Clock& clock, Scripted_Key_State& keys)
+    : main_form_(main_form),
+      script_(std::move(script)),
+      ticks_wanted_(ticks),
+      clock_(clock),
+      keys_(keys),
+      figures_(ticks) {
+  Prepare_Replay(main_form_, script_);
+  main_form_.Window_Key_Handler = [](std::int32_t) {};  // only the file plays
+  // The game's timers are taken over at once; the loop waits until start-up is over.
+  main_form_.Started = [this] {
+    driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
+    QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+  };
+}
+
+Scripted_Timed_Demo::~Scripted_Timed_Demo() = default;
+
+void Scripted_Timed_Demo::run() {
+  std::size_t next = 0;
+  for (int i = 0; i < ticks_wanted_ && main_form_.Game_Mode() != Mode_Exiting; ++i) {
+    figures_.tick();
+    next = driver_->begin_script_tick(script_.events, next);
+    driver_->end_tick();
+  }
+  figures_.finish();
+  print_line(figures_.Report());
+  final_state_ = State_Line(main_form_);
+  print_line(final_state_);
+  main_form_.close();
 }
 
 }  // namespace orbivar

@@ -1,33 +1,81 @@
-// The timed demo: after the real start-up, N ticks of the demo at the configured
-// frame limit, then one line of figures and the ordinary close (settings saved).
+// Timed runs: N ticks of the demo in real time, or N ticks driven by an input file
+// on a virtual clock as fast as the machine allows; each prints its figures and
+// the state line, then closes.
 #pragma once
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/Input_Script.h"
 
 namespace orbivar {
 
+class Input_Driver;
+class Scripted_Key_State;
 class TMainForm1;
+class Virtual_Clock;
 
-class Timed_Demo final : public QObject {
+// Tick intervals and processor time of a run, reported as the "timedemo:" line.
+class Tick_Figures {
  public:
-  Timed_Demo(TMainForm1& main_form, int ticks);
-
+  explicit Tick_Figures(int ticks);
+  void tick();  // at the start of every counted tick
+  void finish();
   // "timedemo: <frames> frames, <seconds> s, mean tick <ms> ms, p99 tick <ms> ms, cpu <percent> %"
   std::string Report() const;
+  std::uint64_t frames() const { return frames_; }
 
  private:
-  void on_tick();
-  static double process_cpu_seconds();
-
-  TMainForm1& main_form_;
-  int ticks_wanted_;
   std::vector<double> intervals_ms_;
   double first_tick_ms_ = -1.0, last_tick_ms_ = -1.0;
   double cpu_at_first_tick_ = 0.0, cpu_at_end_ = 0.0;
   std::uint64_t frames_ = 0;
+};
+
+// After the real start-up, N ticks of the demo at the configured frame limit,
+// then the figures, the state line and the ordinary close (settings saved).
+class Timed_Demo final : public QObject {
+ public:
+  Timed_Demo(TMainForm1& main_form, int ticks);
+  std::string Report() const { return figures_.Report(); }
+
+ private:
+  void on_tick();
+
+  TMainForm1& main_form_;
+  int ticks_wanted_;
+  Tick_Figures figures_;
   bool finished_ = false;
 };
+
+// N ticks driven by an input file on a virtual clock: nothing waits for real time.
+// The settings file is read (under the file's settings) and never written.
+class Scripted_Timed_Demo final : public QObject {
+ public:
+  Scripted_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks, Virtual_Clock& clock,
+                      Scripted_Key_State& keys);
+  ~Scripted_Timed_Demo() override;
+
+  // The state line the run ended in; empty until it has run.
+  const std::string& Final_State() const { return final_state_; }
+
+ private:
+  void run();
+
+  TMainForm1& main_form_;
+  Input_Script script_;
+  int ticks_wanted_;
+  Virtual_Clock& clock_;
+  Scripted_Key_State& keys_;
+  std::unique_ptr<Input_Driver> driver_;
+  Tick_Figures figures_;
+  std::string final_state_;
+};
+
+// What every replay of a file sets before start-up: seed, start-up window, no settings written.
+void Prepare_Replay(TMainForm1& main_form, const Input_Script& script);
 
 }  // namespace orbivar

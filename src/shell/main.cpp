@@ -1,21 +1,26 @@
-// The game's entry: builds the application's four windows in their fixed order
-// and runs the message loop. "--timedemo N" measures N ticks of the demo.
+// The game's entry: reads the options, builds the application's four windows in
+// their fixed order and runs the message loop, for play, a recording or a replay.
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/Data_Files.h"
 #include "platform/Gamepads.h"
+#include "platform/Input_Script.h"
+#include "platform/Scripted_Key_State.h"
+#include "platform/Virtual_Clock.h"
 #include "platform/widgets/Qt_Key_State.h"
 #include "platform/widgets/Qt_Message_Pump.h"
 #include "platform/widgets/Qt_Messages.h"
 #include "platform/widgets/Virtual_Keys.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
+#include "shell/Command_Line.h"
+#include "shell/Game_Playback.h"
+#include "shell/Game_Recorder.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 #include "shell/Session_End.h"
@@ -23,41 +28,42 @@
 #include "shell/Settings_Location.h"
 #include "shell/Timed_Demo.h"
 
-namespace {
-
-// 0 without the option; -1 when the option is malformed.
-int timed_demo_ticks(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--timedemo") != 0) continue;
-    if (i + 1 >= argc) return -1;
-    const int n = std::atoi(argv[i + 1]);
-    return n > 0 ? n : -1;
-  }
-  return 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using namespace orbivar;
+  // Options and input files are settled before any window or display is needed.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const Command_Line command = parse_command_line(arguments);
+  std::fputs(command.to_stdout.c_str(), stdout);
+  std::fputs(command.to_stderr.c_str(), stderr);
+  if (command.exit_code) return *command.exit_code;
+  const Run_Options& run = command.options;
+  const std::string& replay_file = run.input_file.empty() ? run.playback_file : run.input_file;
+  Input_Script script;
+  if (!replay_file.empty()) {
+    Input_Script_Result loaded = load_input_script(replay_file);
+    if (!loaded.error.empty()) {
+      std::fprintf(stderr, "orbivar: %s\n", loaded.error.c_str());
+      return 2;
+    }
+    script = std::move(loaded.script);
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbivar Simulator");
   // Lets the desktop match the window to the installed entry and its icon.
   QGuiApplication::setDesktopFileName("io.github.orbivar.Orbivar");
-  const int ticks = timed_demo_ticks(argc, argv);
-  if (ticks < 0) {
-    std::fprintf(stderr, "usage: orbivar [--timedemo N]\n");
-    return 2;
-  }
-
-  Steady_Clock clock;
+  const bool driven = !replay_file.empty() || !run.record_file.empty();
+  Steady_Clock steady_clock;
+  Virtual_Clock virtual_clock;
   Qt_Message_Pump pump;
-  Qt_Key_State keys(Virtual_Key_Code);
+  Qt_Key_State live_keys(Virtual_Key_Code);
   Gamepads pads;  // none at all when SDL cannot reach any: the keyboard still plays
-  keys.set_gamepads(&pads);
+  live_keys.set_gamepads(&pads);
+  Scripted_Key_State scripted_keys(Shared_Virtual_Key_Code);
   Qt_Messages boxes;
   Stderr_Messages quiet;  // a timed run must never wait for a click
-  Message_Sink& messages = ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
+  Message_Sink& messages = run.timedemo_ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
   const std::string program_folder = Data_Files::executable_folder();
   const std::string folder = Data_Files::find_data_folder(program_folder);
   // The installed icon theme's, or the build folder's own copy when run from there.
@@ -68,25 +74,44 @@ int main(int argc, char** argv) {
   const std::string& settings_path = settings_files.save_path;
   // The frame-sheet tool writes where the settings go: a folder the player can write.
   const std::string developer_folder = std::filesystem::path(settings_path).parent_path().string();
-  Shell_Services services{clock,  messages, pump, keys, [] { return Open_Default_Sound_Device(); },
-                          Virtual_Key_Code, folder, settings_path, developer_folder, settings_files.read_path};
+  Shell_Services services{driven ? static_cast<Clock&>(virtual_clock) : steady_clock,
+                          messages,
+                          pump,
+                          driven ? static_cast<Key_State&>(scripted_keys) : live_keys,
+                          [] { return Open_Default_Sound_Device(); },
+                          Virtual_Key_Code,
+                          folder,
+                          settings_path,
+                          developer_folder,
+                          settings_files.read_path};
 
   TMainForm1 main_form(services);
   TSettings_Form settings_form(main_form, messages);
   TOrbivar_Splash_Screen_Form splash(folder);
   TKeyboard_Controls_Form keyboard_form;
   settings_form.Set_Keyboard_Controls_Form(&keyboard_form);
-  keyboard_form.Set_Key_State(&keys);
+  keyboard_form.Set_Key_State(&live_keys);
   Settings_Form_Adapter settings(settings_form, &keyboard_form);
+  settings.Overrides = script.settings;
   main_form.Attach(&settings, &splash);
   boxes.set_parent(&main_form);
 
-  std::unique_ptr<Timed_Demo> timed;
-  if (ticks > 0) timed = std::make_unique<Timed_Demo>(main_form, ticks);
+  std::unique_ptr<QObject> session;
+  if (!run.input_file.empty())
+    session = std::make_unique<Scripted_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys);
+  else if (run.timedemo_ticks > 0)
+    session = std::make_unique<Timed_Demo>(main_form, run.timedemo_ticks);
+  else if (!run.playback_file.empty())
+    session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);
+  else if (!run.record_file.empty())
+    // The settings in force are the ones start-up reads.
+    session = std::make_unique<Game_Recorder>(
+        main_form, run.record_file, settings_files.read_path.empty() ? settings_path : settings_files.read_path,
+        steady_clock, virtual_clock, scripted_keys, live_keys, messages);
   const Session_End session_end([&main_form] { main_form.close(); }, [&main_form] { main_form.Save_All_Settings(); });
   main_form.show();
   const int result = app.exec();
   main_form.FormDestroy();
   // A script running the timed demo must be able to tell that the settings were not kept.
-  return ticks > 0 && main_form.Last_Save_Failed ? 1 : result;
+  return run.timedemo_ticks > 0 && main_form.Last_Save_Failed ? 1 : result;
 }

@@ -127,6 +127,12 @@ TEST(Frame, DigitGroupsShowScoresAndTwoDigitSeconds) {
     EXPECT_EQ(testing::read_number(b, 479, 316 * 80 / 100, 31), c.seconds_text) << c.seconds;
     for (int top : {316 * 30 / 100, 316 * 55 / 100, 316 * 80 / 100})
       EXPECT_EQ(digit_band(b, top, 31).right, 478) << "right-aligned, " << c.seconds;
+    // What the state line reports is what the picture shows.
+    const std::array<std::string, 3> drawn{std::to_string(t->Drawn_Digits[0]), std::to_string(t->Drawn_Digits[1]),
+                                           std::to_string(t->Drawn_Digits[2])};
+    EXPECT_EQ(drawn[0], c.rocket_text);
+    EXPECT_EQ(drawn[1], c.saucer_text);
+    EXPECT_EQ(std::stoi(drawn[2]), std::stoi(c.seconds_text));
   }
 }
 

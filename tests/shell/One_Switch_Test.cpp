@@ -177,8 +177,11 @@ TEST_F(One_Switch_Test, TabShiftTabAndTheArrowsMoveTheHighlightAndEnterActivates
   ASSERT_TRUE(paused());
   const std::pair<int, int> moves[] = {{Qt::Key_Tab, 1},  {Qt::Key_Backtab, 0}, {Qt::Key_Left, 7},
                                        {Qt::Key_Down, 0}, {Qt::Key_Right, 1},   {Qt::Key_Down, 2}};
+  constexpr std::int32_t vk_shift = 16;  // Shift+Tab is Tab with Shift held, as a recording replays it
   for (const auto& [qt_key, highlight] : moves) {
+    if (qt_key == Qt::Key_Backtab) keys.press(vk_shift);
     key(qt_key);
+    keys.release(vk_shift);
     EXPECT_EQ(main->Pause_Highlight(), highlight) << qt_key;
   }
   tick_for(6000);

@@ -46,6 +46,7 @@ bool Qt_Key_State::eventFilter(QObject* watched, QEvent* event) {
       // A left or right modifier also holds the shared code a player may have chosen.
       for (std::int32_t c : {code, Shared_Virtual_Key_Code(code)})
         if (c > 0 && c < static_cast<std::int32_t>(held_.size())) held_[static_cast<std::size_t>(c)] = down;
+      if (on_change && code > 0) on_change(code, down);
       break;
     }
     // The key-up of a key released in another window never reaches us.

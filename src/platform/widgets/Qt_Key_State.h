@@ -28,6 +28,10 @@ class Qt_Key_State final : public QObject, public Key_State {
   void set_gamepads(Gamepads* pads) { pads_ = pads; }
   void release_all() { held_.fill(false); }
 
+  // Told of every press and release (auto-repeat aside) by the key's own code,
+  // in the order they happen, so a recording sees a tap shorter than a tick.
+  std::function<void(std::int32_t code, bool down)> on_change;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

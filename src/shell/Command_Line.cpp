@@ -1,0 +1,94 @@
+#include "shell/Command_Line.h"
+
+#include <QCommandLineParser>
+
+namespace orbivar {
+
+namespace {
+
+struct Parser_Setup {
+  QCommandLineParser parser;
+  QCommandLineOption timedemo{"timedemo",
+                              "Run N ticks of the demo (or of the --input file), print the figures and the "
+                              "state line, and close.",
+                              "N"};
+  QCommandLineOption input{"input", "With --timedemo: drive the run from FILE on a virtual clock, as fast as "
+                                    "the machine allows; the settings file is read but never written.",
+                           "FILE"};
+  QCommandLineOption record{"record", "Play normally and record the game into FILE (written every few seconds "
+                                      "and at exit).",
+                            "FILE"};
+  QCommandLineOption playback{"playback", "Show the game recorded in FILE at its recorded pace, then the demo; "
+                                          "only Esc (pause) and closing the window take effect.",
+                              "FILE"};
+  QCommandLineOption help{QStringList{"h", "help"}, "Print these options and exit."};
+  QCommandLineOption version{QStringList{"v", "version"}, "Print the version and exit."};
+
+  Parser_Setup() {
+    parser.setApplicationDescription("Orbivar Simulator: a one-switch space-combat arcade cabinet.");
+    parser.addOptions({timedemo, input, record, playback, help, version});
+  }
+};
+
+#ifndef ORBIVAR_VERSION
+#define ORBIVAR_VERSION "1.0"
+#endif
+
+// Read before the application exists, the parser cannot know the program's name.
+std::string usage(const QCommandLineParser& parser) {
+  return parser.helpText().replace("<executable_name>", "orbivar").toStdString();
+}
+
+Command_Line mistake(const QString& what, const QCommandLineParser& parser) {
+  Command_Line result;
+  result.exit_code = 2;
+  result.to_stderr = "orbivar: " + what.toStdString() + "\n\n" + usage(parser);
+  return result;
+}
+
+}  // namespace
+
+Command_Line parse_command_line(const QStringList& arguments) {
+  Parser_Setup setup;
+  QCommandLineParser& parser = setup.parser;
+  if (!parser.parse(arguments)) return mistake(parser.errorText(), parser);
+  Command_Line result;
+  if (parser.isSet(setup.help)) {
+    result.exit_code = 0;
+    result.to_stdout = usage(parser);
+    return result;
+  }
+  if (parser.isSet(setup.version)) {
+    result.exit_code = 0;
+    result.to_stdout = std::string("Orbivar Simulator ") + ORBIVAR_VERSION + "\n";
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty())
+    return mistake("unexpected argument \"" + parser.positionalArguments().first() + "\"", parser);
+  for (const QCommandLineOption* option : {&setup.timedemo, &setup.input, &setup.record, &setup.playback})
+    if (parser.values(*option).size() > 1) return mistake("--" + option->names().first() + " given twice", parser);
+  Run_Options& o = result.options;
+  if (parser.isSet(setup.timedemo)) {
+    const QString text = parser.value(setup.timedemo);
+    bool number = false;
+    const long long n = text.toLongLong(&number);
+    if (!number || text.startsWith('+') || text.trimmed() != text)
+      return mistake("--timedemo takes a whole number of ticks, not \"" + text + "\"", parser);
+    if (n < 1 || n > Max_Timedemo_Ticks)
+      return mistake("--timedemo takes from 1 to " + QString::number(Max_Timedemo_Ticks) + " ticks, not " + text,
+                     parser);
+    o.timedemo_ticks = static_cast<int>(n);
+  }
+  o.input_file = parser.value(setup.input).toStdString();
+  o.record_file = parser.value(setup.record).toStdString();
+  o.playback_file = parser.value(setup.playback).toStdString();
+  for (const QCommandLineOption* option : {&setup.input, &setup.record, &setup.playback})
+    if (parser.isSet(*option) && parser.value(*option).isEmpty())
+      return mistake("--" + option->names().first() + " takes a file name", parser);
+  if (!o.input_file.empty() && o.timedemo_ticks == 0) return mistake("--input goes with --timedemo N", parser);
+  const int runs = (o.timedemo_ticks > 0) + !o.record_file.empty() + !o.playback_file.empty();
+  if (runs > 1) return mistake("--timedemo, --record and --playback each start a run of their own: choose one", parser);
+  return result;
+}
+
+}  // namespace orbivar

@@ -1,0 +1,31 @@
+// The program's options, read with Qt's command-line parser: what to run, or
+// the text to print and the exit code when the program must not start at all.
+#pragma once
+
+#include <QStringList>
+#include <optional>
+#include <string>
+
+namespace orbivar {
+
+struct Run_Options {
+  int timedemo_ticks = 0;     // 0: no timed demo
+  std::string input_file;     // with a timed demo: drive it from this file on a virtual clock
+  std::string record_file;    // play normally and record into this file
+  std::string playback_file;  // show this recorded game, then the demo
+};
+
+struct Command_Line {
+  Run_Options options;
+  // Set when the program ends here: 0 after --help or --version, 2 after a mistake.
+  std::optional<int> exit_code;
+  std::string to_stdout, to_stderr;
+};
+
+// `arguments` includes the program's name first, as QCoreApplication::arguments() has it.
+Command_Line parse_command_line(const QStringList& arguments);
+
+// The largest tick count --timedemo takes (about a year of ticks at 30 ms).
+inline constexpr long long Max_Timedemo_Ticks = 1'000'000'000;
+
+}  // namespace orbivar

@@ -1,0 +1,60 @@
+// Records a game as it is played: seed, settings in force, window size, every
+// change of a polled key and the clock at every tick, saved every few seconds and
+// at exit, ending with the state line the recording reached.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/Input_Script.h"
+
+namespace orbivar {
+
+class Input_Driver;
+class Message_Sink;
+class Qt_Key_State;
+class Scripted_Key_State;
+class TMainForm1;
+class Virtual_Clock;
+
+class Game_Recorder final : public QObject {
+ public:
+  // `real_clock` paces the recording (the steady clock in the game); `clock` is the game's.
+  Game_Recorder(TMainForm1& main_form, std::string file_name, std::string settings_file, Clock& real_clock,
+                Virtual_Clock& clock, Scripted_Key_State& keys, Qt_Key_State& live_keys, Message_Sink& messages);
+  ~Game_Recorder() override;
+
+  // Writes the file now; false (after a message naming the file) when it could not be written.
+  bool save();
+  const Input_Script& script() const { return script_; }
+  // One tick of the recorded game; its own timer calls it at the tick interval.
+  void step();
+
+ private:
+  void begin();
+  void record_keys();
+  void record_settings();
+  void add(Input_Kind kind, std::int64_t value, std::int32_t height = 0);
+
+  TMainForm1& main_form_;
+  std::string file_name_, settings_file_;
+  Clock& real_clock_;
+  Virtual_Clock& clock_;
+  Scripted_Key_State& keys_;
+  Qt_Key_State& live_keys_;
+  Message_Sink& messages_;
+  std::unique_ptr<Input_Driver> driver_;
+  Input_Script script_;
+  std::vector<std::pair<std::int32_t, bool>> pending_keys_;
+  std::uint32_t real_at_last_step_ = 0;
+  QSize window_;
+  std::string last_state_;
+  QTimer pacer_, saver_;
+  bool save_failed_ = false;
+};
+
+}  // namespace orbivar

@@ -1,0 +1,147 @@
+// The command line: what each set of options runs, and every mistake ends with
+// an error and the usage on stderr and exit code 2, before anything starts.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <set>
+
+#include "shell/Command_Line.h"
+
+namespace orbivar {
+namespace {
+
+struct Option_Case {
+  std::vector<const char*> args;
+  int exit_code;  // -1: the game runs
+  const char* says;  // in stdout for exit 0, in stderr for exit 2
+};
+
+Command_Line parse(const std::vector<const char*>& args) {
+  QStringList list{"orbivar"};
+  for (const char* a : args) list << a;
+  return parse_command_line(list);
+}
+
+TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
+  const Option_Case cases[] = {
+      {{}, -1, ""},
+      {{"--timedemo", "300"}, -1, ""},
+      {{"--timedemo=1000000000"}, -1, ""},
+      {{"--timedemo", "300", "--input", "game.txt"}, -1, ""},
+      {{"--record", "game.txt"}, -1, ""},
+      {{"--playback", "game.txt"}, -1, ""},
+      {{"--help"}, 0, "--playback <FILE>"},
+      {{"-h"}, 0, "--timedemo <N>"},
+      {{"--version"}, 0, "Orbivar Simulator 1.0"},
+      {{"--timedemo", "300", "--help"}, 0, "--record <FILE>"},
+      {{"--timedemo", "1x"}, 2, "whole number of ticks, not \"1x\""},
+      {{"--timedemo", "99999999999"}, 2, "from 1 to 1000000000 ticks"},
+      {{"--timedemo", "-3"}, 2, "--timedemo"},
+      {{"--timedemo", "0"}, 2, "from 1 to"},
+      {{"--timedemo", ""}, 2, "whole number"},
+      {{"--timedemo", "+5"}, 2, "whole number"},
+      {{"--timedemo"}, 2, "Missing value after '--timedemo'"},
+      {{"--bogus"}, 2, "Unknown option 'bogus'"},
+      {{"extra"}, 2, "unexpected argument \"extra\""},
+      {{"--input", "game.txt"}, 2, "--input goes with --timedemo N"},
+      {{"--record", "a.txt", "--playback", "b.txt"}, 2, "choose one"},
+      {{"--timedemo", "5", "--record", "a.txt"}, 2, "choose one"},
+      {{"--playback", ""}, 2, "takes a file name"},
+      {{"--timedemo", "5", "--timedemo", "6"}, 2, "given twice"},
+  };
+  for (const Option_Case& c : cases) {
+    std::string shown;
+    for (const char* a : c.args) shown += std::string(a) + " ";
+    const Command_Line r = parse(c.args);
+    if (c.exit_code < 0) {
+      EXPECT_FALSE(r.exit_code.has_value()) << shown << r.to_stderr;
+      continue;
+    }
+    ASSERT_TRUE(r.exit_code.has_value()) << shown;
+    EXPECT_EQ(*r.exit_code, c.exit_code) << shown;
+    const std::string& text = c.exit_code == 0 ? r.to_stdout : r.to_stderr;
+    EXPECT_NE(text.find(c.says), std::string::npos) << shown << "\n" << text;
+    if (c.exit_code == 2) {
+      EXPECT_NE(r.to_stderr.find("Usage: orbivar [options]"), std::string::npos) << shown;
+    }
+    EXPECT_TRUE((c.exit_code == 0 ? r.to_stderr : r.to_stdout).empty()) << shown;
+  }
+  EXPECT_EQ(parse({"--timedemo", "300", "--input", "g.txt"}).options.timedemo_ticks, 300);
+  EXPECT_EQ(parse({"--timedemo", "300", "--input", "g.txt"}).options.input_file, "g.txt");
+}
+
+TEST(Command_Line, HelpListsEveryOptionOnALineOfItsOwn) {
+  const QStringList lines = QString::fromStdString(parse({"--help"}).to_stdout).split('\n');
+  std::set<qsizetype> taken;
+  for (const char* option : {"--timedemo <N>", "--input <FILE>", "--record <FILE>", "--playback <FILE>", "--help",
+                             "--version"}) {
+    const qsizetype line = lines.indexOf(QRegularExpression("^\\s*(-\\w, )?" + QRegularExpression::escape(option) +
+                                                            "\\s+\\S.*"));
+    ASSERT_GE(line, 0) << option << " with its description";
+    EXPECT_TRUE(taken.insert(line).second) << option;
+  }
+}
+
+// The program itself: answering or refusing must not need a display, start the
+// game or touch the settings file beside it.
+class Program : public ::testing::Test {
+ protected:
+  struct Outcome {
+    int exit_code;
+    std::string out, err;
+  };
+  Outcome run(const QStringList& args) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");  // any window would fail without a display
+    process.setProcessEnvironment(env);
+    process.start(QString(ORBIVAR_BUILD_DIR) + "/orbivar", args);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+  }
+  QByteArray settings_file() const {
+    QFile file(QString(ORBIVAR_BUILD_DIR) + "/Orbivar.INI");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+  }
+  std::string write(const char* name, const char* text) {
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return folder.filePath(name).toStdString();
+  }
+  QTemporaryDir folder;
+};
+
+TEST_F(Program, AnswersAndRefusesWithoutStarting) {
+  const QByteArray settings_before = settings_file();
+  const std::string bad_line = write("bad.txt", "orbivar-input 1\n5 down 32\n5 down\n");
+  const struct {
+    QStringList args;
+    int exit_code;
+    const char* says;
+  } cases[] = {
+      {{"--help"}, 0, "--record <FILE>"},
+      {{"--version"}, 0, "Orbivar Simulator 1.0"},
+      {{"--timedemo", "1x"}, 2, "not \"1x\""},
+      {{"--timedemo", "5", "--input", folder.filePath("missing.txt")}, 2, "missing.txt\" cannot be opened"},
+      {{"--timedemo", "5", "--input", QString::fromStdString(bad_line)}, 2, "bad.txt\", line 3:"},
+      {{"--playback", "/dev/null"}, 2, "is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(c.args);
+    const std::string shown = c.args.join(' ').toStdString();
+    EXPECT_EQ(o.exit_code, c.exit_code) << shown << "\n" << o.err;
+    EXPECT_NE((c.exit_code == 0 ? o.out : o.err).find(c.says), std::string::npos) << shown << "\n" << o.err;
+  }
+  EXPECT_EQ(settings_file(), settings_before);
+}
+
+}  // namespace
+}  // namespace orbivar

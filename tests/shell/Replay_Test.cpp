@@ -1,0 +1,271 @@
+// Recording and replaying: a game played through the real key path and the real
+// tick, recorded, and run again from its file on a virtual clock over a different
+// settings file, ends in the state the recording wrote as its last line.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include "platform/Scripted_Key_State.h"
+#include "platform/Virtual_Clock.h"
+#include "platform/widgets/Qt_Key_State.h"
+#include "platform/widgets/Virtual_Keys.h"
+#include "settings/Orbivar_Keyboard_Controlsp.h"
+#include "settings/Orbivar_Settings_Formp.h"
+#include "settings/Settings_Table.h"
+#include "shell/Game_Playback.h"
+#include "shell/Game_Recorder.h"
+#include "shell/Orbivar_Splash_Screenp.h"
+#include "shell/Orbivarp.h"
+#include "shell/Settings_Form_Adapter.h"
+#include "shell/State_Line.h"
+#include "shell/Timed_Demo.h"
+#include "support/Test_Application.h"
+
+namespace orbivar::testing {
+namespace {
+
+// The cabinet as the program builds it for a recorded or replayed game.
+struct Driven_Cabinet {
+  explicit Driven_Cabinet(const std::string& settings_file) {
+    Shell_Services services{clock,
+                            messages,
+                            pump,
+                            keys,
+                            [] { return std::make_unique<Silent_Sound_Device>(); },
+                            Virtual_Key_Code,
+                            ORBIVAR_BUILD_DIR,
+                            settings_file,
+                            ORBIVAR_BUILD_DIR};
+    main = std::make_unique<TMainForm1>(services);
+    settings_form = std::make_unique<TSettings_Form>(*main, messages);
+    splash = std::make_unique<TOrbivar_Splash_Screen_Form>(ORBIVAR_BUILD_DIR);
+    keyboard = std::make_unique<TKeyboard_Controls_Form>();
+    settings_form->Set_Keyboard_Controls_Form(keyboard.get());
+    settings = std::make_unique<Settings_Form_Adapter>(*settings_form, keyboard.get());
+    main->Attach(settings.get(), splash.get());
+  }
+  ~Driven_Cabinet() { main->FormDestroy(); }
+
+  void start() {
+    main->show();
+    main->FormShow();
+  }
+
+  void key(std::int32_t qt_key, bool down) {
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, qt_key, Qt::NoModifier);
+    QCoreApplication::sendEvent(main.get(), &event);
+  }
+
+  Virtual_Clock clock;
+  Scripted_Key_State keys{Shared_Virtual_Key_Code};
+  Qt_Key_State live{Virtual_Key_Code};
+  Recording_Messages messages;
+  Null_Message_Pump pump;
+  std::unique_ptr<TMainForm1> main;
+  std::unique_ptr<TSettings_Form> settings_form;
+  std::unique_ptr<TOrbivar_Splash_Screen_Form> splash;
+  std::unique_ptr<TKeyboard_Controls_Form> keyboard;
+  std::unique_ptr<Settings_Form_Adapter> settings;
+};
+
+class Replay : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensure_application(); }
+
+  std::string write(const char* name, const char* text) {
+    QFile file(scratch.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return scratch.filePath(name).toStdString();
+  }
+
+  QTemporaryDir scratch;
+};
+
+TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
+  const std::string recording = scratch.filePath("game.txt").toStdString();
+  const std::string own_settings =
+      write("own.ini", "[Orbivar_Settings]\nNumber_Of_Saucers_On_Screen_At_Once_SpinEdit=6\n"
+                       "Saucer_Reinstate_All_When_Number_Equals_SpinEdit=3\nSaucer_Hit_Points_SpinEdit=1\n");
+  std::string recorded_state;
+  Input_Script script;
+  {
+    Driven_Cabinet cabinet(own_settings);
+    Manual_Clock real(5'000'000);
+    Game_Recorder recorder(*cabinet.main, recording, own_settings, real, cabinet.clock, cabinet.keys, cabinet.live,
+                           cabinet.messages);
+    cabinet.start();
+    for (int step = 1; step <= 900; ++step) {
+      real.advance(28 + static_cast<std::uint32_t>(step % 5));  // a real pace is never even
+      if (step == 10) cabinet.key(Qt::Key_Space, true);          // fire in the demo starts a game
+      if (step == 14) cabinet.key(Qt::Key_Space, false);
+      if (step > 100 && step % 37 == 0) cabinet.key(Qt::Key_Space, true);  // turn and fire in bursts
+      if (step > 100 && step % 37 == 9) cabinet.key(Qt::Key_Space, false);
+      if (step == 400) {  // pause; the next press of the switch (step 407) picks the lit "Continue"
+        cabinet.key(Qt::Key_Escape, true);
+        cabinet.key(Qt::Key_Escape, false);
+      }
+      if (step == 600) {  // a tap shorter than a tick
+        cabinet.key(Qt::Key_Space, true);
+        cabinet.key(Qt::Key_Space, false);
+      }
+      if (step == 700) cabinet.main->resize(900, 640);
+      recorder.step();
+    }
+    ASSERT_TRUE(recorder.save());
+    recorded_state = State_Line(*cabinet.main);
+    script = recorder.script();
+  }
+  // The session did what it was meant to: a game under way, points scored, time gone by.
+  EXPECT_EQ(recorded_state.rfind("state: mode 2, paused 0, clock ", 0), 0u) << recorded_state;
+  EXPECT_EQ(recorded_state.find("digits 0 "), std::string::npos) << recorded_state;
+  QFile file(QString::fromStdString(recording));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string text = file.readAll().toStdString();
+  EXPECT_NE(text.find("\n# " + recorded_state + "\n"), std::string::npos) << "the last line names the state";
+  const Input_Script_Result loaded = load_input_script(recording);
+  ASSERT_EQ(loaded.error, "");
+  ASSERT_FALSE(loaded.script.events.empty());
+  // Every setting in force goes into the file, this game's own rows after the shared ones too.
+  std::vector<std::string> recorded_names;
+  for (const auto& [name, value] : loaded.script.settings) recorded_names.push_back(name);
+  std::vector<std::string> table_names;
+  for (const Setting_Row& row : Settings_Rows()) table_names.emplace_back(row.name);
+  EXPECT_EQ(recorded_names, table_names);
+
+  // Replayed over a settings file that says otherwise, which stays as it was.
+  const char* other = "[Orbivar_Settings]\nNumber_Of_Saucers_On_Screen_At_Once_SpinEdit=2\n";
+  const std::string other_settings = write("other.ini", other);
+  {
+    Driven_Cabinet cabinet(other_settings);
+    cabinet.settings->Overrides = loaded.script.settings;
+    Scripted_Timed_Demo run(*cabinet.main, loaded.script, static_cast<int>(loaded.script.events.back().tick),
+                            cabinet.clock, cabinet.keys);
+    cabinet.start();
+    for (int i = 0; i < 100 && run.Final_State().empty(); ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(run.Final_State(), recorded_state);
+  }
+  QFile settings_after(QString::fromStdString(other_settings));
+  ASSERT_TRUE(settings_after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(settings_after.readAll().toStdString(), other);
+}
+
+TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {
+  // Start a game, turn and fire, pause on the panel: a line of state that depends on all of it.
+  const std::string settings_file = write("plain.ini", "");
+  const auto run_with_seed = [&](const char* seed) {
+    const Input_Script_Result parsed = parse_input_script(
+        "orbivar-input 1\nseed " + std::string(seed) + "\nsetting Game_Time_Limit_In_Seconds_SpinEdit=20\n"
+        "2 down 32\n3 up 32\n40 down 32\n90 up 32\n150 down 32\n170 up 32\n300 down 27\n301 up 27\n");
+    EXPECT_EQ(parsed.error, "");
+    Driven_Cabinet cabinet(settings_file);
+    cabinet.settings->Overrides = parsed.script.settings;
+    Scripted_Timed_Demo run(*cabinet.main, parsed.script, 400, cabinet.clock, cabinet.keys);
+    cabinet.start();
+    for (int i = 0; i < 100 && run.Final_State().empty(); ++i) QCoreApplication::processEvents();
+    return run.Final_State();
+  };
+  const std::string first = run_with_seed("77");
+  EXPECT_EQ(run_with_seed("77"), first);
+  EXPECT_NE(run_with_seed("78"), first) << "the seed reaches the random generator";
+  // The pause came with the ninth second (tick 300 reads 9000 ms); the last frame, one tick earlier, showed 8.
+  // The panel scanned on while paused: 100 ticks of 30 ms are two steps of 1500 ms from "Continue".
+  EXPECT_EQ(first.rfind("state: mode 2, paused 1, clock 9, digits ", 0), 0u) << first;
+  EXPECT_NE(first.find(" 8, panel Start_1P_Vs_Saucers_Game_BitBtn"), std::string::npos) << first;
+}
+
+TEST_F(Replay, PlaybackHeedsOnlyTheViewersPauseAndEndsInTheDemo) {
+  const Input_Script_Result parsed = parse_input_script("orbivar-input 1\n2 down 32\n3 up 32\n40 clock 1500\n");
+  ASSERT_EQ(parsed.error, "");
+  Driven_Cabinet cabinet(write("plain.ini", ""));
+  Game_Playback playback(*cabinet.main, parsed.script, cabinet.clock, cabinet.keys, cabinet.live);
+  cabinet.start();
+  for (int i = 0; i < 10; ++i) playback.step();
+  const std::uint32_t shown = playback.ticks_shown();
+  EXPECT_EQ(cabinet.main->Game_Mode(), Mode_One_Player) << "the recorded press started the game";
+  cabinet.key(Qt::Key_Space, true);  // the viewer's keys are not the recorded player's
+  cabinet.key(Qt::Key_Space, false);
+  EXPECT_FALSE(cabinet.keys.is_down(32));
+  cabinet.key(Qt::Key_Escape, true);
+  cabinet.key(Qt::Key_Escape, false);
+  EXPECT_TRUE(cabinet.settings->Paused());
+  const std::uint32_t clock_at_pause = cabinet.clock.now_ms();
+  for (int i = 0; i < 5; ++i) playback.step();
+  EXPECT_EQ(playback.ticks_shown(), shown) << "the viewer's pause holds the showing still";
+  EXPECT_EQ(cabinet.clock.now_ms(), clock_at_pause);
+  cabinet.key(Qt::Key_Escape, true);
+  cabinet.key(Qt::Key_Escape, false);
+  for (int i = 0; i < 100 && !playback.finished(); ++i) playback.step();
+  ASSERT_TRUE(playback.finished());
+  EXPECT_EQ(playback.ticks_shown(), 40u);
+  EXPECT_EQ(cabinet.main->Game_Mode(), Mode_Demo) << "the demo resumes";
+  // The live keys and real time are the game's again.
+  cabinet.key(Qt::Key_Space, true);
+  EXPECT_TRUE(cabinet.keys.is_down(32));
+  EXPECT_TRUE(cabinet.clock.is_free());
+  EXPECT_TRUE(cabinet.main->Keep_Settings_File);
+}
+
+// One-switch play driven from an input file: the file's key codes go through the
+// same polled keys, tick and clock a player's switch does.
+class Scripted_Switch : public Replay {
+ protected:
+  std::string run(const std::string& lines, int ticks) {
+    const Input_Script_Result parsed = parse_input_script("orbivar-input 1\nseed 3\n" + lines);
+    EXPECT_EQ(parsed.error, "");
+    Driven_Cabinet cabinet(write("plain.ini", ""));
+    cabinet.settings->Overrides = parsed.script.settings;
+    Scripted_Timed_Demo demo(*cabinet.main, parsed.script, ticks, cabinet.clock, cabinet.keys);
+    cabinet.start();
+    for (int i = 0; i < 100 && demo.Final_State().empty(); ++i) QCoreApplication::processEvents();
+    return demo.Final_State();
+  }
+  static std::string mode_of(const std::string& state) { return state.substr(0, state.find(',')); }
+};
+
+TEST_F(Scripted_Switch, PadAndMouseSwitchesStartAGameOnlyAsTheyWouldLive) {
+  // Player 1's switch is the space bar; pad 1's A and the left button stand in for it.
+  const struct {
+    const char* what;
+    const char* lines;
+    const char* mode;
+  } cases[] = {
+      {"pad 1 button A", "2 down 195\n3 up 195\n", "state: mode 2"},
+      {"mouse press over the cabinet", "2 down 8000\n2 down 1\n3 up 1\n3 up 8000\n", "state: mode 2"},
+      {"mouse press on a button", "2 down 1\n3 up 1\n", "state: mode 1"},
+      {"pad 2 is player 2's switch", "2 down 2195\n3 up 2195\n", "state: mode 2"},
+      {"pad 3 is no one's", "2 down 3195\n3 up 3195\n", "state: mode 1"},
+      {"box off", "setting P1_Switch_Mouse_And_Gamepad_CheckBox=0\n2 down 195\n3 up 195\n", "state: mode 1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mode_of(run(c.lines, 30)), c.mode) << c.what;
+}
+
+TEST_F(Scripted_Switch, ASwitchHeldAcrossTheEndStartsNothingUntilPressedAgain) {
+  // A three-second game; the switch goes down before the end and stays down past the hold.
+  const std::string held = "setting Game_Time_Limit_In_Seconds_SpinEdit=3\nsetting Game_Over_Hold_Millisec=500\n"
+                           "2 down 32\n3 up 32\n80 down 32\n";
+  EXPECT_EQ(mode_of(run(held, 200)), "state: mode 1") << "held across the end: still the demo";
+  EXPECT_EQ(mode_of(run(held + "180 up 32\n190 down 32\n", 200)), "state: mode 2") << "a fresh press starts a game";
+}
+
+TEST_F(Scripted_Switch, ALongHoldPausesAndThePanelScansOnVirtualTime) {
+  const std::string state = run("setting Switch_Pause_Hold_Millisec=1000\nsetting Switch_Scan_Millisec=600\n"
+                                "2 down 32\n3 up 32\n50 down 32\n",
+                                150);
+  // Down from 1500 ms, paused at 2500 ms (tick 84), then 66 ticks scan 1980 ms: three steps on.
+  EXPECT_EQ(state.rfind("state: mode 2, paused 1, clock 2,", 0), 0u) << state;
+  EXPECT_NE(state.find("panel Start_2P_Vs_Saucers_Game_BitBtn"), std::string::npos) << state;
+}
+
+TEST_F(Scripted_Switch, HalfSpeedGivesTheSameStateAfterTheSameTicks) {
+  const std::string play = "2 down 32\n3 up 32\n40 down 32\n60 up 32\n100 down 32\n110 up 32\n";
+  const std::string full = run(play, 300);
+  EXPECT_EQ(run("setting Game_Speed_Percent=50\n" + play, 300), full);
+  EXPECT_EQ(full.rfind("state: mode 2, paused 0,", 0), 0u) << full;
+}
+
+}  // namespace
+}  // namespace orbivar::testing
