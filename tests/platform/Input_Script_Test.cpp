@@ -11,6 +11,7 @@
 #include "platform/Input_Script.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Virtual_Clock.h"
+#include "support/Fake_Key_State.h"
 
 namespace orbivar {
 namespace {

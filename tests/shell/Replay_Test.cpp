@@ -23,6 +23,7 @@
 #include "shell/State_Line.h"
 #include "shell/Timed_Demo.h"
 #include "support/Test_Application.h"
+#include "support/Test_Doubles.h"
 
 namespace orbivar::testing {
 namespace {
