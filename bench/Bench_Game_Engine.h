@@ -23,10 +23,10 @@ struct Game_Engine {
   Game_Engine(int width, int height) {
     using namespace orbivar;
     const Data_Files files;
-    engine = std::make_unique<TAnimation>(files.resolve("bitmaps\\background.bmp"), 0, 0,
-                                          static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height),
-                                          Engine_Services{clock, messages, pump, keys,
-                                                          std::make_unique<Silent_Sound_Device>()});
+    engine = std::make_unique<TAnimation>(
+        files.resolve("bitmaps\\background.bmp"), 0, 0, static_cast<std::uint16_t>(width),
+        static_cast<std::uint16_t>(height),
+        Engine_Services{clock, messages, pump, keys, std::make_unique<Silent_Sound_Device>()});
     types = Define_Game_Sprite_Types(*engine, files);
     engine->Generate_Rotated_Sprites(nullptr);
   }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "Bench_Registry.h"
 #include "Bench_Game_Engine.h"
+#include "Bench_Registry.h"
 
 namespace {
 
@@ -31,12 +31,16 @@ struct Bench_Engine : bench::Game_Engine {
 
   // Sprites of every type spread over the playfield, `count` of them.
   void fill_scene(int count) {
-    const std::uint16_t kinds[] = {types.Saucer_Type,          types.Player_1_Ship_Type,   types.Player_1_Bullet_Type,
-                                   types.Saucer_Bullet_Type,   types.Player_1_Explosion_Type, types.Player_2_Ship_Type,
-                                   types.Player_2_Explosion_Type, types.Player_2_Bullet_Type};
+    const std::uint16_t kinds[] = {types.Saucer_Type,
+                                   types.Player_1_Ship_Type,
+                                   types.Player_1_Bullet_Type,
+                                   types.Saucer_Bullet_Type,
+                                   types.Player_1_Explosion_Type,
+                                   types.Player_2_Ship_Type,
+                                   types.Player_2_Explosion_Type,
+                                   types.Player_2_Bullet_Type};
     const int w = engine->Playfield_Width, h = engine->Playfield_Height;
-    for (int i = 0; i < count; ++i)
-      add(kinds[i % 8], (i * 7919) % (w - 50), (i * 104729) % (h - 50), (i * 35) % 360);
+    for (int i = 0; i < count; ++i) add(kinds[i % 8], (i * 7919) % (w - 50), (i * 104729) % (h - 50), (i * 35) % 360);
   }
 
   double ratio(bool flash) {
@@ -81,9 +85,9 @@ double compose_1080p_flash_grey() {
   const std::string file = "/tmp/orbivar_bench_grey_ring." + std::to_string(::getpid()) + ".bmp";
   std::string reason;
   ring.save_file(file, reason);
-  const std::uint16_t grey = b.engine->Define_New_Sprite_Type("Ring", 3, 0, 0, 0, 1, 1, 1, 0, 0, 2, 1, 100, 0, 1, 0,
-                                                              file, "", "", "", "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const std::uint16_t grey =
+      b.engine->Define_New_Sprite_Type("Ring", 3, 0, 0, 0, 1, 1, 1, 0, 0, 2, 1, 100, 0, 1, 0, file, "", "", "", "", "",
+                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   std::remove(file.c_str());
   b.fill_scene(Max_Sprites_On_Screen - 40);
   for (int i = 0; i < 40; ++i) b.add(grey, 60 + (i % 10) * 180, 100 + (i / 10) * 240, 0);
@@ -95,8 +99,10 @@ double startup_ms() {
 }
 
 const bench::Register design("compose_design_vs_memcpy", compose_design, 10);
-const bench::Register full("compose_1080p_full_vs_memcpy", [] { return compose_1080p(false); }, 11);
-const bench::Register flash("compose_1080p_flash_vs_memcpy", [] { return compose_1080p(true); }, 12);
+const bench::Register full(
+    "compose_1080p_full_vs_memcpy", [] { return compose_1080p(false); }, 11);
+const bench::Register flash(
+    "compose_1080p_flash_vs_memcpy", [] { return compose_1080p(true); }, 12);
 const bench::Register flash_grey("compose_1080p_flash_grey_vs_memcpy", compose_1080p_flash_grey, 12);
 const bench::Register startup("startup_engine_ms", startup_ms, 13);
 

@@ -45,8 +45,17 @@ double present_ratio(const Picture_Look& look) {
   return bench::steady_ratio_vs_memcpy(one, static_cast<std::size_t>(Screen_Width) * Screen_Height * 4);
 }
 
-const bench::Register scaled("present_1080p_scaled_vs_memcpy",
-                             [] { return present_ratio(Picture_Look{true, true, false}); }, 60);
-const bench::Register crt("crt_1080p_vs_memcpy", [] { return present_ratio(Picture_Look{true, true, true}); }, 62);
+const bench::Register scaled(
+    "present_1080p_scaled_vs_memcpy",
+    [] {
+      return present_ratio(Picture_Look{true, true, false});
+    },
+    60);
+const bench::Register crt(
+    "crt_1080p_vs_memcpy",
+    [] {
+      return present_ratio(Picture_Look{true, true, true});
+    },
+    62);
 
 }  // namespace

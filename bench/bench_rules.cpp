@@ -3,8 +3,8 @@
 // alone on that table, in microseconds.
 #include <memory>
 
-#include "Bench_Registry.h"
 #include "Bench_Game_Engine.h"
+#include "Bench_Registry.h"
 #include "rules/Rules.h"
 
 namespace {

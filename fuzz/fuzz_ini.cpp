@@ -41,7 +41,8 @@ struct World {
     // Left alive at exit on purpose: destroyed among the exit handlers it would
     // outlive Qt globals it depends on.
     application = new QApplication(argc, argv);
-    engine = std::make_unique<TAnimation>("", 0, 0, 64, 48, Engine_Services{clock, engine_messages, pump, keys, nullptr});
+    engine =
+        std::make_unique<TAnimation>("", 0, 0, 64, 48, Engine_Services{clock, engine_messages, pump, keys, nullptr});
     engine->Sprite_Type_Count = 8;
     engine->Sprite_Types[1].Rotatable = 1;
     engine->Sprite_Types[2].Rotatable = 1;

@@ -3,8 +3,8 @@
 // or read outside a bitmap.
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -32,8 +32,8 @@ const std::string& background_file() {
 
 std::uint16_t define(TAnimation& engine, const std::string& file, std::uint16_t frames, std::uint8_t rotatable) {
   return engine.Define_New_Sprite_Type("Fuzzed", 2, 0, 0, 0.0, frames, 1, frames, 1, frames, 3, 1, 100, 1, 1, 50, file,
-                                       "", "", "", "", "", 0, 0, 0, rotatable, 20, 0, 0, 1, 10, 1, 1, 0, 0, 0, 0, 0,
-                                       0, 0, 0);
+                                       "", "", "", "", "", 0, 0, 0, rotatable, 20, 0, 0, 1, 10, 1, 1, 0, 0, 0, 0, 0, 0,
+                                       0, 0);
 }
 
 }  // namespace

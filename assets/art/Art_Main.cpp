@@ -78,7 +78,11 @@ void check_fits_rotation(const Picture& rocket) {
       for (int x = 0; x < Rocket_Frame; ++x) {
         const double dx = x + 0.5 - half, dy = y + 0.5 - half;
         if ((rocket.image.pixel(f * Rocket_Frame + x, y) & 0xFFFFFFu) != 0 && dx * dx + dy * dy > half * half)
-          complain(QStringLiteral("%1 frame %2: pixel (%3, %4) is clipped when turned").arg(rocket.name).arg(f + 1).arg(x).arg(y));
+          complain(QStringLiteral("%1 frame %2: pixel (%3, %4) is clipped when turned")
+                       .arg(rocket.name)
+                       .arg(f + 1)
+                       .arg(x)
+                       .arg(y));
       }
 }
 
@@ -98,7 +102,8 @@ void check(const std::vector<Picture>& pictures) {
         }
     if (picture.frame_width == 0) continue;
     const int frames = image.width() / picture.frame_width;
-    if (image.width() % picture.frame_width != 0) complain(picture.name + QStringLiteral(": strip is not whole frames"));
+    if (image.width() % picture.frame_width != 0)
+      complain(picture.name + QStringLiteral(": strip is not whole frames"));
     for (int f = 1; f < frames; ++f)
       if (frames_equal(image, picture.frame_width, f - 1, f))
         complain(QStringLiteral("%1: frames %2 and %3 are the same").arg(picture.name).arg(f).arg(f + 1));
@@ -184,7 +189,8 @@ void write_previews(const QString& folder, const std::vector<Picture>& pictures)
   cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_1pVsS").save(folder + QStringLiteral("/cabinet_mock.png"));
   splash_mock(find(pictures, "Splash_Title")).save(folder + QStringLiteral("/splash_mock.png"));
   cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_2pVsS").save(folder + QStringLiteral("/cabinet_mock_coop.png"));
-  cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_pVsp").save(folder + QStringLiteral("/cabinet_mock_deathmatch.png"));
+  cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_pVsp")
+      .save(folder + QStringLiteral("/cabinet_mock_deathmatch.png"));
 }
 
 // The icon theme's folders as a desktop installs them: the vector icon and the
@@ -200,7 +206,8 @@ void write_icon_theme(const QString& theme, const QImage& icon) {
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const QString folder = theme + QStringLiteral("/%1x%1/apps").arg(size);
     QDir().mkpath(folder);
-    const QImage sized = size == icon.width() ? icon : icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage sized =
+        size == icon.width() ? icon : icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QString path = folder + QLatin1Char('/') + QLatin1String(Icon_Name) + QStringLiteral(".png");
     if (!sized.save(path, "PNG")) complain(QStringLiteral("cannot write ") + path);
   }

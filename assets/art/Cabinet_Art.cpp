@@ -69,8 +69,8 @@ void fill_walnut(QImage& image, int window_left, int window_top) {
 }
 
 void add_stars(QImage& image, Repeatable_Random& random, int count, double brightness, bool glints) {
-  static const QRgb tints[] = {qRgb(255, 255, 255), qRgb(200, 220, 255), qRgb(255, 240, 200),
-                               qRgb(170, 200, 255), qRgb(255, 210, 190)};
+  static const QRgb tints[] = {qRgb(255, 255, 255), qRgb(200, 220, 255), qRgb(255, 240, 200), qRgb(170, 200, 255),
+                               qRgb(255, 210, 190)};
   QPainter p(&image);
   for (int i = 0; i < count; ++i) {
     // Even positions and 2 x 2 dots: the picture is halved at the design size
@@ -113,8 +113,8 @@ QPainterPath text_path(const QString& text, const QFont& font, QPointF centre_ba
   return path;
 }
 
-void draw_glowing_text(QPainter& p, const QPainterPath& path, const QColor& face_top,
-                       const QColor& face_bottom, const QColor& glow, double rim) {
+void draw_glowing_text(QPainter& p, const QPainterPath& path, const QColor& face_top, const QColor& face_bottom,
+                       const QColor& glow, double rim) {
   p.setRenderHint(QPainter::Antialiasing, true);
   for (int i = 4; i >= 1; --i) {
     QColor halo = glow;
@@ -267,8 +267,8 @@ void draw_panel_title(QPainter& p) {
   QFont title = Fonts::sans(50);
   title.setItalic(true);
   title.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
-  draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(162, 88)),
-                    QColor(255, 240, 120), QColor(255, 110, 20), QColor(255, 140, 40), 5.0);
+  draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(162, 88)), QColor(255, 240, 120),
+                    QColor(255, 110, 20), QColor(255, 140, 40), 5.0);
 }
 
 // The instruction card, the way an operator would tape it beside the buttons.
@@ -277,9 +277,15 @@ void draw_instruction_card(QPainter& p) {
   p.setBrush(QColor(232, 226, 204));
   p.setPen(QPen(QColor(90, 80, 60), 1.5));
   p.drawRoundedRect(card, 4, 4);
-  const struct { const char* text; double size; bool bold; double baseline; } lines[] = {
-      {"ONE SWITCH:", 12.5, true, 53}, {"HOLD TO TURN AND FIRE", 12.5, true, 68},
-      {"Your rocket thrusts by itself", 9.5, false, 82}, {"1 or 2 players", 9.5, false, 94}};
+  const struct {
+    const char* text;
+    double size;
+    bool bold;
+    double baseline;
+  } lines[] = {{"ONE SWITCH:", 12.5, true, 53},
+               {"HOLD TO TURN AND FIRE", 12.5, true, 68},
+               {"Your rocket thrusts by itself", 9.5, false, 82},
+               {"1 or 2 players", 9.5, false, 94}};
   p.setPen(QColor(30, 26, 40));
   for (const auto& line : lines) {
     const QFont font = Fonts::condensed(line.size, line.bold);
@@ -329,8 +335,7 @@ std::array<Score_Label, 3> score_label_texts(Label_Set set) {
     case Label_Set::Deathmatch:
       return {Score_Label{QStringLiteral("PLAYER 1"), cyan_top, cyan, cyan},
               Score_Label{QStringLiteral("PLAYER 2"), orange_top, orange, orange}, time};
-    case Label_Set::One_Player:
-      break;
+    case Label_Set::One_Player: break;
   }
   return {Score_Label{QStringLiteral("ROCKET"), cyan_top, cyan, cyan}, saucers, time};
 }
@@ -436,12 +441,12 @@ void draw_splash_words(QPainter& p) {
   QFont title = Fonts::sans(84);
   title.setItalic(true);
   title.setLetterSpacing(QFont::AbsoluteSpacing, 4.0);
-  draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(305, 100)),
-                    QColor(255, 246, 150), QColor(255, 100, 20), QColor(255, 140, 40), 7.0);
+  draw_glowing_text(p, text_path(QStringLiteral("ORBIVAR"), title, QPointF(305, 100)), QColor(255, 246, 150),
+                    QColor(255, 100, 20), QColor(255, 140, 40), 7.0);
   QFont subtitle = Fonts::sans(34);
   subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 10.0);
-  draw_glowing_text(p, text_path(QStringLiteral("SIMULATOR"), subtitle, QPointF(305, 144)),
-                    QColor(230, 255, 255), QColor(40, 180, 255), QColor(40, 160, 255), 4.0);
+  draw_glowing_text(p, text_path(QStringLiteral("SIMULATOR"), subtitle, QPointF(305, 144)), QColor(230, 255, 255),
+                    QColor(40, 180, 255), QColor(40, 160, 255), 4.0);
   // Between the progress band and the credit lines.
   QFont edition = Fonts::serif(22);
   edition.setItalic(true);
@@ -529,8 +534,8 @@ QImage start_game_button() {
 
   QFont font = Fonts::sans(14);
   font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-  draw_glowing_text(p, text_path(QStringLiteral("START"), font, QPointF(c.x(), c.y() + 6)),
-                    QColor(255, 255, 255), QColor(255, 230, 200), QColor(255, 80, 60), 2.5);
+  draw_glowing_text(p, text_path(QStringLiteral("START"), font, QPointF(c.x(), c.y() + 6)), QColor(255, 255, 255),
+                    QColor(255, 230, 200), QColor(255, 80, 60), 2.5);
   p.end();
   return finish(image);
 }

@@ -377,8 +377,9 @@ bool write_html(const QString& folder, const std::vector<Named_Picture>& picture
     if (!picture.image.save(folder + QLatin1Char('/') + QString::fromLatin1(picture.name), "PNG")) return false;
   QSaveFile file(folder + QStringLiteral("/Orbivar.html"));
   if (!file.open(QIODevice::WriteOnly)) return false;
-  const QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
-                                      "<title>Orbivar Simulator - Player's Guide</title><style>") +
+  const QString html = QStringLiteral(
+                           "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                           "<title>Orbivar Simulator - Player's Guide</title><style>") +
                        QString::fromUtf8(style_sheet) + QStringLiteral("</style></head><body>") + body() +
                        QStringLiteral("</body></html>\n");
   file.write(html.toUtf8());

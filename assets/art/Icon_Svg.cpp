@@ -85,8 +85,7 @@ QString desktop_icon_svg() {
 <g clip-path="url(#badge)">
 <rect x="0" y="0" width="256" height="256" fill="url(#space)"/>
 )svg") + stars() +
-         QString::fromLatin1(saucer) + QString::fromLatin1(shot) + QString::fromLatin1(rocket) +
-         QStringLiteral(R"svg(
+         QString::fromLatin1(saucer) + QString::fromLatin1(shot) + QString::fromLatin1(rocket) + QStringLiteral(R"svg(
 </g>
 <rect x="8" y="8" width="240" height="240" rx="44" fill="none" stroke="#ff9628" stroke-width="6"/>
 </svg>

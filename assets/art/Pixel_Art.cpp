@@ -19,8 +19,8 @@ static void put(QImage& image, int x, int y, QRgb colour) {
   if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(x, y, colour);
 }
 
-void paint_rows(QImage& image, int left, int top, const std::vector<std::string_view>& rows,
-                const Palette& palette, int mirror_about) {
+void paint_rows(QImage& image, int left, int top, const std::vector<std::string_view>& rows, const Palette& palette,
+                int mirror_about) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int y = top + static_cast<int>(r);
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
@@ -47,8 +47,10 @@ void crush_dark_fringe(QImage& image, int floor) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
       const QRgb p = line[x];
-      if (std::max({qRed(p), qGreen(p), qBlue(p)}) < floor) line[x] = qRgb(0, 0, 0);
-      else line[x] = qRgb(qRed(p), qGreen(p), qBlue(p));
+      if (std::max({qRed(p), qGreen(p), qBlue(p)}) < floor)
+        line[x] = qRgb(0, 0, 0);
+      else
+        line[x] = qRgb(qRed(p), qGreen(p), qBlue(p));
     }
   }
 }

@@ -24,8 +24,8 @@ QImage black_canvas(int width, int height);
 // Paints rows of letters at (left, top). With `mirror_about` >= 0 each row is the
 // right half of the picture, its first letter on column `mirror_about`, and is
 // copied mirror-wise to the left so the shape stays exactly symmetric.
-void paint_rows(QImage& image, int left, int top, const std::vector<std::string_view>& rows,
-                const Palette& palette, int mirror_about = -1);
+void paint_rows(QImage& image, int left, int top, const std::vector<std::string_view>& rows, const Palette& palette,
+                int mirror_about = -1);
 
 // Antialiased edges fade into near-black pixels that would print as a dark halo
 // round a sprite; anything dimmer than `floor` becomes true black.
@@ -40,8 +40,9 @@ class Repeatable_Random {
  public:
   explicit Repeatable_Random(std::uint32_t seed) : state_(seed) {}
   std::uint32_t next();
-  double unit();                      // [0, 1)
+  double unit();  // [0, 1)
   double range(double low, double high);
+
  private:
   std::uint32_t state_;
 };

@@ -18,29 +18,9 @@ namespace {
 // Right halves of the rocket, first letter on the centre column; the left half
 // is the mirror image. Rows start at the nose.
 const std::vector<std::string_view> rocket_body = {
-    "W",         // nose: the gun point
-    "WS",
-    "WS",
-    "WLD",
-    "WLD",
-    "WLSD",
-    "GGSD",
-    "gGSD",
-    "GGSD",
-    "WLSD",
-    "WLSD",
-    "TTTD",
-    "WLSD",
-    "WLSDF",
-    "WLSDF",
-    "WLSDFF",
-    "WLSDfF",
-    "WLSDfFF",
-    "WLSDffF",
-    "WLSDffFF",
-    "TTTDfffF",
-    "NNN..ffF",
-    "NN.....F",
+    "W",  // nose: the gun point
+    "WS",   "WS",    "WLD",   "WLD",    "WLSD",   "GGSD",    "gGSD",    "GGSD",     "WLSD",     "WLSD",     "TTTD",
+    "WLSD", "WLSDF", "WLSDF", "WLSDFF", "WLSDfF", "WLSDfFF", "WLSDffF", "WLSDffFF", "TTTDfffF", "NNN..ffF", "NN.....F",
 };
 
 // Two flames that alternate while the rocket thrusts: a long narrow tongue and
@@ -49,17 +29,31 @@ const std::vector<std::string_view> long_flame = {"YYO", "YOR", "YO", "OR", "R",
 const std::vector<std::string_view> short_flame = {"YOOR", "YORr", "OR", "R"};
 
 Palette rocket_palette(Player player) {
-  Palette p = {{'Y', qRgb(255, 255, 190)}, {'O', qRgb(255, 170, 40)},
-               {'R', qRgb(235, 70, 20)},   {'r', qRgb(150, 30, 10)},
+  Palette p = {{'Y', qRgb(255, 255, 190)},
+               {'O', qRgb(255, 170, 40)},
+               {'R', qRgb(235, 70, 20)},
+               {'r', qRgb(150, 30, 10)},
                {'N', qRgb(170, 176, 192)}};
   if (player == Player::One) {
-    p.insert({{'W', qRgb(255, 255, 255)}, {'L', qRgb(205, 235, 255)}, {'S', qRgb(120, 190, 235)},
-              {'D', qRgb(50, 100, 170)},  {'G', qRgb(40, 230, 255)},  {'g', qRgb(220, 255, 255)},
-              {'T', qRgb(255, 60, 80)},   {'F', qRgb(0, 200, 240)},   {'f', qRgb(0, 120, 190)}});
+    p.insert({{'W', qRgb(255, 255, 255)},
+              {'L', qRgb(205, 235, 255)},
+              {'S', qRgb(120, 190, 235)},
+              {'D', qRgb(50, 100, 170)},
+              {'G', qRgb(40, 230, 255)},
+              {'g', qRgb(220, 255, 255)},
+              {'T', qRgb(255, 60, 80)},
+              {'F', qRgb(0, 200, 240)},
+              {'f', qRgb(0, 120, 190)}});
   } else {
-    p.insert({{'W', qRgb(255, 250, 200)}, {'L', qRgb(255, 220, 90)}, {'S', qRgb(240, 160, 40)},
-              {'D', qRgb(170, 80, 20)},   {'G', qRgb(90, 255, 160)}, {'g', qRgb(230, 255, 230)},
-              {'T', qRgb(60, 110, 255)},  {'F', qRgb(255, 120, 30)}, {'f', qRgb(190, 60, 10)}});
+    p.insert({{'W', qRgb(255, 250, 200)},
+              {'L', qRgb(255, 220, 90)},
+              {'S', qRgb(240, 160, 40)},
+              {'D', qRgb(170, 80, 20)},
+              {'G', qRgb(90, 255, 160)},
+              {'g', qRgb(230, 255, 230)},
+              {'T', qRgb(60, 110, 255)},
+              {'F', qRgb(255, 120, 30)},
+              {'f', qRgb(190, 60, 10)}});
   }
   return p;
 }
@@ -121,13 +115,14 @@ void draw_saucer(QPainter& p, int frame) {
 // Colour of burning gas by heat, from embers to white-hot. Player 1's rocket
 // burns blue-white, player 2's orange, so each player knows whose rocket went.
 QRgb heat_colour(Player player, double heat) {
-  struct Stop { double at; QRgb colour; };
-  static const Stop blue[] = {{0.0, qRgb(0, 0, 0)},        {0.12, qRgb(30, 10, 70)},
-                              {0.35, qRgb(40, 60, 220)},   {0.6, qRgb(40, 190, 255)},
-                              {0.82, qRgb(190, 245, 255)}, {1.0, qRgb(255, 255, 255)}};
-  static const Stop fire[] = {{0.0, qRgb(0, 0, 0)},        {0.12, qRgb(80, 10, 4)},
-                              {0.35, qRgb(210, 40, 10)},   {0.6, qRgb(255, 140, 20)},
-                              {0.82, qRgb(255, 235, 110)}, {1.0, qRgb(255, 255, 240)}};
+  struct Stop {
+    double at;
+    QRgb colour;
+  };
+  static const Stop blue[] = {{0.0, qRgb(0, 0, 0)},      {0.12, qRgb(30, 10, 70)},    {0.35, qRgb(40, 60, 220)},
+                              {0.6, qRgb(40, 190, 255)}, {0.82, qRgb(190, 245, 255)}, {1.0, qRgb(255, 255, 255)}};
+  static const Stop fire[] = {{0.0, qRgb(0, 0, 0)},      {0.12, qRgb(80, 10, 4)},     {0.35, qRgb(210, 40, 10)},
+                              {0.6, qRgb(255, 140, 20)}, {0.82, qRgb(255, 235, 110)}, {1.0, qRgb(255, 255, 240)}};
   const Stop* stops = player == Player::One ? blue : fire;
   heat = std::clamp(heat, 0.0, 1.0);
   for (int i = 1; i < 6; ++i)

@@ -261,9 +261,12 @@ int main(int argc, char** argv) {
     const char* name;
     Wave (*make)();
   } sounds[] = {
-      {"RocketRotate.wav", make_rotate},          {"RocketThrust.wav", make_thrust},
-      {"Explosion.wav", make_explosion},          {"RocketShooting.wav", make_rocket_shooting},
-      {"SaucersShooting.wav", make_saucers_shooting}, {"hum.wav", make_hum},
+      {"RocketRotate.wav", make_rotate},
+      {"RocketThrust.wav", make_thrust},
+      {"Explosion.wav", make_explosion},
+      {"RocketShooting.wav", make_rocket_shooting},
+      {"SaucersShooting.wav", make_saucers_shooting},
+      {"hum.wav", make_hum},
   };
   for (const auto& sound : sounds) {
     const std::string path = folder + "/" + sound.name;

@@ -7,8 +7,8 @@
 namespace orbivar {
 
 TAnimation::TAnimation(const std::string& Background_File_Name_, std::uint16_t Playfield_Top_,
-                       std::uint16_t Playfield_Left_, std::uint16_t Playfield_Width_,
-                       std::uint16_t Playfield_Height_, Engine_Services services)
+                       std::uint16_t Playfield_Left_, std::uint16_t Playfield_Width_, std::uint16_t Playfield_Height_,
+                       Engine_Services services)
     : services_(std::move(services)) {
   Random.seed(static_cast<std::uint64_t>(services_.clock.now_ms()) * 0x9E3779B97F4A7C15ull + 1);
   Closing_Down = 0;
@@ -152,8 +152,7 @@ void TAnimation::Set_Bullet_Kind(std::uint16_t type, std::uint8_t kind) {
   if (Valid_Type(type)) Sprite_Types[type].Bullet_Kind = kind;
 }
 
-void TAnimation::Set_Sprite_Commands(std::uint16_t type, std::uint8_t fire, std::uint8_t rotate,
-                                     std::uint8_t thrust) {
+void TAnimation::Set_Sprite_Commands(std::uint16_t type, std::uint8_t fire, std::uint8_t rotate, std::uint8_t thrust) {
   for (int s = 1; s <= Sprites_On_Screen_Count; ++s) {
     TSprite_On_Screen_Record& sprite = Sprites_On_Screen[s];
     if (sprite.Sprite_Type != type) continue;
@@ -207,15 +206,14 @@ void TAnimation::Add_Sprite_To_Screen(std::uint16_t Sprite_Type, std::int8_t Fra
     return;
   }
   if (Sprite_Type == 0) {
-    Show_Message(Message_Kind::Error,
-                 "Add_Sprite_To_Screen - Error: The sprite number passed to the function is 0.");
+    Show_Message(Message_Kind::Error, "Add_Sprite_To_Screen - Error: The sprite number passed to the function is 0.");
     return;
   }
   if (Sprite_Type > Sprite_Type_Count) {
-    Show_Message(Message_Kind::Error,
-                 "Add_Sprite_To_Screen - Error: The sprite number passed to the function is (" +
-                     std::to_string(Sprite_Type) + ") is greater than the number of sprite types defined (" +
-                     std::to_string(Sprite_Type_Count) + ").");
+    Show_Message(Message_Kind::Error, "Add_Sprite_To_Screen - Error: The sprite number passed to the function is (" +
+                                          std::to_string(Sprite_Type) +
+                                          ") is greater than the number of sprite types defined (" +
+                                          std::to_string(Sprite_Type_Count) + ").");
     return;
   }
   const std::uint16_t s = static_cast<std::uint16_t>(Sprites_On_Screen_Count + 1);
@@ -353,8 +351,6 @@ std::uint32_t TAnimation::Get_Sprite_Last_Frame_Increment_Change_Tick(std::uint1
   return sprite ? sprite->Last_Frame_Increment_Change_Tick : 0;
 }
 
-bool TAnimation::Key_Is_Down(std::int32_t key_code) const {
-  return key_code > 0 && services_.keys.is_down(key_code);
-}
+bool TAnimation::Key_Is_Down(std::int32_t key_code) const { return key_code > 0 && services_.keys.is_down(key_code); }
 
 }  // namespace orbivar

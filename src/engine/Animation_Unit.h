@@ -62,7 +62,7 @@ enum : std::uint8_t {
 
 // How a sprite on screen moves (Control_Mode).
 enum : std::uint8_t {
-  Control_Automatic = 0,        // by its step, or by the saucer group
+  Control_Automatic = 0,          // by its step, or by the saucer group
   Control_Rotate_And_Thrust = 2,  // the players' rockets
 };
 
@@ -115,8 +115,8 @@ struct TSprite_Types_Record {
   Bitmap Mask_Strip;
   std::string Motion_Sound_File, Rotate_Sound_File, Thrust_Sound_File, Destroyed_Sound_File, Appear_Sound_File;
   std::uint8_t Loop_Rotate_Sound = 0, Loop_Thrust_Sound = 0, Loop_Motion_Sound = 0;
-  std::uint8_t Motion_Sound_Playing = 0, Rotate_Sound_Playing = 0, Thrust_Sound_Playing = 0,
-               Appear_Sound_Playing = 0, Destroyed_Sound_Playing = 0;
+  std::uint8_t Motion_Sound_Playing = 0, Rotate_Sound_Playing = 0, Thrust_Sound_Playing = 0, Appear_Sound_Playing = 0,
+               Destroyed_Sound_Playing = 0;
   Sound_Device::Voice Motion_Sound_Buffer = 0, Rotate_Sound_Buffer = 0, Thrust_Sound_Buffer = 0,
                       Appear_Sound_Buffer = 0, Destroyed_Sound_Buffer = 0;
   std::uint8_t Rotatable = 0;
@@ -237,26 +237,25 @@ class TAnimation {
       std::uint16_t Normal_Last_Frame, std::uint16_t Thrust_First_Frame, std::uint16_t Thrust_Last_Frame,
       std::uint8_t Draw_Layer, std::uint8_t Animation_Mode, std::uint16_t Millisec_Between_Frames,
       std::uint16_t Collision_Points, std::uint16_t Hit_Points, std::uint16_t Gun_Reload_Millisec,
-      const std::string& Image_File_Name, const std::string& Motion_Sound_File,
-      const std::string& Rotate_Sound_File, const std::string& Thrust_Sound_File,
-      const std::string& Destroyed_Sound_File, const std::string& Appear_Sound_File,
-      std::uint8_t Loop_Rotate_Sound, std::uint8_t Loop_Thrust_Sound, std::uint8_t Loop_Motion_Sound,
-      std::uint8_t Rotatable, std::uint16_t Turn_Rate, std::int16_t Gun_Point_X, std::int16_t Gun_Point_Y,
-      std::uint16_t Thrust_Power, std::uint16_t Max_Speed, std::uint8_t Random_Speed_Mode,
+      const std::string& Image_File_Name, const std::string& Motion_Sound_File, const std::string& Rotate_Sound_File,
+      const std::string& Thrust_Sound_File, const std::string& Destroyed_Sound_File,
+      const std::string& Appear_Sound_File, std::uint8_t Loop_Rotate_Sound, std::uint8_t Loop_Thrust_Sound,
+      std::uint8_t Loop_Motion_Sound, std::uint8_t Rotatable, std::uint16_t Turn_Rate, std::int16_t Gun_Point_X,
+      std::int16_t Gun_Point_Y, std::uint16_t Thrust_Power, std::uint16_t Max_Speed, std::uint8_t Random_Speed_Mode,
       std::uint16_t Max_Bullets_On_Screen, std::uint8_t Bullet_Kind, std::uint8_t Group_Random_Direction,
       std::uint16_t Change_Direction_Increment, std::uint16_t Intentional_Bullet_Error_Degrees,
       std::uint32_t Lifetime_Millisec, std::uint32_t Frame_Increment_Change_Every_Millisec,
       std::uint32_t Frame_Delay_Change_Every_Millisec, std::uint8_t Frame_Variation_Mode);
   void Generate_Rotated_Sprites(Rotation_Progress* progress);
   static void Rotate_Bitmap(const Bitmap& Source, Bitmap& Destination, double Angle_Degrees, int Left, int Top,
-                            int Right, int Bottom, Pixel Background_Colour, int Source_Offset_X,
-                            int Source_Offset_Y, std::uint8_t Resize_Destination);
+                            int Right, int Bottom, Pixel Background_Colour, int Source_Offset_X, int Source_Offset_Y,
+                            std::uint8_t Resize_Destination);
 
   // ---- Sprites on screen ------------------------------------------------------
-  void Add_Sprite_To_Screen(std::uint16_t Sprite_Type, std::int8_t Frame_Increment, double X, double Y,
-                            double Step_X, double Step_Y, std::uint8_t Player_Controlled,
-                            std::uint8_t Edge_Behaviour, std::uint8_t Motion_Pattern, std::uint8_t Control_Mode,
-                            double Angle, std::uint16_t Owner_Slot);
+  void Add_Sprite_To_Screen(std::uint16_t Sprite_Type, std::int8_t Frame_Increment, double X, double Y, double Step_X,
+                            double Step_Y, std::uint8_t Player_Controlled, std::uint8_t Edge_Behaviour,
+                            std::uint8_t Motion_Pattern, std::uint8_t Control_Mode, double Angle,
+                            std::uint16_t Owner_Slot);
   void Remove_Sprite_From_Screen(std::uint16_t Slot, std::uint8_t Play_Destroyed_Sound);
   void Remove_All_Sprites_From_Screen();
   void Remove_Sprites_Of_Class(std::uint8_t Sprite_Class);

@@ -99,8 +99,8 @@ __attribute__((target("avx2"))) void mask_or_row_avx2(Pixel* d, const Pixel* m, 
   }
   for (; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
 }
-__attribute__((target("avx2"))) void mask_or_rows_avx2(Pixel* d, std::size_t d_stride, const Pixel* m,
-                                                      const Pixel* s, std::size_t s_stride, int rows, int n) {
+__attribute__((target("avx2"))) void mask_or_rows_avx2(Pixel* d, std::size_t d_stride, const Pixel* m, const Pixel* s,
+                                                       std::size_t s_stride, int rows, int n) {
   for (int r = 0; r < rows; ++r, d += d_stride, m += s_stride, s += s_stride) mask_or_row_avx2(d, m, s, n);
 }
 // Asked during static initialisation, so the feature table is filled first.
@@ -262,7 +262,8 @@ bool read_plain_24_bit(QIODevice& device, int width, int height, int target_widt
   const int rows_per_chunk = static_cast<int>(std::max<std::size_t>(1, Chunk_Bytes / stride));
   std::vector<unsigned char> chunk(stride * static_cast<std::size_t>(std::min(rows_per_chunk, height)));
   std::vector<std::size_t> column_byte(static_cast<std::size_t>(target_width));
-  for (int x = 0; x < target_width; ++x) column_byte[x] = 3 * static_cast<std::size_t>(stretch_index(x, target_width, width));
+  for (int x = 0; x < target_width; ++x)
+    column_byte[x] = 3 * static_cast<std::size_t>(stretch_index(x, target_width, width));
   if (!device.seek(Plain_Pixel_Offset)) return false;
   pixels.resize(static_cast<std::size_t>(target_width) * target_height);
   // The file holds the bottom row first, so the target is filled bottom up.
@@ -342,23 +343,23 @@ void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect,
   }
 }
 
-void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect,
-                             int first_row, int end_row) {
+void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect, int first_row,
+                             int end_row) {
   if (image.width() != mask.width() || image.height() != mask.height()) return;
-  const bool same_size =
-      target_rect.width() == source_rect.width() && target_rect.height() == source_rect.height();
+  const bool same_size = target_rect.width() == source_rect.width() && target_rect.height() == source_rect.height();
   if (same_size && target_rect.width() > 0 && target_rect.height() > 0 && !empty() && !image.empty()) {
     Same_Size_Run run;
     if (!same_size_run(*this, target_rect, image, source_rect, first_row, end_row, run)) return;
-    const std::size_t at = static_cast<std::size_t>(run.y_begin + run.shift_y) * image.width() + run.x_begin + run.shift_x;
+    const std::size_t at =
+        static_cast<std::size_t>(run.y_begin + run.shift_y) * image.width() + run.x_begin + run.shift_x;
     mask_or_rows(row(run.y_begin) + run.x_begin, static_cast<std::size_t>(width_), mask.data() + at, image.data() + at,
                  static_cast<std::size_t>(image.width()), run.y_end - run.y_begin, run.x_end - run.x_begin);
     return;
   }
   copy_rows(
       *this, target_rect, image, source_rect,
-      [&mask](Pixel* d, const Pixel* s, int sy, int sx, int n) { mask_or_row(d, mask.row(sy) + sx, s, n); },
-      first_row, end_row);
+      [&mask](Pixel* d, const Pixel* s, int sy, int sx, int n) { mask_or_row(d, mask.row(sy) + sx, s, n); }, first_row,
+      end_row);
 }
 
 void Bitmap::make_mask() {
@@ -430,7 +431,10 @@ void Bitmap::flood_fill_bounded(int x, int y, Pixel fill_colour, Pixel border, F
     int lo = work.row_start[row_y], hi = end;
     while (lo < hi) {
       const int mid = (lo + hi) / 2;
-      if (work.runs[mid].right < run.left) lo = mid + 1; else hi = mid;
+      if (work.runs[mid].right < run.left)
+        lo = mid + 1;
+      else
+        hi = mid;
     }
     for (int i = lo; i < end && work.runs[i].left <= run.right; ++i)
       if (!work.reached[i]) {
@@ -535,7 +539,9 @@ bool Bitmap::load_memory(const unsigned char* data, std::size_t size, std::strin
   return load_device(buffer, data, size, size, reason, -1, -1);
 }
 
-bool Bitmap::load_file(const std::string& path, std::string& reason) { return load_file_stretched(path, -1, -1, reason); }
+bool Bitmap::load_file(const std::string& path, std::string& reason) {
+  return load_file_stretched(path, -1, -1, reason);
+}
 
 bool Bitmap::load_file_stretched(const std::string& path, int width, int height, std::string& reason) {
   QFile file(QString::fromStdString(path));

@@ -86,8 +86,8 @@ class Bitmap {
   // rectangles, fused into one pass: how a sprite is laid over the picture.
   // `image` and `mask` must have the same size. Only target rows in
   // [first_row, end_row) are painted, so a picture can be composed in bands.
-  void mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect,
-                       int first_row = 0, int end_row = std::numeric_limits<int>::max());
+  void mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect, int first_row = 0,
+                       int end_row = std::numeric_limits<int>::max());
 
   // The mask of a picture: white where it is black (transparent), black elsewhere.
   void make_mask();

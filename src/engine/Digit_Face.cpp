@@ -13,8 +13,10 @@ namespace {
 enum : std::uint8_t { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64 };
 
 constexpr std::uint8_t Digit_Segments[10] = {
-    A | B | C | D | E | F, B | C,         A | B | G | E | D, A | B | G | C | D, F | G | B | C,
-    A | F | G | C | D,     A | F | G | E | D | C, A | B | C, A | B | C | D | E | F | G, A | B | C | D | F | G,
+    A | B | C | D | E | F, B | C,         A | B | G | E | D,
+    A | B | G | C | D,     F | G | B | C, A | F | G | C | D,
+    A | F | G | E | D | C, A | B | C,     A | B | C | D | E | F | G,
+    A | B | C | D | F | G,
 };
 
 struct Metrics {
@@ -37,13 +39,13 @@ void draw_glyph(Bitmap& target, std::uint8_t segments, int x, int y, const Metri
   const int w = m.glyph_width, h = m.height, t = m.thickness;
   const int mid = (h - t) / 2;
   const Rect parts[7] = {
-      {x, y, x + w, y + t},                  // a
-      {x + w - t, y, x + w, y + mid + t},    // b
-      {x + w - t, y + mid, x + w, y + h},    // c
-      {x, y + h - t, x + w, y + h},          // d
-      {x, y + mid, x + t, y + h},            // e
-      {x, y, x + t, y + mid + t},            // f
-      {x, y + mid, x + w, y + mid + t},      // g
+      {x, y, x + w, y + t},                // a
+      {x + w - t, y, x + w, y + mid + t},  // b
+      {x + w - t, y + mid, x + w, y + h},  // c
+      {x, y + h - t, x + w, y + h},        // d
+      {x, y + mid, x + t, y + h},          // e
+      {x, y, x + t, y + mid + t},          // f
+      {x, y + mid, x + w, y + mid + t},    // g
   };
   for (int i = 0; i < 7; ++i)
     if (segments & (1u << i)) target.fill_rect(parts[i], colour);

@@ -27,8 +27,7 @@ bool truncated(double v, int& out) {
 
 bool sprite_target(const TSprite_On_Screen_Record& sprite, const TSprite_Types_Record& type, Rect& target) {
   return truncated(sprite.X, target.left) && truncated(sprite.Y, target.top) &&
-         truncated(type.Frame_Width + sprite.X, target.right) &&
-         truncated(type.Frame_Height + sprite.Y, target.bottom);
+         truncated(type.Frame_Width + sprite.X, target.right) && truncated(type.Frame_Height + sprite.Y, target.bottom);
 }
 
 // One sprite's picture as it is laid on the frame.
@@ -125,8 +124,8 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
                           White);
   Draw_Text_Right_Aligned(Back_Buffer_Bitmap, std::to_string(saucer_side), right, h * 55 / 100, Digit_Font_Name, size,
                           White);
-  Draw_Text_Right_Aligned(Back_Buffer_Bitmap, (Seconds < 10 ? "0" : "") + std::to_string(Seconds), right,
-                          h * 80 / 100, Digit_Font_Name, size, White);
+  Draw_Text_Right_Aligned(Back_Buffer_Bitmap, (Seconds < 10 ? "0" : "") + std::to_string(Seconds), right, h * 80 / 100,
+                          Digit_Font_Name, size, White);
   Drawn_Digits = {rocket_side, saucer_side, Seconds};
 
   if (Flash_Active == 1) {
@@ -144,9 +143,9 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
 void TAnimation::Initialise_and_Load_Background_Bitmap() {
   std::string reason;
   // The picture is stretched over the playfield as it loads.
-  const bool loaded = file_exists(Background_File_Name) &&
-                      Background_Bitmap.load_file_stretched(Background_File_Name, Playfield_Width,
-                                                            Playfield_Height, reason);
+  const bool loaded =
+      file_exists(Background_File_Name) &&
+      Background_Bitmap.load_file_stretched(Background_File_Name, Playfield_Width, Playfield_Height, reason);
   if (!loaded) {
     Show_Message(Message_Kind::Error,
                  "Initialise_and_Load_Background_Bitmap - Error: The background image \"" + Background_File_Name +

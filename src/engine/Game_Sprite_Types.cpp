@@ -170,9 +170,7 @@ constexpr Type_Row Rows[] = {
      .lifetime = 750},
 };
 
-std::string data_file(const Data_Files& files, const char* name) {
-  return *name ? files.resolve(name) : std::string();
-}
+std::string data_file(const Data_Files& files, const char* name) { return *name ? files.resolve(name) : std::string(); }
 
 }  // namespace
 
@@ -185,9 +183,9 @@ Sprite_Type_Numbers Define_Game_Sprite_Types(TAnimation& engine, const Data_File
         r.draw_layer, r.animation_mode, r.millisec_between_frames, r.collision_points, r.hit_points, r.gun_reload,
         data_file(files, r.picture), data_file(files, r.motion_sound), data_file(files, r.rotate_sound),
         data_file(files, r.thrust_sound), data_file(files, r.destroyed_sound), std::string(), r.loop_rotate,
-        r.loop_thrust, r.loop_motion, r.rotatable, r.turn_rate, 0, 0, r.thrust_power, r.max_speed,
-        r.random_speed_mode, r.max_bullets, r.bullet_kind, r.group_random_direction, r.change_direction_increment, 0,
-        r.lifetime, r.frame_increment_change, r.frame_delay_change, r.frame_variation_mode);
+        r.loop_thrust, r.loop_motion, r.rotatable, r.turn_rate, 0, 0, r.thrust_power, r.max_speed, r.random_speed_mode,
+        r.max_bullets, r.bullet_kind, r.group_random_direction, r.change_direction_increment, 0, r.lifetime,
+        r.frame_increment_change, r.frame_delay_change, r.frame_variation_mode);
   }
   Sprite_Type_Numbers t;
   t.Player_1_Ship_Type = numbers[0];

@@ -17,27 +17,72 @@ struct Key_Name {
 // Names of keys that are not simply their own character. The keypad digits and
 // the function keys are numbered and built in Key_Code_To_Name.
 constexpr Key_Name Fixed_Names[] = {
-    {1, "Left mouse button"}, {2, "Right mouse button"}, {3, "Control+Break"}, {4, "Middle mouse button"},
-    {8, "Backspace"}, {9, "Tab"}, {12, "Clear"}, {13, "Enter"}, {16, "Shift"}, {17, "Ctrl"}, {18, "Alt"},
-    {19, "Pause"}, {20, "Caps Lock"}, {27, "Esc"}, {32, "Space bar"}, {33, "Page Up"}, {34, "Page Down"},
-    {35, "End"}, {36, "Home"}, {37, "Left Arrow"}, {38, "Up Arrow"}, {39, "Right Arrow"}, {40, "Down Arrow"},
-    {41, "Select"}, {42, "Print (keyboard-specific)"}, {43, "Execute"}, {44, "Print Screen"}, {45, "Insert"},
-    {46, "Delete"}, {47, "Help"}, {91, "Left Windows"}, {92, "Right Windows"}, {93, "Applications"},
-    {106, "Multiply (numeric keypad)"}, {107, "Add (numeric keypad)"}, {108, "Separator (numeric keypad)"},
-    {109, "Subtract (numeric keypad)"}, {110, "Decimal (numeric keypad)"}, {111, "Divide (numeric keypad)"},
-    {144, "Num Lock"}, {145, "Scroll Lock"}, {160, "Left Shift"}, {161, "Right Shift"}, {162, "Left Ctrl"},
-    {163, "Right Ctrl"}, {164, "Left Alt"}, {165, "Right Alt"}, {229, "Process"}, {246, "Attn"}, {247, "CrSel"},
-    {248, "ExSel"}, {249, "Erase EOF"}, {250, "Play"}, {251, "Zoom"}, {252, "Reserved for future use"},
-    {253, "PA1"}, {254, "Clear"},
+    {1, "Left mouse button"},
+    {2, "Right mouse button"},
+    {3, "Control+Break"},
+    {4, "Middle mouse button"},
+    {8, "Backspace"},
+    {9, "Tab"},
+    {12, "Clear"},
+    {13, "Enter"},
+    {16, "Shift"},
+    {17, "Ctrl"},
+    {18, "Alt"},
+    {19, "Pause"},
+    {20, "Caps Lock"},
+    {27, "Esc"},
+    {32, "Space bar"},
+    {33, "Page Up"},
+    {34, "Page Down"},
+    {35, "End"},
+    {36, "Home"},
+    {37, "Left Arrow"},
+    {38, "Up Arrow"},
+    {39, "Right Arrow"},
+    {40, "Down Arrow"},
+    {41, "Select"},
+    {42, "Print (keyboard-specific)"},
+    {43, "Execute"},
+    {44, "Print Screen"},
+    {45, "Insert"},
+    {46, "Delete"},
+    {47, "Help"},
+    {91, "Left Windows"},
+    {92, "Right Windows"},
+    {93, "Applications"},
+    {106, "Multiply (numeric keypad)"},
+    {107, "Add (numeric keypad)"},
+    {108, "Separator (numeric keypad)"},
+    {109, "Subtract (numeric keypad)"},
+    {110, "Decimal (numeric keypad)"},
+    {111, "Divide (numeric keypad)"},
+    {144, "Num Lock"},
+    {145, "Scroll Lock"},
+    {160, "Left Shift"},
+    {161, "Right Shift"},
+    {162, "Left Ctrl"},
+    {163, "Right Ctrl"},
+    {164, "Left Alt"},
+    {165, "Right Alt"},
+    {229, "Process"},
+    {246, "Attn"},
+    {247, "CrSel"},
+    {248, "ExSel"},
+    {249, "Erase EOF"},
+    {250, "Play"},
+    {251, "Zoom"},
+    {252, "Reserved for future use"},
+    {253, "PA1"},
+    {254, "Clear"},
 };
 
 // The character a code of one byte stands for in the Windows Western code page,
 // as UTF-8 so that labels and message boxes show it rather than a broken byte.
 std::string character_of(std::int32_t code) {
-  static constexpr char16_t High_Controls[32] = {
-      0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+  static constexpr char16_t High_Controls[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                                 0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
   const char32_t c = code >= 128 && code < 160 ? High_Controls[code - 128] : static_cast<char32_t>(code);
   std::string out;
   if (c < 0x80) {
@@ -77,8 +122,7 @@ void TAnimation::Update_A_Control_For_A_Sprite(std::uint16_t type, std::uint8_t 
     return;
   }
   const std::string name = Key_Code_To_Name(key_code);
-  if (control_index < Sprite_Types[type].Control_Keys.size())
-    Sprite_Types[type].Control_Keys[control_index] = key_code;
+  if (control_index < Sprite_Types[type].Control_Keys.size()) Sprite_Types[type].Control_Keys[control_index] = key_code;
   if (check_for_duplicates == 1) {
     int uses = 0;
     for (int t = 1; t <= Sprite_Type_Count; ++t)

@@ -169,7 +169,8 @@ void Playfield_Picture::scale_rect(QImage& target, const QRect& rect, const QRec
       std::memcpy(out, previous, bytes);
     } else {
       const auto* in = reinterpret_cast<const Pixel*>(image.constScanLine(source_row));
-      if (whole_width) widen_row(out, in);
+      if (whole_width)
+        widen_row(out, in);
       else
         for (int x = 0; x < width; ++x) out[x] = in[columns[x]];
     }

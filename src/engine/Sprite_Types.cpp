@@ -125,18 +125,17 @@ bool rotatable_shape_acceptable(TAnimation& engine, const TSprite_Types_Record& 
   const std::string prefix = "Define_New_Sprite_Type - Error: The \"" + type.Sprite_Type_Name + "\" sprite ";
   if (type.Number_Of_Frames > Max_Rotated_Frames) {
     engine.Show_Message(Message_Kind::Error, prefix + "is rotatable and has " + std::to_string(type.Number_Of_Frames) +
-                                          " frames; a rotatable sprite may have at most " +
-                                          std::to_string(Max_Rotated_Frames) + " frames.");
+                                                 " frames; a rotatable sprite may have at most " +
+                                                 std::to_string(Max_Rotated_Frames) + " frames.");
     return false;
   }
   if (type.Frame_Width < 0 || type.Frame_Height < 0 || type.Frame_Width > Max_Rotatable_Frame_Side ||
       type.Frame_Height > Max_Rotatable_Frame_Side) {
-    engine.Show_Message(Message_Kind::Error, prefix + "is rotatable and its frames of " +
-                                          std::to_string(type.Frame_Width) + " x " +
-                                          std::to_string(type.Frame_Height) +
-                                          " pixels cannot be rotated; the largest is " +
-                                          std::to_string(Max_Rotatable_Frame_Side) + " x " +
-                                          std::to_string(Max_Rotatable_Frame_Side) + " pixels.");
+    engine.Show_Message(Message_Kind::Error,
+                        prefix + "is rotatable and its frames of " + std::to_string(type.Frame_Width) + " x " +
+                            std::to_string(type.Frame_Height) + " pixels cannot be rotated; the largest is " +
+                            std::to_string(Max_Rotatable_Frame_Side) + " x " +
+                            std::to_string(Max_Rotatable_Frame_Side) + " pixels.");
     return false;
   }
   return true;
@@ -151,10 +150,10 @@ std::uint16_t TAnimation::Define_New_Sprite_Type(
     std::uint8_t Draw_Layer, std::uint8_t Animation_Mode, std::uint16_t Millisec_Between_Frames,
     std::uint16_t Collision_Points, std::uint16_t Hit_Points, std::uint16_t Gun_Reload_Millisec,
     const std::string& Image_File_Name, const std::string& Motion_Sound_File, const std::string& Rotate_Sound_File,
-    const std::string& Thrust_Sound_File, const std::string& Destroyed_Sound_File,
-    const std::string& Appear_Sound_File, std::uint8_t Loop_Rotate_Sound, std::uint8_t Loop_Thrust_Sound,
-    std::uint8_t Loop_Motion_Sound, std::uint8_t Rotatable, std::uint16_t Turn_Rate, std::int16_t Gun_Point_X,
-    std::int16_t Gun_Point_Y, std::uint16_t Thrust_Power, std::uint16_t Max_Speed, std::uint8_t Random_Speed_Mode,
+    const std::string& Thrust_Sound_File, const std::string& Destroyed_Sound_File, const std::string& Appear_Sound_File,
+    std::uint8_t Loop_Rotate_Sound, std::uint8_t Loop_Thrust_Sound, std::uint8_t Loop_Motion_Sound,
+    std::uint8_t Rotatable, std::uint16_t Turn_Rate, std::int16_t Gun_Point_X, std::int16_t Gun_Point_Y,
+    std::uint16_t Thrust_Power, std::uint16_t Max_Speed, std::uint8_t Random_Speed_Mode,
     std::uint16_t Max_Bullets_On_Screen, std::uint8_t Bullet_Kind, std::uint8_t Group_Random_Direction,
     std::uint16_t Change_Direction_Increment, std::uint16_t Intentional_Bullet_Error_Degrees,
     std::uint32_t Lifetime_Millisec, std::uint32_t Frame_Increment_Change_Every_Millisec,
@@ -194,10 +193,9 @@ std::uint16_t TAnimation::Define_New_Sprite_Type(
     release_pictures(type);
     return 0;
   }
-  type.Collision_Radius =
-      Collision_Radius >= 0.1 ? Collision_Radius
-                              : std::sqrt(double(type.Frame_Width / 2) * (type.Frame_Width / 2) +
-                                          double(type.Frame_Height / 2) * (type.Frame_Height / 2));
+  type.Collision_Radius = Collision_Radius >= 0.1 ? Collision_Radius
+                                                  : std::sqrt(double(type.Frame_Width / 2) * (type.Frame_Width / 2) +
+                                                              double(type.Frame_Height / 2) * (type.Frame_Height / 2));
   clamp_range(Normal_First_Frame, Normal_Last_Frame, type.Number_Of_Frames, type.Normal_First_Frame,
               type.Normal_Last_Frame);
   clamp_range(Thrust_First_Frame, Thrust_Last_Frame, type.Number_Of_Frames, type.Thrust_First_Frame,
@@ -315,8 +313,8 @@ void TAnimation::Generate_Rotated_Sprites(Rotation_Progress* progress) {
 }
 
 void TAnimation::Rotate_Bitmap(const Bitmap& Source, Bitmap& Destination, double Angle_Degrees, int Left, int Top,
-                               int Right, int Bottom, Pixel Background_Colour, int Source_Offset_X,
-                               int Source_Offset_Y, std::uint8_t Resize_Destination) {
+                               int Right, int Bottom, Pixel Background_Colour, int Source_Offset_X, int Source_Offset_Y,
+                               std::uint8_t Resize_Destination) {
   if (Source.width() < Left || Source.height() < Top) return;
   Right = std::min(Right, Source.width());
   Bottom = std::min(Bottom, Source.height());
@@ -328,7 +326,8 @@ void TAnimation::Rotate_Bitmap(const Bitmap& Source, Bitmap& Destination, double
   walk_turn(Left, Top, Right, Bottom, width, height, Angle_Degrees, [&](int x, int y, int sx, int sy) {
     const bool inside = Left <= sx && sx <= width && Top <= sy && sy <= height;
     Destination.set_pixel(
-        x, y, inside ? Source.pixel_or(sx - Source_Offset_X, sy - Source_Offset_Y, Background_Colour) : Background_Colour);
+        x, y,
+        inside ? Source.pixel_or(sx - Source_Offset_X, sy - Source_Offset_Y, Background_Colour) : Background_Colour);
   });
 }
 

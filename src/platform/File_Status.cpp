@@ -2,11 +2,11 @@
 // another process, of either kind (fcntl record locks or flock).
 #include "platform/File_Status.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace orbivar {
 

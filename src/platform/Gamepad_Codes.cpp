@@ -5,10 +5,30 @@ namespace orbivar {
 
 namespace {
 constexpr const char* Button_Names[Gamepad_Button_Count] = {
-    "A", "B", "X", "Y", "right shoulder", "left shoulder", "left trigger", "right trigger",
-    "D-pad up", "D-pad down", "D-pad left", "D-pad right", "menu", "view", "left stick press",
-    "right stick press", "left stick up", "left stick down", "left stick right", "left stick left",
-    "right stick up", "right stick down", "right stick right", "right stick left",
+    "A",
+    "B",
+    "X",
+    "Y",
+    "right shoulder",
+    "left shoulder",
+    "left trigger",
+    "right trigger",
+    "D-pad up",
+    "D-pad down",
+    "D-pad left",
+    "D-pad right",
+    "menu",
+    "view",
+    "left stick press",
+    "right stick press",
+    "left stick up",
+    "left stick down",
+    "left stick right",
+    "left stick left",
+    "right stick up",
+    "right stick down",
+    "right stick right",
+    "right stick left",
 };
 }  // namespace
 

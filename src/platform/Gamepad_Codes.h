@@ -13,10 +13,30 @@ inline constexpr std::int32_t Gamepad_First_Code = 195;
 
 // Button order of the code table: index = code - 195.
 enum Gamepad_Button : int {
-  Pad_A, Pad_B, Pad_X, Pad_Y, Pad_Right_Shoulder, Pad_Left_Shoulder, Pad_Left_Trigger, Pad_Right_Trigger,
-  Pad_Dpad_Up, Pad_Dpad_Down, Pad_Dpad_Left, Pad_Dpad_Right, Pad_Menu, Pad_View, Pad_Left_Stick_Press,
-  Pad_Right_Stick_Press, Pad_Left_Stick_Up, Pad_Left_Stick_Down, Pad_Left_Stick_Right, Pad_Left_Stick_Left,
-  Pad_Right_Stick_Up, Pad_Right_Stick_Down, Pad_Right_Stick_Right, Pad_Right_Stick_Left,
+  Pad_A,
+  Pad_B,
+  Pad_X,
+  Pad_Y,
+  Pad_Right_Shoulder,
+  Pad_Left_Shoulder,
+  Pad_Left_Trigger,
+  Pad_Right_Trigger,
+  Pad_Dpad_Up,
+  Pad_Dpad_Down,
+  Pad_Dpad_Left,
+  Pad_Dpad_Right,
+  Pad_Menu,
+  Pad_View,
+  Pad_Left_Stick_Press,
+  Pad_Right_Stick_Press,
+  Pad_Left_Stick_Up,
+  Pad_Left_Stick_Down,
+  Pad_Left_Stick_Right,
+  Pad_Left_Stick_Left,
+  Pad_Right_Stick_Up,
+  Pad_Right_Stick_Down,
+  Pad_Right_Stick_Right,
+  Pad_Right_Stick_Left,
 };
 
 // pad: 1..4.

@@ -40,11 +40,11 @@ struct Axis_Button {
 };
 
 constexpr Axis_Button Axis_Buttons[] = {
-    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1, Pad_Left_Trigger},  {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, Pad_Right_Trigger},
-    {SDL_CONTROLLER_AXIS_LEFTY, -1, Pad_Left_Stick_Up},      {SDL_CONTROLLER_AXIS_LEFTY, 1, Pad_Left_Stick_Down},
-    {SDL_CONTROLLER_AXIS_LEFTX, 1, Pad_Left_Stick_Right},    {SDL_CONTROLLER_AXIS_LEFTX, -1, Pad_Left_Stick_Left},
-    {SDL_CONTROLLER_AXIS_RIGHTY, -1, Pad_Right_Stick_Up},    {SDL_CONTROLLER_AXIS_RIGHTY, 1, Pad_Right_Stick_Down},
-    {SDL_CONTROLLER_AXIS_RIGHTX, 1, Pad_Right_Stick_Right},  {SDL_CONTROLLER_AXIS_RIGHTX, -1, Pad_Right_Stick_Left},
+    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1, Pad_Left_Trigger}, {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, Pad_Right_Trigger},
+    {SDL_CONTROLLER_AXIS_LEFTY, -1, Pad_Left_Stick_Up},     {SDL_CONTROLLER_AXIS_LEFTY, 1, Pad_Left_Stick_Down},
+    {SDL_CONTROLLER_AXIS_LEFTX, 1, Pad_Left_Stick_Right},   {SDL_CONTROLLER_AXIS_LEFTX, -1, Pad_Left_Stick_Left},
+    {SDL_CONTROLLER_AXIS_RIGHTY, -1, Pad_Right_Stick_Up},   {SDL_CONTROLLER_AXIS_RIGHTY, 1, Pad_Right_Stick_Down},
+    {SDL_CONTROLLER_AXIS_RIGHTX, 1, Pad_Right_Stick_Right}, {SDL_CONTROLLER_AXIS_RIGHTX, -1, Pad_Right_Stick_Left},
 };
 
 }  // namespace

@@ -77,7 +77,8 @@ class Parser {
 
  private:
   std::string header(std::string_view line) {
-    return trim(line) == Input_Script_Header ? "" : "the first line must be \"" + std::string(Input_Script_Header) + "\"";
+    return trim(line) == Input_Script_Header ? ""
+                                             : "the first line must be \"" + std::string(Input_Script_Header) + "\"";
   }
 
   std::string body(std::string_view line) {
@@ -124,8 +125,7 @@ class Parser {
   std::string tick_line(const std::vector<std::string_view>& words) {
     const auto tick = parse_number<std::uint32_t>(words[0]);
     if (!tick || *tick == 0) return "a line must begin with a tick from 1 to 4294967295 or a kind of line";
-    if (*tick < last_tick_)
-      return "tick " + std::to_string(*tick) + " comes after tick " + std::to_string(last_tick_);
+    if (*tick < last_tick_) return "tick " + std::to_string(*tick) + " comes after tick " + std::to_string(last_tick_);
     if (words.size() < 2) return "tick " + std::to_string(*tick) + " says nothing (down, up or clock)";
     last_tick_ = *tick;
     const std::string_view kind = words[1];
@@ -216,7 +216,8 @@ std::string format_input_event(const Input_Event& event) {
     case Input_Kind::Down: return tick + " down " + std::to_string(event.value);
     case Input_Kind::Up: return tick + " up " + std::to_string(event.value);
     case Input_Kind::Clock: return tick + " clock " + std::to_string(event.value);
-    case Input_Kind::Window: return tick + " window " + std::to_string(event.value) + " " + std::to_string(event.height);
+    case Input_Kind::Window:
+      return tick + " window " + std::to_string(event.value) + " " + std::to_string(event.height);
   }
   return tick;
 }

@@ -21,7 +21,7 @@ enum class Input_Kind { Down, Up, Clock, Window };
 struct Input_Event {
   std::uint32_t tick = 0;
   Input_Kind kind = Input_Kind::Down;
-  std::int64_t value = 0;  // the key code, the clock's reading in milliseconds, or the window's width
+  std::int64_t value = 0;   // the key code, the clock's reading in milliseconds, or the window's width
   std::int32_t height = 0;  // the window's height
   bool operator==(const Input_Event&) const = default;
 };

@@ -9,7 +9,8 @@ bool Switch_Aliases::is_down(std::int32_t virtual_key) const {
   if (virtual_key <= 0) return false;
   for (const Alias& a : aliases_) {
     if (a.key != virtual_key) continue;
-    if ((mouse_gate_ && a.mouse_button > 0 && keys_.is_down(a.mouse_button)) || (a.pad_button > 0 && keys_.is_down(a.pad_button)))
+    if ((mouse_gate_ && a.mouse_button > 0 && keys_.is_down(a.mouse_button)) ||
+        (a.pad_button > 0 && keys_.is_down(a.pad_button)))
       return true;
   }
   return false;

@@ -32,8 +32,7 @@ struct Circle {
 Circle circle_of(const TAnimation& engine, int slot) {
   const TSprite_On_Screen_Record& sprite = engine.Sprites_On_Screen[slot];
   const TSprite_Types_Record& type = engine.Sprite_Types[sprite.Sprite_Type];
-  return {sprite.X + type.Frame_Width / 2, sprite.Y + type.Frame_Height / 2, type.Collision_Radius,
-          type.Sprite_Class};
+  return {sprite.X + type.Frame_Width / 2, sprite.Y + type.Frame_Height / 2, type.Collision_Radius, type.Sprite_Class};
 }
 
 // Strict: circles that only meet at one point do not touch. Pairs clearly

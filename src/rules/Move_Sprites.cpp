@@ -43,8 +43,8 @@ void rotate_rocket(TAnimation& engine, std::uint16_t slot) {
 // The speed limit holds the magnitude, and only while thrusting: a rocket that
 // coasts faster than a newly lowered limit keeps its speed.
 void limit_speed(TSprite_On_Screen_Record& sprite, double max_speed) {
-  sprite.Current_Speed = std::sqrt(sprite.Horizontal_Speed * sprite.Horizontal_Speed +
-                                   sprite.Vertical_Speed * sprite.Vertical_Speed);
+  sprite.Current_Speed =
+      std::sqrt(sprite.Horizontal_Speed * sprite.Horizontal_Speed + sprite.Vertical_Speed * sprite.Vertical_Speed);
   if (sprite.Current_Speed <= max_speed) return;
   const double scale = sprite.Current_Speed == 0 ? 0.0 : max_speed / sprite.Current_Speed;
   sprite.Horizontal_Speed *= scale;
@@ -138,8 +138,8 @@ void update_sprite(TAnimation& engine, std::uint16_t slot) {
     return;
   Fire_Player_Gun(engine, slot);
   TSprite_On_Screen_Record& sprite = engine.Sprites_On_Screen[slot];
-  sprite.Current_Speed = std::sqrt(sprite.Horizontal_Speed * sprite.Horizontal_Speed +
-                                   sprite.Vertical_Speed * sprite.Vertical_Speed);
+  sprite.Current_Speed =
+      std::sqrt(sprite.Horizontal_Speed * sprite.Horizontal_Speed + sprite.Vertical_Speed * sprite.Vertical_Speed);
   engine.Motion_Sound_Rule(slot);
 }
 

@@ -16,9 +16,8 @@ std::int32_t NUMUTIL_Return_Random_Integer_In_Range(TAnimation& engine, std::int
   if (drawn < low || drawn > high) {
     engine.Show_Message(Message_Kind::Information,
                         "Error : Data out of range in NUMUTIL_Return_Random_Integer_In_Range.  The number " +
-                            std::to_string(drawn) + " is NOT in the required range " + std::to_string(low) +
-                            " to " + std::to_string(high) +
-                            ".  Please report this error to this program`s author ASAP.");
+                            std::to_string(drawn) + " is NOT in the required range " + std::to_string(low) + " to " +
+                            std::to_string(high) + ".  Please report this error to this program`s author ASAP.");
     return low;
   }
   return static_cast<std::int32_t>(drawn);

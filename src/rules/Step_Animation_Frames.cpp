@@ -41,11 +41,11 @@ void bounce_back_and_forth(TSprite_On_Screen_Record& sprite) {
 bool step_delayed_advance(TAnimation& engine, std::uint16_t slot) {
   TSprite_On_Screen_Record& sprite = engine.Sprites_On_Screen[slot];
   const TSprite_Types_Record& type = engine.Sprite_Types[sprite.Sprite_Type];
-  if (type.Millisec_Between_Frames != 0 &&
-      engine.Now() - sprite.Last_Frame_Change_Tick <= type.Millisec_Between_Frames)
+  if (type.Millisec_Between_Frames != 0 && engine.Now() - sprite.Last_Frame_Change_Tick <= type.Millisec_Between_Frames)
     return true;
   sprite.Frame_Index = add8(sprite.Frame_Index, sprite.Frame_Increment);
-  if (sprite.Frame_Index < sprite.First_Frame && type.Animation_Mode != Animation_Back_And_Forth) sprite.Frame_Index = sprite.Last_Frame;
+  if (sprite.Frame_Index < sprite.First_Frame && type.Animation_Mode != Animation_Back_And_Forth)
+    sprite.Frame_Index = sprite.Last_Frame;
   sprite.Last_Frame_Change_Tick = engine.Now();
   if (type.Animation_Mode == Animation_Loop || type.Animation_Mode == Animation_Bullet) {
     if (sprite.Frame_Index > sprite.Last_Frame) sprite.Frame_Index = sprite.First_Frame;

@@ -48,10 +48,12 @@ struct TSettings_Form::Player_Keys {
 
 namespace {
 
-#define ORBIVAR_NAMED(member) {&F::member, #member}
+#define ORBIVAR_NAMED(member) \
+  { &F::member, #member }
 const TSettings_Form::Player_Keys Players[2] = {
     {{{ORBIVAR_NAMED(Player_1_Rotate_Anti_Clockwise_StaticText), ORBIVAR_NAMED(Label13),
-       ORBIVAR_NAMED(P1_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit), &F::Player_1_Rotate_Anti_Clockwise_StaticTextClick},
+       ORBIVAR_NAMED(P1_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit),
+       &F::Player_1_Rotate_Anti_Clockwise_StaticTextClick},
       {ORBIVAR_NAMED(Player_1_Rotate_Clockwise_StaticText), ORBIVAR_NAMED(Label14),
        ORBIVAR_NAMED(P1_Pre_One_Button_Rotate_Clockwise_SpinEdit), &F::Player_1_Rotate_Clockwise_StaticTextClick},
       {ORBIVAR_NAMED(Player_1_Thrust_Control_StaticText), ORBIVAR_NAMED(Label15),
@@ -61,7 +63,8 @@ const TSettings_Form::Player_Keys Players[2] = {
      &F::P1_One_Button_Game_CheckBox,
      &Sprite_Type_Numbers::Player_1_Ship_Type},
     {{{ORBIVAR_NAMED(Player_2_Rotate_Anti_Clockwise_StaticText), ORBIVAR_NAMED(Label36),
-       ORBIVAR_NAMED(P2_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit), &F::Player_2_Rotate_Anti_Clockwise_StaticTextClick},
+       ORBIVAR_NAMED(P2_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit),
+       &F::Player_2_Rotate_Anti_Clockwise_StaticTextClick},
       {ORBIVAR_NAMED(Player_2_Rotate_Clockwise_StaticText), ORBIVAR_NAMED(Label37),
        ORBIVAR_NAMED(P2_Pre_One_Button_Rotate_Clockwise_SpinEdit), &F::Player_2_Rotate_Clockwise_StaticTextClick},
       {ORBIVAR_NAMED(Player_2_Thrust_Control_StaticText), ORBIVAR_NAMED(Label38),
@@ -88,7 +91,8 @@ const Setting_Row& key_row(int player_number, std::uint8_t control_index) {
 }
 
 const Setting_Row& one_button_row(int player_number) {
-  const Setting_Row* row = Find_Setting(player_number == 1 ? "P1_One_Button_Game_CheckBox" : "P2_One_Button_Game_CheckBox");
+  const Setting_Row* row =
+      Find_Setting(player_number == 1 ? "P1_One_Button_Game_CheckBox" : "P2_One_Button_Game_CheckBox");
   return row != nullptr ? *row : Settings_Rows().front();
 }
 
@@ -111,10 +115,12 @@ void TSettings_Form::build_key_page(QWidget* page) {
     void (F::*handler)();
   };
   const Layout_Button layouts[2][3] = {
-      {{&F::Player_1_Arrow_Keys_Button, "Player_1_Arrow_Keys_Button", "Arrows,Space", &F::Player_1_Arrow_Keys_ButtonClick},
+      {{&F::Player_1_Arrow_Keys_Button, "Player_1_Arrow_Keys_Button", "Arrows,Space",
+        &F::Player_1_Arrow_Keys_ButtonClick},
        {&F::Player_1_WASD_Keys_Button, "Player_1_WASD_Keys_Button", "WASD", &F::Player_1_WASD_Keys_ButtonClick},
        {&F::Player_1_ASDF_Keys_Button, "Player_1_ASDF_Keys_Button", "ASDF", &F::Player_1_ASDF_Keys_ButtonClick}},
-      {{&F::Player_2_Arrow_Keys_Button, "Player_2_Arrow_Keys_Button", "Arrows,Space", &F::Player_2_Arrow_Keys_ButtonClick},
+      {{&F::Player_2_Arrow_Keys_Button, "Player_2_Arrow_Keys_Button", "Arrows,Space",
+        &F::Player_2_Arrow_Keys_ButtonClick},
        {&F::Player_2_IJKL_Keys_Button, "Player_2_IJKL_Keys_Button", "IJKL", &F::Player_2_IJKL_Keys_ButtonClick},
        {&F::Player_2_HJKL_Keys_Button, "Player_2_HJKL_Keys_Button", "HJKL", &F::Player_2_HJKL_Keys_ButtonClick}}};
 

@@ -50,7 +50,9 @@ class TKeyboard_Controls_Form : public QDialog {
 
  private:
   static constexpr int Pad_Codes = Gamepad_Count * Gamepad_Button_Count;
-  std::int32_t pad_code(int i) const { return Gamepad_Key_Code(i / Gamepad_Button_Count + 1, i % Gamepad_Button_Count); }
+  std::int32_t pad_code(int i) const {
+    return Gamepad_Key_Code(i / Gamepad_Button_Count + 1, i % Gamepad_Button_Count);
+  }
 
   Key_State* keys_ = nullptr;
   QTimer* pad_timer_ = nullptr;

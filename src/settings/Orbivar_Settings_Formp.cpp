@@ -27,10 +27,10 @@ namespace orbivar {
 namespace {
 
 constexpr const char* Page_Names[] = {"General", "Rocket",        "Saucer", "Rocket Controls",
-                                     "Credits", "Accessibility", "Display"};
-constexpr const char* Page_Groups[] = {" General Settings : ", " Player's Rocket Settings : ",
-                                       " Enemy Saucer Settings : ", nullptr, nullptr, " One Switch and Pace : ",
-                                       " Picture and Sound : "};
+                                      "Credits", "Accessibility", "Display"};
+constexpr const char* Page_Groups[] = {
+    " General Settings : ",    " Player's Rocket Settings : ", " Enemy Saucer Settings : ", nullptr, nullptr,
+    " One Switch and Pace : ", " Picture and Sound : "};
 
 bool is_group_page(int page) { return Page_Groups[page] != nullptr; }
 constexpr const char* Help_Document = "Orbivar.PDF";
@@ -218,8 +218,8 @@ void TSettings_Form::build_pages() {
   FPS_Limit_CheckBox->setLayoutDirection(Qt::RightToLeft);
 
   QGridLayout* general = grids[Page_General];
-  Stay_On_Top_Of_Other_Windows_RadioGroup = new TRadioGroup(
-      "Stay_On_Top_Of_Other_Windows_RadioGroup", " Stay on Top (of other Windows) : ", {"No", "Yes"}, 2, 0);
+  Stay_On_Top_Of_Other_Windows_RadioGroup = new TRadioGroup("Stay_On_Top_Of_Other_Windows_RadioGroup",
+                                                            " Stay on Top (of other Windows) : ", {"No", "Yes"}, 2, 0);
   general->addWidget(Stay_On_Top_Of_Other_Windows_RadioGroup, general->rowCount(), 0, 1, 2);
   Game_Time_Elapsed_In_Seconds_SpinEdit =
       new TSpinEdit("Game_Time_Elapsed_In_Seconds_SpinEdit", 0, 1000, 1, 0, pages[Page_General]);
@@ -260,7 +260,6 @@ void TSettings_Form::bind_handlers() {
     if (row.radio_group) (this->*(row.radio_group))->On_Click(handler);
   }
   Stay_On_Top_Of_Other_Windows_RadioGroup->On_Click([this] { Stay_On_Top_Of_Other_Windows_RadioGroupClick(); });
-
 
   Help_BitBtn->On_Click([this] { Help_BitBtnClick(); });
   Load_Settings_From_INI_File_BitBtn->On_Click([this] { Load_Settings_From_INI_File_BitBtnClick(); });
@@ -328,9 +327,13 @@ void TSettings_Form::Switch_Pause_Hold_Millisec_SpinEditChange() {
   if (value > 0 && value < 1000) Switch_Pause_Hold_Millisec_SpinEdit->Set_Value(1000);
 }
 
-void TSettings_Form::Game_Speed_Percent_SpinEditChange() { link_.Set_Game_Speed_Percent(Game_Speed_Percent_SpinEdit->Value()); }
+void TSettings_Form::Game_Speed_Percent_SpinEditChange() {
+  link_.Set_Game_Speed_Percent(Game_Speed_Percent_SpinEdit->Value());
+}
 
-void TSettings_Form::FPS_Limit_CheckBoxClick() { link_.Set_Game_Timer_Interval(FPS_Limit_CheckBox->Checked() ? 30 : 5); }
+void TSettings_Form::FPS_Limit_CheckBoxClick() {
+  link_.Set_Game_Timer_Interval(FPS_Limit_CheckBox->Checked() ? 30 : 5);
+}
 
 void TSettings_Form::Show_Speed_and_Status_Boxes_CheckBoxClick() {
   link_.Set_Status_Read_Outs_Visible(Show_Speed_and_Status_Boxes_CheckBox->Checked());
@@ -380,7 +383,6 @@ void TSettings_Form::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick() { li
 
 // The cabinet reads the picture settings when it lays itself out.
 void TSettings_Form::Picture_Scaling_RadioGroupClick() { link_.FormResize(); }
-
 
 // ---- The frame and its buttons -------------------------------------------------------------------
 

@@ -108,8 +108,7 @@ void TSettings_Form::Restore_Factory_Defaults_BitBtnClick() {
   const std::string file_name = link_.Settings_File_Path();
   // A file that is not there is as good as erased (a first run has none yet).
   if (file_exists(file_name) && !Erase_File(file_name)) {
-    messages_.show(Message_Kind::Error,
-                   "Error: The settings file : \"" + file_name + "\" could not be erased.");
+    messages_.show(Message_Kind::Error, "Error: The settings file : \"" + file_name + "\" could not be erased.");
     // Reloading the old file would only bring the old settings back: nothing was restored.
     return;
   }

@@ -82,9 +82,8 @@ constexpr Setting_Row check(const char* name, int factory, const char* caption, 
   return row;
 }
 
-constexpr Setting_Row radio(const char* name, int factory, const char* caption, const char* const* items,
-                            int columns, int page, int place, TRadioGroup* F::*member,
-                            void (F::*handler)() = nullptr) {
+constexpr Setting_Row radio(const char* name, int factory, const char* caption, const char* const* items, int columns,
+                            int page, int place, TRadioGroup* F::*member, void (F::*handler)() = nullptr) {
   Setting_Row row{name, K::Radio_Group, -1, 0, 1, factory, caption, page, place};
   row.radio_group = member;
   row.handler = handler;
@@ -113,7 +112,8 @@ constexpr Setting_Row key(const char* name, int factory, const char* caption, in
 //  - read by the cabinet when it needs it: Cabinet_Settings::Value("its name").
 // The window, load, save and Defaults need nothing more.
 const Setting_Row Rows[] = {
-    spin("Player_Thrust_Power_SpinEdit", 0, 1000, 1, 4, "Ship Thrust :", Page_Rocket, 0, &F::Player_Thrust_Power_SpinEdit)
+    spin("Player_Thrust_Power_SpinEdit", 0, 1000, 1, 4, "Ship Thrust :", Page_Rocket, 0,
+         &F::Player_Thrust_Power_SpinEdit)
         .pushes(to_types<&T::Set_Thrust_Power, Rocket_1, Rocket_2>),
     spin("Player_Max_Ship_Speed_SpinEdit", 0, 1000, 1, 30, "MAX Ship Speed :", Page_Rocket, 1,
          &F::Player_Max_Ship_Speed_SpinEdit)
@@ -130,11 +130,11 @@ const Setting_Row Rows[] = {
     spin("Player_Gun_Reload_Millisec_SpinEdit", 20, 5000, 10, 200, "Gun Reload Time (Millisec) :", Page_Rocket, 5,
          &F::Player_Gun_Reload_Millisec_SpinEdit)
         .pushes(to_types<&T::Set_Gun_Reload_Millisec, Rocket_1, Rocket_2>),
-    spin("Bullet_Travel_Distance_In_Pixels_SpinEdit", 20, 5000, 10, 250, "Bullet Travel Distance (Pixels) :",
-         Page_Rocket, 6, &F::Bullet_Travel_Distance_In_Pixels_SpinEdit)
+    spin("Bullet_Travel_Distance_In_Pixels_SpinEdit", 20, 5000, 10, 250,
+         "Bullet Travel Distance (Pixels) :", Page_Rocket, 6, &F::Bullet_Travel_Distance_In_Pixels_SpinEdit)
         .pushes(to_types<&T::Set_Bullet_Travel_Distance, Bullet_1, Bullet_2>),
-    spin("Player_Death_Delay_Millisec_SpinEdit", 20, 5000, 10, 2500, "Player Death Delay (Millisec) :", Page_Rocket,
-         7, &F::Player_Death_Delay_Millisec_SpinEdit),
+    spin("Player_Death_Delay_Millisec_SpinEdit", 20, 5000, 10, 2500, "Player Death Delay (Millisec) :", Page_Rocket, 7,
+         &F::Player_Death_Delay_Millisec_SpinEdit),
     spin("Rocket_Hit_Points_SpinEdit", 1, 1000, 1, 1, "Rocket Hit Points :", Page_Rocket, 8,
          &F::Rocket_Hit_Points_SpinEdit)
         .pushes(to_types<&T::Set_Hit_Points, Rocket_1, Rocket_2>),
@@ -159,8 +159,8 @@ const Setting_Row Rows[] = {
          "Millisec Between Frames of Animation  :", Page_Saucer, 1,
          &F::Saucer_Millisec_Between_Frames_of_Animation_SpinEdit)
         .pushes(to_types<&T::Set_Millisec_Between_Frames, Saucer>),
-    spin("Number_Of_Saucers_On_Screen_At_Once_SpinEdit", 0, 1000, 1, 2, "Number of Saucer's On Screen at Once :",
-         Page_Saucer, 2, &F::Number_Of_Saucers_On_Screen_At_Once_SpinEdit,
+    spin("Number_Of_Saucers_On_Screen_At_Once_SpinEdit", 0, 1000, 1, 2,
+         "Number of Saucer's On Screen at Once :", Page_Saucer, 2, &F::Number_Of_Saucers_On_Screen_At_Once_SpinEdit,
          &F::Number_Of_Saucers_On_Screen_At_Once_SpinEditChange),
     spin("Saucer_Reinstate_All_When_Number_Equals_SpinEdit", -1, 1000, 1, 1,
          "Reinstate all saucers when number equals :", Page_Saucer, 3,
@@ -172,11 +172,11 @@ const Setting_Row Rows[] = {
          "Change Direction Every so many Millisec :", Page_Saucer, 5,
          &F::Saucer_Change_Direction_Every_Millisec_SpinEdit)
         .pushes(to_types<&T::Set_Change_Direction_Every_Millisec, Saucer>),
-    spin("Saucer_Change_Direction_Increment_SpinEdit", 0, 90, 10, 45, "Change Direction Increment (in Degrees) :",
-         Page_Saucer, 6, &F::Saucer_Change_Direction_Increment_SpinEdit)
+    spin("Saucer_Change_Direction_Increment_SpinEdit", 0, 90, 10, 45,
+         "Change Direction Increment (in Degrees) :", Page_Saucer, 6, &F::Saucer_Change_Direction_Increment_SpinEdit)
         .pushes(to_types<&T::Set_Change_Direction_Increment, Saucer>),
-    spin("Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit", 0, 1000, 1, 1, "MAX Bullets on Screen Group of Saucers :",
-         Page_Saucer, 8, &F::Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit)
+    spin("Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit", 0, 1000, 1, 1,
+         "MAX Bullets on Screen Group of Saucers :", Page_Saucer, 8, &F::Saucer_Max_Bullets_On_Screen_Per_Ship_SpinEdit)
         .pushes(to_types<&T::Set_Max_Bullets_On_Screen, Saucer>),
     spin("Saucer_Bullet_Speed_SpinEdit", 1, 1000, 1, 45, "Bullet Speed :", Page_Saucer, 9,
          &F::Saucer_Bullet_Speed_SpinEdit)
@@ -186,8 +186,8 @@ const Setting_Row Rows[] = {
     spin("Saucer_Gun_Reload_Millisec_SpinEdit", 20, 5000, 10, 1000, "Gun Reload Time (Millisec) :", Page_Saucer, 7,
          &F::Saucer_Gun_Reload_Millisec_SpinEdit)
         .pushes(to_types<&T::Set_Gun_Reload_Millisec, Saucer>),
-    spin("Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit", 20, 5000, 10, 500, "Bullet Travel Distance (Pixels) :",
-         Page_Saucer, 10, &F::Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit)
+    spin("Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit", 20, 5000, 10, 500,
+         "Bullet Travel Distance (Pixels) :", Page_Saucer, 10, &F::Saucer_Bullet_Travel_Distance_In_Pixels_SpinEdit)
         .pushes(to_types<&T::Set_Bullet_Travel_Distance, Saucer_Bullet>),
     spin("Saucer_Intentional_Bullet_Error_Degrees_SpinEdit", 0, 100, 1, 25,
          "Intentional Error in Bullet Trajectory (Degrees) :", Page_Saucer, 11,
@@ -202,17 +202,20 @@ const Setting_Row Rows[] = {
     spin("Air_Resistance_Friction_SpinEdit", 0, 1000, 1, 0, "Air Resistance / Friction :", Page_General, 0,
          &F::Air_Resistance_Friction_SpinEdit)
         .pushes(to_engine<&T::Set_Air_Resistance_Friction>),
-    check("FPS_Limit_CheckBox", 1, "Limit the Frames Per Second", Page_General, 3, &F::FPS_Limit_CheckBox, &F::FPS_Limit_CheckBoxClick, true),
+    check("FPS_Limit_CheckBox", 1, "Limit the Frames Per Second", Page_General, 3, &F::FPS_Limit_CheckBox,
+          &F::FPS_Limit_CheckBoxClick, true),
     check("Show_Speed_and_Status_Boxes_CheckBox", 0, "Show Speed, Angle, Thrust, etc Information", Page_General, 4,
           &F::Show_Speed_and_Status_Boxes_CheckBox, &F::Show_Speed_and_Status_Boxes_CheckBoxClick, true),
-    check("Enable_Sound_Effects_CheckBox", 1, "Enable Sound Effects", Page_General, 5, &F::Enable_Sound_Effects_CheckBox,
-          &F::Enable_Sound_Effects_CheckBoxClick, true),
+    check("Enable_Sound_Effects_CheckBox", 1, "Enable Sound Effects", Page_General, 5,
+          &F::Enable_Sound_Effects_CheckBox, &F::Enable_Sound_Effects_CheckBoxClick, true),
     spin("Game_Time_Limit_In_Seconds_SpinEdit", 0, 1000, 1, 99, "Game Time Limit in Seconds (0=No Limit) :",
          Page_General, 1, &F::Game_Time_Limit_In_Seconds_SpinEdit, nullptr),
     check("Player_Scores_for_Rocket_Saucer_collission_CheckBox", 1, "Player scores for Rocket-Saucer collision",
-          Page_General, 6, &F::Player_Scores_for_Rocket_Saucer_collission_CheckBox, &F::Player_Scores_for_Rocket_Saucer_collission_CheckBoxClick, true),
+          Page_General, 6, &F::Player_Scores_for_Rocket_Saucer_collission_CheckBox,
+          &F::Player_Scores_for_Rocket_Saucer_collission_CheckBoxClick, true),
     check("Saucer_Scores_for_Rocket_Saucer_collission_CheckBox", 1, "Saucer scores for Rocket-Saucer collision",
-          Page_General, 7, &F::Saucer_Scores_for_Rocket_Saucer_collission_CheckBox, &F::Saucer_Scores_for_Rocket_Saucer_collission_CheckBoxClick, true),
+          Page_General, 7, &F::Saucer_Scores_for_Rocket_Saucer_collission_CheckBox,
+          &F::Saucer_Scores_for_Rocket_Saucer_collission_CheckBoxClick, true),
     check("Disable_Collission_Detection_CheckBox", 0, "Disable Collision Detection", Page_General, 8,
           &F::Disable_Collission_Detection_CheckBox, &F::Disable_Collission_Detection_CheckBoxClick, true),
     spin("Flash_Screen_For_Millisec_SpinEdit", 20, 5000, 10, 100, "Flash Screen for Millisec :", Page_General, 2,
@@ -223,17 +226,17 @@ const Setting_Row Rows[] = {
     radio("Next_Game_Type_RadioGroup", 0, " Game Type (When you start the next game) : ", Game_Types, 1, Page_General,
           11, &F::Next_Game_Type_RadioGroup),
     check("Show_Attraction_Panel_Start_Button_etc_CheckBox", 1, "Show Attraction Panel, Start Button, etc",
-          Page_General, 9, &F::Show_Attraction_Panel_Start_Button_etc_CheckBox, &F::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick),
+          Page_General, 9, &F::Show_Attraction_Panel_Start_Button_etc_CheckBox,
+          &F::Show_Attraction_Panel_Start_Button_etc_CheckBoxClick),
     // Rows after the first 48 are this game's own; a Windows copy reads the file and passes them over.
     spin("Game_Over_Hold_Millisec", 0, 10000, 500, 3000, "Show the result for (Millisec, 0=No Wait) :",
          Page_Accessibility, 0, &F::Game_Over_Hold_Millisec_SpinEdit, nullptr)
         .hinted("How long \"GAME OVER\" and the result stay before a switch can start the next game"),
-    spin("Switch_Scan_Millisec", 0, 10000, 250, 1500, "Pause Panel Scan Step (Millisec, 0=Off) :",
-         Page_Accessibility, 1, &F::Switch_Scan_Millisec_SpinEdit, &F::Switch_Scan_Millisec_SpinEditChange)
+    spin("Switch_Scan_Millisec", 0, 10000, 250, 1500, "Pause Panel Scan Step (Millisec, 0=Off) :", Page_Accessibility,
+         1, &F::Switch_Scan_Millisec_SpinEdit, &F::Switch_Scan_Millisec_SpinEditChange)
         .hinted("The pause panel highlights its buttons in turn; a press of the switch picks the highlighted one"),
     spin("Switch_Pause_Hold_Millisec", 0, 10000, 1000, 4000, "Hold the Switch to Pause (Millisec, 0=Off) :",
-         Page_Accessibility, 2, &F::Switch_Pause_Hold_Millisec_SpinEdit,
-         &F::Switch_Pause_Hold_Millisec_SpinEditChange)
+         Page_Accessibility, 2, &F::Switch_Pause_Hold_Millisec_SpinEdit, &F::Switch_Pause_Hold_Millisec_SpinEditChange)
         .hinted("Holding a one-button player's key this long during a game pauses it"),
     check("P1_Switch_Mouse_And_Gamepad_CheckBox", 1, "Player 1's switch: left mouse button, gamepad 1 button A",
           Page_Accessibility, 3, &F::P1_Switch_Mouse_And_Gamepad_CheckBox, nullptr)
@@ -252,8 +255,8 @@ const Setting_Row Rows[] = {
     check("Sharp_Pixels_CheckBox", 1, "Sharp Pixels (whole picture scaling)", Page_Display, 1,
           &F::Sharp_Pixels_CheckBox, &F::Picture_Scaling_RadioGroupClick)
         .hinted("Scale the picture by whole pixels, keeping them crisp; untick for a smooth picture"),
-    check("Keep_Aspect_CheckBox", 0, "Keep the Cabinet's Shape (black bars)", Page_Display, 2,
-          &F::Keep_Aspect_CheckBox, &F::Picture_Scaling_RadioGroupClick)
+    check("Keep_Aspect_CheckBox", 0, "Keep the Cabinet's Shape (black bars)", Page_Display, 2, &F::Keep_Aspect_CheckBox,
+          &F::Picture_Scaling_RadioGroupClick)
         .hinted("The cabinet keeps its proportions in any window, with black bars beside or above it"),
     check("CRT_Look_CheckBox", 0, "CRT Look (scanlines and glow)", Page_Display, 3, &F::CRT_Look_CheckBox,
           &F::Picture_Scaling_RadioGroupClick)

@@ -24,7 +24,13 @@ enum class Setting_Kind { Spin_Edit, Check_Box, Radio_Group, Key, Page };
 // Accessibility comes after Credits, and the picture and sound page after it, so a
 // saved page index means the same page to every copy of the game.
 enum Settings_Page : int {
-  Page_General, Page_Rocket, Page_Saucer, Page_Rocket_Controls, Page_Credits, Page_Accessibility, Page_Display
+  Page_General,
+  Page_Rocket,
+  Page_Saucer,
+  Page_Rocket_Controls,
+  Page_Credits,
+  Page_Accessibility,
+  Page_Display
 };
 
 // Hands a setting's value to the engine: part of the value push, run for every

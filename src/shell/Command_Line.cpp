@@ -12,14 +12,17 @@ struct Parser_Setup {
                               "Run N ticks of the demo (or of the --input file), print the figures and the "
                               "state line, and close.",
                               "N"};
-  QCommandLineOption input{"input", "With --timedemo: drive the run from FILE on a virtual clock, as fast as "
-                                    "the machine allows; the settings file is read but never written.",
+  QCommandLineOption input{"input",
+                           "With --timedemo: drive the run from FILE on a virtual clock, as fast as "
+                           "the machine allows; the settings file is read but never written.",
                            "FILE"};
-  QCommandLineOption record{"record", "Play normally and record the game into FILE (written every few seconds "
-                                      "and at exit).",
+  QCommandLineOption record{"record",
+                            "Play normally and record the game into FILE (written every few seconds "
+                            "and at exit).",
                             "FILE"};
-  QCommandLineOption playback{"playback", "Show the game recorded in FILE at its recorded pace, then the demo; "
-                                          "only Esc (pause) and closing the window take effect.",
+  QCommandLineOption playback{"playback",
+                              "Show the game recorded in FILE at its recorded pace, then the demo; "
+                              "only Esc (pause) and closing the window take effect.",
                               "FILE"};
   QCommandLineOption help{QStringList{"h", "help"}, "Print these options and exit."};
   QCommandLineOption version{QStringList{"v", "version"}, "Print the version and exit."};

@@ -21,7 +21,7 @@ enum Saucer_Alignment : int {
   Alignment_Random = 2,
 };
 enum Saucer_Positioning : int {
-  Positioning_Lenient = 0,  // away from the middle, where the rocket appears
+  Positioning_Lenient = 0,    // away from the middle, where the rocket appears
   Positioning_Authentic = 1,  // anywhere; so is any other value
 };
 
@@ -33,8 +33,8 @@ struct Formation_Request {
 };
 
 // `distance` is asked for every saucer, as the setting may change between them.
-std::vector<Formation_Point> Formation_Positions(const Formation_Request& request,
-                                                 const std::function<int()>& distance, Random_Generator& random);
+std::vector<Formation_Point> Formation_Positions(const Formation_Request& request, const std::function<int()>& distance,
+                                                 Random_Generator& random);
 
 // A value outside the middle third of n (the start value itself for n < 5).
 int Outside_Middle_Third(int n, Random_Generator& random);

@@ -62,8 +62,10 @@ void TMainForm1::Game_Loop_ButtonClick() {
     bring_back_player(1);
     if (game_mode_ >= Mode_Co_Op) bring_back_player(2);
     notice_lost_player(1);
-    if (game_mode_ >= Mode_Co_Op) notice_lost_player(2);
-    else Player_2_Awaiting_Respawn = 1;
+    if (game_mode_ >= Mode_Co_Op)
+      notice_lost_player(2);
+    else
+      Player_2_Awaiting_Respawn = 1;
   }
   if (game_mode_ == Mode_One_Player || game_mode_ == Mode_Co_Op) run_formation_step();
   if (running()) {

@@ -17,9 +17,12 @@ Game_Result Result_Of_Game(int mode, int rocket_side, int saucer_side) {
   const bool deathmatch = mode == Mode_Deathmatch;
   const QString ours = deathmatch ? "PLAYER 1" : "ROCKETS";
   const QString theirs = deathmatch ? "PLAYER 2" : "SAUCERS";
-  if (rocket_side == saucer_side) r.verdict = "DRAW";
-  else if (deathmatch) r.verdict = (rocket_side > saucer_side ? ours : theirs) + " WINS";
-  else r.verdict = (rocket_side > saucer_side ? ours : theirs) + " WIN";
+  if (rocket_side == saucer_side)
+    r.verdict = "DRAW";
+  else if (deathmatch)
+    r.verdict = (rocket_side > saucer_side ? ours : theirs) + " WINS";
+  else
+    r.verdict = (rocket_side > saucer_side ? ours : theirs) + " WIN";
   r.scores = QString("%1 %2   %3 %4").arg(ours).arg(rocket_side).arg(theirs).arg(saucer_side);
   return r;
 }

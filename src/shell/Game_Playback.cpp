@@ -15,8 +15,8 @@ constexpr std::int32_t Key_Escape = 27;
 constexpr std::int32_t Key_Pause = 19;
 }  // namespace
 
-Game_Playback::Game_Playback(TMainForm1& main_form, Input_Script script, Virtual_Clock& clock,
-                             Scripted_Key_State& keys, Key_State& live_keys)
+Game_Playback::Game_Playback(TMainForm1& main_form, Input_Script script, Virtual_Clock& clock, Scripted_Key_State& keys,
+                             Key_State& live_keys)
     : main_form_(main_form), script_(std::move(script)), clock_(clock), keys_(keys), live_keys_(live_keys) {
   Prepare_Replay(main_form_, script_);
   main_form_.Window_Key_Handler = [this](std::int32_t code) { viewer_key(code); };
@@ -63,8 +63,10 @@ void Game_Playback::step() {
   }
   next_ = driver_->begin_script_tick(script_.events, next_);
   driver_->end_tick();
-  if (next_ >= script_.events.size()) finish();
-  else arm_next_step();
+  if (next_ >= script_.events.size())
+    finish();
+  else
+    arm_next_step();
 }
 
 void Game_Playback::arm_next_step() {

@@ -21,9 +21,9 @@ namespace {
 constexpr int Save_Every_Ms = 3000;
 }  // namespace
 
-Game_Recorder::Game_Recorder(TMainForm1& main_form, std::string file_name, std::string settings_file,
-                             Clock& real_clock, Virtual_Clock& clock, Scripted_Key_State& keys,
-                             Qt_Key_State& live_keys, Message_Sink& messages)
+Game_Recorder::Game_Recorder(TMainForm1& main_form, std::string file_name, std::string settings_file, Clock& real_clock,
+                             Virtual_Clock& clock, Scripted_Key_State& keys, Qt_Key_State& live_keys,
+                             Message_Sink& messages)
     : main_form_(main_form),
       file_name_(std::move(file_name)),
       settings_file_(std::move(settings_file)),
@@ -126,8 +126,8 @@ bool Game_Recorder::save() {
                   file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
                   file.commit();
   if (!ok && !save_failed_)  // said once, not every few seconds
-    messages_.show(Message_Kind::Error, "The recording \"" + file_name_ +
-                                            "\" could not be written: " + file.errorString().toStdString());
+    messages_.show(Message_Kind::Error,
+                   "The recording \"" + file_name_ + "\" could not be written: " + file.errorString().toStdString());
   save_failed_ = !ok;
   return ok;
 }

@@ -50,8 +50,10 @@ void Input_Driver::watch_second_timer() {
 void Input_Driver::begin_tick(std::optional<std::uint32_t> clock_reading) {
   watch_second_timer();
   ++tick_;
-  if (clock_reading) clock_.set(*clock_reading);
-  else clock_.advance(tick_interval_ms());
+  if (clock_reading)
+    clock_.set(*clock_reading);
+  else
+    clock_.advance(tick_interval_ms());
   const std::uint32_t now = clock_.now_ms();
   if (!second_running_ || static_cast<std::int32_t>(now - second_due_) < 0) return;
   // Like a precise timer: the next one is due an interval after this one was, unless that too has passed.
@@ -89,8 +91,10 @@ std::size_t Input_Driver::begin_script_tick(const std::vector<Input_Event>& even
   begin_tick(reading);
   for (; next < events.size() && events[next].tick == tick; ++next) {
     const Input_Event& e = events[next];
-    if (e.kind == Input_Kind::Down || e.kind == Input_Kind::Up) key(static_cast<std::int32_t>(e.value), e.kind == Input_Kind::Down);
-    else if (e.kind == Input_Kind::Window) resize_window(static_cast<int>(e.value), e.height);
+    if (e.kind == Input_Kind::Down || e.kind == Input_Kind::Up)
+      key(static_cast<std::int32_t>(e.value), e.kind == Input_Kind::Down);
+    else if (e.kind == Input_Kind::Window)
+      resize_window(static_cast<int>(e.value), e.height);
   }
   return next;
 }

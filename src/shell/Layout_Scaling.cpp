@@ -3,10 +3,10 @@
 // repeated resizing never gathers rounding errors.
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QMenu>
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +17,9 @@ namespace orbivar {
 
 namespace {
 
-int trunc_scaled(std::int64_t value, double ratio) { return static_cast<int>(std::trunc(static_cast<double>(value) * ratio)); }
+int trunc_scaled(std::int64_t value, double ratio) {
+  return static_cast<int>(std::trunc(static_cast<double>(value) * ratio));
+}
 
 }  // namespace
 
@@ -89,10 +91,11 @@ void TMainForm1::Apply_Layout_Scaling() {
     control->setProperty("Scaled_Font_Size", points);
     // Qt refuses a zero point size; a one-pixel font shows the same nothing.
     QFont font = control->font();
-    if (points > 0) font.setPointSize(points);
-    else font.setPixelSize(1);
-    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && rW < 1.0)
-      shrink_to_fit(font, *button);
+    if (points > 0)
+      font.setPointSize(points);
+    else
+      font.setPixelSize(1);
+    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && rW < 1.0) shrink_to_fit(font, *button);
     control->setFont(font);
   }
 }
@@ -150,8 +153,7 @@ void TMainForm1::FormResize() {
   The_Animation->Set_Playfield(Playfield_Top_Pixels, Playfield_Left_Pixels, Playfield_Width_Pixels,
                                Playfield_Height_Pixels);
   // The look changes at once, also while paused, when no new frame comes.
-  if (!Playfield->isHidden())
-    Playfield->show_buffer(&The_Animation->Back_Buffer_Bitmap, Picture_Area, Look);
+  if (!Playfield->isHidden()) Playfield->show_buffer(&The_Animation->Back_Buffer_Bitmap, Picture_Area, Look);
 }
 
 void TMainForm1::Hide_AttractionPanel_StartButton_etc_OptionClick() {

@@ -93,8 +93,10 @@ void TMainForm1::step_demo_switches() {
 
 void TMainForm1::end_game_by_time() {
   TAnimation& engine = *The_Animation;
-  const int rocket_side = engine.Total_Score_Of_Class(Class_Rocket_Ship) + engine.Total_Score_Of_Class(Class_Rocket_Bullet);
-  const int saucer_side = engine.Total_Score_Of_Class(Class_Saucer_Ship) + engine.Total_Score_Of_Class(Class_Saucer_Bullet);
+  const int rocket_side =
+      engine.Total_Score_Of_Class(Class_Rocket_Ship) + engine.Total_Score_Of_Class(Class_Rocket_Bullet);
+  const int saucer_side =
+      engine.Total_Score_Of_Class(Class_Saucer_Ship) + engine.Total_Score_Of_Class(Class_Saucer_Bullet);
   const Game_Result result = Result_Of_Game(game_mode_, rocket_side, saucer_side);
   Demo_ButtonClick();
   if (settings_->Game_Over_Hold() <= 0) return;
@@ -156,8 +158,10 @@ bool TMainForm1::handle_pause_panel_key(std::int32_t code) {
 }
 
 void TMainForm1::set_mouse_gate(bool open) {
-  if (Mouse_Gate_Handler) Mouse_Gate_Handler(open);
-  else switch_keys_.set_mouse_gate(open);
+  if (Mouse_Gate_Handler)
+    Mouse_Gate_Handler(open);
+  else
+    switch_keys_.set_mouse_gate(open);
 }
 
 void TMainForm1::Set_Game_Speed_Percent(int percent) {

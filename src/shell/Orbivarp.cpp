@@ -54,8 +54,12 @@ struct Pause_Button_Design {
 
 Mode_Radio_Group::Mode_Radio_Group(QWidget* parent)
     : QWidget(parent),
-      Items{"None", "Demo", "Game - 1 Player Vs Saucers", "Game - Co-Op 2 Player Against the Saucers",
-            "Game - Player 1 Vs Player 2 (No Saucers)", "Exiting Program"} {
+      Items{"None",
+            "Demo",
+            "Game - 1 Player Vs Saucers",
+            "Game - Co-Op 2 Player Against the Saucers",
+            "Game - Player 1 Vs Player 2 (No Saucers)",
+            "Exiting Program"} {
   setObjectName("Game_Mode_RadioGroup");
   setEnabled(false);
   hide();
@@ -229,12 +233,12 @@ void TMainForm1::create_pause_panel() {
       {"Continue_BitBtn", "Continue", "Continue the current game or demo", 75, 26, &TMainForm1::Continue_BitBtnClick},
       {"Demo_BitBtn", "Demo", "Display the demo (if it isn't being displayed already)", 219, 26,
        &TMainForm1::Demo_BitBtnClick},
-      {"Start_1P_Vs_Saucers_Game_BitBtn", "Start 1P Vs Saucers", "Start a new \"1 Player Vs the Saucers\" game", 6,
+      {"Start_1P_Vs_Saucers_Game_BitBtn", "Start 1P Vs Saucers", "Start a new \"1 Player Vs the Saucers\" game", 6, 62,
+       nullptr},
+      {"Start_2P_Vs_Saucers_Game_BitBtn", "Start 2P Co-Op", "Start a new \"Co-op 2 Players Vs the Saucers\" game", 147,
        62, nullptr},
-      {"Start_2P_Vs_Saucers_Game_BitBtn", "Start 2P Co-Op", "Start a new \"Co-op 2 Players Vs the Saucers\" game",
-       147, 62, nullptr},
-      {"Start_P_Vs_P_Deathmatch_Game_BitBtn", "Start 2P Deathmatch",
-       "Start a new \"Player Vs Player Deathmatch\" game", 288, 62, nullptr},
+      {"Start_P_Vs_P_Deathmatch_Game_BitBtn", "Start 2P Deathmatch", "Start a new \"Player Vs Player Deathmatch\" game",
+       288, 62, nullptr},
       {"Help_BitBtn", "Help", "Show the on-line help.", 6, 98, &TMainForm1::Help_Popup_OptionClick},
       {"Settings_Screen_BitBtn", "Settings", "Open the Settings screen", 147, 98,
        &TMainForm1::Settings__Popup_OptionClick},
@@ -354,8 +358,10 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     const std::int32_t code = services_.to_virtual_key ? services_.to_virtual_key(*key) : 0;
     // Not stopped here: the polled key state, filtering the same events, must see
     // every press (a one-button player's switch works the panel through it).
-    if (Window_Key_Handler) Window_Key_Handler(code);
-    else FormKeyDown(code);
+    if (Window_Key_Handler)
+      Window_Key_Handler(code);
+    else
+      FormKeyDown(code);
   }
   if (event->type() == QEvent::MouseButtonPress) {
     // A press over the cabinet may be a player's switch; one on the START button or

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,7 +177,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   QRect Picture_Area;
   Picture_Look Look;
   std::string Help_File;
-  std::uint64_t Ticks_Run = 0;  // ticks that got past the re-entry guard
+  std::uint64_t Ticks_Run = 0;          // ticks that got past the re-entry guard
   std::function<void()> Tick_Observer;  // told at the start of every tick that runs
   // Kept off while a game runs unpaused; a test may hand in one on a bus of its own.
   Screensaver_Inhibitor& Screensaver() { return *screensaver_; }
@@ -284,8 +284,8 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   Switch_Aliases switch_keys_{services_.keys};
   struct Switch_Edge {
     bool down = false;
-    bool pressed = false;       // went down since the last tick
-    bool hold_paused = false;   // this hold already paused the game; wait for the release
+    bool pressed = false;          // went down since the last tick
+    bool hold_paused = false;      // this hold already paused the game; wait for the release
     std::uint32_t down_since = 0;  // real milliseconds
   };
   std::array<Switch_Edge, 2> switches_{};

@@ -53,8 +53,10 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
     return;
   } else if (running() && The_Animation) {
     if (key == Key_Escape || key == Key_Pause) {
-      if (!Pause_Game_GroupBox->isHidden()) Continue_BitBtnClick();
-      else Pause_Game_ButtonClick();
+      if (!Pause_Game_GroupBox->isHidden())
+        Continue_BitBtnClick();
+      else
+        Pause_Game_ButtonClick();
     } else if (game_mode_ == Mode_Demo && key > 0 && !game_over_holding_ &&
                (key == The_Animation->Get_Control_Key(types_.Player_1_Ship_Type, Control_Fire) ||
                 key == The_Animation->Get_Control_Key(types_.Player_2_Ship_Type, Control_Fire))) {
@@ -67,8 +69,10 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
 // Leaving full screen goes back to the window as it was: maximised or not.
 void TMainForm1::Full_Screen_Popup_OptionClick() {
   if (isFullScreen()) {
-    if (maximised_before_full_screen_) showMaximized();
-    else showNormal();
+    if (maximised_before_full_screen_)
+      showMaximized();
+    else
+      showNormal();
   } else {
     maximised_before_full_screen_ = isMaximized();
     showFullScreen();

@@ -85,7 +85,8 @@ void Screensaver_Inhibitor::let_go() {
   if (!bus().isConnected()) return;
   if (route_ == Route::Portal) {
     bus().send(QDBusMessage::createMethodCall(Portal_Service, portal_request_.path(),
-                                              QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Close")));
+                                              QStringLiteral("org.freedesktop.portal.Request"),
+                                              QStringLiteral("Close")));
   } else {
     QDBusMessage call = QDBusMessage::createMethodCall(Screensaver_Service, Screensaver_Path, Screensaver_Service,
                                                        QStringLiteral("UnInhibit"));

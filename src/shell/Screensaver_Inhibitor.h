@@ -46,8 +46,8 @@ class Screensaver_Inhibitor : public QObject {
   bool wanted_ = false;
   bool asking_ = false;  // an inhibit request is on its way
   bool held_ = false;
-  std::uint32_t cookie_ = 0;         // the screensaver's name for our request
-  QDBusObjectPath portal_request_;   // the portal's
+  std::uint32_t cookie_ = 0;        // the screensaver's name for our request
+  QDBusObjectPath portal_request_;  // the portal's
 };
 
 }  // namespace orbivar

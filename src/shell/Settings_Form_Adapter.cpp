@@ -4,8 +4,8 @@
 
 #include <cassert>
 
-#include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "platform/Ini_File.h"
+#include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
 #include "settings/Settings_Table.h"
 

@@ -25,9 +25,9 @@ struct Shell_Services {
   std::function<std::unique_ptr<Sound_Device>()> make_sound_device;
   // Names a key event by its Windows virtual-key code (0: none).
   std::function<std::int32_t(const QKeyEvent&)> to_virtual_key;
-  std::string program_folder;       // bitmaps/, sounds/ and the help document
-  std::string settings_file_path;   // "Orbivar.INI"
-  std::string developer_folder;     // where the frame-sheet tool writes
+  std::string program_folder;      // bitmaps/, sounds/ and the help document
+  std::string settings_file_path;  // "Orbivar.INI"
+  std::string developer_folder;    // where the frame-sheet tool writes
   // Where start-up reads the settings when that is not where they are saved (the
   // player's file beside a read-only program); empty: settings_file_path.
   std::string settings_read_path = {};

@@ -8,9 +8,9 @@
 
 #include "platform/Data_Files.h"
 #include "platform/Ini_File.h"
-#include "shell/Window_Placement.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
+#include "shell/Window_Placement.h"
 
 namespace orbivar {
 
@@ -101,8 +101,9 @@ bool TMainForm1::Load_Image_From_File(QLabel* image, const std::string& file_nam
   Bitmap picture;
   std::string reason;
   if (!picture.load_file(path, reason)) {
-    services_.messages.show(Message_Kind::Error, "Load_Image_From_File - Error: The following file could not be loaded (" +
-                                                     reason + ") : " + path);
+    services_.messages.show(
+        Message_Kind::Error,
+        "Load_Image_From_File - Error: The following file could not be loaded (" + reason + ") : " + path);
     return false;
   }
   image->setPixmap(QPixmap::fromImage(picture.to_image()));
@@ -209,8 +210,9 @@ void TMainForm1::Save_All_Settings() {
   Ini_File file(settings_source());
   if (!file.read_error().empty()) {
     Last_Save_Failed = true;
-    services_.messages.show(Message_Kind::Error, "Save_Settings_Screen_Settings_ButtonClick - Error: The settings file : \"" +
-                                                     file.path() + "\" could not be written (" + file.read_error() + ").");
+    services_.messages.show(Message_Kind::Error,
+                            "Save_Settings_Screen_Settings_ButtonClick - Error: The settings file : \"" + file.path() +
+                                "\" could not be written (" + file.read_error() + ").");
     return;
   }
   write_window_positions(file);

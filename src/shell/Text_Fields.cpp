@@ -6,7 +6,8 @@ namespace {
 
 // Replaces from the start again after every hit, as the layout record expects.
 std::string replace_restarting(std::string text, const std::string& find, const std::string& replacement) {
-  for (auto at = text.find(find); at != std::string::npos; at = text.find(find)) text.replace(at, find.size(), replacement);
+  for (auto at = text.find(find); at != std::string::npos; at = text.find(find))
+    text.replace(at, find.size(), replacement);
   return text;
 }
 

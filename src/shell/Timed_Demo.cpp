@@ -96,8 +96,8 @@ void Prepare_Replay(TMainForm1& main_form, const Input_Script& script) {
   main_form.Keep_Settings_File = true;
 }
 
-Scripted_Timed_Demo::Scripted_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks,
-                                         Virtual_Clock& clock, Scripted_Key_State& keys)
+Scripted_Timed_Demo::Scripted_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks, Virtual_Clock& clock,
+                                         Scripted_Key_State& keys)
     : main_form_(main_form),
       script_(std::move(script)),
       ticks_wanted_(ticks),
@@ -109,7 +109,8 @@ Scripted_Timed_Demo::Scripted_Timed_Demo(TMainForm1& main_form, Input_Script scr
   // The game's timers are taken over at once; the loop waits until start-up is over.
   main_form_.Started = [this] {
     driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
-    QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { run(); }, Qt::QueuedConnection);
   };
 }
 

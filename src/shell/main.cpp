@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<QObject> session;
   if (!run.input_file.empty())
-    session = std::make_unique<Scripted_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys);
+    session =
+        std::make_unique<Scripted_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys);
   else if (run.timedemo_ticks > 0)
     session = std::make_unique<Timed_Demo>(main_form, run.timedemo_ticks);
   else if (!run.playback_file.empty())

@@ -98,7 +98,8 @@ TEST(Artwork_Frame, SaucerRocketDigitsAndFlashFromTheGeneratedArtwork) {
   EXPECT_GT(rocket_over_saucer, 0) << "the scene must overlap for the layer order to show";
   EXPECT_EQ(engine.Sprites_On_Screen[3].Angle_Rounded, 90);
   // The background where nothing is drawn.
-  for (auto [x, y] : {std::pair{5, 5}, {200, 20}, {40, 300}, {250, 150}}) EXPECT_EQ(b.pixel(x, y), background.pixel(x, y));
+  for (auto [x, y] : {std::pair{5, 5}, {200, 20}, {40, 300}, {250, 150}})
+    EXPECT_EQ(b.pixel(x, y), background.pixel(x, y));
 
   // "0", "0" and "00", right-aligned at the right edge, tops at 30, 55 and 80 %.
   const int right = b.width() * 99 / 100, size = b.height() / 10;
@@ -111,7 +112,8 @@ TEST(Artwork_Frame, SaucerRocketDigitsAndFlashFromTheGeneratedArtwork) {
       const int glyph_right = right - d * advance;
       EXPECT_EQ(b.pixel(glyph_right - 1, g.top), White) << g.top;
       EXPECT_EQ(b.pixel(glyph_right - 1, g.top + height - 1), White) << g.top;
-      EXPECT_EQ(b.pixel(glyph_right - advance / 2, g.top + height / 2), background.pixel(glyph_right - advance / 2, g.top + height / 2))
+      EXPECT_EQ(b.pixel(glyph_right - advance / 2, g.top + height / 2),
+                background.pixel(glyph_right - advance / 2, g.top + height / 2))
           << "a zero is hollow";
     }
     EXPECT_EQ(b.pixel(right, g.top + height / 2), background.pixel(right, g.top + height / 2));
@@ -144,12 +146,14 @@ TEST(Artwork_Frame, SheetOfAllSpriteStrips) {
   const TSprite_Types_Record& rocket = t->Sprite_Types[t.types.Player_1_Ship_Type];
   const int turns = 24;
   ASSERT_EQ(t->Sprite_Type_Count, 8);
-  Bitmap sheet(std::max(width, turns * rocket.Frame_Width), height + rocket.Number_Of_Frames * rocket.Frame_Height, rgb(30, 30, 30));
+  Bitmap sheet(std::max(width, turns * rocket.Frame_Width), height + rocket.Number_Of_Frames * rocket.Frame_Height,
+               rgb(30, 30, 30));
   int y = 0;
   for (int type = 1; type <= t->Sprite_Type_Count; ++type) {
     const Bitmap& strip = t->Sprite_Types[type].Image_Strip;
     ASSERT_FALSE(strip.empty()) << type;
-    sheet.copy_rect({0, y, strip.width(), y + strip.height()}, strip, {0, 0, strip.width(), strip.height()}, Raster_Op::Copy);
+    sheet.copy_rect({0, y, strip.width(), y + strip.height()}, strip, {0, 0, strip.width(), strip.height()},
+                    Raster_Op::Copy);
     y += strip.height() + 4;
   }
   for (int f = 1; f <= rocket.Number_Of_Frames; ++f, y += rocket.Frame_Height)

@@ -22,7 +22,8 @@ constexpr Pixel Green = rgb(0, 255, 0);
 Bitmap numbered(int w, int h) {
   Bitmap b(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b.set_pixel(x, y, rgb(static_cast<std::uint8_t>(x + 1), static_cast<std::uint8_t>(y + 1), 7));
+    for (int x = 0; x < w; ++x)
+      b.set_pixel(x, y, rgb(static_cast<std::uint8_t>(x + 1), static_cast<std::uint8_t>(y + 1), 7));
   return b;
 }
 
@@ -32,10 +33,10 @@ TEST(Bitmap, CopyClipsBothRectanglesAndTouchesNothingOutside) {
     Rect target, source;
   };
   const Case cases[] = {
-      {{-2, -1, 2, 2}, {0, 0, 4, 3}},    // hangs over the top-left corner
-      {{3, 2, 7, 5}, {0, 0, 4, 3}},      // hangs over the bottom-right corner
-      {{0, 0, 4, 3}, {-2, -1, 2, 2}},    // source rectangle partly outside its bitmap
-      {{1, 1, 3, 3}, {2, 1, 6, 4}},      // shrunk and partly outside the source
+      {{-2, -1, 2, 2}, {0, 0, 4, 3}},  // hangs over the top-left corner
+      {{3, 2, 7, 5}, {0, 0, 4, 3}},    // hangs over the bottom-right corner
+      {{0, 0, 4, 3}, {-2, -1, 2, 2}},  // source rectangle partly outside its bitmap
+      {{1, 1, 3, 3}, {2, 1, 6, 4}},    // shrunk and partly outside the source
       {{-100, -100, 100, 100}, {0, 0, 4, 3}},
   };
   for (const Case& c : cases) {
@@ -48,8 +49,8 @@ TEST(Bitmap, CopyClipsBothRectanglesAndTouchesNothingOutside) {
           EXPECT_EQ(target.pixel(x, y), Green) << x << "," << y;
         }
         if (inside && c.target.width() == c.source.width() && c.target.height() == c.source.height()) {
-          const Pixel expected = source.pixel_or(x - c.target.left + c.source.left,
-                                                 y - c.target.top + c.source.top, Green);
+          const Pixel expected =
+              source.pixel_or(x - c.target.left + c.source.left, y - c.target.top + c.source.top, Green);
           EXPECT_EQ(target.pixel(x, y), expected) << x << "," << y;
         }
       }
@@ -290,9 +291,8 @@ TEST(Bitmap, LoadedPixelsMatchQImagesReading) {
         bytes[10] = 58;
         bytes[2] = static_cast<char>(bytes[2] + 4);
       }
-      const QImage expected =
-          QImage::fromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), "BMP")
-              .convertToFormat(QImage::Format_RGB32);
+      const QImage expected = QImage::fromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), "BMP")
+                                  .convertToFormat(QImage::Format_RGB32);
       ASSERT_FALSE(expected.isNull()) << width;
       Bitmap loaded;
       std::string reason;
@@ -302,8 +302,8 @@ TEST(Bitmap, LoadedPixelsMatchQImagesReading) {
       ASSERT_EQ(loaded.height(), 3);
       for (int y = 0; y < 3; ++y)
         for (int x = 0; x < width; ++x)
-          EXPECT_EQ(loaded.pixel(x, y), expected.pixel(x, y)) << width << (gap ? " with a gap" : "") << " at " << x
-                                                                << "," << y;
+          EXPECT_EQ(loaded.pixel(x, y), expected.pixel(x, y))
+              << width << (gap ? " with a gap" : "") << " at " << x << "," << y;
     }
   }
 }
@@ -324,8 +324,8 @@ TEST(Bitmap, LoadingStretchedEqualsLoadingThenStretching) {
     Bitmap whole;
     std::string reason;
     ASSERT_TRUE(whole.load_file(path, reason)) << reason;
-    for (auto [w, h] : {std::pair{6, 4}, std::pair{27, 20}, std::pair{13, 9}, std::pair{5, 17}, std::pair{1, 1},
-                        std::pair{0, 9}}) {
+    for (auto [w, h] :
+         {std::pair{6, 4}, std::pair{27, 20}, std::pair{13, 9}, std::pair{5, 17}, std::pair{1, 1}, std::pair{0, 9}}) {
       Bitmap expected(w, h);
       expected.copy_rect({0, 0, expected.width(), expected.height()}, whole, {0, 0, 13, 9}, Raster_Op::Copy);
       Bitmap loaded(2, 2, Red);
@@ -334,8 +334,8 @@ TEST(Bitmap, LoadingStretchedEqualsLoadingThenStretching) {
       ASSERT_EQ(loaded.height(), expected.height()) << what << " " << w << "x" << h;
       for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
-          ASSERT_EQ(loaded.pixel(x, y), expected.pixel(x, y)) << what << " " << w << "x" << h << " at " << x << ","
-                                                              << y;
+          ASSERT_EQ(loaded.pixel(x, y), expected.pixel(x, y))
+              << what << " " << w << "x" << h << " at " << x << "," << y;
     }
   }
 }

@@ -172,7 +172,8 @@ TEST(Frame, SpritesAcrossRowBandsLookAsDrawnOnTheWholeFrame) {
   Bitmap background(484, 316);
   for (int y = 0; y < 316; ++y)
     for (int x = 0; x < 484; ++x)
-      background.set_pixel(x, y, rgb(static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y >> 8), static_cast<std::uint8_t>(x)));
+      background.set_pixel(
+          x, y, rgb(static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y >> 8), static_cast<std::uint8_t>(x)));
   Test_Engine_Options options;
   options.background_file = write_strip(background, "background_rows.bmp");
   Test_Engine t(options);
@@ -194,8 +195,8 @@ TEST(Frame, SpritesAcrossRowBandsLookAsDrawnOnTheWholeFrame) {
   const struct {
     std::uint16_t type;
     double x, y;
-  } placed[] = {{high, 30, 24},   {low, 40, 50},    {middle, 50, 60},  {low, 60, 62},   {middle, 100, 100},
-                {high, 110, 120}, {low, 105, 125},  {middle, 150, -20}, {high, 200, 290}, {low, 210, 300},
+  } placed[] = {{high, 30, 24},     {low, 40, 50},    {middle, 50, 60},   {low, 60, 62},    {middle, 100, 100},
+                {high, 110, 120},   {low, 105, 125},  {middle, 150, -20}, {high, 200, 290}, {low, 210, 300},
                 {middle, 250, 191}, {high, 255, 128}, {low, 260, 127}};
   for (const auto& p : placed) place(*t, p.type, p.x, p.y);
   t.frame();

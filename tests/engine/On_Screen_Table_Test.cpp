@@ -149,8 +149,7 @@ TEST(On_Screen_Table, ADestroyedRocketLeavesItsExplosionCentredAndSoundsOnlyWhen
     EXPECT_DOUBLE_EQ(explosion.Y, 47.25);
     EXPECT_EQ(explosion.Frame_Increment, 1);
     EXPECT_EQ(explosion.Player_Controlled, 0);
-    EXPECT_EQ(t.sound->count(Recording_Sound_Device::Op::Play_Once, rocket.Destroyed_Sound_Buffer),
-              with_sound)
+    EXPECT_EQ(t.sound->count(Recording_Sound_Device::Op::Play_Once, rocket.Destroyed_Sound_Buffer), with_sound)
         << int(with_sound);
 
     // The explosion has no hit points and no explosion type of its own: it places nothing.

@@ -36,10 +36,9 @@ inline std::uint16_t define(TAnimation& engine, const Type_Args& a) {
       a.name, a.sprite_class, a.frame_width, a.frame_height, a.collision_radius, a.frames, a.normal_first,
       a.normal_last, a.thrust_first, a.thrust_last, a.draw_layer, a.animation_mode, a.millisec_between_frames,
       a.collision_points, a.hit_points, a.gun_reload, a.image, a.motion_sound, a.rotate_sound, a.thrust_sound,
-      a.destroyed_sound, a.appear_sound, a.loop_rotate, a.loop_thrust, a.loop_motion, a.rotatable, a.turn_rate,
-      a.gun_x, a.gun_y, a.thrust_power, a.max_speed, a.random_speed_mode, a.max_bullets, a.bullet_kind,
-      a.group_random_direction, a.change_direction_increment, a.bullet_error, a.lifetime, a.increment_change,
-      a.delay_change, a.variation_mode);
+      a.destroyed_sound, a.appear_sound, a.loop_rotate, a.loop_thrust, a.loop_motion, a.rotatable, a.turn_rate, a.gun_x,
+      a.gun_y, a.thrust_power, a.max_speed, a.random_speed_mode, a.max_bullets, a.bullet_kind, a.group_random_direction,
+      a.change_direction_increment, a.bullet_error, a.lifetime, a.increment_change, a.delay_change, a.variation_mode);
 }
 
 // Writes the picture under test-output/ and answers its path.

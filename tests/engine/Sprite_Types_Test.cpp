@@ -32,8 +32,7 @@ TEST(Sprite_Types, FrameSizeRadiusAndRangesAreDerived) {
   const Case cases[] = {
       {"sizes from the strip", strip60, 0, 0, 3, 0, 1, 3, 2, 3, 20, 16, std::sqrt(10.0 * 10 + 8 * 8), 1, 3, 2, 3},
       {"remainder lost", strip62, 0, 0, 3, 0, 0, 0, 0, 0, 20, 16, std::sqrt(10.0 * 10 + 8 * 8), 1, 1, 1, 1},
-      {"width alone is not enough", strip60, 7, 0, 3, 0, 1, 9, 3, 1, 20, 16, std::sqrt(10.0 * 10 + 8 * 8), 1, 3, 3,
-       3},
+      {"width alone is not enough", strip60, 7, 0, 3, 0, 1, 9, 3, 1, 20, 16, std::sqrt(10.0 * 10 + 8 * 8), 1, 3, 3, 3},
       {"both sizes given", strip60, 9, 5, 3, 2.5, 2, 2, 1, 2, 9, 5, 2.5, 2, 2, 1, 2},
       {"no frames keeps zero sizes", strip60, 0, 0, 0, 0.05, 1, 1, 1, 1, 0, 0, 0.0, 1, 1, 1, 1},
       {"odd halves round down", strip60, 7, 5, 3, 0, 1, 1, 1, 1, 7, 5, std::sqrt(3.0 * 3 + 2 * 2), 1, 1, 1, 1},
@@ -68,9 +67,9 @@ TEST(Sprite_Types, ArgumentsLandInTheirFieldsWithTheirRules) {
   Type_Args ship;
   ship.image = image;
   ship.sprite_class = Class_Rocket_Ship;
-  ship.bullet_kind = 2;       // ships keep no bullet kind
-  ship.turn_rate = 20;        // nor a turn rate unless rotatable
-  ship.gun_x = 0;             // and are searched for no gun point
+  ship.bullet_kind = 2;  // ships keep no bullet kind
+  ship.turn_rate = 20;   // nor a turn rate unless rotatable
+  ship.gun_x = 0;        // and are searched for no gun point
   ship.gun_y = 4;
   ship.max_speed = 37;
   ship.millisec_between_frames = 321;
@@ -149,8 +148,7 @@ TEST(Sprite_Types, BadPictureFilesAreReportedAndDefineNothing) {
   const Case cases[] = {
       {"missing", testing::output_path("no_such_strip.bmp"), ""},
       {"empty", write_bytes("strip_empty.bmp", ""), "  (the file is empty)"},
-      {"truncated", write_bytes("strip_truncated.bmp", whole.substr(0, whole.size() - 7)),
-       "  (the file is truncated)"},
+      {"truncated", write_bytes("strip_truncated.bmp", whole.substr(0, whole.size() - 7)), "  (the file is truncated)"},
       {"damaged header", write_bytes("strip_header.bmp", whole.substr(0, 40)), "  (the BMP header is damaged)"},
       {"not a BMP", write_bytes("strip_text.bmp", "GIF89a, or so it says"), "  (the file is not a BMP picture)"},
       {"absurd dimensions", write_bytes("strip_absurd.bmp", absurd),
@@ -233,7 +231,8 @@ TEST(Sprite_Types, SoundsLoadInTheirOrderAndMissingOnesDoNotStopTheType) {
   std::vector<std::string> expected;
   for (const char* name : {"appear", "thrust", "motion", "rotate", "destroyed"})
     expected.push_back(std::string("Direct_Sound__Load_Sound_Into_Buffer - Error: The following sound file does NOT "
-                                   "exist : /nowhere/") + name + ".wav");
+                                   "exist : /nowhere/") +
+                       name + ".wav");
   EXPECT_EQ(t.message_texts(), expected);
   EXPECT_EQ(t->Sprite_Types[1].Destroyed_Sound_File, "/nowhere/destroyed.wav");
 }
@@ -279,7 +278,7 @@ TEST(Sprite_Types, RotatedFramesTurnClockwiseAndReportProgress) {
   EXPECT_EQ(progress.texts.front(), "Rotating Sprite 1 of 2 with 6 frames by 0 degrees ...");
   EXPECT_EQ(progress.texts[8], "Rotating Sprite 1 of 2 with 6 frames by 360 degrees ...");
   EXPECT_EQ(progress.texts.back(), "Rotating Sprite 3 of 2 with 6 frames by 360 degrees ...");
-  EXPECT_EQ(progress.positions[1], 5);   // after angle step 0
+  EXPECT_EQ(progress.positions[1], 5);  // after angle step 0
   EXPECT_EQ(progress.positions.back(), 720);
   EXPECT_EQ(t.pump.calls - pumps_before, 19);
   EXPECT_FALSE(t->Sprite_Types[2].Rotated);
@@ -356,7 +355,8 @@ TEST(Sprite_Types, RotationMatchesThePlainInverseMappingAtEveryStep) {
     Bitmap picture(w, h);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        if ((x * 7 + y * 3) % 5 != 0) picture.set_pixel(x, y, rgb(static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 9), 1));
+        if ((x * 7 + y * 3) % 5 != 0)
+          picture.set_pixel(x, y, rgb(static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 9), 1));
     for (int a = 0; a < Angle_Steps; ++a) {
       Bitmap turned;
       TAnimation::Rotate_Bitmap(picture, turned, 5 * a, 0, 0, w, h, Black, 0, 0, 1);

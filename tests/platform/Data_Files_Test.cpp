@@ -65,9 +65,9 @@ TEST_F(Data_Files_Test, FindsTheDataBesideTheProgramFirstThenUnderShare) {
   struct Case {
     fs::path program_folder, data_folder;
   } cases[] = {
-      {root, root},                                       // self-contained
-      {prefix / "bin", prefix / "share" / "orbivar"},     // installed
-      {root / "empty", root / "empty"},                   // nothing anywhere: as before
+      {root, root},                                    // self-contained
+      {prefix / "bin", prefix / "share" / "orbivar"},  // installed
+      {root / "empty", root / "empty"},                // nothing anywhere: as before
   };
   for (const Case& c : cases)
     EXPECT_EQ(fs::path(Data_Files::find_data_folder(c.program_folder.string())), c.data_folder) << c.program_folder;

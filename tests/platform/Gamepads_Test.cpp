@@ -60,10 +60,10 @@ TEST(Gamepads_Test, SticksAndTriggersCountAsButtonsPastHalfWay) {
     bool down;
   };
   const Case cases[] = {
-      {SDL_CONTROLLER_AXIS_LEFTY, -32768, 211, true},  {SDL_CONTROLLER_AXIS_LEFTY, -10000, 211, false},
-      {SDL_CONTROLLER_AXIS_LEFTY, 32767, 212, true},   {SDL_CONTROLLER_AXIS_LEFTX, 32767, 213, true},
-      {SDL_CONTROLLER_AXIS_LEFTX, -32768, 214, true},  {SDL_CONTROLLER_AXIS_RIGHTY, -32768, 215, true},
-      {SDL_CONTROLLER_AXIS_RIGHTX, -32768, 218, true}, {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, 201, true},
+      {SDL_CONTROLLER_AXIS_LEFTY, -32768, 211, true},       {SDL_CONTROLLER_AXIS_LEFTY, -10000, 211, false},
+      {SDL_CONTROLLER_AXIS_LEFTY, 32767, 212, true},        {SDL_CONTROLLER_AXIS_LEFTX, 32767, 213, true},
+      {SDL_CONTROLLER_AXIS_LEFTX, -32768, 214, true},       {SDL_CONTROLLER_AXIS_RIGHTY, -32768, 215, true},
+      {SDL_CONTROLLER_AXIS_RIGHTX, -32768, 218, true},      {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, 201, true},
       {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, 202, true}, {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -20000, 202, false},
   };
   // A virtual pad's triggers span the whole raw range: its low end is a trigger at rest.

@@ -30,12 +30,29 @@ void write_all(const QString& name, const std::string& bytes) {
 
 TEST(Ini_File, IntegersFollowTheProfileRules) {
   const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-      {"42", 42},          {"-1", -1},          {"+7", 7},           {"  12  ", 12},      {"0x1F", 31},
-      {"0X1f", 31},        {"0xFFFFFFFF", -1},  {"0x7fffffff", 2147483647},              {"2147483647", 2147483647},
-      {"-2147483648", std::numeric_limits<std::int32_t>::min()},    {"2147483648", std::nullopt},
-      {"0x100000000", std::nullopt},            {"0x", std::nullopt}, {"0xG", std::nullopt}, {"x1F", std::nullopt},
-      {"", std::nullopt},  {"12abc", std::nullopt}, {"1 2", std::nullopt}, {"--1", std::nullopt},
-      {"++1", std::nullopt}, {"-0x1F", std::nullopt}, {"1.5", std::nullopt}, {"abc", std::nullopt}};
+      {"42", 42},
+      {"-1", -1},
+      {"+7", 7},
+      {"  12  ", 12},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"0xFFFFFFFF", -1},
+      {"0x7fffffff", 2147483647},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+      {"2147483648", std::nullopt},
+      {"0x100000000", std::nullopt},
+      {"0x", std::nullopt},
+      {"0xG", std::nullopt},
+      {"x1F", std::nullopt},
+      {"", std::nullopt},
+      {"12abc", std::nullopt},
+      {"1 2", std::nullopt},
+      {"--1", std::nullopt},
+      {"++1", std::nullopt},
+      {"-0x1F", std::nullopt},
+      {"1.5", std::nullopt},
+      {"abc", std::nullopt}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(Ini_File::parse_integer(text), expected) << '"' << text << '"';
 }
 

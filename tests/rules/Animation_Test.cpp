@@ -62,8 +62,8 @@ TEST_F(Animation, NormalisationBringsAnyIndexIntoItsRange) {
   struct Case {
     int first, last, start, expected;
   } cases[] = {
-      {1, 1, 77, 1},  {1, 6, 0, 6},   {1, 6, 7, 1},   {1, 6, 255, 3},  // 255 - 6*42 = 3
-      {2, 3, 1, 2},   {2, 3, 0, 2},   {2, 3, 4, 2},   {2, 3, 9, 3},    {3, 8, 1, 6},
+      {1, 1, 77, 1}, {1, 6, 0, 6}, {1, 6, 7, 1}, {1, 6, 255, 3},  // 255 - 6*42 = 3
+      {2, 3, 1, 2},  {2, 3, 0, 2}, {2, 3, 4, 2}, {2, 3, 9, 3},   {3, 8, 1, 6},
   };
   for (const Case& c : cases) {
     const int s = add_sprite(strip, 0, 0, 0, 0, 0);

@@ -76,9 +76,11 @@ TEST_F(Collisions, HitPointsAreExchangedAndPointsGoToTheOtherParty) {
 }
 
 TEST_F(Collisions, OnlyDamagePairsOfOppositeSidesAct) {
-  const std::pair<std::uint16_t, std::uint16_t> quiet[] = {
-      {rocket_bullet, saucer_bullet}, {rocket, rocket_bullet}, {saucer, saucer_bullet}, {rocket, explosion},
-      {saucer, explosion}};
+  const std::pair<std::uint16_t, std::uint16_t> quiet[] = {{rocket_bullet, saucer_bullet},
+                                                           {rocket, rocket_bullet},
+                                                           {saucer, saucer_bullet},
+                                                           {rocket, explosion},
+                                                           {saucer, explosion}};
   for (const auto& [a, b] : quiet) {
     e().Remove_All_Sprites_From_Screen();
     add_centred(a, 100, 100);

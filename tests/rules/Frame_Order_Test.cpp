@@ -26,7 +26,7 @@ TEST_F(Frame_Order, ASaucerFiresFromWhereTheGroupStoodBeforeItMoved) {
   const auto saucer = saucer_type();
   const auto shot = bullet_type(Class_Saucer_Bullet, saucer, 5.0, 400);
   type(saucer).Change_Direction_Every_Millisec = 1'000'000;
-  add_rocket(rocket_type(), 300, 50);  // straight above the saucer's centre
+  add_rocket(rocket_type(), 300, 50);                // straight above the saucer's centre
   const int s = add_sprite(saucer, 300, 192, 3, 0);  // centre (316, 200), drifting right
   slot(s).Last_Direction_Change_Tick = clock.now_ms();
   run_frame(100);

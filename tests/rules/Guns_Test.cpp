@@ -184,10 +184,10 @@ TEST_F(Saucer_Fire, WithoutErrorTheShotHeadsAtTheTargetsCentre) {
   struct Case {
     double rocket_x, rocket_y, step_x, step_y;
   } cases[] = {{300, 50, 0, -5},
-                 {300, 400, 0, 5},
-                 {500, 184, 5, 0},
-                 {100, 184, -5, 0},
-                 {400, 284, 5 / std::sqrt(2.0), 5 / std::sqrt(2.0)}};
+               {300, 400, 0, 5},
+               {500, 184, 5, 0},
+               {100, 184, -5, 0},
+               {400, 284, 5 / std::sqrt(2.0), 5 / std::sqrt(2.0)}};
   for (const Case& c : cases) {
     e().Remove_All_Sprites_From_Screen();
     add_rocket(rocket, c.rocket_x, c.rocket_y);

@@ -81,8 +81,14 @@ TEST(Angle_Helpers, RoundingConversionsAndTolerance) {
 TEST(Angle_Helpers, BearingIsClockwiseFromStraightUpInHalfOpenCircle) {
   struct Case {
     double to_x, to_y, degrees;
-  } cases[] = {{0, -10, 0}, {10, 0, 90}, {0, 10, 180}, {-10, 0, 270}, {10, -10, 45},
-               {-10, 10, 225}, {-1e-12, -10, 360 - 5.7e-12}, {0, 0, 90}};
+  } cases[] = {{0, -10, 0},
+               {10, 0, 90},
+               {0, 10, 180},
+               {-10, 0, 270},
+               {10, -10, 45},
+               {-10, 10, 225},
+               {-1e-12, -10, 360 - 5.7e-12},
+               {0, 0, 90}};
   for (const Case& c : cases) {
     const double b = Bearing_Degrees(0, 0, c.to_x, c.to_y);
     EXPECT_NEAR(b, c.degrees, 1e-9) << c.to_x << "," << c.to_y;

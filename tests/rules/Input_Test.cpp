@@ -39,11 +39,9 @@ TEST_F(Input, KeysSetTheCommandsOfTheirOwnTypeOnly) {
     std::vector<int> held;
     Commands first, second;
   } cases[] = {
-      {{}, {0, 0, 0}, {0, 0, 0}},
-      {{'A'}, {0, 1, 0}, {0, 0, 0}},
-      {{'A', 'D'}, {0, 2, 0}, {0, 0, 0}},  // clockwise is tested last and wins
-      {{'W', ' '}, {1, 0, 1}, {0, 0, 0}},
-      {{1, 39}, {0, 0, 0}, {1, 2, 0}},  // a mouse button works like a key
+      {{}, {0, 0, 0}, {0, 0, 0}},         {{'A'}, {0, 1, 0}, {0, 0, 0}},
+      {{'A', 'D'}, {0, 2, 0}, {0, 0, 0}},                                   // clockwise is tested last and wins
+      {{'W', ' '}, {1, 0, 1}, {0, 0, 0}}, {{1, 39}, {0, 0, 0}, {1, 2, 0}},  // a mouse button works like a key
       {{'D', 38}, {0, 2, 0}, {0, 0, 1}},
   };
   for (const Case& c : cases) {

@@ -47,8 +47,8 @@ TEST_F(Motion, TurningWrapsTheAngleAndRoundsItsFrameHalfToEven) {
     double angle;
     int rounded;
   } cases[] = {
-      {359, 2, 3.3, 5},     {2, 1, 357.7, 360},  {360, 0, 360, 360}, {12.5, 0, 12.5, 10},
-      {17.5, 0, 17.5, 20},  {357.5, 0, 357.5, 360}, {0, 1, 355.7, 355}, {356.7, 2, 1.0, 0},
+      {359, 2, 3.3, 5},    {2, 1, 357.7, 360},     {360, 0, 360, 360}, {12.5, 0, 12.5, 10},
+      {17.5, 0, 17.5, 20}, {357.5, 0, 357.5, 360}, {0, 1, 355.7, 355}, {356.7, 2, 1.0, 0},
   };
   for (const Case& c : cases) {
     slot(r).Angle = c.start;
@@ -106,8 +106,8 @@ TEST_F(Motion, WrapIsStrictAndSetsThePositionOutsideTheFarEdge) {
   struct Case {
     double x, y, wrapped_x, wrapped_y;
   } cases[] = {
-      {-32.5, 10, Width, 10},   {Width + 0.5, 10, -32, 10}, {Width, 10, Width, 10}, {-32, 10, -32, 10},
-      {10, -32.5, 10, Height},  {10, Height + 0.5, 10, -32}, {10, Height, 10, Height}, {-40, Height + 1, Width, -32},
+      {-32.5, 10, Width, 10},  {Width + 0.5, 10, -32, 10},  {Width, 10, Width, 10},   {-32, 10, -32, 10},
+      {10, -32.5, 10, Height}, {10, Height + 0.5, 10, -32}, {10, Height, 10, Height}, {-40, Height + 1, Width, -32},
   };
   for (const Case& c : cases) {
     const int s = add_sprite(still, c.x, c.y);
@@ -125,8 +125,8 @@ TEST_F(Motion, RocketsWrapAfterTheirMoveOtherSpritesBefore) {
   slot(r).X = Width - 0.5;
   slot(r).Horizontal_Speed = 1;
   Move_Sprites(e());
-  EXPECT_EQ(slot(r).X, -32);      // moved out, then wrapped in the same frame
-  EXPECT_EQ(slot(s).X, -32 + 1);  // wrapped, then stepped
+  EXPECT_EQ(slot(r).X, -32);                 // moved out, then wrapped in the same frame
+  EXPECT_EQ(slot(s).X, -32 + 1);             // wrapped, then stepped
   EXPECT_EQ(slot(drifting).X, Width + 1.5);  // no wrap: gone for good
 }
 

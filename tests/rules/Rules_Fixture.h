@@ -110,8 +110,7 @@ class Rules_Fixture : public ::testing::Test {
     return engine->Sprites_On_Screen_Count;
   }
 
-  int add_sprite(std::uint16_t t, double x, double y, double step_x = 0, double step_y = 0,
-                 std::uint8_t edge = 3) {
+  int add_sprite(std::uint16_t t, double x, double y, double step_x = 0, double step_y = 0, std::uint8_t edge = 3) {
     engine->Add_Sprite_To_Screen(t, 1, x, y, step_x, step_y, 0, edge, 0, 0, 0, 0);
     return engine->Sprites_On_Screen_Count;
   }

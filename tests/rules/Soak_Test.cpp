@@ -115,7 +115,8 @@ class Soak : public ::testing::TestWithParam<Game_Kind> {
     const std::uint16_t saucer = game.types.Saucer_Type;
     if (game->Count_Sprites_Of_Type(saucer) > 4) return;
     for (int s = game->Sprites_On_Screen_Count; s >= 1; --s)
-      if (game->Sprites_On_Screen[s].Sprite_Type == saucer) game->Remove_Sprite_From_Screen(static_cast<std::uint16_t>(s), 0);
+      if (game->Sprites_On_Screen[s].Sprite_Type == saucer)
+        game->Remove_Sprite_From_Screen(static_cast<std::uint16_t>(s), 0);
     const int wanted = std::uniform_int_distribution<int>(20, 200)(input);
     for (int i = 0; i < wanted; ++i)
       game->Add_Sprite_To_Screen(saucer, 1, 40 + 40 * (i % 14), 20 + 24 * (i / 14), 0, 0, 0, 3, 0, 0, 0, 0);
@@ -136,8 +137,8 @@ class Soak : public ::testing::TestWithParam<Game_Kind> {
         ASSERT_GE(sprite.Frame_Index, sprite.First_Frame) << "frame " << frame << " slot " << s;
         ASSERT_LE(sprite.Frame_Index, sprite.Last_Frame) << "frame " << frame << " slot " << s;
       }
-      for (double v : {sprite.X, sprite.Y, sprite.Angle, sprite.Horizontal_Speed, sprite.Vertical_Speed,
-                       sprite.Step_X, sprite.Step_Y, sprite.Current_Speed})
+      for (double v : {sprite.X, sprite.Y, sprite.Angle, sprite.Horizontal_Speed, sprite.Vertical_Speed, sprite.Step_X,
+                       sprite.Step_Y, sprite.Current_Speed})
         ASSERT_TRUE(std::isfinite(v)) << "frame " << frame << " slot " << s;
       // Wrapping keeps everything near the playfield: a step beyond an edge, or
       // a new bullet's gun point half a rocket outside it.
@@ -184,7 +185,8 @@ TEST_P(Soak, AnHourOfPlayKeepsTheTableSound) {
       pictured = orbivar::testing::save_png(game->Back_Buffer_Bitmap, std::string("soak_") + GetParam().name + ".png");
     if (::testing::Test::HasFatalFailure()) return;
   }
-  const std::uint64_t rocket_side_points = game->Sprite_Types[t.Player_1_Bullet_Type].Score + game->Sprite_Types[t.Player_1_Ship_Type].Score;
+  const std::uint64_t rocket_side_points =
+      game->Sprite_Types[t.Player_1_Bullet_Type].Score + game->Sprite_Types[t.Player_1_Ship_Type].Score;
   // Only the table-full refusal may be reported while playing.
   for (const auto& m : game.messages.entries)
     ASSERT_EQ(m.text.rfind("Add_Sprite_To_Screen - Error: The maximum number of sprites on screen", 0), 0u) << m.text;

@@ -26,8 +26,7 @@ class Sounds : public Rules_Fixture {
     type(saucer).Destroyed_Sound_Buffer = Saucer_Destroyed;
   }
   int count(Call call, Sound_Device::Voice voice) const { return sound->count(call, voice); }
-  static constexpr Sound_Device::Voice Rotate = 11, Thrust = 12, Hum = 13, Bullet_Destroyed = 14,
-                                       Saucer_Destroyed = 15;
+  static constexpr Sound_Device::Voice Rotate = 11, Thrust = 12, Hum = 13, Bullet_Destroyed = 14, Saucer_Destroyed = 15;
   std::uint16_t rocket = 0, bullet = 0, saucer = 0;
 };
 

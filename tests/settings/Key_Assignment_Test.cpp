@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <QPushButton>
 #include "Settings_Fixture.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
-#include <QPushButton>
 
 #include "platform/Gamepads.h"
 #include "platform/widgets/Qt_Key_State.h"
@@ -19,13 +19,31 @@ namespace {
 using Keys = std::array<std::int32_t, 4>;
 
 TEST(Key_Names, FollowTheNamingRules) {
-  const std::pair<std::int32_t, const char*> cases[] = {
-      {-1, "Not Available"}, {-300, "Not Available"}, {65, "A"}, {48, "0"}, {1, "Left mouse button"},
-      {4, "Middle mouse button"}, {12, "Clear"}, {254, "Clear"}, {32, "Space bar"}, {42, "Print (keyboard-specific)"},
-      {96, "0 (numeric keypad)"}, {105, "9 (numeric keypad)"}, {110, "Decimal (numeric keypad)"}, {112, "F1"},
-      {135, "F24"}, {136, "\xCB\x86"}, {160, "Left Shift"}, {165, "Right Alt"}, {186, "\xC2\xBA"},
-      {150, "\xE2\x80\x93"}, {255, "\xC3\xBF"}, {252, "Reserved for future use"}, {256, "ASCII / Key 256"},
-      {300, "ASCII / Key 300"}, {999999, "ASCII / Key 999999"}};
+  const std::pair<std::int32_t, const char*> cases[] = {{-1, "Not Available"},
+                                                        {-300, "Not Available"},
+                                                        {65, "A"},
+                                                        {48, "0"},
+                                                        {1, "Left mouse button"},
+                                                        {4, "Middle mouse button"},
+                                                        {12, "Clear"},
+                                                        {254, "Clear"},
+                                                        {32, "Space bar"},
+                                                        {42, "Print (keyboard-specific)"},
+                                                        {96, "0 (numeric keypad)"},
+                                                        {105, "9 (numeric keypad)"},
+                                                        {110, "Decimal (numeric keypad)"},
+                                                        {112, "F1"},
+                                                        {135, "F24"},
+                                                        {136, "\xCB\x86"},
+                                                        {160, "Left Shift"},
+                                                        {165, "Right Alt"},
+                                                        {186, "\xC2\xBA"},
+                                                        {150, "\xE2\x80\x93"},
+                                                        {255, "\xC3\xBF"},
+                                                        {252, "Reserved for future use"},
+                                                        {256, "ASCII / Key 256"},
+                                                        {300, "ASCII / Key 300"},
+                                                        {999999, "ASCII / Key 999999"}};
   for (const auto& [code, name] : cases) EXPECT_EQ(Key_Code_To_Name(code), name) << code;
   EXPECT_EQ(Key_Code_To_Name(0), std::string(1, '\0'));
 }
@@ -48,7 +66,7 @@ TEST_F(Settings_Test, AKeyForATypeOutOfRangeIsRefusedWithTheErrorText) {
 
 TEST_F(Settings_Test, TheDuplicateCheckWarnsWhenTheKeyIsUsedAnywhereElse) {
   form->Load_Settings_Screen_Settings_ButtonClick(path("Orbivar.INI"));  // P1 space bar twice, P2 L twice
-  form->P1_One_Button_Game_CheckBox->Set_Checked(false);                  // D, space, S, A
+  form->P1_One_Button_Game_CheckBox->Set_Checked(false);                 // D, space, S, A
   engine_messages.entries.clear();
   std::string name;
   struct Case {

@@ -3,11 +3,11 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 
-#include <csignal>
-#include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <map>
 
 #include "Settings_Fixture.h"
 #include "platform/Ini_File.h"
@@ -60,8 +60,8 @@ TEST_F(Settings_Test, LoadingAFileThatCannotBeReadSaysWhyAndChangesNothing) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   form->Load_Settings_Screen_Settings_ButtonClick(fifo);
   ASSERT_EQ(messages.entries.size(), 1u);
-  EXPECT_EQ(messages.entries[0].text, "Load_Settings_Screen_Settings_ButtonClick - Error: The settings file : \"" + fifo +
-                                          "\" could not be read (it is not a regular file).");
+  EXPECT_EQ(messages.entries[0].text, "Load_Settings_Screen_Settings_ButtonClick - Error: The settings file : \"" +
+                                          fifo + "\" could not be read (it is not a regular file).");
   EXPECT_EQ(form->Game_Time_Limit_In_Seconds_SpinEdit->Value(), 45);
 }
 
@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     Settings_File, Bad_Values,
     ::testing::Values(
         Bad_Value{"Game_Time_Limit_In_Seconds_SpinEdit=5000", "Game_Time_Limit_In_Seconds_SpinEdit", 1000},
-        Bad_Value{"Saucer_Reinstate_All_When_Number_Equals_SpinEdit=-5", "Saucer_Reinstate_All_When_Number_Equals_SpinEdit", -1},
+        Bad_Value{"Saucer_Reinstate_All_When_Number_Equals_SpinEdit=-5",
+                  "Saucer_Reinstate_All_When_Number_Equals_SpinEdit", -1},
         Bad_Value{"Saucer_Alignment_RadioGroup=7", "Saucer_Alignment_RadioGroup", 2},
         Bad_Value{"Next_Game_Type_RadioGroup=-9", "Next_Game_Type_RadioGroup", -1},
         Bad_Value{"Player_Gun_Reload_Millisec_SpinEdit=0x1F", "Player_Gun_Reload_Millisec_SpinEdit", 31},
@@ -167,13 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Player_Gun_Reload_Millisec_SpinEdit=lots", "Player_Gun_Reload_Millisec_SpinEdit", 200},
         Bad_Value{"Player_Gun_Reload_Millisec_SpinEdit=300ms", "Player_Gun_Reload_Millisec_SpinEdit", 200},
         Bad_Value{"Player_Gun_Reload_Millisec_SpinEdit=0x", "Player_Gun_Reload_Millisec_SpinEdit", 200},
-        Bad_Value{"Player_Gun_Reload_Millisec_SpinEdit=99999999999999999999", "Player_Gun_Reload_Millisec_SpinEdit", 200},
+        Bad_Value{"Player_Gun_Reload_Millisec_SpinEdit=99999999999999999999", "Player_Gun_Reload_Millisec_SpinEdit",
+                  200},
         Bad_Value{"Player_Gun_Reload_Millisec_SpinEdit=2147483647", "Player_Gun_Reload_Millisec_SpinEdit", 5000},
         Bad_Value{"Player_Gun_Reload_Millisec_SpinEdit=-2147483648", "Player_Gun_Reload_Millisec_SpinEdit", 20},
         Bad_Value{"Player_Gun_Reload_Millisec_SpinEdit 300", "Player_Gun_Reload_Millisec_SpinEdit", 200},
         Bad_Value{"Player_Gun_Reload_Millisec_SpinEdit=\x01\xff\x00\x80", "Player_Gun_Reload_Millisec_SpinEdit", 200},
         Bad_Value{"Rocket_Hit_Points_SpinEdit=7\nRocket_Hit_Points_SpinEdit=9", "Rocket_Hit_Points_SpinEdit", 7},
-        Bad_Value{"Rocket_Hit_Points_SpinEdit=7\n[Orbivar_Settings]\nRocket_Hit_Points_SpinEdit=9", "Rocket_Hit_Points_SpinEdit", 7},
+        Bad_Value{"Rocket_Hit_Points_SpinEdit=7\n[Orbivar_Settings]\nRocket_Hit_Points_SpinEdit=9",
+                  "Rocket_Hit_Points_SpinEdit", 7},
         Bad_Value{"FPS_Limit_CheckBox=0x0", "FPS_Limit_CheckBox", 0},
         Bad_Value{"FPS_Limit_CheckBox=yes", "FPS_Limit_CheckBox", 1},
         Bad_Value{"Disable_Collission_Detection_CheckBox=-3", "Disable_Collission_Detection_CheckBox", 1},
@@ -189,7 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Picture_Scaling_RadioGroup=4", "Picture_Scaling_RadioGroup", 1},
         Bad_Value{"Effects_Volume_Percent=250", "Effects_Volume_Percent", 100},
         Bad_Value{"Effects_Volume_Percent=-20", "Effects_Volume_Percent", 0}));
-
 
 TEST_F(Settings_Test, TheGameSpeedReachesTheCabinetWhenLoadedAndWhenDefaultsReturn) {
   const std::string file = path("Orbivar.INI");
@@ -239,8 +241,7 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Effects_Volume_Percent=100\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
-      << after;
+  EXPECT_NE(after.find("Effects_Volume_Percent=100\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos) << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }
 
@@ -347,7 +348,8 @@ TEST_F(Settings_Test, AFailedSaveNamesTheFileAndLeavesTheOldOneWhole) {
             0u)
       << messages.entries[0].text;
   // No temporary file is left behind beside it.
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << QDir(folder.path()).entryList().join(",").toStdString();
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2)
+      << QDir(folder.path()).entryList().join(",").toStdString();
 }
 
 TEST_F(Settings_Test, ASaveIntoAFolderThatDoesNotExistFailsWithAReason) {

@@ -95,7 +95,8 @@ class Settings_Test : public ::testing::Test {
   void set_keys_of(int player, std::array<std::int32_t, 4> codes) {
     const std::uint16_t type = player == 1 ? 1 : 2;
     const std::uint8_t indices[4] = {2, 3, 4, 7};
-    for (int i = 0; i < 4; ++i) engine->Sprite_Types[type].Control_Keys[indices[i]] = codes[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 4; ++i)
+      engine->Sprite_Types[type].Control_Keys[indices[i]] = codes[static_cast<std::size_t>(i)];
   }
 
   int warnings() const {

@@ -1,9 +1,9 @@
 // The settings window as a person meets it: its controls, ranges and factory
 // values, what each change does to the engine and the cabinet, and its buttons.
-#include <QDir>
-#include <QKeyEvent>
 #include <QAbstractButton>
+#include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -168,8 +168,8 @@ TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
     for (QWidget* child : sheet->findChildren<QWidget*>()) {
       if (!child->isVisibleTo(form.get())) continue;
       const QRect box(child->mapTo(form.get(), QPoint(0, 0)), child->size());
-      EXPECT_TRUE(form->rect().contains(box)) << names[page] << ": " << child->objectName().toStdString() << " "
-                                              << child->metaObject()->className();
+      EXPECT_TRUE(form->rect().contains(box))
+          << names[page] << ": " << child->objectName().toStdString() << " " << child->metaObject()->className();
       // Nothing is squeezed below the height its text needs.
       if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child) || qobject_cast<QGroupBox*>(child)) {
         EXPECT_GE(child->height(), child->minimumSizeHint().height())

@@ -22,7 +22,7 @@ TEST(Virtual_Keys, MapQtKeysToWindowsCodes) {
       {Qt::Key_A, Qt::NoModifier, 0, 0, 65},
       {Qt::Key_Z, Qt::ShiftModifier, 0, 0, 90},
       {Qt::Key_0, Qt::NoModifier, 0, 0, 48},
-      {Qt::Key_Exclam, Qt::ShiftModifier, 0, 0, 49},   // shift + 1
+      {Qt::Key_Exclam, Qt::ShiftModifier, 0, 0, 49},  // shift + 1
       {Qt::Key_ParenRight, Qt::ShiftModifier, 0, 0, 48},
       {Qt::Key_Space, Qt::NoModifier, 0, 0, 32},
       {Qt::Key_Left, Qt::NoModifier, 0, 0, 37},
@@ -37,7 +37,7 @@ TEST(Virtual_Keys, MapQtKeysToWindowsCodes) {
       {Qt::Key_Slash, Qt::KeypadModifier, 0, 0, 111},
       {Qt::Key_Home, Qt::KeypadModifier, 0, 0, 36},  // keypad 7 with Num Lock off
       {Qt::Key_Enter, Qt::KeypadModifier, 0, 0, 13},
-      {Qt::Key_Plus, Qt::ShiftModifier, 0, 0, 187},   // the main keyboard's = key
+      {Qt::Key_Plus, Qt::ShiftModifier, 0, 0, 187},  // the main keyboard's = key
       {Qt::Key_Minus, Qt::NoModifier, 0, 0, 189},
       {Qt::Key_Semicolon, Qt::NoModifier, 0, 0, 186},
       {Qt::Key_Colon, Qt::ShiftModifier, 0, 0, 186},

@@ -12,15 +12,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/widgets/Virtual_Keys.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
-#include "platform/widgets/Virtual_Keys.h"
 #include "shell/Settings_Form_Adapter.h"
 #include "support/Test_Application.h"
-#include "support/Test_Engine.h"
 #include "support/Test_Doubles.h"
+#include "support/Test_Engine.h"
 #include "support/Test_Output.h"
 
 namespace orbivar::testing {

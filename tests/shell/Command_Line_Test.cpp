@@ -16,7 +16,7 @@ namespace {
 
 struct Option_Case {
   std::vector<const char*> args;
-  int exit_code;  // -1: the game runs
+  int exit_code;     // -1: the game runs
   const char* says;  // in stdout for exit 0, in stderr for exit 2
 };
 
@@ -77,10 +77,10 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
 TEST(Command_Line, HelpListsEveryOptionOnALineOfItsOwn) {
   const QStringList lines = QString::fromStdString(parse({"--help"}).to_stdout).split('\n');
   std::set<qsizetype> taken;
-  for (const char* option : {"--timedemo <N>", "--input <FILE>", "--record <FILE>", "--playback <FILE>", "--help",
-                             "--version"}) {
-    const qsizetype line = lines.indexOf(QRegularExpression("^\\s*(-\\w, )?" + QRegularExpression::escape(option) +
-                                                            "\\s+\\S.*"));
+  for (const char* option :
+       {"--timedemo <N>", "--input <FILE>", "--record <FILE>", "--playback <FILE>", "--help", "--version"}) {
+    const qsizetype line =
+        lines.indexOf(QRegularExpression("^\\s*(-\\w, )?" + QRegularExpression::escape(option) + "\\s+\\S.*"));
     ASSERT_GE(line, 0) << option << " with its description";
     EXPECT_TRUE(taken.insert(line).second) << option;
   }

@@ -39,7 +39,8 @@ class Fake_Desktop : public QDBusVirtualObject {
       requests.push_back("UnInhibit " + std::to_string(args.value(0).toUInt()));
     } else if (member == "org.freedesktop.portal.Inhibit.Inhibit") {
       requests.push_back("Portal Inhibit flags " + std::to_string(args.value(1).toUInt()));
-      answer << QVariant::fromValue(QDBusObjectPath(QString("/org/freedesktop/portal/desktop/request/1/t%1").arg(++last_cookie)));
+      answer << QVariant::fromValue(
+          QDBusObjectPath(QString("/org/freedesktop/portal/desktop/request/1/t%1").arg(++last_cookie)));
     } else if (member == "org.freedesktop.portal.Request.Close") {
       requests.push_back("Close " + message.path().toStdString());
     } else if (member != "org.orbivar.Test.Ping") {
@@ -96,7 +97,8 @@ class Fake_Desktop_Bus {
   // back to the game (which may send more), by round trips the bus keeps in order.
   void settle() {
     for (int round = 0; round < 3; ++round) {
-      QDBusMessage ping = QDBusMessage::createMethodCall(desktop_bus_->baseService(), "/ping", "org.orbivar.Test", "Ping");
+      QDBusMessage ping =
+          QDBusMessage::createMethodCall(desktop_bus_->baseService(), "/ping", "org.orbivar.Test", "Ping");
       game_bus().call(ping, QDBus::BlockWithGui, 5000);
       QCoreApplication::processEvents();
     }

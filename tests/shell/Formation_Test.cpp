@@ -1,14 +1,16 @@
 // Where a new saucer formation goes for each alignment and positioning, and
 // that the cabinet places it only while a demo or game runs.
-#include "Cabinet_Fixture.h"
 #include "shell/Formation.h"
+#include "Cabinet_Fixture.h"
 
 namespace orbivar::testing {
 namespace {
 
-std::vector<Formation_Point> place(int count, int alignment, int positioning, int width, int height, int distance = 150) {
+std::vector<Formation_Point> place(int count, int alignment, int positioning, int width, int height,
+                                   int distance = 150) {
   Random_Generator random(7);
-  return Formation_Positions({count, alignment, positioning, width, height}, [distance] { return distance; }, random);
+  return Formation_Positions(
+      {count, alignment, positioning, width, height}, [distance] { return distance; }, random);
 }
 
 TEST(Formation_Test, LinesStartOneStepInWhenAuthentic) {

@@ -155,8 +155,15 @@ class Reentering_Pump final : public Message_Pump {
 TEST_F(Game_Modes_Test, ATickNeverStartsInsideAnother) {
   Reentering_Pump reentering;
   tear_down();
-  Shell_Services services{clock, messages, reentering, keys, [] { return std::make_unique<Silent_Sound_Device>(); },
-                          nullptr, ORBIVAR_BUILD_DIR, scratch.filePath("Orbivar.INI").toStdString(), "."};
+  Shell_Services services{clock,
+                          messages,
+                          reentering,
+                          keys,
+                          [] { return std::make_unique<Silent_Sound_Device>(); },
+                          nullptr,
+                          ORBIVAR_BUILD_DIR,
+                          scratch.filePath("Orbivar.INI").toStdString(),
+                          "."};
   main = std::make_unique<TMainForm1>(services);
   settings_form = std::make_unique<TSettings_Form>(*main, messages);
   settings = std::make_unique<Settings_Form_Adapter>(*settings_form, nullptr);

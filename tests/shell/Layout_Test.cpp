@@ -21,7 +21,8 @@ class Layout_Test : public Cabinet_Test {
     Cabinet_Test::SetUp();
     start();
     for (QObject* c : main->Components())
-      if (auto* w = qobject_cast<QWidget*>(c); w && !qobject_cast<QMenu*>(c)) design.push_back({w, design_bounds(w), design_points(w)});
+      if (auto* w = qobject_cast<QWidget*>(c); w && !qobject_cast<QMenu*>(c))
+        design.push_back({w, design_bounds(w), design_points(w)});
   }
 
   // The record keeps every control's design bounds; the test reads them back from it.

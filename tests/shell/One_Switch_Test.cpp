@@ -219,7 +219,8 @@ TEST_F(One_Switch_Test, MouseAndPadSwitchesAnswerOnlyInOneButtonPlayWithTheirBox
       {"pad 2 A, player 2", 2, 2195, 2, true, true, false, true},
   };
   for (const Case& c : cases) {
-    TCheckBox* one_button = c.player == 1 ? settings_form->P1_One_Button_Game_CheckBox : settings_form->P2_One_Button_Game_CheckBox;
+    TCheckBox* one_button =
+        c.player == 1 ? settings_form->P1_One_Button_Game_CheckBox : settings_form->P2_One_Button_Game_CheckBox;
     TCheckBox* box = c.player == 1 ? settings_form->P1_Switch_Mouse_And_Gamepad_CheckBox
                                    : settings_form->P2_Switch_Mouse_And_Gamepad_CheckBox;
     one_button->Set_Checked(c.one_button);
@@ -235,7 +236,8 @@ TEST_F(One_Switch_Test, MouseAndPadSwitchesAnswerOnlyInOneButtonPlayWithTheirBox
     if (c.input <= 2) mouse(target, QEvent::MouseButtonPress, button);
     keys.press(c.input);
     tick();
-    const std::int32_t fire = engine().Get_Control_Key(c.player == 1 ? types().Player_1_Ship_Type : types().Player_2_Ship_Type, Control_Fire);
+    const std::int32_t fire =
+        engine().Get_Control_Key(c.player == 1 ? types().Player_1_Ship_Type : types().Player_2_Ship_Type, Control_Fire);
     EXPECT_EQ(main->Switch_Keys().is_down(fire), c.down) << c.what;
     EXPECT_EQ(engine().Key_Is_Down(fire), c.down) << c.what << ": the rules see the same";
     keys.release(c.input);
@@ -301,8 +303,10 @@ TEST_F(One_Switch_Test, HalfSpeedGivesTheSameGameAfterTheSameTicks) {
     const std::uint32_t real_ms = 30u * 100u / static_cast<std::uint32_t>(percent);
     main->Start_Game_BitBtnClick();
     for (int i = 0; i < 400; ++i) {
-      if (i % 25 < 8) keys.press(VK_Space);
-      else keys.release(VK_Space);
+      if (i % 25 < 8)
+        keys.press(VK_Space);
+      else
+        keys.release(VK_Space);
       tick(1, real_ms);
       if (i % 33 == 32) main->Update_Frames_Per_Second_ButtonClick();
     }
@@ -311,7 +315,8 @@ TEST_F(One_Switch_Test, HalfSpeedGivesTheSameGameAfterTheSameTicks) {
       const auto& sprite = engine().Sprites_On_Screen[static_cast<std::size_t>(s)];
       state.emplace_back(sprite.Sprite_Type, sprite.X, sprite.Y, sprite.Angle);
     }
-    state.emplace_back(engine().Total_Score_Of_Class(Class_Rocket_Ship), engine().Total_Score_Of_Class(Class_Saucer_Ship),
+    state.emplace_back(engine().Total_Score_Of_Class(Class_Rocket_Ship),
+                       engine().Total_Score_Of_Class(Class_Saucer_Ship),
                        settings_form->Game_Time_Elapsed_In_Seconds_SpinEdit->Value(), engine().Frames_Drawn_Count);
     return state;
   };

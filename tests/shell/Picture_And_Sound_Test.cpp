@@ -3,8 +3,8 @@
 // sound can play, its volume following the settings at once.
 #include <QAction>
 #include <QBackingStore>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 
 #include "Cabinet_Fixture.h"
 
@@ -98,8 +98,7 @@ TEST_F(Picture_And_Sound_Test, TheCrtLookLaysScanlinesOverTheRunningGame) {
   const QRect area = main->Picture_Area;
   double lit = 0, shaded = 0;
   for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      ((y - area.top()) % 2 ? shaded : lit) += qGray(shot.pixel(x, y));
+    for (int x = area.left(); x <= area.right(); ++x) ((y - area.top()) % 2 ? shaded : lit) += qGray(shot.pixel(x, y));
   EXPECT_GT(lit, 0.0);
   EXPECT_LT(shaded, 0.8 * lit);
 }

@@ -41,11 +41,8 @@ TEST_F(Read_Outs_Test, NumbersHaveThreeDecimalsGroupingAndSixSignificantDigits) 
     QString expected;
   };
   const Case cases[] = {
-      {90.0, "90" + point + "000"},
-      {2.71828, "2" + point + "718"},
-      {1234.5678, "1" + group + "234" + point + "570"},
-      {-0.5, "-0" + point + "500"},
-      {-0.0001, "0" + point + "000"},
+      {90.0, "90" + point + "000"}, {2.71828, "2" + point + "718"}, {1234.5678, "1" + group + "234" + point + "570"},
+      {-0.5, "-0" + point + "500"}, {-0.0001, "0" + point + "000"},
   };
   for (const Case& c : cases) {
     rocket.Current_Speed = c.value;
@@ -66,8 +63,7 @@ TEST_F(Read_Outs_Test, SaucerBoxesShowSignedValues) {
   saucer.Last_Frame_Delay_Change_Tick = 0x80000000u;
   main->Update_Status_Read_Outs();
   EXPECT_EQ(box_text(*main, "Frame_Index_StaticText"), "Saucer Frame Inc: -1");
-  EXPECT_EQ(box_text(*main, "SR_Last_Change_Frame_Delay_Every_Millisec_StaticText"),
-            "Saucer Last Chg: -2147483648");
+  EXPECT_EQ(box_text(*main, "SR_Last_Change_Frame_Delay_Every_Millisec_StaticText"), "Saucer Last Chg: -2147483648");
 }
 
 TEST_F(Read_Outs_Test, ShowingTheBoxesHoldsTheTickAt30MillisecondsAndTheFrameRateBoxCountsASecond) {

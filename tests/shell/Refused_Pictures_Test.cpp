@@ -56,9 +56,7 @@ class Refused_Pictures : public Cabinet_Test {
     tear_down();
     build(scratch.filePath("Orbivar.INI").toStdString(), {}, program.path().toStdString());
   }
-  static std::string generated(const char* name) {
-    return bytes_of(QString(ORBIVAR_BUILD_DIR) + "/bitmaps/" + name);
-  }
+  static std::string generated(const char* name) { return bytes_of(QString(ORBIVAR_BUILD_DIR) + "/bitmaps/" + name); }
   QTemporaryDir program;
 };
 
@@ -68,7 +66,7 @@ TEST_F(Refused_Pictures, CabinetPicturesAreTakenOrRefusedWithTheirReason) {
   damaged.replace(14, 4, std::string("\x07\0\0\0", 4));  // an information header 7 bytes long
   struct Case {
     const char* what;
-    std::string bytes;   // empty: no file
+    std::string bytes;    // empty: no file
     std::string message;  // empty: taken
   } cases[] = {
       {"top-down", top_down(whole), ""},
@@ -106,7 +104,8 @@ TEST_F(Refused_Pictures, CabinetPicturesAreTakenOrRefusedWithTheirReason) {
 }
 
 TEST_F(Refused_Pictures, TopDownSpritePicturesAndBackgroundLoad) {
-  build_with({{"Rocket.bmp", top_down(generated("Rocket.bmp"))}, {"background.bmp", top_down(generated("background.bmp"))}});
+  build_with(
+      {{"Rocket.bmp", top_down(generated("Rocket.bmp"))}, {"background.bmp", top_down(generated("background.bmp"))}});
   start();
   EXPECT_EQ(errors(), 0) << (messages.entries.empty() ? "" : messages.entries[0].text);
   EXPECT_NE(types().Player_1_Ship_Type, 0);

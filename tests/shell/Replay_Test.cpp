@@ -89,8 +89,9 @@ class Replay : public ::testing::Test {
 TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
   const std::string recording = scratch.filePath("game.txt").toStdString();
   const std::string own_settings =
-      write("own.ini", "[Orbivar_Settings]\nNumber_Of_Saucers_On_Screen_At_Once_SpinEdit=6\n"
-                       "Saucer_Reinstate_All_When_Number_Equals_SpinEdit=3\nSaucer_Hit_Points_SpinEdit=1\n");
+      write("own.ini",
+            "[Orbivar_Settings]\nNumber_Of_Saucers_On_Screen_At_Once_SpinEdit=6\n"
+            "Saucer_Reinstate_All_When_Number_Equals_SpinEdit=3\nSaucer_Hit_Points_SpinEdit=1\n");
   std::string recorded_state;
   Input_Script script;
   {
@@ -101,7 +102,7 @@ TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
     cabinet.start();
     for (int step = 1; step <= 900; ++step) {
       real.advance(28 + static_cast<std::uint32_t>(step % 5));  // a real pace is never even
-      if (step == 10) cabinet.key(Qt::Key_Space, true);          // fire in the demo starts a game
+      if (step == 10) cabinet.key(Qt::Key_Space, true);         // fire in the demo starts a game
       if (step == 14) cabinet.key(Qt::Key_Space, false);
       if (step > 100 && step % 37 == 0) cabinet.key(Qt::Key_Space, true);  // turn and fire in bursts
       if (step > 100 && step % 37 == 9) cabinet.key(Qt::Key_Space, false);
@@ -159,7 +160,8 @@ TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {
   const std::string settings_file = write("plain.ini", "");
   const auto run_with_seed = [&](const char* seed) {
     const Input_Script_Result parsed = parse_input_script(
-        "orbivar-input 1\nseed " + std::string(seed) + "\nsetting Game_Time_Limit_In_Seconds_SpinEdit=20\n"
+        "orbivar-input 1\nseed " + std::string(seed) +
+        "\nsetting Game_Time_Limit_In_Seconds_SpinEdit=20\n"
         "2 down 32\n3 up 32\n40 down 32\n90 up 32\n150 down 32\n170 up 32\n300 down 27\n301 up 27\n");
     EXPECT_EQ(parsed.error, "");
     Driven_Cabinet cabinet(settings_file);
@@ -246,16 +248,18 @@ TEST_F(Scripted_Switch, PadAndMouseSwitchesStartAGameOnlyAsTheyWouldLive) {
 
 TEST_F(Scripted_Switch, ASwitchHeldAcrossTheEndStartsNothingUntilPressedAgain) {
   // A three-second game; the switch goes down before the end and stays down past the hold.
-  const std::string held = "setting Game_Time_Limit_In_Seconds_SpinEdit=3\nsetting Game_Over_Hold_Millisec=500\n"
-                           "2 down 32\n3 up 32\n80 down 32\n";
+  const std::string held =
+      "setting Game_Time_Limit_In_Seconds_SpinEdit=3\nsetting Game_Over_Hold_Millisec=500\n"
+      "2 down 32\n3 up 32\n80 down 32\n";
   EXPECT_EQ(mode_of(run(held, 200)), "state: mode 1") << "held across the end: still the demo";
   EXPECT_EQ(mode_of(run(held + "180 up 32\n190 down 32\n", 200)), "state: mode 2") << "a fresh press starts a game";
 }
 
 TEST_F(Scripted_Switch, ALongHoldPausesAndThePanelScansOnVirtualTime) {
-  const std::string state = run("setting Switch_Pause_Hold_Millisec=1000\nsetting Switch_Scan_Millisec=600\n"
-                                "2 down 32\n3 up 32\n50 down 32\n",
-                                150);
+  const std::string state =
+      run("setting Switch_Pause_Hold_Millisec=1000\nsetting Switch_Scan_Millisec=600\n"
+          "2 down 32\n3 up 32\n50 down 32\n",
+          150);
   // Down from 1500 ms, paused at 2500 ms (tick 84), then 66 ticks scan 1980 ms: three steps on.
   EXPECT_EQ(state.rfind("state: mode 2, paused 1, clock 2,", 0), 0u) << state;
   EXPECT_NE(state.find("panel Start_2P_Vs_Saucers_Game_BitBtn"), std::string::npos) << state;

@@ -27,7 +27,8 @@ TEST_F(Screensaver_Test, HeldOnlyWhileTheGameRunsAndLetGoOnClose) {
     inhibitor.Set_Game_Running(false);
     inhibitor.Set_Game_Running(true);
     bus.settle();
-    EXPECT_EQ(bus.desktop.requests, Strings({"Inhibit Orbivar Simulator", "UnInhibit 41", "Inhibit Orbivar Simulator"}));
+    EXPECT_EQ(bus.desktop.requests,
+              Strings({"Inhibit Orbivar Simulator", "UnInhibit 41", "Inhibit Orbivar Simulator"}));
   }
   bus.settle();
   EXPECT_EQ(bus.desktop.requests.back(), "UnInhibit 42");
@@ -78,7 +79,8 @@ class Cabinet_Screensaver_Test : public Cabinet_Test {
 
 TEST_F(Cabinet_Screensaver_Test, AGameInhibitsAndPauseEndAndExitLetGo) {
   ASSERT_TRUE(bus.ready());
-  main->Use_Screensaver(std::make_unique<Screensaver_Inhibitor>(bus.game_bus(), Screensaver_Inhibitor::Route::Screensaver));
+  main->Use_Screensaver(
+      std::make_unique<Screensaver_Inhibitor>(bus.game_bus(), Screensaver_Inhibitor::Route::Screensaver));
   start();
   tick(3);
   bus.settle();

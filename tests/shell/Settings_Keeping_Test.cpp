@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QScreen>
 #include <QFileInfo>
+#include <QScreen>
 #include <climits>
 #include <csignal>
 #include <functional>
@@ -38,8 +38,10 @@ class Config_Home {
  public:
   Config_Home() : saved_(qgetenv("XDG_CONFIG_HOME")) { qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit()); }
   ~Config_Home() {
-    if (saved_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-    else qputenv("XDG_CONFIG_HOME", saved_);
+    if (saved_.isEmpty())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", saved_);
   }
   std::string file() const { return folder_.filePath("orbivar/Orbivar.INI").toStdString(); }
 
@@ -104,8 +106,8 @@ TEST_F(Settings_Keeping, AReadOnlyFileIsReadThenCarriedWholeToTheConfigurationFo
   Config_Home home;
   QTemporaryDir program;
   const std::string beside = program.filePath("Orbivar.INI").toStdString();
-  const std::string original = "; my own notes\r\n[Other]\r\nx=1\r\n[Orbivar_Settings]\r\n" + std::string(Limit) +
-                               "=45\r\n";
+  const std::string original =
+      "; my own notes\r\n[Other]\r\nx=1\r\n[Orbivar_Settings]\r\n" + std::string(Limit) + "=45\r\n";
   write_bytes(beside, original);
   ::chmod(beside.c_str(), 0444);
 
@@ -117,8 +119,8 @@ TEST_F(Settings_Keeping, AReadOnlyFileIsReadThenCarriedWholeToTheConfigurationFo
   EXPECT_EQ(read_file(beside), original);
   EXPECT_EQ(mode_of(beside), 0444u) << "a save must not make the player's locked file writable";
   const std::string moved = read_file(home.file());
-  for (const char* kept : {"; my own notes\r\n", "[Other]\r\nx=1\r\n", "Game_Time_Limit_In_Seconds_SpinEdit=45\r\n",
-                           "[Orbivar]\r\n"})
+  for (const char* kept :
+       {"; my own notes\r\n", "[Other]\r\nx=1\r\n", "Game_Time_Limit_In_Seconds_SpinEdit=45\r\n", "[Orbivar]\r\n"})
     EXPECT_NE(moved.find(kept), std::string::npos) << kept;
   ASSERT_EQ(count(Message_Kind::Information), 2) << "the one-switch message and where the settings went";
   EXPECT_NE(messages.entries.back().text.find(home.file()), std::string::npos);
@@ -206,8 +208,8 @@ TEST_F(Settings_Keeping, AUtf16FileIsReadAndWrittenBackInUtf16) {
   ASSERT_GE(saved.size(), 2u);
   ASSERT_EQ(saved.substr(0, 2), "\xFF\xFE");
   ASSERT_EQ(saved.size() % 2, 0u) << "nothing in a single-byte encoding was appended";
-  const QString decoded =
-      QString::fromUtf16(reinterpret_cast<const char16_t*>(saved.data() + 2), static_cast<qsizetype>(saved.size() / 2 - 1));
+  const QString decoded = QString::fromUtf16(reinterpret_cast<const char16_t*>(saved.data() + 2),
+                                             static_cast<qsizetype>(saved.size() / 2 - 1));
   EXPECT_TRUE(decoded.startsWith(QString::fromStdU16String(text)));
   EXPECT_TRUE(decoded.contains("[Orbivar]\r\nWindowState_wsMaximized=0\r\n"));
 }
@@ -229,8 +231,7 @@ TEST(Window_Placement, AWindowOffEveryScreenComesBackWholeOnTheNearest) {
       {"the smallest there is", INT_MIN, INT_MIN, window, {0, 0}},
       {"larger than the screen", 5000, 5000, QSize(3000, 2000), {1920, 0}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Place_On_Nearest_Screen(c.left, c.top, c.size, screens), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(Place_On_Nearest_Screen(c.left, c.top, c.size, screens), c.expected) << c.what;
 }
 
 TEST_F(Settings_Keeping, WindowsPlacedOffScreenAreBroughtBackAndSavedWithoutWrapping) {

@@ -15,13 +15,14 @@ using Startup_Test = Cabinet_Test;
 TEST_F(Startup_Test, ReachesTheDemoWithEveryTypeTheFormationAndTheOneSwitchMessage) {
   start();
   const Sprite_Type_Numbers& t = types();
-  const std::uint16_t numbers[8] = {t.Player_1_Ship_Type,   t.Player_2_Ship_Type,   t.Saucer_Type,
-                                    t.Player_1_Bullet_Type, t.Player_2_Bullet_Type, t.Saucer_Bullet_Type,
+  const std::uint16_t numbers[8] = {t.Player_1_Ship_Type,      t.Player_2_Ship_Type,     t.Saucer_Type,
+                                    t.Player_1_Bullet_Type,    t.Player_2_Bullet_Type,   t.Saucer_Bullet_Type,
                                     t.Player_1_Explosion_Type, t.Player_2_Explosion_Type};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(numbers[i], i + 1);
   EXPECT_EQ(main->Game_Mode(), Mode_Demo);
   EXPECT_EQ(main->Game_Mode_RadioGroup->ItemIndex, Mode_Demo);
-  EXPECT_EQ(engine().Count_Sprites_Of_Type(t.Saucer_Type), settings_form->Number_Of_Saucers_On_Screen_At_Once_SpinEdit->Value());
+  EXPECT_EQ(engine().Count_Sprites_Of_Type(t.Saucer_Type),
+            settings_form->Number_Of_Saucers_On_Screen_At_Once_SpinEdit->Value());
   EXPECT_EQ(engine().Sprite_Types[t.Saucer_Type].Bullet_Type, 0) << "saucers hold their fire in the demo";
   EXPECT_TRUE(main->Game_Animation_Timer->isActive());
   EXPECT_TRUE(main->Frames_Per_Second_Timer->isActive());
@@ -101,8 +102,10 @@ TEST(Settings_Location_Test, BesideTheProgramUnlessItsFolderCannotBeWritten) {
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   EXPECT_EQ(Choose_Settings_File_Path("/nonexistent/orbivar"), config.filePath("orbivar/Orbivar.INI").toStdString());
   EXPECT_TRUE(QDir(config.filePath("orbivar")).exists());
-  if (saved.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-  else qputenv("XDG_CONFIG_HOME", saved);
+  if (saved.isEmpty())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", saved);
 }
 
 }  // namespace

@@ -14,12 +14,9 @@ TEST(Text_Fields_Test, ReplaceAllText) {
     const char* expected;
   };
   const Case cases[] = {
-      {"a-b-c", "-", "+", "a+b+c"},
-      {"aaa", "a", "aa", "aaaaaa"},  // the find text inside the replacement must not loop
-      {"xabx", "ab", "", "xx"},
-      {"", "a", "b", ""},
-      {"abc", "", "z", "abc"},
-      {"aXbX", "X", "XY", "aXYbXY"},
+      {"a-b-c", "-", "+", "a+b+c"}, {"aaa", "a", "aa", "aaaaaa"},  // the find text inside the replacement must not loop
+      {"xabx", "ab", "", "xx"},     {"", "a", "b", ""},
+      {"abc", "", "z", "abc"},      {"aXbX", "X", "XY", "aXYbXY"},
   };
   for (const Case& c : cases) EXPECT_EQ(Replace_All_Text(c.text, c.find, c.replacement), c.expected) << c.text;
 }
@@ -29,8 +26,9 @@ TEST(Text_Fields_Test, TextToIntegerKeepsDigitsAndOneLeadingSign) {
     const char* text;
     std::int64_t expected;
   };
-  const Case cases[] = {{"705", 705}, {"-12", -12}, {"+7", 7}, {"1-2", 12}, {"a1b2", 12},
-                        {"", 0},      {"-", 0},     {"W/H", 0}, {"--5", -5}, {"99999999999999999999999", 999999999999999999}};
+  const Case cases[] = {
+      {"705", 705}, {"-12", -12}, {"+7", 7},  {"1-2", 12}, {"a1b2", 12},
+      {"", 0},      {"-", 0},     {"W/H", 0}, {"--5", -5}, {"99999999999999999999999", 999999999999999999}};
   for (const Case& c : cases) EXPECT_EQ(Text_To_Integer(c.text), c.expected) << c.text;
 }
 

@@ -43,7 +43,8 @@ void draw_waveform(const std::string& name, const Pcm_Sound& sound) {
   painter.setPen(QColor(120, 230, 255));
   const std::size_t frames = sound.frames();
   for (int x = 0; x < width; ++x) {
-    const std::size_t from = frames * std::size_t(x) / width, to = std::max(from + 1, frames * std::size_t(x + 1) / width);
+    const std::size_t from = frames * std::size_t(x) / width,
+                      to = std::max(from + 1, frames * std::size_t(x + 1) / width);
     const auto [low, high] = std::minmax_element(sound.samples.begin() + long(from), sound.samples.begin() + long(to));
     painter.drawLine(x, height / 2 - *high * (height / 2) / 32768, x, height / 2 - *low * (height / 2) / 32768);
   }
@@ -59,8 +60,8 @@ TEST(Generated_Sounds, Are_Short_Mono_And_Loops_Come_Round_Without_A_Click) {
     bool loops;
     double min_seconds, max_seconds;
   } cases[] = {
-      {"RocketRotate.wav", true, 0.1, 2.0},  {"RocketThrust.wav", true, 0.1, 2.0},
-      {"Explosion.wav", false, 0.7, 1.5},    {"RocketShooting.wav", true, 0.1, 2.0},
+      {"RocketRotate.wav", true, 0.1, 2.0},    {"RocketThrust.wav", true, 0.1, 2.0},
+      {"Explosion.wav", false, 0.7, 1.5},      {"RocketShooting.wav", true, 0.1, 2.0},
       {"SaucersShooting.wav", true, 0.1, 2.0}, {"hum.wav", true, 0.2, 2.0},
   };
   for (const Case& c : cases) {

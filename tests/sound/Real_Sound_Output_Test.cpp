@@ -2,12 +2,12 @@
 // process, so each case runs a disabled child test in a fresh copy of this
 // program with its own settings: a short scripted game written to a WAVE file
 // by the library's file-writing backend, and a machine with no sound output.
-#include <gtest/gtest.h>
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <spawn.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,7 +94,8 @@ TEST(Real_Sound_Output_Child, DISABLED_No_Device) {
 
 TEST(Real_Sound_Output, Without_An_Output_The_Game_Goes_Silent_After_One_Line) {
   const auto folder = test_folder("no_device");
-  const int status = run_child("Real_Sound_Output_Child.DISABLED_No_Device", folder, {"ALSOFT_DRIVERS=no_such_backend"});
+  const int status =
+      run_child("Real_Sound_Output_Child.DISABLED_No_Device", folder, {"ALSOFT_DRIVERS=no_such_backend"});
   expect_child_passed(status, folder);
   const std::string errors = read_text(folder / "stderr.txt");
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
@@ -272,8 +273,8 @@ TEST(Real_Sound_Output, A_Scripted_Game_Leaves_Every_Sound_In_The_Written_Output
 
   // Each effect is found, and in the order the script played them.
   std::size_t previous = 0;
-  for (const char* name : {"RocketRotate.wav", "RocketThrust.wav", "RocketShooting.wav", "SaucersShooting.wav",
-                           "Explosion.wav"}) {
+  for (const char* name :
+       {"RocketRotate.wav", "RocketThrust.wav", "RocketShooting.wav", "SaucersShooting.wav", "Explosion.wav"}) {
     const auto [score, at] = find_in_output(samples, name);
     std::printf("%-20s best match %.3f at %.2f s\n", name, score, at / 22050.0);
     SCOPED_TRACE(name);
@@ -351,7 +352,8 @@ TEST(Real_Sound_Output, A_Paused_Loop_Resumes_Where_It_Stopped) {
   std::size_t first_start = 0;
   while (first_start < output.size() && !loud(first_start)) ++first_start;
   std::size_t first_end = first_start;
-  for (std::size_t quiet = 0; first_end < output.size() && quiet < 2205; ++first_end) quiet = loud(first_end) ? 0 : quiet + 1;
+  for (std::size_t quiet = 0; first_end < output.size() && quiet < 2205; ++first_end)
+    quiet = loud(first_end) ? 0 : quiet + 1;
   first_end -= 2205;
   std::size_t second_start = first_end + 2205;
   while (second_start < output.size() && !loud(second_start)) ++second_start;
@@ -363,7 +365,6 @@ TEST(Real_Sound_Output, A_Paused_Loop_Resumes_Where_It_Stopped) {
   const std::size_t resumed_at = source_offset(output, second_start + 50, explosion);
   EXPECT_NEAR(double(resumed_at), double(first_length + 50), 600.0) << "and the second carries on from the pause";
 }
-
 
 // ---- Volume and the held output ----------------------------------------------------------
 

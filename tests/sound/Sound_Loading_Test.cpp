@@ -55,9 +55,9 @@ TEST(Wave_Reader, Reads_Every_Wave_Encoding_Into_16_Bit_Samples) {
     int subformat;
     double tolerance;  // of the peak, as a fraction of full scale
   } cases[] = {
-      {"pcm_u8", SF_FORMAT_PCM_U8, 0.01},    {"pcm_16", SF_FORMAT_PCM_16, 0.001},
-      {"pcm_24", SF_FORMAT_PCM_24, 0.001},   {"pcm_32", SF_FORMAT_PCM_32, 0.001},
-      {"float", SF_FORMAT_FLOAT, 0.001},     {"ima_adpcm", SF_FORMAT_IMA_ADPCM, 0.06},
+      {"pcm_u8", SF_FORMAT_PCM_U8, 0.01},     {"pcm_16", SF_FORMAT_PCM_16, 0.001},
+      {"pcm_24", SF_FORMAT_PCM_24, 0.001},    {"pcm_32", SF_FORMAT_PCM_32, 0.001},
+      {"float", SF_FORMAT_FLOAT, 0.001},      {"ima_adpcm", SF_FORMAT_IMA_ADPCM, 0.06},
       {"ms_adpcm", SF_FORMAT_MS_ADPCM, 0.06}, {"ulaw", SF_FORMAT_ULAW, 0.02},
       {"alaw", SF_FORMAT_ALAW, 0.02},
   };

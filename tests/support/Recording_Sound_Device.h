@@ -85,8 +85,7 @@ class Recording_Sound_Device final : public Sound_Device {
     return static_cast<int>(std::count_if(events.begin(), events.end(), [op](const Event& e) { return e.op == op; }));
   }
   int count(Op op, Voice voice) const {
-    return static_cast<int>(
-        std::count(events.begin(), events.end(), Event{op, voice}));
+    return static_cast<int>(std::count(events.begin(), events.end(), Event{op, voice}));
   }
 
   std::map<Voice, Voice_State> voices;

@@ -2,7 +2,7 @@
 // message boxes and the message pump.
 #pragma once
 
-#include "support/Null_Message_Pump.h"
 #include "support/Fake_Key_State.h"
 #include "support/Manual_Clock.h"
+#include "support/Null_Message_Pump.h"
 #include "support/Recording_Messages.h"

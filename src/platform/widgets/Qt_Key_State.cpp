@@ -50,11 +50,8 @@ bool Qt_Key_State::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     // The key-up of a key released in another window never reaches us.
-    case QEvent::ApplicationDeactivate:
-      release_all();
-      break;
-    default:
-      break;
+    case QEvent::ApplicationDeactivate: release_all(); break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -8,7 +8,6 @@
 
 #include "platform/Key_State.h"
 
-
 class QKeyEvent;
 
 namespace orbivar {

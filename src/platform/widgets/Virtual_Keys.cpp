@@ -18,23 +18,23 @@ struct Key_Row {
 // Keys whose code does not depend on the keypad. Shifted digits and punctuation
 // arrive as their shifted symbols, so those are listed with their unshifted key.
 constexpr Key_Row Keys[] = {
-    {Qt::Key_Backspace, 8},     {Qt::Key_Tab, 9},           {Qt::Key_Backtab, 9},        {Qt::Key_Clear, 12},
-    {Qt::Key_Return, 13},       {Qt::Key_Enter, 13},        {Qt::Key_Shift, 16},         {Qt::Key_Control, 17},
-    {Qt::Key_Alt, 18},          {Qt::Key_Pause, 19},        {Qt::Key_CapsLock, 20},      {Qt::Key_Escape, 27},
-    {Qt::Key_Space, 32},        {Qt::Key_PageUp, 33},       {Qt::Key_PageDown, 34},      {Qt::Key_End, 35},
-    {Qt::Key_Home, 36},         {Qt::Key_Left, 37},         {Qt::Key_Up, 38},            {Qt::Key_Right, 39},
-    {Qt::Key_Down, 40},         {Qt::Key_Select, 41},       {Qt::Key_Printer, 42},       {Qt::Key_Execute, 43},
-    {Qt::Key_Print, 44},        {Qt::Key_SysReq, 44},       {Qt::Key_Insert, 45},        {Qt::Key_Delete, 46},
-    {Qt::Key_Help, 47},         {Qt::Key_Meta, 91},         {Qt::Key_Super_L, 91},       {Qt::Key_Super_R, 92},
-    {Qt::Key_Menu, 93},         {Qt::Key_NumLock, 144},     {Qt::Key_ScrollLock, 145},   {Qt::Key_AltGr, 165},
-    {Qt::Key_Exclam, '1'},      {Qt::Key_At, '2'},          {Qt::Key_NumberSign, '3'},   {Qt::Key_Dollar, '4'},
-    {Qt::Key_Percent, '5'},     {Qt::Key_AsciiCircum, '6'}, {Qt::Key_Ampersand, '7'},    {Qt::Key_Asterisk, '8'},
-    {Qt::Key_ParenLeft, '9'},   {Qt::Key_ParenRight, '0'},  {Qt::Key_Semicolon, 186},    {Qt::Key_Colon, 186},
-    {Qt::Key_Equal, 187},       {Qt::Key_Plus, 187},        {Qt::Key_Comma, 188},        {Qt::Key_Less, 188},
-    {Qt::Key_Minus, 189},       {Qt::Key_Underscore, 189},  {Qt::Key_Period, 190},       {Qt::Key_Greater, 190},
-    {Qt::Key_Slash, 191},       {Qt::Key_Question, 191},    {Qt::Key_QuoteLeft, 192},    {Qt::Key_AsciiTilde, 192},
-    {Qt::Key_BracketLeft, 219}, {Qt::Key_BraceLeft, 219},   {Qt::Key_Backslash, 220},    {Qt::Key_Bar, 220},
-    {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221}, {Qt::Key_Apostrophe, 222},   {Qt::Key_QuoteDbl, 222},
+    {Qt::Key_Backspace, 8},      {Qt::Key_Tab, 9},           {Qt::Key_Backtab, 9},      {Qt::Key_Clear, 12},
+    {Qt::Key_Return, 13},        {Qt::Key_Enter, 13},        {Qt::Key_Shift, 16},       {Qt::Key_Control, 17},
+    {Qt::Key_Alt, 18},           {Qt::Key_Pause, 19},        {Qt::Key_CapsLock, 20},    {Qt::Key_Escape, 27},
+    {Qt::Key_Space, 32},         {Qt::Key_PageUp, 33},       {Qt::Key_PageDown, 34},    {Qt::Key_End, 35},
+    {Qt::Key_Home, 36},          {Qt::Key_Left, 37},         {Qt::Key_Up, 38},          {Qt::Key_Right, 39},
+    {Qt::Key_Down, 40},          {Qt::Key_Select, 41},       {Qt::Key_Printer, 42},     {Qt::Key_Execute, 43},
+    {Qt::Key_Print, 44},         {Qt::Key_SysReq, 44},       {Qt::Key_Insert, 45},      {Qt::Key_Delete, 46},
+    {Qt::Key_Help, 47},          {Qt::Key_Meta, 91},         {Qt::Key_Super_L, 91},     {Qt::Key_Super_R, 92},
+    {Qt::Key_Menu, 93},          {Qt::Key_NumLock, 144},     {Qt::Key_ScrollLock, 145}, {Qt::Key_AltGr, 165},
+    {Qt::Key_Exclam, '1'},       {Qt::Key_At, '2'},          {Qt::Key_NumberSign, '3'}, {Qt::Key_Dollar, '4'},
+    {Qt::Key_Percent, '5'},      {Qt::Key_AsciiCircum, '6'}, {Qt::Key_Ampersand, '7'},  {Qt::Key_Asterisk, '8'},
+    {Qt::Key_ParenLeft, '9'},    {Qt::Key_ParenRight, '0'},  {Qt::Key_Semicolon, 186},  {Qt::Key_Colon, 186},
+    {Qt::Key_Equal, 187},        {Qt::Key_Plus, 187},        {Qt::Key_Comma, 188},      {Qt::Key_Less, 188},
+    {Qt::Key_Minus, 189},        {Qt::Key_Underscore, 189},  {Qt::Key_Period, 190},     {Qt::Key_Greater, 190},
+    {Qt::Key_Slash, 191},        {Qt::Key_Question, 191},    {Qt::Key_QuoteLeft, 192},  {Qt::Key_AsciiTilde, 192},
+    {Qt::Key_BracketLeft, 219},  {Qt::Key_BraceLeft, 219},   {Qt::Key_Backslash, 220},  {Qt::Key_Bar, 220},
+    {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},  {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
 };
 
 // Keypad keys that have codes of their own; with Num Lock off the keypad sends
@@ -51,13 +51,13 @@ struct Side_Row {
   std::int32_t code;
 };
 constexpr Side_Row Sides[] = {
-    {0xffe1, 50, 160},  // Shift_L
-    {0xffe2, 62, 161},  // Shift_R
-    {0xffe3, 37, 162},  // Control_L
-    {0xffe4, 105, 163}, // Control_R
-    {0xffe9, 64, 164},  // Alt_L
-    {0xffea, 108, 165}, // Alt_R
-    {0xfe03, 108, 165}, // ISO_Level3_Shift, the right Alt of many layouts
+    {0xffe1, 50, 160},   // Shift_L
+    {0xffe2, 62, 161},   // Shift_R
+    {0xffe3, 37, 162},   // Control_L
+    {0xffe4, 105, 163},  // Control_R
+    {0xffe9, 64, 164},   // Alt_L
+    {0xffea, 108, 165},  // Alt_R
+    {0xfe03, 108, 165},  // ISO_Level3_Shift, the right Alt of many layouts
 };
 
 std::int32_t side_of_modifier(const QKeyEvent& event, std::int32_t shared) {
@@ -78,9 +78,12 @@ std::int32_t lookup(const Key_Row* begin, const Key_Row* end, int key) {
 
 std::int32_t Shared_Virtual_Key_Code(std::int32_t code) {
   switch (code) {
-    case 160: case 161: return 16;
-    case 162: case 163: return 17;
-    case 164: case 165: return 18;
+    case 160:
+    case 161: return 16;
+    case 162:
+    case 163: return 17;
+    case 164:
+    case 165: return 18;
     default: return code;
   }
 }
