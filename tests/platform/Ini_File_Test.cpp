@@ -214,8 +214,13 @@ TEST(Ini_File, WhatIsNotASmallRegularFileIsRefusedUnreadAndKept) {
 
 TEST(Ini_File, Utf16FilesAreReadAndWrittenBackInTheirOwnEncoding) {
   // "; Réglages" as a comment, a value, and CRLF endings, as a Windows editor saves them.
-  const std::u16string text = u"; R\u00e9glages\r\n[Orbivar_Settings]\r\nGame_Time_Limit_In_Seconds_SpinEdit=45\r\n";
-  for (const bool big_endian : {false, true}) {
+  const std::u16string plain = u"; R\u00e9glages\r\n[Orbivar_Settings]\r\nGame_Time_Limit_In_Seconds_SpinEdit=45\r\n";
+  // Text that opens with what looks like a second (or swapped) byte-order mark,
+  // and a character beyond the first 65536, must come back unchanged too.
+  const std::u16string marked =
+      u"\uFEFF\uFFFE; \U0001F680\r\n[Orbivar_Settings]\r\nGame_Time_Limit_In_Seconds_SpinEdit=45\r\n";
+  for (const auto& [text, big_endian] :
+       {std::pair{plain, false}, std::pair{plain, true}, std::pair{marked, false}, std::pair{marked, true}}) {
     std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
     for (const char16_t unit : text) {
       const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);

@@ -157,7 +157,7 @@ TEST_F(Refused_Pictures, NoGameTypeChosenStartsTheFirst) {
 
 TEST_F(Refused_Pictures, PausePanelCaptionsFitTheirButtonsOnASmallWindow) {
   start();
-  for (const QSize size : {QSize(160, 120), QSize(240, 180), QSize(360, 280), QSize(640, 480)}) {
+  for (const QSize size : {QSize(160, 120), QSize(240, 180), QSize(360, 280), QSize(640, 480), QSize(705, 529)}) {
     main->resize(size);
     main->FormResize();
     for (QPushButton* button : main->Pause_Game_GroupBox->findChildren<QPushButton*>()) {
