@@ -95,7 +95,7 @@ void TMainForm1::Apply_Layout_Scaling() {
       font.setPointSize(points);
     else
       font.setPixelSize(1);
-    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr) shrink_to_fit(font, *button);
+    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && rW < 1.0) shrink_to_fit(font, *button);
     control->setFont(font);
   }
 }

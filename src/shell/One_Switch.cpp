@@ -188,7 +188,7 @@ void TMainForm1::style_pause_panel() {
       "  subcontrol-origin: margin; subcontrol-position: top center; padding: 0 10px;"
       "  color: #ffd200; background: #04060f; font: bold 12px 'DejaVu Sans'; }"
       "QPushButton {"
-      "  color: #d8f6ff; font-weight: bold; padding: 0px;"
+      "  color: #d8f6ff; padding: 0px;"
       "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #24406a, stop:1 #0c1830);"
       "  border: 2px solid #3a78a8; border-radius: 9px; }"
       "QPushButton:hover { border-color: #00d8ff; }"
