@@ -9,6 +9,7 @@
 #include <map>
 
 #include "Cabinet_Fixture.h"
+#include "support/Top_Down_Bmp.h"
 
 namespace orbivar::testing {
 namespace {
@@ -16,23 +17,6 @@ namespace {
 std::string bytes_of(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
-
-// The same picture stored top row first: a negative height and the rows reversed.
-std::string top_down(const std::string& bottom_up) {
-  std::string out = bottom_up;
-  const auto get32 = [&](int at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(out[at + i]);
-    return v;
-  };
-  const std::uint32_t offset = get32(10), width = get32(18), height = get32(22), bits = out[28] & 0xFF;
-  const std::uint32_t stride = (width * bits + 31) / 32 * 4;
-  for (std::uint32_t y = 0; y < height; ++y)
-    out.replace(offset + y * stride, stride, bottom_up.substr(offset + (height - 1 - y) * stride, stride));
-  const std::uint32_t negative = ~height + 1;
-  for (int i = 0; i < 4; ++i) out[22 + i] = static_cast<char>((negative >> (8 * i)) & 0xFF);
-  return out;
 }
 
 class Refused_Pictures : public Cabinet_Test {
