@@ -39,8 +39,14 @@ rsvg-convert -w 256 -h 256 "$prefix/share/icons/hicolor/scalable/apps/$id.svg" -
 file "$build/test-output/icon-scalable.png" | grep -q "256 x 256" || fail "the scalable icon draws at the wrong size"
 
 # The program's own constants, not the debugging notes a compiler keeps of where it ran.
-objcopy --dump-section .rodata="$scratch/rodata" "$prefix/bin/orbivar"
-if grep -a -q -F "$build" "$scratch/rodata"; then fail "the build folder's path is baked into the program"; fi
+# A sanitizer build is never shipped, and its instrumentation names every source
+# (the generated ones in the build folder too) by its full path.
+if grep -q "^ORBIVAR_SANITIZE:BOOL=ON" "$build/CMakeCache.txt"; then
+  echo "sanitizer build: the check for build paths in the program does not apply"
+else
+  objcopy --dump-section .rodata="$scratch/rodata" "$prefix/bin/orbivar"
+  if grep -a -q -F "$build" "$scratch/rodata"; then fail "the build folder's path is baked into the program"; fi
+fi
 
 # Hide the build folder's copy of the files: the installed program must find its own.
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null
