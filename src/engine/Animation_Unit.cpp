@@ -23,6 +23,12 @@ TAnimation::TAnimation(const std::string& Background_File_Name_, std::uint16_t P
   Playfield_Height = Playfield_Height_;
   Background_File_Name = Background_File_Name_;
   if (!services_.sound) services_.sound = std::make_unique<Silent_Sound_Device>();
+  // A frame draws at most every sprite and three digit groups, and changes at
+  // most those of two frames.
+  constexpr std::size_t Drawn_Most = Max_Sprites_On_Screen + 3;
+  drawn_rects_.reserve(Drawn_Most);
+  next_drawn_rects_.reserve(Drawn_Most);
+  changed_rects_.reserve(2 * Drawn_Most);
   Initialise_and_Load_Background_Bitmap();
   Background_Sound_Playing = 0;
   Background_Sound_Buffer = 0;

@@ -76,7 +76,9 @@ enum : std::uint8_t {
 class Frame_Target {
  public:
   virtual ~Frame_Target() = default;
-  virtual void present(const Bitmap& back_buffer, int left, int top) = 0;
+  // `changed` lists the parts of the back buffer that differ from the frame
+  // presented before (see TAnimation::Changed_Rects).
+  virtual void present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) = 0;
 };
 
 // The progress bar and label the rotation reports to (the splash window).
@@ -266,6 +268,9 @@ class TAnimation {
   // collisions), compose background, sprites by layer, the three digit groups
   // and the flash, present, clear the players' one-frame commands, count.
   void Animate_Frame(Frame_Target* Form, std::int32_t Seconds);
+  // The picture part of a frame: the back buffer composed from the table as it
+  // stands, with the digits and the flash, without running the rule steps.
+  void Compose_Frame(std::int32_t Seconds);
   void Initialise_and_Load_Background_Bitmap();
   void Draw_Text_Right_Aligned(Bitmap& Target, const std::string& Text, std::int32_t Right_X, std::int32_t Top_Y,
                                const std::string& Font_Name, std::int32_t Size, Pixel Colour);
@@ -361,6 +366,13 @@ class TAnimation {
   // What the three digit groups showed in the last frame: rocket side, saucer side, seconds.
   std::array<std::int32_t, 3> Drawn_Digits{};
 
+  // The parts of the back buffer the last frame changed: the whole frame, or the
+  // patches round the sprites and digits of that frame and the one before it.
+  // Nothing else differs from the frame before, so only these need presenting.
+  const std::vector<Rect>& Changed_Rects() const { return changed_rects_; }
+  // The next frame is composed whole, as after a flash or a new background.
+  void Compose_Whole_Next_Frame() { whole_frame_next_ = true; }
+
   // The one random generator of the game (seeded from the clock at creation).
   Random_Generator Random;
 
@@ -368,6 +380,10 @@ class TAnimation {
   Engine_Services services_;
   Flood_Fill_Work flood_fill_work_;
   bool background_may_hold_grey_ = true;  // the flash can skip its bounded fill when false
+  // Where the last frame drew sprites and digits; kept with their capacity, so
+  // frames allocate nothing.
+  std::vector<Rect> drawn_rects_, next_drawn_rects_, changed_rects_;
+  bool whole_frame_next_ = true;
 };
 
 // Names of virtual-key codes as the settings window shows them.

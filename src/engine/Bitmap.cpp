@@ -171,40 +171,38 @@ int border_at_or_after(const Pixel* r, int from, int end, Pixel border) {
 }
 
 // Where a copy between rectangles of one size lands inside both bitmaps and
-// within target rows [first_row, end_row): target rows [y_begin, y_end) and
-// columns [x_begin, x_end), read from the source shifted by (shift_x, shift_y).
+// within `clip`: target rows [y_begin, y_end) and columns [x_begin, x_end),
+// read from the source shifted by (shift_x, shift_y).
 struct Same_Size_Run {
   int y_begin, y_end, x_begin, x_end, shift_x, shift_y;
 };
 
-bool same_size_run(const Bitmap& target, Rect t, const Bitmap& source, Rect s, int first_row, int end_row,
-                   Same_Size_Run& run) {
+bool same_size_run(const Bitmap& target, Rect t, const Bitmap& source, Rect s, Rect clip, Same_Size_Run& run) {
   run.shift_x = s.left - t.left;
   run.shift_y = s.top - t.top;
-  run.y_begin = std::max({t.top, 0, first_row, -run.shift_y});
-  run.y_end = std::min({t.bottom, target.height(), end_row, source.height() - run.shift_y});
-  run.x_begin = std::max({t.left, 0, -run.shift_x});
-  run.x_end = std::min({t.right, target.width(), source.width() - run.shift_x});
+  run.y_begin = std::max({t.top, 0, clip.top, -run.shift_y});
+  run.y_end = std::min({t.bottom, target.height(), clip.bottom, source.height() - run.shift_y});
+  run.x_begin = std::max({t.left, 0, clip.left, -run.shift_x});
+  run.x_end = std::min({t.right, target.width(), clip.right, source.width() - run.shift_x});
   return run.y_begin < run.y_end && run.x_begin < run.x_end;
 }
 
-// Only target rows in [first_row, end_row) are written.
+// Only target pixels inside `clip` are written.
 template <typename Op>
-void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op, int first_row = 0,
-               int end_row = std::numeric_limits<int>::max()) {
+void copy_rows(Bitmap& target, Rect t, const Bitmap& source, Rect s, Op op, Rect clip = Unclipped) {
   const int tw = t.width(), th = t.height(), sw = s.width(), sh = s.height();
   if (tw <= 0 || th <= 0 || sw <= 0 || sh <= 0 || target.empty() || source.empty()) return;
   if (tw == sw && th == sh) {
     // Same size: the usable columns form one run, so the inner loop is plain.
     Same_Size_Run run;
-    if (!same_size_run(target, t, source, s, first_row, end_row, run)) return;
+    if (!same_size_run(target, t, source, s, clip, run)) return;
     const int sx = run.x_begin + run.shift_x;
     for (int y = run.y_begin; y < run.y_end; ++y)
       op(target.row(y) + run.x_begin, source.row(y + run.shift_y) + sx, y + run.shift_y, sx, run.x_end - run.x_begin);
     return;
   }
-  const int y_begin = std::max({t.top, 0, first_row}), y_end = std::min({t.bottom, target.height(), end_row});
-  const int x_begin = std::max(t.left, 0), x_end = std::min(t.right, target.width());
+  const int y_begin = std::max({t.top, 0, clip.top}), y_end = std::min({t.bottom, target.height(), clip.bottom});
+  const int x_begin = std::max({t.left, 0, clip.left}), x_end = std::min({t.right, target.width(), clip.right});
   if (x_begin >= x_end) return;
   for (int y = y_begin; y < y_end; ++y) {
     const int sy = s.top + stretch_index(y - t.top, th, sh);
@@ -343,13 +341,12 @@ void Bitmap::copy_rect(Rect target_rect, const Bitmap& source, Rect source_rect,
   }
 }
 
-void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect, int first_row,
-                             int end_row) {
+void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect, Rect clip) {
   if (image.width() != mask.width() || image.height() != mask.height()) return;
   const bool same_size = target_rect.width() == source_rect.width() && target_rect.height() == source_rect.height();
   if (same_size && target_rect.width() > 0 && target_rect.height() > 0 && !empty() && !image.empty()) {
     Same_Size_Run run;
-    if (!same_size_run(*this, target_rect, image, source_rect, first_row, end_row, run)) return;
+    if (!same_size_run(*this, target_rect, image, source_rect, clip, run)) return;
     const std::size_t at =
         static_cast<std::size_t>(run.y_begin + run.shift_y) * image.width() + run.x_begin + run.shift_x;
     mask_or_rows(row(run.y_begin) + run.x_begin, static_cast<std::size_t>(width_), mask.data() + at, image.data() + at,
@@ -358,8 +355,7 @@ void Bitmap::mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap
   }
   copy_rows(
       *this, target_rect, image, source_rect,
-      [&mask](Pixel* d, const Pixel* s, int sy, int sx, int n) { mask_or_row(d, mask.row(sy) + sx, s, n); }, first_row,
-      end_row);
+      [&mask](Pixel* d, const Pixel* s, int sy, int sx, int n) { mask_or_row(d, mask.row(sy) + sx, s, n); }, clip);
 }
 
 void Bitmap::make_mask() {

@@ -29,7 +29,14 @@ struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;
   int width() const { return right - left; }
   int height() const { return bottom - top; }
+  bool empty() const { return right <= left || bottom <= top; }
+  bool intersects(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+  bool operator==(const Rect&) const = default;
 };
+
+// A clip that lets everything through.
+inline constexpr Rect Unclipped{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
 
 enum class Raster_Op { Copy, And, Paint };
 
@@ -84,10 +91,10 @@ class Bitmap {
 
   // The AND copy of `mask` followed by the OR copy of `image` through the same
   // rectangles, fused into one pass: how a sprite is laid over the picture.
-  // `image` and `mask` must have the same size. Only target rows in
-  // [first_row, end_row) are painted, so a picture can be composed in bands.
-  void mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect, int first_row = 0,
-                       int end_row = std::numeric_limits<int>::max());
+  // `image` and `mask` must have the same size. Only target pixels inside `clip`
+  // are painted, so a picture can be composed a band or a patch at a time.
+  void mask_paint_rect(Rect target_rect, const Bitmap& image, const Bitmap& mask, Rect source_rect,
+                       Rect clip = Unclipped);
 
   // The mask of a picture: white where it is black (transparent), black elsewhere.
   void make_mask();

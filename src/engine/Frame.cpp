@@ -58,36 +58,39 @@ bool sprite_blit(const TSprite_On_Screen_Record& sprite, const TSprite_Types_Rec
   return true;
 }
 
-// The background and the sprites, by layer, composed a band of rows at a time:
-// each band is copied and drawn on while it is still in the processor's cache,
-// instead of drawing sprites on a whole frame that has already left it. Bands
-// do not overlap, so the picture is the same as composing the whole frame at once.
-void compose_background_and_sprites(TAnimation& engine) {
-  constexpr int Band_Rows = 64;
-  std::array<Sprite_Blit, Max_Sprites_On_Screen> blits;
-  int count = 0;
-  for (int layer = 1; layer <= 5; ++layer)
-    for (int s = engine.Sprites_On_Screen_Count; s >= 1; --s) {
-      const TSprite_On_Screen_Record& sprite = engine.Sprites_On_Screen[s];
-      const TSprite_Types_Record& type = engine.Sprite_Types[sprite.Sprite_Type];
-      if (type.Draw_Layer == layer && sprite_blit(sprite, type, blits[count])) ++count;
-    }
-  Bitmap& frame = engine.Back_Buffer_Bitmap;
-  const Bitmap& background = engine.Background_Bitmap;
-  const int w = frame.width(), h = frame.height();
-  // A background of another size is stretched over the whole frame first.
-  const bool banded = background.width() == w && background.height() == h;
-  if (!banded) frame.copy_rect(engine.Back_Buffer_Rect, background, {0, 0, w, h}, Raster_Op::Copy);
-  for (int top = 0; top < h; top += Band_Rows) {
-    const int bottom = banded ? std::min(top + Band_Rows, h) : h;
-    if (banded) frame.copy_rect({0, top, w, bottom}, background, {0, top, w, bottom}, Raster_Op::Copy);
-    for (int i = 0; i < count; ++i) {
-      const Sprite_Blit& b = blits[i];
-      if (b.target.top < bottom && b.target.bottom > top)
-        frame.mask_paint_rect(b.target, *b.image, *b.mask, b.source, top, bottom);
-    }
-    if (!banded) break;
+// The background and then every sprite over it, by layer, inside `patch` only.
+void compose_patch(Bitmap& frame, const Bitmap& background, const Sprite_Blit* blits, int count, Rect patch) {
+  frame.copy_rect(patch, background, patch, Raster_Op::Copy);
+  for (int i = 0; i < count; ++i) {
+    const Sprite_Blit& b = blits[i];
+    if (b.target.intersects(patch)) frame.mask_paint_rect(b.target, *b.image, *b.mask, b.source, patch);
   }
+}
+
+Rect clipped(Rect r, int w, int h) {
+  return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, w), std::min(r.bottom, h)};
+}
+
+long long area(const Rect& r) { return static_cast<long long>(r.width()) * r.height(); }
+
+// Adds a patch to the list, joined with any patch whose bounding box covers no
+// more than the two of them did: a sprite's old and new places become one patch,
+// and no pixel is composed twice for it.
+void add_patch(std::vector<Rect>& patches, Rect r) {
+  for (std::size_t i = 0; i < patches.size();) {
+    const Rect& p = patches[i];
+    const Rect both{std::min(p.left, r.left), std::min(p.top, r.top), std::max(p.right, r.right),
+                    std::max(p.bottom, r.bottom)};
+    if (area(both) <= area(p) + area(r)) {
+      r = both;
+      patches[i] = patches.back();
+      patches.pop_back();
+      i = 0;  // the larger patch may now join one passed over
+    } else {
+      ++i;
+    }
+  }
+  patches.push_back(r);
 }
 
 // Every pixel of a composed frame comes from the background, a sprite's picture
@@ -113,31 +116,86 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
     Initialise_and_Load_Background_Bitmap();
   }
   Run_Frame_Rules(*this);
+  Compose_Frame(Seconds);
+  if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top, changed_rects_);
+  Frames_Drawn_Count = static_cast<std::uint16_t>(Frames_Drawn_Count + 1);
+  Process_Pending_Messages();
+}
 
-  const int w = Back_Buffer_Bitmap.width(), h = Back_Buffer_Bitmap.height();
-  compose_background_and_sprites(*this);
-
+// Only what changed since the last frame is composed again: the places of this
+// frame's sprites and digits and of the last frame's. Everything else in the
+// back buffer is still the background, as the last frame left it.
+void TAnimation::Compose_Frame(std::int32_t Seconds) {
+  Bitmap& frame = Back_Buffer_Bitmap;
+  const int w = frame.width(), h = frame.height();
   const int right = w * 99 / 100, size = h / 10;
   const int rocket_side = Total_Score_Of_Class(Class_Rocket_Ship) + Total_Score_Of_Class(Class_Rocket_Bullet);
   const int saucer_side = Total_Score_Of_Class(Class_Saucer_Ship) + Total_Score_Of_Class(Class_Saucer_Bullet);
-  Draw_Text_Right_Aligned(Back_Buffer_Bitmap, std::to_string(rocket_side), right, h * 30 / 100, Digit_Font_Name, size,
-                          White);
-  Draw_Text_Right_Aligned(Back_Buffer_Bitmap, std::to_string(saucer_side), right, h * 55 / 100, Digit_Font_Name, size,
-                          White);
-  Draw_Text_Right_Aligned(Back_Buffer_Bitmap, (Seconds < 10 ? "0" : "") + std::to_string(Seconds), right, h * 80 / 100,
-                          Digit_Font_Name, size, White);
+  const std::array<std::string, 3> digits = {std::to_string(rocket_side), std::to_string(saucer_side),
+                                             (Seconds < 10 ? "0" : "") + std::to_string(Seconds)};
+  const std::array<int, 3> digit_tops = {h * 30 / 100, h * 55 / 100, h * 80 / 100};
+
+  std::array<Sprite_Blit, Max_Sprites_On_Screen> blits;
+  int count = 0;
+  for (int layer = 1; layer <= 5; ++layer)
+    for (int s = Sprites_On_Screen_Count; s >= 1; --s) {
+      const TSprite_On_Screen_Record& sprite = Sprites_On_Screen[s];
+      const TSprite_Types_Record& type = Sprite_Types[sprite.Sprite_Type];
+      if (type.Draw_Layer == layer && sprite_blit(sprite, type, blits[count])) ++count;
+    }
+
+  next_drawn_rects_.clear();
+  for (int i = 0; i < count; ++i) next_drawn_rects_.push_back(clipped(blits[i].target, w, h));
+  for (int d = 0; d < 3; ++d)
+    next_drawn_rects_.push_back(clipped({right - Digit_Face_Text_Width(digits[d], size), digit_tops[d], right,
+                                         digit_tops[d] + Digit_Face_Pixel_Height(size)},
+                                        w, h));
+
+  // A background of another size is stretched over the whole frame; a flash
+  // covers it. Patches that would cover half the frame are not worth their upkeep.
+  const Rect whole{0, 0, w, h};
+  bool compose_whole =
+      whole_frame_next_ || Flash_Active == 1 || Background_Bitmap.width() != w || Background_Bitmap.height() != h;
+  changed_rects_.clear();
+  if (!compose_whole) {
+    long long changed_area = 0;
+    for (const std::vector<Rect>* list : {&drawn_rects_, &next_drawn_rects_})
+      for (const Rect& r : *list) changed_area += r.empty() ? 0 : area(r);
+    compose_whole = 2 * changed_area > area(whole);
+  }
+  if (!compose_whole)
+    for (const std::vector<Rect>* list : {&drawn_rects_, &next_drawn_rects_})
+      for (const Rect& r : *list)
+        if (!r.empty()) add_patch(changed_rects_, r);
+
+  if (!compose_whole) {
+    for (const Rect& patch : changed_rects_) compose_patch(frame, Background_Bitmap, blits.data(), count, patch);
+  } else if (Background_Bitmap.width() == w && Background_Bitmap.height() == h) {
+    // Band by band, each copied and drawn on while it is still in the processor's
+    // cache, instead of drawing sprites on a whole frame that has already left it.
+    constexpr int Band_Rows = 64;
+    for (int top = 0; top < h; top += Band_Rows)
+      compose_patch(frame, Background_Bitmap, blits.data(), count, {0, top, w, std::min(top + Band_Rows, h)});
+  } else {
+    frame.copy_rect(Back_Buffer_Rect, Background_Bitmap, {0, 0, w, h}, Raster_Op::Copy);
+    for (int i = 0; i < count; ++i)
+      frame.mask_paint_rect(blits[i].target, *blits[i].image, *blits[i].mask, blits[i].source);
+  }
+  if (compose_whole && !whole.empty()) changed_rects_.push_back(whole);
+  std::swap(drawn_rects_, next_drawn_rects_);
+
+  for (int d = 0; d < 3; ++d)
+    Draw_Text_Right_Aligned(frame, digits[d], right, digit_tops[d], Digit_Font_Name, size, White);
   Drawn_Digits = {rocket_side, saucer_side, Seconds};
 
   if (Flash_Active == 1) {
     if (background_may_hold_grey_ || sprites_may_hold_grey(*this))
-      Back_Buffer_Bitmap.flood_fill_bounded(0, 0, White, Grey, flood_fill_work_);
+      frame.flood_fill_bounded(0, 0, White, Grey, flood_fill_work_);
     else
-      Back_Buffer_Bitmap.fill(White);
+      frame.fill(White);
   }
-
-  if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top);
-  Frames_Drawn_Count = static_cast<std::uint16_t>(Frames_Drawn_Count + 1);
-  Process_Pending_Messages();
+  // A flash leaves nothing of the background showing, so the frame after it starts afresh.
+  whole_frame_next_ = Flash_Active == 1;
 }
 
 void TAnimation::Initialise_and_Load_Background_Bitmap() {
@@ -159,6 +217,7 @@ void TAnimation::Initialise_and_Load_Background_Bitmap() {
   background_may_hold_grey_ = Background_Bitmap.contains(Grey);
   Back_Buffer_Bitmap.set_size(Background_Bitmap.width(), Background_Bitmap.height());
   Back_Buffer_Rect = {0, 0, Back_Buffer_Bitmap.width(), Back_Buffer_Bitmap.height()};
+  whole_frame_next_ = true;
   Engine_Destroyed = 0;
   Background_Reload_Needed = 0;
 }

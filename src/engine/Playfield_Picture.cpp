@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace orbivar {
 
@@ -44,32 +45,71 @@ const QImage& Playfield_Picture::wrap(const Bitmap& bitmap, QImage& image, const
   return image;
 }
 
-void Playfield_Picture::set_frame(const Bitmap* frame, const Picture_Look& look) {
+namespace {
+
+// A part of the frame with a pixel more on every side, inside the frame.
+Rect widened(const Rect& r, int w, int h) {
+  return {std::max(r.left - 1, 0), std::max(r.top - 1, 0), std::min(r.right + 1, w), std::min(r.bottom + 1, h)};
+}
+
+}  // namespace
+
+void Playfield_Picture::set_frame(const Bitmap* frame, const Picture_Look& look, const std::vector<Rect>* changed) {
+  const bool glow_kept = glow_ready_ && changed && frame == frame_ && frame && frame->data() == frame_data_ &&
+                         glow_.width() == frame->width() && glow_.height() == frame->height();
   frame_ = frame;
   glow_ready_ = false;
   if (!frame_ || frame_->empty()) return;
   wrap(*frame_, frame_image_, frame_data_);
-  if (look.crt) make_glow(*frame_);
+  if (!look.crt) return;
+  const int w = frame_->width(), h = frame_->height();
+  if (glow_.width() != w || glow_.height() != h) glow_.set_size(w, h);
+  // A pixel's glow reads its neighbours, so a changed part changes the glow a pixel round it.
+  if (glow_kept)
+    for (const Rect& part : *changed) make_glow(*frame_, widened(part, w, h));
+  else
+    make_glow(*frame_, {0, 0, w, h});
+  wrap(glow_, glow_image_, glow_data_);
+  glow_ready_ = true;
 }
 
-void Playfield_Picture::make_glow(const Bitmap& frame) {
+void Playfield_Picture::make_glow(const Bitmap& frame, Rect part) {
   const int w = frame.width(), h = frame.height();
-  if (glow_.width() != w || glow_.height() != h) glow_.set_size(w, h);
-  for (int y = 0; y < h; ++y) {
+  if (part.empty()) return;
+  for (int y = part.top; y < part.bottom; ++y) {
     const Pixel* up = frame.row(std::max(y - 1, 0));
     const Pixel* row = frame.row(y);
     const Pixel* down = frame.row(std::min(y + 1, h - 1));
     Pixel* out = glow_.row(y);
-    if (w == 1) {
-      out[0] = glow_pixel(row[0], row[0], row[0], up[0], down[0]);
-      continue;
-    }
-    out[0] = glow_pixel(row[0], row[0], row[1], up[0], down[0]);
-    for (int x = 1; x < w - 1; ++x) out[x] = glow_pixel(row[x], row[x - 1], row[x + 1], up[x], down[x]);
-    out[w - 1] = glow_pixel(row[w - 1], row[w - 2], row[w - 1], up[w - 1], down[w - 1]);
+    // The frame's own edge pixels stand in for the missing neighbours beyond it.
+    const auto edge = [&](int x) {
+      out[x] = glow_pixel(row[x], row[std::max(x - 1, 0)], row[std::min(x + 1, w - 1)], up[x], down[x]);
+    };
+    const int inner_left = std::max(part.left, 1), inner_right = std::min(part.right, w - 1);
+    for (int x = part.left; x < std::min(inner_left, part.right); ++x) edge(x);
+    for (int x = inner_left; x < inner_right; ++x) out[x] = glow_pixel(row[x], row[x - 1], row[x + 1], up[x], down[x]);
+    for (int x = std::max(inner_right, inner_left); x < part.right; ++x) edge(x);
   }
-  wrap(glow_, glow_image_, glow_data_);
-  glow_ready_ = true;
+}
+
+QRegion Playfield_Picture::changed_region(const QRect& area, const Picture_Look& look,
+                                          const std::vector<Rect>& changed) const {
+  // Qt's smooth scaling rounds differently inside a clip than over the whole
+  // area, which would leave faint seams round the repainted parts.
+  if (!frame_ || frame_->empty() || (look.whole_picture && !look.sharp)) return QRegion(area);
+  const long long w = frame_->width(), h = frame_->height();
+  const long long aw = look.whole_picture ? area.width() : w, ah = look.whole_picture ? area.height() : h;
+  QRegion region;
+  for (const Rect& part : changed) {
+    const Rect r = widened(part, static_cast<int>(w), static_cast<int>(h));
+    if (r.empty()) continue;
+    // Scaled, the area's pixels that show any of the part's, rounded outwards.
+    const int left = static_cast<int>(r.left * aw / w), top = static_cast<int>(r.top * ah / h);
+    const int right = static_cast<int>((r.right * aw + w - 1) / w),
+              bottom = static_cast<int>((r.bottom * ah + h - 1) / h);
+    region += QRect(area.left() + left, area.top() + top, right - left, bottom - top) & area;
+  }
+  return region;
 }
 
 std::vector<QRect> Playfield_Picture::scanline_rows(const QRect& area, int source_height) {
@@ -97,9 +137,10 @@ void Playfield_Picture::draw_scanlines(QPainter& painter, const QRect& area, int
   for (const QRect& row : scanlines_) painter.fillRect(row, Scanline_Shade);
 }
 
-// Sharp scaling straight into the painter's own pixels when they are 32-bit memory
-// (the window's backing store, an image): whole rows that repeat the row above
-// are one copy, and no pixel is written twice. Elsewhere Qt's own scaling serves.
+// Sharp scaling (or a plain copy, at one to one) straight into the painter's own
+// pixels when they are 32-bit memory (the window's backing store, an image):
+// whole rows that repeat the row above are one copy, no pixel is written twice,
+// and only the region being painted is touched. Elsewhere Qt's own drawing serves.
 bool Playfield_Picture::scale_into_device(QPainter& painter, const QRect& area, const QImage& image) {
   QPaintEngine* engine = painter.paintEngine();
   if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping()) return false;
@@ -145,6 +186,7 @@ void Playfield_Picture::scale_rect(QImage& target, const QRect& rect, const QRec
   // A row across the whole area goes source pixel by source pixel, each written
   // over its run at once; a part of a row goes column by column.
   const bool whole_width = left == area.left() && width == area.width() && runs_fit_;
+  const bool one_to_one = area.width() == image.width() && area.height() == source_height;
   const auto widen_row = [this](Pixel* out, const Pixel* in) {
     const int source_width = static_cast<int>(runs_.size());
     int sx = 0;
@@ -169,7 +211,9 @@ void Playfield_Picture::scale_rect(QImage& target, const QRect& rect, const QRec
       std::memcpy(out, previous, bytes);
     } else {
       const auto* in = reinterpret_cast<const Pixel*>(image.constScanLine(source_row));
-      if (whole_width)
+      if (one_to_one)
+        std::memcpy(out, in + (left - area.left()), bytes);
+      else if (whole_width)
         widen_row(out, in);
       else
         for (int x = 0; x < width; ++x) out[x] = in[columns[x]];
@@ -184,7 +228,8 @@ void Playfield_Picture::paint(QPainter& painter, const QRect& area, const Pictur
   wrap(*frame_, frame_image_, frame_data_);
   const QImage& image = look.crt && glow_ready_ ? glow_image_ : frame_image_;
   if (!look.whole_picture) {
-    painter.drawImage(area.topLeft(), image);
+    if (!scale_into_device(painter, QRect(area.topLeft(), image.size()), image))
+      painter.drawImage(area.topLeft(), image);
     if (look.crt) draw_scanlines(painter, QRect(area.topLeft(), image.size()), image.height());
     return;
   }

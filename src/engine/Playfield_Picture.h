@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <cstdint>
 #include <vector>
@@ -24,8 +25,12 @@ struct Picture_Look {
 class Playfield_Picture {
  public:
   // A new frame. The glow is made here, once per frame at the frame's own size,
-  // so repaints without a new frame cost only the drawing.
-  void set_frame(const Bitmap* frame, const Picture_Look& look);
+  // so repaints without a new frame cost only the drawing. `changed` (the parts
+  // that differ from the frame set before; null: all of it) limits the glow's work.
+  void set_frame(const Bitmap* frame, const Picture_Look& look, const std::vector<Rect>* changed = nullptr);
+  // Where `changed` parts of the frame land in `area`, with a pixel to spare on
+  // every side for the glow, which reads its neighbours. Smoothly scaled, all of it.
+  QRegion changed_region(const QRect& area, const Picture_Look& look, const std::vector<Rect>& changed) const;
   // Draws the frame into `area` of the painter's device (its top-left only, when
   // the look is not a whole picture).
   void paint(QPainter& painter, const QRect& area, const Picture_Look& look);
@@ -37,7 +42,7 @@ class Playfield_Picture {
   const QImage& wrap(const Bitmap& bitmap, QImage& image, const Pixel*& wrapped_data);
   bool scale_into_device(QPainter& painter, const QRect& area, const QImage& image);
   void scale_rect(QImage& target, const QRect& rect, const QRect& area, const QImage& image);
-  void make_glow(const Bitmap& frame);
+  void make_glow(const Bitmap& frame, Rect part);
   void draw_scanlines(QPainter& painter, const QRect& area, int source_height);
 
   const Bitmap* frame_ = nullptr;

@@ -73,18 +73,30 @@ Playfield_Surface::Playfield_Surface(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-void Playfield_Surface::show_buffer(const Bitmap* buffer, const QRect& area, const Picture_Look& look) {
+void Playfield_Surface::show_buffer(const Bitmap* buffer, const QRect& area, const Picture_Look& look,
+                                    const std::vector<Rect>* changed) {
+  // Only a buffer shown before, with the same look, can take a partial update.
+  if (buffer != buffer_ || !(look == look_)) changed = nullptr;
   buffer_ = buffer;
   look_ = look;
-  picture_.set_frame(buffer_, look_);
+  picture_.set_frame(buffer_, look_, changed);
   if (!buffer_ || buffer_->empty()) {
     hide();
     return;
   }
   const QRect wanted = look_.whole_picture ? area : QRect(area.topLeft(), QSize(buffer_->width(), buffer_->height()));
-  if (geometry() != wanted) setGeometry(wanted);
-  if (isHidden()) show();
-  update();
+  if (geometry() != wanted) {
+    setGeometry(wanted);
+    changed = nullptr;
+  }
+  if (isHidden()) {
+    show();
+    changed = nullptr;
+  }
+  if (changed)
+    update(picture_.changed_region(rect(), look_, *changed));
+  else
+    update();
 }
 
 void Playfield_Surface::paintEvent(QPaintEvent*) {
@@ -381,10 +393,10 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm1::present(const Bitmap& back_buffer, int left, int top) {
+void TMainForm1::present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) {
   // Above the cabinet pictures, below the read-outs and the pause panel.
   if (Playfield->isHidden()) Playfield->stackUnder(Read_Outs[0]);
-  Playfield->show_buffer(&back_buffer, Look.whole_picture ? Picture_Area : QRect(left, top, 0, 0), Look);
+  Playfield->show_buffer(&back_buffer, Look.whole_picture ? Picture_Area : QRect(left, top, 0, 0), Look, &changed);
   // A result still on show follows the playfield through a change of window size.
   if (!Game_Over_Panel->isHidden() && Game_Over_Panel->geometry() != Playfield->geometry())
     Game_Over_Panel->setGeometry(Playfield->geometry());

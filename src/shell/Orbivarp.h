@@ -55,8 +55,10 @@ class Playfield_Surface final : public QWidget {
  public:
   explicit Playfield_Surface(QWidget* parent);
   // `area` is where the picture goes in the cabinet window; drawn pixel for
-  // pixel, only its corner counts.
-  void show_buffer(const Bitmap* buffer, const QRect& area, const Picture_Look& look);
+  // pixel, only its corner counts. With `changed` (the parts of the buffer
+  // that differ from the last one shown) only those are painted again.
+  void show_buffer(const Bitmap* buffer, const QRect& area, const Picture_Look& look,
+                   const std::vector<Rect>* changed = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -158,7 +160,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::string Program_Folder() const override { return services_.program_folder; }
 
   // ---- Frame_Target ------------------------------------------------------------------------
-  void present(const Bitmap& back_buffer, int left, int top) override;
+  void present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) override;
 
   // ---- State the tests and the timed demo look at -------------------------------------------
   std::unique_ptr<TAnimation> The_Animation;

@@ -7,6 +7,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/Playfield_Picture.h"
 
@@ -150,6 +152,53 @@ TEST_F(Playfield_Picture_Test, TheCrtLookGlowsRoundLitPixelsWithoutWrappingAndDa
   }
   // Below two rows a line, every other row.
   EXPECT_EQ(Playfield_Picture::scanline_rows(QRect(0, 0, 10, 316), Frame_Height).size(), 158u);
+}
+
+// A new frame that differs in a few parts repaints only the region those parts
+// map to; the window keeps the rest. What it then shows must be what painting
+// the whole new frame would show, for every look and scale.
+TEST_F(Playfield_Picture_Test, RepaintingOnlyTheChangedPartsShowsTheWholeNewFrame) {
+  const struct {
+    const char* name;
+    Picture_Look look;
+  } looks[] = {{"plain", {false, true, false}},   {"plain crt", {false, true, true}},
+               {"sharp", {true, true, false}},    {"smooth", {true, false, false}},
+               {"sharp crt", {true, true, true}}, {"smooth crt", {true, false, true}}};
+  const QSize areas[] = {{484, 316}, {1210, 790}, {777, 501}, {301, 203}};
+  for (const auto& l : looks)
+    for (const QSize& area : areas) {
+      if (!l.look.whole_picture && area != areas[0]) continue;
+      SCOPED_TRACE(std::string(l.name) + " " + std::to_string(area.width()) + "x" + std::to_string(area.height()));
+      Bitmap changing = design_frame();
+      Playfield_Picture shown;
+      shown.set_frame(&changing, l.look);
+      QImage screen = painted(shown, area, l.look);
+
+      // The block moves, a spot lights up at the frame's edge, and the rim changes colour in a corner.
+      const std::vector<Rect> changed = {
+          {100, 60, 106, 64}, {300, 200, 307, 205}, {0, 150, 3, 153}, {478, 310, 484, 316}};
+      changing.fill_rect(changed[0], rgb(0, 0, 60));
+      changing.fill_rect(changed[1], White);
+      changing.fill_rect(changed[2], rgb(0, 255, 0));
+      changing.fill_rect(changed[3], rgb(255, 255, 0));
+      shown.set_frame(&changing, l.look, &changed);
+      {
+        // As a window sets it up: the clip is in place before painting begins.
+        screen.paintEngine()->setSystemClip(shown.changed_region(QRect(QPoint(0, 0), area), l.look, changed));
+        QPainter painter(&screen);
+        shown.paint(painter, QRect(QPoint(0, 0), area), l.look);
+      }
+
+      Playfield_Picture fresh;
+      fresh.set_frame(&changing, l.look);
+      const QImage expected = painted(fresh, area, l.look);
+      int wrong = 0;
+      QPoint first;
+      for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+          if (screen.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0) first = {x, y};
+      EXPECT_EQ(wrong, 0) << "first at " << first.x() << "," << first.y();
+    }
 }
 
 }  // namespace

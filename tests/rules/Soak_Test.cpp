@@ -1,8 +1,10 @@
 // An hour of play for each game type with the game's own sprite types, random
 // keys and a crowded table, re-stocked the way a game does it. After every frame
 // the table must still make sense. ORBIVAR_SOAK_MINUTES shortens the hour.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <random>
 #include <string>
@@ -196,6 +198,48 @@ TEST_P(Soak, AnHourOfPlayKeepsTheTableSound) {
   if (GetParam().player_2) {
     EXPECT_GT(game->Sprite_Types[t.Player_2_Bullet_Type].Score + game->Sprite_Types[t.Player_2_Ship_Type].Score, 0u);
   }
+}
+
+// Each frame composes only the patches round what moved; the rest of the back
+// buffer is trusted to be the last frame's. Played for a while, with sprites
+// over the edges, flashes and crowds, every frame must look as if composed
+// whole, and every pixel that changed must lie in a patch the window repaints.
+TEST_P(Soak, FramesComposedInPatchesLookAsComposedWhole) {
+  const Sprite_Type_Numbers& t = game.types;
+  const bool saucers = !GetParam().deathmatch;
+  Bitmap before, patched;
+  int flashes = 0, partial_frames = 0;
+  for (int frame = 1; frame <= 3000; ++frame) {
+    game.clock.advance(30);
+    press_random_keys();
+    bring_back_rocket(t.Player_1_Ship_Type);
+    if (GetParam().player_2) bring_back_rocket(t.Player_2_Ship_Type);
+    if (saucers) reform_saucers();
+    before = game->Back_Buffer_Bitmap;
+    game.frame(frame / 33);
+    patched = game->Back_Buffer_Bitmap;
+    const std::vector<Rect>& changed = game.target.last_changed;
+    const int w = patched.width(), h = patched.height();
+    flashes += game->Flash_Active;
+    partial_frames += changed.size() != 1 || !(changed[0] == Rect{0, 0, w, h});
+    if (frame > 1)
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          if (patched.pixel(x, y) == before.pixel(x, y)) continue;
+          const bool inside = std::any_of(changed.begin(), changed.end(), [&](const Rect& r) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+          });
+          ASSERT_TRUE(inside) << "frame " << frame << ": pixel " << x << "," << y << " changed outside every patch";
+        }
+    game->Compose_Whole_Next_Frame();
+    game->Compose_Frame(frame / 33);
+    for (int y = 0; y < h; ++y)
+      ASSERT_EQ(std::memcmp(patched.row(y), game->Back_Buffer_Bitmap.row(y), static_cast<std::size_t>(w) * 4), 0)
+          << "frame " << frame << ", row " << y;
+  }
+  EXPECT_GT(flashes, 0);
+  // Crowds of 200 saucers and frequent flashes are composed whole; the rest in patches.
+  EXPECT_GT(partial_frames, 1000) << "patches should serve many frames even in a crowded game";
 }
 
 INSTANTIATE_TEST_SUITE_P(Game_Types, Soak,

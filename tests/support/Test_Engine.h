@@ -23,15 +23,17 @@ namespace orbivar::testing {
 // Remembers what the engine presented, and where.
 class Recording_Frame_Target final : public Frame_Target {
  public:
-  void present(const Bitmap& back_buffer, int left, int top) override {
+  void present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) override {
     ++presents;
     last = &back_buffer;
     this->left = left;
     this->top = top;
+    last_changed = changed;
   }
   int presents = 0;
   const Bitmap* last = nullptr;
   int left = -1, top = -1;
+  std::vector<Rect> last_changed;
 };
 
 inline std::string real_bitmaps_dir() { return build_dir() + "/bitmaps"; }
