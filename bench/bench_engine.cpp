@@ -51,6 +51,8 @@ struct Bench_Engine : bench::Game_Engine {
             engine->Flash_Active = 1;
             engine->Flash_Start_Tick = clock.now_ms();
           }
+          // The figure is the whole frame's; a game's frame composes only what moved.
+          engine->Compose_Whole_Next_Frame();
           engine->Animate_Frame(nullptr, 42);
         },
         engine->Back_Buffer_Bitmap.byte_size());

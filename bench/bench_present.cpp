@@ -37,6 +37,7 @@ double present_ratio(const Picture_Look& look) {
   Playfield_Picture picture;
   const QRect area(0, 0, Screen_Width, Screen_Height);
   auto one = [&] {
+    game.engine->Compose_Whole_Next_Frame();
     game.engine->Animate_Frame(nullptr, 42);
     picture.set_frame(&game.engine->Back_Buffer_Bitmap, look);
     QPainter painter(&screen);

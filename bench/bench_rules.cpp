@@ -77,8 +77,12 @@ struct Rules_Bench : bench::Game_Engine {
 
 double frame_with_rules_vs_memcpy() {
   Rules_Bench b;
-  return bench::steady_ratio_vs_memcpy([&] { b.engine->Animate_Frame(nullptr, 42); },
-                                       b.engine->Back_Buffer_Bitmap.byte_size(), [&] { b.next_frame(); });
+  return bench::steady_ratio_vs_memcpy(
+      [&] {
+        b.engine->Compose_Whole_Next_Frame();
+        b.engine->Animate_Frame(nullptr, 42);
+      },
+      b.engine->Back_Buffer_Bitmap.byte_size(), [&] { b.next_frame(); });
 }
 
 double rules_alone_us() {

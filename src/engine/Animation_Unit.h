@@ -367,7 +367,8 @@ class TAnimation {
   std::array<std::int32_t, 3> Drawn_Digits{};
 
   // The parts of the back buffer the last frame changed: the whole frame, or the
-  // patches round the sprites and digits of that frame and the one before it.
+  // patches round the sprites of that frame and the one before it and round
+  // digits that changed.
   // Nothing else differs from the frame before, so only these need presenting.
   const std::vector<Rect>& Changed_Rects() const { return changed_rects_; }
   // The next frame is composed whole, as after a flash or a new background.
@@ -383,6 +384,9 @@ class TAnimation {
   // Where the last frame drew sprites and digits; kept with their capacity, so
   // frames allocate nothing.
   std::vector<Rect> drawn_rects_, next_drawn_rects_, changed_rects_;
+  // What the digit groups showed and where, as the last frame drew them.
+  std::array<std::string, 3> digit_texts_;
+  std::array<Rect, 3> digit_rects_{};
   bool whole_frame_next_ = true;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/Animation_Unit.h"
@@ -123,8 +124,8 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
 }
 
 // Only what changed since the last frame is composed again: the places of this
-// frame's sprites and digits and of the last frame's. Everything else in the
-// back buffer is still the background, as the last frame left it.
+// frame's sprites and of the last frame's, and of digits that changed.
+// Everything else in the back buffer is still as the last frame left it.
 void TAnimation::Compose_Frame(std::int32_t Seconds) {
   Bitmap& frame = Back_Buffer_Bitmap;
   const int w = frame.width(), h = frame.height();
@@ -146,10 +147,20 @@ void TAnimation::Compose_Frame(std::int32_t Seconds) {
 
   next_drawn_rects_.clear();
   for (int i = 0; i < count; ++i) next_drawn_rects_.push_back(clipped(blits[i].target, w, h));
-  for (int d = 0; d < 3; ++d)
-    next_drawn_rects_.push_back(clipped({right - Digit_Face_Text_Width(digits[d], size), digit_tops[d], right,
-                                         digit_tops[d] + Digit_Face_Pixel_Height(size)},
-                                        w, h));
+  // The digits are drawn every frame, over whatever patches cross them; only a
+  // group whose text or place changed needs its old and new places composed again.
+  std::array<Rect, 3> digit_rects;
+  std::array<Rect, 6> digit_changes;
+  std::size_t digit_changed = 0;
+  for (std::size_t d = 0; d < 3; ++d) {
+    digit_rects[d] = clipped({right - Digit_Face_Text_Width(digits[d], size), digit_tops[d], right,
+                              digit_tops[d] + Digit_Face_Pixel_Height(size)},
+                             w, h);
+    if (digits[d] == digit_texts_[d] && digit_rects[d] == digit_rects_[d]) continue;
+    digit_changes[digit_changed++] = digit_rects_[d];
+    digit_changes[digit_changed++] = digit_rects[d];
+  }
+  const std::span<const Rect> digits_changed(digit_changes.data(), digit_changed);
 
   // A background of another size is stretched over the whole frame; a flash
   // covers it. Patches that would cover half the frame are not worth their upkeep.
@@ -159,13 +170,15 @@ void TAnimation::Compose_Frame(std::int32_t Seconds) {
   changed_rects_.clear();
   if (!compose_whole) {
     long long changed_area = 0;
-    for (const std::vector<Rect>* list : {&drawn_rects_, &next_drawn_rects_})
-      for (const Rect& r : *list) changed_area += r.empty() ? 0 : area(r);
+    for (std::span<const Rect> list :
+         {std::span<const Rect>(drawn_rects_), std::span<const Rect>(next_drawn_rects_), digits_changed})
+      for (const Rect& r : list) changed_area += r.empty() ? 0 : area(r);
     compose_whole = 2 * changed_area > area(whole);
   }
   if (!compose_whole)
-    for (const std::vector<Rect>* list : {&drawn_rects_, &next_drawn_rects_})
-      for (const Rect& r : *list)
+    for (std::span<const Rect> list :
+         {std::span<const Rect>(drawn_rects_), std::span<const Rect>(next_drawn_rects_), digits_changed})
+      for (const Rect& r : list)
         if (!r.empty()) add_patch(changed_rects_, r);
 
   if (!compose_whole) {
@@ -183,6 +196,8 @@ void TAnimation::Compose_Frame(std::int32_t Seconds) {
   }
   if (compose_whole && !whole.empty()) changed_rects_.push_back(whole);
   std::swap(drawn_rects_, next_drawn_rects_);
+  digit_rects_ = digit_rects;
+  digit_texts_ = digits;
 
   for (int d = 0; d < 3; ++d)
     Draw_Text_Right_Aligned(frame, digits[d], right, digit_tops[d], Digit_Font_Name, size, White);

@@ -69,9 +69,15 @@ Gamepads::~Gamepads() {
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+// Looking the devices over costs system calls every time; at the game's tick,
+// a pad plugged in is still taken up within half a second.
 void Gamepads::poll() {
   if (!initialised_) return;
-  SDL_GameControllerUpdate();
+  const bool looked = connected() > 0 || ++idle_polls_ >= Idle_Look_Every;
+  if (looked) {
+    idle_polls_ = 0;
+    SDL_GameControllerUpdate();
+  }
   for (int slot = 0; slot < Gamepad_Count; ++slot) {
     if (pads_[slot] && !SDL_GameControllerGetAttached(pads_[slot])) {
       SDL_GameControllerClose(pads_[slot]);
@@ -79,7 +85,10 @@ void Gamepads::poll() {
       instance_ids_[slot] = -1;
     }
   }
+  const int before = connected();
   take_up_new_pads();
+  // A pad just opened holds its buttons only after an update.
+  if (!looked && connected() > before) SDL_GameControllerUpdate();
   for (int slot = 0; slot < Gamepad_Count; ++slot) read_pad(slot);
 }
 

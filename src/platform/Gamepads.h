@@ -21,8 +21,10 @@ class Gamepads {
   Gamepads& operator=(const Gamepads&) = delete;
 
   bool available() const { return initialised_; }
-  // Takes up new pads, lets go of unplugged ones and reads every button.
+  // Takes up new pads, lets go of unplugged ones and reads every button. With
+  // no pad open, the devices are looked over on every Idle_Look_Every-th poll only.
   void poll();
+  static constexpr int Idle_Look_Every = 16;
   bool is_down(std::int32_t code) const;
   int connected() const;
 
@@ -31,6 +33,7 @@ class Gamepads {
   void read_pad(int slot);
 
   bool initialised_ = false;
+  int idle_polls_ = 0;
   std::array<_SDL_GameController*, Gamepad_Count> pads_{};
   std::array<std::int32_t, Gamepad_Count> instance_ids_{};
   std::array<std::array<bool, Gamepad_Button_Count>, Gamepad_Count> down_{};

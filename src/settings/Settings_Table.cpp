@@ -2,6 +2,8 @@
 // caption, place on its page and where its value goes.
 #include "settings/Settings_Table.h"
 
+#include <unordered_map>
+
 #include "engine/Animation_Unit.h"
 #include "engine/Game_Sprite_Types.h"
 
@@ -273,10 +275,15 @@ static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section hol
 
 std::span<const Setting_Row> Settings_Rows() { return Rows; }
 
+// The game reads a few settings by name every tick, so the names are indexed once.
 const Setting_Row* Find_Setting(std::string_view name) {
-  for (const Setting_Row& row : Rows)
-    if (name == row.name) return &row;
-  return nullptr;
+  static const std::unordered_map<std::string_view, const Setting_Row*> index = [] {
+    std::unordered_map<std::string_view, const Setting_Row*> rows;
+    for (const Setting_Row& row : Rows) rows.emplace(row.name, &row);
+    return rows;
+  }();
+  const auto found = index.find(name);
+  return found == index.end() ? nullptr : found->second;
 }
 
 }  // namespace orbivar

@@ -215,6 +215,7 @@ TEST_P(Soak, FramesComposedInPatchesLookAsComposedWhole) {
     bring_back_rocket(t.Player_1_Ship_Type);
     if (GetParam().player_2) bring_back_rocket(t.Player_2_Ship_Type);
     if (saucers) reform_saucers();
+    if (frame % 700 == 0) game->Reset_All_Scores();  // a new game: the score digits shrink
     before = game->Back_Buffer_Bitmap;
     game.frame(frame / 33);
     patched = game->Back_Buffer_Bitmap;
