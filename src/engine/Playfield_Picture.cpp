@@ -47,9 +47,32 @@ const QImage& Playfield_Picture::wrap(const Bitmap& bitmap, QImage& image, const
 
 namespace {
 
-// A part of the frame with a pixel more on every side, inside the frame.
-Rect widened(const Rect& r, int w, int h) {
-  return {std::max(r.left - 1, 0), std::max(r.top - 1, 0), std::min(r.right + 1, w), std::min(r.bottom + 1, h)};
+// Each of `target_size` pixels sampled at its centre from `source_size` pixels:
+// between which two it falls and how far towards the second, in 256ths.
+std::vector<Playfield_Picture::Blend_Step> blend_steps(int target_size, int source_size) {
+  std::vector<Playfield_Picture::Blend_Step> steps(static_cast<std::size_t>(std::max(target_size, 0)));
+  const long long last = 256LL * (source_size - 1);
+  for (int t = 0; t < target_size; ++t) {
+    const long long at = std::clamp((2LL * t + 1) * source_size * 256 / (2LL * target_size) - 128, 0LL, last);
+    const int first = static_cast<int>(at >> 8);
+    steps[static_cast<std::size_t>(t)] = {first, std::min(first + 1, source_size - 1), static_cast<Pixel>(at & 255)};
+  }
+  return steps;
+}
+
+// `a` towards `b` by weight/256, per channel; red and blue travel together.
+inline Pixel blend(Pixel a, Pixel b, Pixel weight) {
+  constexpr Pixel Red_Blue = 0x00FF00FFu, Green = 0x0000FF00u;
+  const Pixel keep = 256 - weight;
+  const Pixel rb = (((a & Red_Blue) * keep + (b & Red_Blue) * weight) >> 8) & Red_Blue;
+  const Pixel g = (((a & Green) * keep + (b & Green) * weight) >> 8) & Green;
+  return rb | g;
+}
+
+// A part of the frame with `margin` pixels more on every side, inside the frame.
+Rect widened(const Rect& r, int w, int h, int margin = 1) {
+  return {std::max(r.left - margin, 0), std::max(r.top - margin, 0), std::min(r.right + margin, w),
+          std::min(r.bottom + margin, h)};
 }
 
 }  // namespace
@@ -94,14 +117,14 @@ void Playfield_Picture::make_glow(const Bitmap& frame, Rect part) {
 
 QRegion Playfield_Picture::changed_region(const QRect& area, const Picture_Look& look,
                                           const std::vector<Rect>& changed) const {
-  // Qt's smooth scaling rounds differently inside a clip than over the whole
-  // area, which would leave faint seams round the repainted parts.
-  if (!frame_ || frame_->empty() || (look.whole_picture && !look.sharp)) return QRegion(area);
+  if (!frame_ || frame_->empty()) return QRegion(area);
   const long long w = frame_->width(), h = frame_->height();
   const long long aw = look.whole_picture ? area.width() : w, ah = look.whole_picture ? area.height() : h;
+  // The glow reads a pixel's neighbours, and smooth scaling the glow's or the frame's.
+  const int margin = (look.crt ? 1 : 0) + (look.whole_picture && !look.sharp ? 1 : 0);
   QRegion region;
   for (const Rect& part : changed) {
-    const Rect r = widened(part, static_cast<int>(w), static_cast<int>(h));
+    const Rect r = widened(part, static_cast<int>(w), static_cast<int>(h), margin);
     if (r.empty()) continue;
     // Scaled, the area's pixels that show any of the part's, rounded outwards.
     const int left = static_cast<int>(r.left * aw / w), top = static_cast<int>(r.top * ah / h);
@@ -137,11 +160,12 @@ void Playfield_Picture::draw_scanlines(QPainter& painter, const QRect& area, int
   for (const QRect& row : scanlines_) painter.fillRect(row, Scanline_Shade);
 }
 
-// Sharp scaling (or a plain copy, at one to one) straight into the painter's own
-// pixels when they are 32-bit memory (the window's backing store, an image):
-// whole rows that repeat the row above are one copy, no pixel is written twice,
-// and only the region being painted is touched. Elsewhere Qt's own drawing serves.
-bool Playfield_Picture::scale_into_device(QPainter& painter, const QRect& area, const QImage& image) {
+// Scaling (or a plain copy, at one to one) straight into the painter's own pixels
+// when they are 32-bit memory (the window's backing store, an image): whole rows
+// that repeat the row above are one copy, no pixel is written twice, and only the
+// region being painted is touched. Each pixel depends on where it is alone, so a
+// part repainted looks as it would in a whole repaint. Elsewhere Qt's own drawing serves.
+bool Playfield_Picture::scale_into_device(QPainter& painter, const QRect& area, const QImage& image, bool smooth) {
   QPaintEngine* engine = painter.paintEngine();
   if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping()) return false;
   QPaintDevice* device = engine->paintDevice();
@@ -156,6 +180,16 @@ bool Playfield_Picture::scale_into_device(QPainter& painter, const QRect& area, 
   // Only the region being painted may be written: siblings above it keep their pixels.
   QRegion region = engine->systemClip().isEmpty() ? QRegion(target.rect()) : engine->systemClip();
   region &= device_area & target.rect();
+  if (smooth) {
+    if (blend_area_ != device_area.size() || blend_source_ != image.size()) {
+      blend_columns_ = blend_steps(device_area.width(), image.width());
+      blend_rows_ = blend_steps(device_area.height(), image.height());
+      blend_area_ = device_area.size();
+      blend_source_ = image.size();
+    }
+    for (const QRect& rect : region) smooth_rect(target, rect, device_area, image);
+    return true;
+  }
   if (columns_width_ != device_area.width() || columns_source_width_ != image.width()) {
     columns_.resize(static_cast<std::size_t>(device_area.width()));
     for (int x = 0; x < device_area.width(); ++x)
@@ -223,17 +257,44 @@ void Playfield_Picture::scale_rect(QImage& target, const QRect& rect, const QRec
   }
 }
 
+void Playfield_Picture::smooth_rect(QImage& target, const QRect& rect, const QRect& area, const QImage& image) {
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  const Blend_Step* columns = blend_columns_.data() + (rect.left() - area.left());
+  const int width = rect.width();
+  const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(Pixel);
+  const Pixel* previous = nullptr;
+  const Blend_Step* previous_row = nullptr;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    Pixel* const out = reinterpret_cast<Pixel*>(bits + y * stride) + rect.left();
+    const Blend_Step& row = blend_rows_[static_cast<std::size_t>(y - area.top())];
+    if (previous_row && row.first == previous_row->first && row.weight == previous_row->weight) {
+      std::memcpy(out, previous, bytes);
+    } else {
+      const auto* upper = reinterpret_cast<const Pixel*>(image.constScanLine(row.first));
+      const auto* lower = reinterpret_cast<const Pixel*>(image.constScanLine(row.second));
+      for (int x = 0; x < width; ++x) {
+        const Blend_Step& c = columns[x];
+        out[x] = 0xFF000000u | blend(blend(upper[c.first], upper[c.second], c.weight),
+                                     blend(lower[c.first], lower[c.second], c.weight), row.weight);
+      }
+    }
+    previous = out;
+    previous_row = &row;
+  }
+}
+
 void Playfield_Picture::paint(QPainter& painter, const QRect& area, const Picture_Look& look) {
   if (!frame_ || frame_->empty()) return;
   wrap(*frame_, frame_image_, frame_data_);
   const QImage& image = look.crt && glow_ready_ ? glow_image_ : frame_image_;
   if (!look.whole_picture) {
-    if (!scale_into_device(painter, QRect(area.topLeft(), image.size()), image))
+    if (!scale_into_device(painter, QRect(area.topLeft(), image.size()), image, false))
       painter.drawImage(area.topLeft(), image);
     if (look.crt) draw_scanlines(painter, QRect(area.topLeft(), image.size()), image.height());
     return;
   }
-  if (!look.sharp || !scale_into_device(painter, area, image)) {
+  if (!scale_into_device(painter, area, image, !look.sharp)) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !look.sharp);
     painter.drawImage(area, image);
   }

@@ -24,12 +24,19 @@ struct Picture_Look {
 
 class Playfield_Picture {
  public:
+  // Where a pixel of the area falls when scaled smoothly: between which two
+  // source pixels, and the weight of the second (0..255).
+  struct Blend_Step {
+    int first, second;
+    Pixel weight;
+  };
+
   // A new frame. The glow is made here, once per frame at the frame's own size,
   // so repaints without a new frame cost only the drawing. `changed` (the parts
   // that differ from the frame set before; null: all of it) limits the glow's work.
   void set_frame(const Bitmap* frame, const Picture_Look& look, const std::vector<Rect>* changed = nullptr);
   // Where `changed` parts of the frame land in `area`, with a pixel to spare on
-  // every side for the glow, which reads its neighbours. Smoothly scaled, all of it.
+  // every side for the glow and another for smooth scaling, which read their neighbours.
   QRegion changed_region(const QRect& area, const Picture_Look& look, const std::vector<Rect>& changed) const;
   // Draws the frame into `area` of the painter's device (its top-left only, when
   // the look is not a whole picture).
@@ -40,8 +47,9 @@ class Playfield_Picture {
 
  private:
   const QImage& wrap(const Bitmap& bitmap, QImage& image, const Pixel*& wrapped_data);
-  bool scale_into_device(QPainter& painter, const QRect& area, const QImage& image);
+  bool scale_into_device(QPainter& painter, const QRect& area, const QImage& image, bool smooth);
   void scale_rect(QImage& target, const QRect& rect, const QRect& area, const QImage& image);
+  void smooth_rect(QImage& target, const QRect& rect, const QRect& area, const QImage& image);
   void make_glow(const Bitmap& frame, Rect part);
   void draw_scanlines(QPainter& painter, const QRect& area, int source_height);
 
@@ -58,6 +66,9 @@ class Playfield_Picture {
   std::vector<std::uint8_t> runs_;
   bool runs_fit_ = false;
   int columns_width_ = 0, columns_source_width_ = 0;
+  // Smooth scaling, for each column and row of the area.
+  std::vector<Blend_Step> blend_columns_, blend_rows_;
+  QSize blend_area_, blend_source_;
   // The scanline mask, made again only when the area or the frame's height changes.
   std::vector<QRect> scanlines_;
   QRect scanlines_area_;

@@ -69,13 +69,14 @@ Gamepads::~Gamepads() {
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-// Looking the devices over costs system calls every time; at the game's tick,
-// a pad plugged in is still taken up within half a second.
+// Looking the devices over costs system calls every time; a pad plugged in is
+// still taken up within half a second.
 void Gamepads::poll() {
   if (!initialised_) return;
-  const bool looked = connected() > 0 || ++idle_polls_ >= Idle_Look_Every;
+  const std::uint32_t now = SDL_GetTicks();
+  const bool looked = connected() > 0 || now - last_look_ms_ >= Idle_Look_Ms;
   if (looked) {
-    idle_polls_ = 0;
+    last_look_ms_ = now;
     SDL_GameControllerUpdate();
   }
   for (int slot = 0; slot < Gamepad_Count; ++slot) {

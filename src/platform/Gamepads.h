@@ -22,9 +22,9 @@ class Gamepads {
 
   bool available() const { return initialised_; }
   // Takes up new pads, lets go of unplugged ones and reads every button. With
-  // no pad open, the devices are looked over on every Idle_Look_Every-th poll only.
+  // no pad open, the devices are looked over every Idle_Look_Ms only.
   void poll();
-  static constexpr int Idle_Look_Every = 16;
+  static constexpr std::uint32_t Idle_Look_Ms = 500;
   bool is_down(std::int32_t code) const;
   int connected() const;
 
@@ -33,7 +33,7 @@ class Gamepads {
   void read_pad(int slot);
 
   bool initialised_ = false;
-  int idle_polls_ = 0;
+  std::uint32_t last_look_ms_ = 0;
   std::array<_SDL_GameController*, Gamepad_Count> pads_{};
   std::array<std::int32_t, Gamepad_Count> instance_ids_{};
   std::array<std::array<bool, Gamepad_Button_Count>, Gamepad_Count> down_{};

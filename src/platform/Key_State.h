@@ -12,6 +12,9 @@ class Key_State {
   virtual bool is_down(std::int32_t virtual_key) const = 0;
   // Once a tick, before anything asks: devices read by state (pads) are read here.
   virtual void poll() {}
+  // True while a device read by state is open: only polling notices its presses.
+  // Otherwise every change arrives as a window event.
+  virtual bool needs_polling() const { return false; }
 };
 
 }  // namespace orbivar

@@ -19,6 +19,7 @@ class Switch_Aliases final : public Key_State {
 
   bool is_down(std::int32_t virtual_key) const override;
   void poll() override { keys_.poll(); }
+  bool needs_polling() const override { return keys_.needs_polling(); }
 
   // player: 1 or 2. A key of 0 or less takes the player's extra inputs away.
   void set(int player, std::int32_t key, std::int32_t mouse_button, std::int32_t pad_button);

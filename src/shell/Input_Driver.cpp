@@ -19,10 +19,12 @@ Input_Driver::Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted
   main_form_.Frames_Per_Second_Timer->installEventFilter(this);
   // Whether a mouse press counts as a switch comes with the keys now, not from the mouse.
   main_form_.Mouse_Gate_Handler = [](bool) {};
+  main_form_.Ticks_Driven = true;
 }
 
 Input_Driver::~Input_Driver() {
   if (released_) return;
+  main_form_.Ticks_Driven = false;
   main_form_.Game_Animation_Timer->removeEventFilter(this);
   main_form_.Frames_Per_Second_Timer->removeEventFilter(this);
 }
@@ -106,6 +108,7 @@ void Input_Driver::release(Key_State* live_keys) {
   main_form_.Frames_Per_Second_Timer->removeEventFilter(this);
   keys_.follow(live_keys);
   main_form_.Mouse_Gate_Handler = nullptr;
+  main_form_.Ticks_Driven = false;
   clock_.run_free();
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/Gamepad_Codes.h"
+#include "platform/Gamepads.h"
 #include "shell/Game_Over_Overlay.h"
 #include "shell/Orbivarp.h"
 
@@ -63,6 +64,42 @@ void TMainForm1::step_pause_panel() {
     set_highlight(highlight_ + 1);
     highlight_tick_ = now;
   }
+}
+
+// Paused, nothing moves but the scanning highlight, and with no pad open every
+// press arrives as a window event: instead of waking 33 times a second the tick
+// rests until the next scanning step, an input event or a look for new pads.
+// A run whose ticks are watched or driven keeps every tick.
+void TMainForm1::rest_while_paused() {
+  if (Tick_Observer || Ticks_Driven || !Game_Animation_Timer->isActive() || switch_keys_.needs_polling()) return;
+  // A held switch is watched until it is let go.
+  if (switches_[0].down || switches_[1].down) return;
+  const std::uint32_t now = services_.clock.now_ms();
+  const int tick = std::max(1, Game_Animation_Timer->interval());
+  int wait = static_cast<int>(Gamepads::Idle_Look_Ms);
+  const int step = settings_->Switch_Scan_Step();
+  if (step > 0 && !Pause_Game_GroupBox->isHidden())
+    wait = std::min(wait, std::max(tick, static_cast<int>(highlight_tick_ + static_cast<std::uint32_t>(step) - now)));
+  if (wait <= tick) return;
+  Game_Animation_Timer->stop();
+  Paused_Wake_Timer->start(wait);
+  resting_ = true;
+}
+
+// The tick runs again at once (after the event that woke it has reached the
+// key state), then every interval, until it finds nothing to watch again.
+void TMainForm1::wake_from_rest() {
+  if (!resting_) return;
+  resting_ = false;
+  Paused_Wake_Timer->stop();
+  if (game_mode_ >= Mode_Exiting || Game_Animation_Timer->isActive()) return;
+  Game_Animation_Timer->start();
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (Game_Animation_Timer->isActive() && !resting_) Game_Animation_TimerTimer();
+      },
+      Qt::QueuedConnection);
 }
 
 bool TMainForm1::step_long_hold() {

@@ -283,6 +283,10 @@ void TMainForm1::create_timers() {
   Game_Animation_Timer->setTimerType(Qt::PreciseTimer);
   Game_Animation_Timer->setInterval(tick_design_interval_);
   connect(Game_Animation_Timer, &QTimer::timeout, this, [this] { Game_Animation_TimerTimer(); });
+  Paused_Wake_Timer = add_component<QTimer>(this);
+  Paused_Wake_Timer->setObjectName("Paused_Wake_Timer");
+  Paused_Wake_Timer->setSingleShot(true);
+  connect(Paused_Wake_Timer, &QTimer::timeout, this, [this] { wake_from_rest(); });
   Frames_Per_Second_Timer = add_component<QTimer>(this);
   Frames_Per_Second_Timer->setObjectName("Frames_Per_Second_Timer");
   Frames_Per_Second_Timer->setTimerType(Qt::PreciseTimer);
@@ -361,6 +365,12 @@ void TMainForm1::resizeEvent(QResizeEvent* event) {
 }
 
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (resting_) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::MouseButtonPress ||
+        type == QEvent::MouseButtonRelease)
+      wake_from_rest();
+  }
   // A key not taken by a control climbs to the window; taking it there sees each
   // press once, however many controls it passed on the way. None of the cabinet's
   // controls takes keys (the panel buttons never hold the focus).

@@ -181,6 +181,10 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::string Help_File;
   std::uint64_t Ticks_Run = 0;          // ticks that got past the re-entry guard
   std::function<void()> Tick_Observer;  // told at the start of every tick that runs
+  // Set while something other than the timers runs the ticks (a script, a replay).
+  bool Ticks_Driven = false;
+  // While paused with nothing to watch, the tick rests (see rest_while_paused).
+  bool Tick_Resting() const { return resting_; }
   // Kept off while a game runs unpaused; a test may hand in one on a bus of its own.
   Screensaver_Inhibitor& Screensaver() { return *screensaver_; }
   void Use_Screensaver(std::unique_ptr<Screensaver_Inhibitor> inhibitor) { screensaver_ = std::move(inhibitor); }
@@ -204,6 +208,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
 
   QTimer* Game_Animation_Timer = nullptr;
   QTimer* Frames_Per_Second_Timer = nullptr;
+  QTimer* Paused_Wake_Timer = nullptr;  // ends a resting pause when a scanning step is due
   Mode_Radio_Group* Game_Mode_RadioGroup = nullptr;
   Cabinet_Image* TV_Screen_Image = nullptr;
   Cabinet_Image* Attraction_Panel_Image = nullptr;
@@ -254,6 +259,8 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void read_switches();
   void refresh_switch_aliases();
   void step_pause_panel();
+  void rest_while_paused();
+  void wake_from_rest();
   bool step_long_hold();
   void step_demo_switches();
   void end_game_by_time();
@@ -296,6 +303,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool mouse_press_on_button_ = false;
   bool game_over_holding_ = false;
   std::uint32_t game_over_tick_ = 0;
+  bool resting_ = false;
   int highlight_ = 0;
   std::uint32_t highlight_tick_ = 0;  // real milliseconds of the last move of the highlight
   int tick_design_interval_ = 30;

@@ -34,6 +34,8 @@ void Qt_Key_State::poll() {
   if (pads_) pads_->poll();
 }
 
+bool Qt_Key_State::needs_polling() const { return pads_ && pads_->connected() > 0; }
+
 bool Qt_Key_State::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:

@@ -23,6 +23,7 @@ class Qt_Key_State final : public QObject, public Key_State {
 
   bool is_down(std::int32_t virtual_key) const override;
   void poll() override;
+  bool needs_polling() const override;
   // Pads answer their codes once set; null (the default) is keyboard and mouse only.
   void set_gamepads(Gamepads* pads) { pads_ = pads; }
   void release_all() { held_.fill(false); }
