@@ -170,6 +170,52 @@ TEST_F(One_Switch_Test, APressDuringEachHighlightActivatesThatButton) {
   }
 }
 
+// Paused, the tick need not wake 33 times a second: it rests until the next
+// scanning step (or a look for new pads), and any key or button wakes it at once.
+TEST_F(One_Switch_Test, APausedTickRestsUntilAScanningStepOrAnInputEventAndARecordingKeepsEveryTick) {
+  start();
+  const auto wait_until = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 200 && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+  };
+  main->Start_Game_BitBtnClick();
+  tick();
+  main->Pause_Game_ButtonClick();
+  tick();
+  ASSERT_TRUE(main->Tick_Resting());
+  EXPECT_FALSE(main->Game_Animation_Timer->isActive());
+  ASSERT_TRUE(main->Paused_Wake_Timer->isActive());
+  EXPECT_LE(main->Paused_Wake_Timer->interval(), 1500 - 30) << "no later than the next scanning step";
+  EXPECT_GT(main->Paused_Wake_Timer->interval(), 30) << "a rest longer than a tick";
+
+  // The wake comes when the step is due: a tick runs at once and the highlight moves on.
+  const int before = main->Pause_Highlight();
+  const auto ticks = main->Ticks_Run;
+  clock.advance(1500);
+  main->Paused_Wake_Timer->start(0);
+  ASSERT_TRUE(wait_until([&] { return main->Ticks_Run > ticks; }));
+  EXPECT_EQ(main->Pause_Highlight(), before + 1);
+  EXPECT_TRUE(main->Tick_Resting()) << "and rests again";
+
+  // A key goes down: the tick is back at once, so the switch's press is seen.
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+  QCoreApplication::sendEvent(main.get(), &press);
+  EXPECT_FALSE(main->Tick_Resting());
+  EXPECT_TRUE(main->Game_Animation_Timer->isActive());
+  keys.press(VK_Space);
+  tick();
+  EXPECT_FALSE(paused()) << "the switch worked the panel";
+
+  // A recording watches every tick, paused or not.
+  main->Tick_Observer = [] {};
+  main->Pause_Game_ButtonClick();
+  keys.release(VK_Space);
+  tick(3);
+  EXPECT_FALSE(main->Tick_Resting());
+  EXPECT_TRUE(main->Game_Animation_Timer->isActive());
+  main->Tick_Observer = nullptr;
+}
+
 TEST_F(One_Switch_Test, TabShiftTabAndTheArrowsMoveTheHighlightAndEnterActivatesIt) {
   start();
   settings_form->Switch_Scan_Millisec_SpinEdit->Set_Value(0);
