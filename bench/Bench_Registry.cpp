@@ -22,7 +22,7 @@ std::vector<Figure>& figures() {
 namespace {
 
 // Long enough that the clock's own cost and resolution vanish in it.
-constexpr double Min_Sample_Us = 2000.0;
+constexpr double Min_Sample_Us = 1000.0;
 constexpr int Warm_Up_Calls = 3;
 // Checked every so often once Min_Seconds have passed: the median has settled
 // when it moved less than this fraction since the last check.

@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
   // Each frame repaints a few small patches. Through X11 shared memory Qt waits
   // for the server to finish the last picture before painting the next (a round
   // trip every frame), which costs the game and the server more than sending the
-  // patches over the connection. Someone who sets the variable decides for themselves.
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // patches over the connection. ORBIVAR_X11_SHM=1 keeps shared memory.
+  if (qEnvironmentVariable("ORBIVAR_X11_SHM") != "1") qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbivar Simulator");
   // Lets the desktop match the window to the installed entry and its icon.
