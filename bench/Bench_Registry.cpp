@@ -105,15 +105,20 @@ double steady_ratio(const std::function<void()>& subject, const std::function<vo
   });
 }
 
-double steady_ratio_vs_memcpy(const std::function<void()>& subject, std::size_t bytes,
-                              const std::function<void()>& prepare) {
-  std::vector<unsigned char> from(bytes, 1), to(bytes, 2);
+double steady_ratio_vs_copy(const std::function<void()>& subject, void* to, const void* from, std::size_t bytes,
+                            const std::function<void()>& prepare) {
   const std::function<void()> copy = [&] {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
+    std::memcpy(to, from, bytes);
+    benchmark::DoNotOptimize(to);
     benchmark::ClobberMemory();
   };
   return steady_ratio(subject, copy, prepare);
+}
+
+double steady_ratio_vs_memcpy(const std::function<void()>& subject, std::size_t bytes,
+                              const std::function<void()>& prepare) {
+  std::vector<unsigned char> from(bytes, 1), to(bytes, 2);
+  return steady_ratio_vs_copy(subject, to.data(), from.data(), bytes, prepare);
 }
 
 }  // namespace bench

@@ -54,4 +54,9 @@ double steady_ratio(const std::function<void()>& subject, const std::function<vo
 double steady_ratio_vs_memcpy(const std::function<void()>& subject, std::size_t bytes,
                               const std::function<void()>& prepare = {});
 
+// The same against one memcpy of `bytes` from `from` to `to`: buffers the subject
+// itself works in, so subject and floor meet the same caches wherever those lie.
+double steady_ratio_vs_copy(const std::function<void()>& subject, void* to, const void* from, std::size_t bytes,
+                            const std::function<void()>& prepare = {});
+
 }  // namespace bench

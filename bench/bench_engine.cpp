@@ -2,10 +2,7 @@
 // and without the flash, against one memcpy of the back buffer; and start-up.
 #include <unistd.h>
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -47,7 +44,8 @@ struct Bench_Engine : bench::Game_Engine {
   }
 
   double ratio(bool flash) {
-    return bench::steady_ratio(
+    // The floor copies the background onto the back buffer, the memory the frame is made in.
+    return bench::steady_ratio_vs_copy(
         [&] {
           if (flash) {
             engine->Set_Flash_Screen_For_Millisec(1000000);
@@ -58,14 +56,7 @@ struct Bench_Engine : bench::Game_Engine {
           engine->Compose_Whole_Next_Frame();
           engine->Animate_Frame(nullptr, 42);
         },
-        // The floor copies the background onto the back buffer: the very memory the
-        // frame is made in, so both see the same caches wherever the buffers lie.
-        [&] {
-          std::memcpy(engine->Back_Buffer_Bitmap.data(), engine->Background_Bitmap.data(),
-                      engine->Back_Buffer_Bitmap.byte_size());
-          benchmark::DoNotOptimize(engine->Back_Buffer_Bitmap.data());
-          benchmark::ClobberMemory();
-        });
+        engine->Back_Buffer_Bitmap.data(), engine->Background_Bitmap.data(), engine->Back_Buffer_Bitmap.byte_size());
   }
 };
 

@@ -1,10 +1,7 @@
 // Figures of the picture's way to the window: a frame composed at the design
 // size and scaled onto a 1920x1080 playfield area, plain and with the CRT look.
-#include <benchmark/benchmark.h>
-
 #include <QImage>
 #include <QPainter>
-#include <cstring>
 #include <vector>
 
 #include "Bench_Game_Engine.h"
@@ -47,14 +44,9 @@ double present_ratio(const Picture_Look& look) {
     QPainter painter(&screen);
     picture.paint(painter, area, look);
   };
-  // The floor writes the same picture the scaling writes, so both meet the same caches.
+  // The floor writes the same picture the scaling writes.
   const std::vector<uchar> shown(static_cast<std::size_t>(screen.sizeInBytes()), 1);
-  const auto copy = [&] {
-    std::memcpy(screen.bits(), shown.data(), shown.size());
-    benchmark::DoNotOptimize(screen.bits());
-    benchmark::ClobberMemory();
-  };
-  return bench::steady_ratio(one, copy);
+  return bench::steady_ratio_vs_copy(one, screen.bits(), shown.data(), shown.size());
 }
 
 const bench::Register scaled(

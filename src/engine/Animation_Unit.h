@@ -384,8 +384,7 @@ class TAnimation {
   // Where the last frame drew sprites and digits; kept with their capacity, so
   // frames allocate nothing.
   std::vector<Rect> drawn_rects_, next_drawn_rects_, changed_rects_;
-  // What the digit groups showed and where, as the last frame drew them.
-  std::array<std::string, 3> digit_texts_;
+  // Where the last frame drew the digit groups (Drawn_Digits says what they showed).
   std::array<Rect, 3> digit_rects_{};
   bool whole_frame_next_ = true;
 };

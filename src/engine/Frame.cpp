@@ -132,6 +132,7 @@ void TAnimation::Compose_Frame(std::int32_t Seconds) {
   const int right = w * 99 / 100, size = h / 10;
   const int rocket_side = Total_Score_Of_Class(Class_Rocket_Ship) + Total_Score_Of_Class(Class_Rocket_Bullet);
   const int saucer_side = Total_Score_Of_Class(Class_Saucer_Ship) + Total_Score_Of_Class(Class_Saucer_Bullet);
+  const std::array<std::int32_t, 3> values = {rocket_side, saucer_side, Seconds};
   const std::array<std::string, 3> digits = {std::to_string(rocket_side), std::to_string(saucer_side),
                                              (Seconds < 10 ? "0" : "") + std::to_string(Seconds)};
   const std::array<int, 3> digit_tops = {h * 30 / 100, h * 55 / 100, h * 80 / 100};
@@ -148,7 +149,7 @@ void TAnimation::Compose_Frame(std::int32_t Seconds) {
   next_drawn_rects_.clear();
   for (int i = 0; i < count; ++i) next_drawn_rects_.push_back(clipped(blits[i].target, w, h));
   // The digits are drawn every frame, over whatever patches cross them; only a
-  // group whose text or place changed needs its old and new places composed again.
+  // group whose value or place changed needs its old and new places composed again.
   std::array<Rect, 3> digit_rects;
   std::array<Rect, 6> digit_changes;
   std::size_t digit_changed = 0;
@@ -156,7 +157,7 @@ void TAnimation::Compose_Frame(std::int32_t Seconds) {
     digit_rects[d] = clipped({right - Digit_Face_Text_Width(digits[d], size), digit_tops[d], right,
                               digit_tops[d] + Digit_Face_Pixel_Height(size)},
                              w, h);
-    if (digits[d] == digit_texts_[d] && digit_rects[d] == digit_rects_[d]) continue;
+    if (values[d] == Drawn_Digits[d] && digit_rects[d] == digit_rects_[d]) continue;
     digit_changes[digit_changed++] = digit_rects_[d];
     digit_changes[digit_changed++] = digit_rects[d];
   }
@@ -197,11 +198,10 @@ void TAnimation::Compose_Frame(std::int32_t Seconds) {
   if (compose_whole && !whole.empty()) changed_rects_.push_back(whole);
   std::swap(drawn_rects_, next_drawn_rects_);
   digit_rects_ = digit_rects;
-  digit_texts_ = digits;
 
   for (int d = 0; d < 3; ++d)
     Draw_Text_Right_Aligned(frame, digits[d], right, digit_tops[d], Digit_Font_Name, size, White);
-  Drawn_Digits = {rocket_side, saucer_side, Seconds};
+  Drawn_Digits = values;
 
   if (Flash_Active == 1) {
     if (background_may_hold_grey_ || sprites_may_hold_grey(*this))

@@ -1,6 +1,6 @@
-// The composed frame onto the window: one drawing call scales it (Qt's raster
-// engine has fast paths for both nearest and smooth scaling of 32-bit pictures),
-// and the CRT look adds a per-frame glow at the frame's size and dark rows.
+// The composed frame onto the window: copied or scaled (sharp or smooth) straight
+// into the window's pixels, only where the frame changed, and the CRT look's glow
+// at the frame's size and dark rows.
 #include "engine/Playfield_Picture.h"
 
 #include <QColor>

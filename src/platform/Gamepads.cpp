@@ -86,14 +86,13 @@ void Gamepads::poll() {
       instance_ids_[slot] = -1;
     }
   }
-  const int before = connected();
-  take_up_new_pads();
   // A pad just opened holds its buttons only after an update.
-  if (!looked && connected() > before) SDL_GameControllerUpdate();
+  if (take_up_new_pads() && !looked) SDL_GameControllerUpdate();
   for (int slot = 0; slot < Gamepad_Count; ++slot) read_pad(slot);
 }
 
-void Gamepads::take_up_new_pads() {
+bool Gamepads::take_up_new_pads() {
+  bool opened = false;
   const int devices = SDL_NumJoysticks();
   for (int index = 0; index < devices; ++index) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
@@ -105,8 +104,11 @@ void Gamepads::take_up_new_pads() {
     }
     if (known || free_slot < 0 || !SDL_IsGameController(index)) continue;
     pads_[free_slot] = SDL_GameControllerOpen(index);
-    if (pads_[free_slot]) instance_ids_[free_slot] = id;
+    if (!pads_[free_slot]) continue;
+    instance_ids_[free_slot] = id;
+    opened = true;
   }
+  return opened;
 }
 
 void Gamepads::read_pad(int slot) {

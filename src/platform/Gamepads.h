@@ -29,7 +29,7 @@ class Gamepads {
   int connected() const;
 
  private:
-  void take_up_new_pads();
+  bool take_up_new_pads();  // true when it opened one
   void read_pad(int slot);
 
   bool initialised_ = false;

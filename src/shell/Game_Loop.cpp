@@ -37,10 +37,7 @@ void TMainForm1::Set_Mode(std::uint16_t mode) {
 void TMainForm1::Game_Loop_ButtonClick() {
   Tick_Guard guard(in_tick_);
   if (!guard.entered() || !The_Animation || !settings_) return;
-  if (resting_) {  // restarted by a continue or a new game
-    resting_ = false;
-    Paused_Wake_Timer->stop();
-  }
+  if (resting_) end_rest();  // restarted by a continue or a new game
   ++Ticks_Run;
   // Devices read by state first, so an observer that records input sees this tick's;
   // the switches after it, so input it plays back counts in this very tick.

@@ -90,8 +90,7 @@ void TMainForm1::rest_while_paused() {
 // key state), then every interval, until it finds nothing to watch again.
 void TMainForm1::wake_from_rest() {
   if (!resting_) return;
-  resting_ = false;
-  Paused_Wake_Timer->stop();
+  end_rest();
   if (game_mode_ >= Mode_Exiting || Game_Animation_Timer->isActive()) return;
   Game_Animation_Timer->start();
   QMetaObject::invokeMethod(

@@ -261,6 +261,10 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void step_pause_panel();
   void rest_while_paused();
   void wake_from_rest();
+  void end_rest() {
+    resting_ = false;
+    Paused_Wake_Timer->stop();
+  }
   bool step_long_hold();
   void step_demo_switches();
   void end_game_by_time();

@@ -124,6 +124,16 @@ class Soak : public ::testing::TestWithParam<Game_Kind> {
       game->Add_Sprite_To_Screen(saucer, 1, 40 + 40 * (i % 14), 20 + 24 * (i / 14), 0, 0, 0, 3, 0, 0, 0, 0);
   }
 
+  // What happens between two frames of a game: time passes, keys change, the
+  // rockets come back and the formation is re-stocked.
+  void play_between_frames() {
+    game.clock.advance(30);
+    press_random_keys();
+    bring_back_rocket(game.types.Player_1_Ship_Type);
+    if (GetParam().player_2) bring_back_rocket(game.types.Player_2_Ship_Type);
+    if (!GetParam().deathmatch) reform_saucers();
+  }
+
   void check_table(int frame) {
     const TAnimation& e = *game;
     ASSERT_LE(e.Sprites_On_Screen_Count, Max_Sprites_On_Screen);
@@ -174,11 +184,7 @@ TEST_P(Soak, AnHourOfPlayKeepsTheTableSound) {
   bool pictured = false;
   const int frames = soak_frames();
   for (int frame = 1; frame <= frames; ++frame) {
-    game.clock.advance(30);
-    press_random_keys();
-    bring_back_rocket(t.Player_1_Ship_Type);
-    if (GetParam().player_2) bring_back_rocket(t.Player_2_Ship_Type);
-    if (saucers) reform_saucers();
+    play_between_frames();
     game->Animate_Frame(nullptr, frame / 33);
     most_sprites = std::max<int>(most_sprites, game->Sprites_On_Screen_Count);
     check_table(frame);
@@ -205,16 +211,10 @@ TEST_P(Soak, AnHourOfPlayKeepsTheTableSound) {
 // over the edges, flashes and crowds, every frame must look as if composed
 // whole, and every pixel that changed must lie in a patch the window repaints.
 TEST_P(Soak, FramesComposedInPatchesLookAsComposedWhole) {
-  const Sprite_Type_Numbers& t = game.types;
-  const bool saucers = !GetParam().deathmatch;
   Bitmap before, patched;
   int flashes = 0, partial_frames = 0;
   for (int frame = 1; frame <= 3000; ++frame) {
-    game.clock.advance(30);
-    press_random_keys();
-    bring_back_rocket(t.Player_1_Ship_Type);
-    if (GetParam().player_2) bring_back_rocket(t.Player_2_Ship_Type);
-    if (saucers) reform_saucers();
+    play_between_frames();
     if (frame % 700 == 0) game->Reset_All_Scores();  // a new game: the score digits shrink
     before = game->Back_Buffer_Bitmap;
     game.frame(frame / 33);
