@@ -10,11 +10,6 @@
 
 namespace orbivar {
 
-namespace {
-constexpr std::int32_t Key_Escape = 27;
-constexpr std::int32_t Key_Pause = 19;
-}  // namespace
-
 Game_Playback::Game_Playback(TMainForm1& main_form, Input_Script script, Virtual_Clock& clock, Scripted_Key_State& keys,
                              Key_State& live_keys)
     : main_form_(main_form), script_(std::move(script)), clock_(clock), keys_(keys), live_keys_(live_keys) {
@@ -37,7 +32,7 @@ void Game_Playback::begin() {
 
 // The viewer's pause holds the showing still: no tick, no clock, no line of the file.
 void Game_Playback::viewer_key(std::int32_t code) {
-  if (finished_ || (code != Key_Escape && code != Key_Pause)) return;
+  if (finished_ || !Is_Pause_Key(code)) return;
   const bool panel_shown = !main_form_.Pause_Game_GroupBox->isHidden();
   if (panel_shown && !viewer_paused_) return;  // the recorded player's pause ends by itself
   if (!panel_shown) {

@@ -40,6 +40,9 @@ class Game_Over_Overlay;
 inline constexpr int Design_Client_Width = 705;
 inline constexpr int Design_Client_Height = 529;
 
+// Esc and Pause (by virtual-key code) pause and continue a game.
+inline bool Is_Pause_Key(std::int32_t code) { return code == 27 || code == 19; }
+
 // A hidden, disabled list of the modes; every change of mode goes through it.
 class Mode_Radio_Group final : public QWidget {
  public:

@@ -10,8 +10,6 @@
 namespace orbivar {
 
 namespace {
-constexpr std::int32_t Key_Escape = 27;
-constexpr std::int32_t Key_Pause = 19;
 constexpr std::int32_t Key_F11 = 122;
 }  // namespace
 
@@ -52,7 +50,7 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
     services_.pump.process_pending();
     return;
   } else if (running() && The_Animation) {
-    if (key == Key_Escape || key == Key_Pause) {
+    if (Is_Pause_Key(key)) {
       if (!Pause_Game_GroupBox->isHidden())
         Continue_BitBtnClick();
       else
