@@ -16,6 +16,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/orbivar \
          share/orbivar/bitmaps/tv_screen.bmp share/orbivar/bitmaps/Rocket.bmp share/orbivar/sounds \
          share/doc/orbivar/Orbivar.PDF share/doc/orbivar/help/Orbivar.html share/doc/orbivar/help/cabinet.png \
+         share/doc/orbivar/copyright share/doc/orbivar/changelog.gz share/man/man6/orbivar.6.gz \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg \
          share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/48x48/apps/$id.png \
