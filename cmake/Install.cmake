@@ -12,9 +12,20 @@ set(ORBIVAR_DATA_DIR ${CMAKE_INSTALL_DATADIR}/orbivar)
 set(ORBIVAR_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/orbivar)
 
 # The program's folder is chosen when installing, not here: cpack sets
-# ORBIVAR_PROGRAM_DIR for a Debian package, a plain install keeps bin/.
-install(CODE "if(NOT ORBIVAR_PROGRAM_DIR)\n  set(ORBIVAR_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})\nendif()")
+# ORBIVAR_DEBIAN_PACKAGE for a Debian package, which puts it in games/; a plain
+# install keeps bin/.
+install(CODE "if(ORBIVAR_DEBIAN_PACKAGE)
+  set(ORBIVAR_PROGRAM_DIR games)
+else()
+  set(ORBIVAR_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
+endif()")
 install(TARGETS orbivar RUNTIME DESTINATION \${ORBIVAR_PROGRAM_DIR})
+# A stripped copy also loses the compilers' version notes, as Debian's own
+# packages do.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${ORBIVAR_PROGRAM_DIR}/orbivar\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bitmaps ${CMAKE_BINARY_DIR}/sounds DESTINATION ${ORBIVAR_DATA_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/Orbivar.PDF DESTINATION ${ORBIVAR_DOC_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/help DESTINATION ${ORBIVAR_DOC_DIR})
@@ -38,6 +49,11 @@ add_custom_target(orbivar_compressed_docs ALL DEPENDS ${ORBIVAR_COMPRESSED_DOCS}
 install(FILES ${ORBIVAR_PACKAGING_OUT}/orbivar.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${ORBIVAR_PACKAGING_OUT}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${ORBIVAR_DOC_DIR})
+# Lists the guide in Debian's documentation index; its paths are the package's.
+install(CODE "if(ORBIVAR_DEBIAN_PACKAGE)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/doc-base\" TYPE FILE
+       RENAME orbivar FILES \"${CMAKE_SOURCE_DIR}/packaging/orbivar.doc-base\")
+endif()")
 
 # The entry names the program by its full path, known only when installing, so
 # that a copy under a prefix outside PATH still starts from the menu. It is

@@ -299,7 +299,8 @@ you can keep several set-ups (an easy one for beginners, a hard one for experts)
 <h2>Files beside the program</h2>
 <p><b>bitmaps</b> holds the cabinet pictures and the sprites, <b>sounds</b> the sound effects,
 <b>Orbivar.PDF</b> is this guide and <b>help</b> the same guide as a web page. All of them are made by
-the game's own build. An installed copy keeps the program in <span class="key">bin/</span>, the pictures
+the game's own build. An installed copy keeps the program in <span class="key">bin/</span> (the Debian package in
+<span class="key">/usr/games/</span>), the pictures
 and sounds in <span class="key">share/orbivar/</span> and this guide in <span class="key">share/doc/orbivar/</span>,
 and finds them there by itself.</p>
 <h3>Help without a PDF viewer</h3>
@@ -323,7 +324,13 @@ no part except <span class="key">Esc</span>, which pauses the showing; when the 
 resumes. A playback never changes your settings file.</p>
 <p><span class="key">orbivar --timedemo N --input game.txt</span> runs N ticks of the file without
 waiting for real time and prints where the game ended; <span class="key">orbivar --help</span> lists
-every option.</p>
+every option, and the manual page (<span class="key">man orbivar</span>) describes each of them, the files
+the game keeps and what its exit codes mean.</p>
+<h3>Free software</h3>
+<p>Orbivar Simulator is free software under the GNU General Public License, version 3 or any later
+version: you may share it, change it and pass on your changes under the same terms. It comes with no
+warranty. Its pictures, sounds and this guide are made by its own build and are under the same
+licence.</p>
 )");
 }
 

@@ -19,6 +19,7 @@ done
 contents=$(dpkg-deb --contents "$deb")
 for f in ./usr/games/orbivar ./usr/share/orbivar/bitmaps/tv_screen.bmp ./usr/share/doc/orbivar/Orbivar.PDF \
          ./usr/share/doc/orbivar/copyright ./usr/share/doc/orbivar/changelog.gz ./usr/share/man/man6/orbivar.6.gz \
+         ./usr/share/doc-base/orbivar \
          ./usr/share/applications/io.github.orbivar.Orbivar.desktop \
          ./usr/share/metainfo/io.github.orbivar.Orbivar.metainfo.xml; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
