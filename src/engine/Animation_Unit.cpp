@@ -2,6 +2,8 @@
 // on-screen table (add and remove) and the per-type queries of the read-outs.
 #include "engine/Animation_Unit.h"
 
+#include <algorithm>
+
 #include <string>
 
 namespace orbivar {
@@ -19,8 +21,8 @@ TAnimation::TAnimation(const std::string& Background_File_Name_, std::uint16_t P
   Sprite_Type_Count = 0;
   Playfield_Top = Playfield_Top_;
   Playfield_Left = Playfield_Left_;
-  Playfield_Width = Playfield_Width_;
-  Playfield_Height = Playfield_Height_;
+  Playfield_Width = std::min<std::uint16_t>(Playfield_Width_, Max_Bitmap_Side);
+  Playfield_Height = std::min<std::uint16_t>(Playfield_Height_, Max_Bitmap_Side);
   Background_File_Name = Background_File_Name_;
   if (!services_.sound) services_.sound = std::make_unique<Silent_Sound_Device>();
   // A frame draws at most every sprite and three digit groups, and changes at
@@ -71,6 +73,10 @@ void TAnimation::Destroy() {
 void TAnimation::Reset_Frame_Counter() { Frames_Drawn_Count = 0; }
 
 void TAnimation::Set_Playfield(std::uint16_t top, std::uint16_t left, std::uint16_t width, std::uint16_t height) {
+  // The back buffer is never larger than the largest picture the engine draws,
+  // whatever size the window was given.
+  width = std::min<std::uint16_t>(width, Max_Bitmap_Side);
+  height = std::min<std::uint16_t>(height, Max_Bitmap_Side);
   // A move alone changes nothing: the background only needs rebuilding for a new size.
   if (width == Playfield_Width && height == Playfield_Height) return;
   Playfield_Top = top;
@@ -78,6 +84,11 @@ void TAnimation::Set_Playfield(std::uint16_t top, std::uint16_t left, std::uint1
   Playfield_Width = width;
   Playfield_Height = height;
   Background_Reload_Needed = 1;
+}
+
+Message_Answer TAnimation::Show_Message(Message_Kind kind, const std::string& text) {
+  if (kind != Message_Kind::Question && !messages_said_.insert(text).second) return Message_Answer::Ok;
+  return services_.messages.show(kind, text);
 }
 
 void TAnimation::Set_Air_Resistance_Friction(std::uint16_t value) { Air_Resistance_Friction = value; }

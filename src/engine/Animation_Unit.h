@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Bitmap.h"
@@ -325,9 +326,10 @@ class TAnimation {
 
   // ---- Services -------------------------------------------------------------------
   std::uint32_t Now() { return services_.clock.now_ms(); }
-  Message_Answer Show_Message(Message_Kind kind, const std::string& text) {
-    return services_.messages.show(kind, text);
-  }
+  // One message per cause per run: a fault met at every tick or resize (a sprite
+  // type that did not load, a damaged background) is said once. Questions are
+  // always asked.
+  Message_Answer Show_Message(Message_Kind kind, const std::string& text);
   void Process_Pending_Messages() { services_.pump.process_pending(); }
   Sound_Device& Sound() { return *services_.sound; }
   Clock& Clock_Service() { return services_.clock; }
@@ -379,6 +381,7 @@ class TAnimation {
 
  private:
   Engine_Services services_;
+  std::unordered_set<std::string> messages_said_;
   Flood_Fill_Work flood_fill_work_;
   bool background_may_hold_grey_ = true;  // the flash can skip its bounded fill when false
   // Where the last frame drew sprites and digits; kept with their capacity, so

@@ -2,6 +2,10 @@
 // the bounded flood fill of the screen flash, and BMP files through QImage.
 #include "engine/Bitmap.h"
 
+#include "platform/Data_Files.h"
+
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -540,13 +544,12 @@ bool Bitmap::load_file(const std::string& path, std::string& reason) {
 }
 
 bool Bitmap::load_file_stretched(const std::string& path, int width, int height, std::string& reason) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
+  const int fd = Open_Data_File(path, static_cast<std::uint64_t>(Max_File_Bytes), reason);
+  if (fd < 0) return false;
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
     reason = "the file cannot be opened";
-    return false;
-  }
-  if (file.size() > Max_File_Bytes) {
-    reason = "the file is too large";
     return false;
   }
   unsigned char head[64] = {};

@@ -217,7 +217,6 @@ void TAnimation::Initialise_and_Load_Background_Bitmap() {
   std::string reason;
   // The picture is stretched over the playfield as it loads.
   const bool loaded =
-      file_exists(Background_File_Name) &&
       Background_Bitmap.load_file_stretched(Background_File_Name, Playfield_Width, Playfield_Height, reason);
   if (!loaded) {
     Show_Message(Message_Kind::Error,

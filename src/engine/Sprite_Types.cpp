@@ -179,7 +179,7 @@ std::uint16_t TAnimation::Define_New_Sprite_Type(
   type.Image_File_Name = Image_File_Name;
 
   std::string reason;
-  if (!file_exists(Image_File_Name) || !type.Image_Strip.load_file(Image_File_Name, reason)) {
+  if (!type.Image_Strip.load_file(Image_File_Name, reason)) {
     release_pictures(type);
     Show_Message(Message_Kind::Error, not_loaded_message(Name, Image_File_Name, reason));
     return 0;

@@ -4,7 +4,12 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace orbivar {
 
@@ -96,6 +101,50 @@ std::string Data_Files::find_data_folder(const std::string& program_folder) {
 bool file_exists(const std::string& path) {
   std::error_code ec;
   return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool Data_File_Missing(const std::string& path) {
+  struct stat info {};
+  return path.empty() || (::lstat(path.c_str(), &info) != 0 && errno == ENOENT);
+}
+
+int Open_Data_File(const std::string& path, std::uint64_t max_bytes, std::string& reason) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    reason = errno == ENOENT ? "the file does not exist" : std::string("it cannot be opened: ") + std::strerror(errno);
+    return -1;
+  }
+  struct stat info {};
+  const bool looked = ::fstat(fd, &info) == 0;
+  if (!looked || !S_ISREG(info.st_mode))
+    reason = looked && S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+  else if (info.st_size == 0)
+    reason = "the file is empty";
+  else if (static_cast<std::uint64_t>(info.st_size) > max_bytes)
+    reason = "the file is larger than " + std::to_string(max_bytes / (1024 * 1024)) + " MB";
+  else
+    return fd;
+  ::close(fd);
+  return -1;
+}
+
+bool Read_Data_File(const std::string& path, std::uint64_t max_bytes, std::string& bytes, std::string& reason) {
+  bytes.clear();
+  const int fd = Open_Data_File(path, max_bytes, reason);
+  if (fd < 0) return false;
+  struct stat info {};
+  ::fstat(fd, &info);
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // an error, or the file shrank: what is there is judged as it is
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  ::close(fd);
+  return true;
 }
 
 }  // namespace orbivar

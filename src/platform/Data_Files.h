@@ -3,6 +3,7 @@
 // backslashes become folder separators and each part matches whatever its letter case.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,17 @@ class Data_Files {
 };
 
 bool file_exists(const std::string& path);
+
+// Whether nothing at all has the name (not even a link): the case the game's
+// "does NOT exist" messages are for.
+bool Data_File_Missing(const std::string& path);
+
+// Reads a picture or a sound whole, as the settings file is read: a regular file
+// only (after links), opened without blocking so a FIFO cannot hang start-up,
+// not empty and at most `max_bytes`. False with the reason ("it is not a regular
+// file", "the file is empty", ...) otherwise.
+// The same checks, leaving the file open for reading: the descriptor, or -1 with the reason.
+int Open_Data_File(const std::string& path, std::uint64_t max_bytes, std::string& reason);
+bool Read_Data_File(const std::string& path, std::uint64_t max_bytes, std::string& bytes, std::string& reason);
 
 }  // namespace orbivar

@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QSaveFile>
-#include <QString>
-
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
+
+#include "platform/Whole_File_Write.h"
 
 namespace orbivar {
 
@@ -243,20 +243,15 @@ std::string folder_of(const std::string& path) {
 // would let write anyway.
 bool has_no_write_bit(const struct stat& info) { return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
-Ini_Write_Result write_atomically(const std::string& path, const std::string& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  // Unbuffered, so that a short write (a full disk, a file-size limit) shows in
-  // write()'s result: a buffered QSaveFile has been seen to commit a cut-off file.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, file.errorString().toStdString()};
-  const auto expected = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), expected) != expected || file.size() != expected) {
-    std::string reason = file.errorString().toStdString();
-    if (reason.empty() || reason == "Unknown error") reason = "the disk is full or the file is too large";
-    file.cancelWriting();
-    return {false, reason};
-  }
-  if (!file.commit()) return {false, file.errorString().toStdString()};
-  return {};
+// A settings file kept as a link (to a folder of dotfiles, say) is written where
+// the link points; the link stays. A dangling link is left for the writer to refuse.
+Ini_Write_Result to_ini_result(const Whole_Write_Result& written) { return {written.ok, written.reason}; }
+
+std::string link_target(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const auto target = std::filesystem::canonical(path, error);
+  return error ? path : target.string();
 }
 
 }  // namespace
@@ -445,13 +440,9 @@ Ini_Write_Result Ini_File::save_as(const std::string& path, Ini_Backup backup) c
   struct stat folder {};
   if (::stat(folder_of(path).c_str(), &folder) == 0 && has_no_write_bit(folder))
     return {false, "its folder is read-only"};
-  if (exists && backup == Ini_Backup::Keep_Previous) {
-    // The copy is a convenience for the user; a failure to make it must not stop
-    // the save. Written whole or not at all, so an earlier copy is never lost.
-    const Read_Outcome previous = read_bounded(path);
-    if (previous.error.empty()) write_atomically(path + ".bak", previous.bytes);
-  }
-  return write_atomically(path, text());
+  return to_ini_result(write_file_whole(
+      link_target(path), text(),
+      backup == Ini_Backup::Keep_Previous ? Whole_Write_Backup::Keep_Previous : Whole_Write_Backup::None));
 }
 
 }  // namespace orbivar

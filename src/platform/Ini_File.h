@@ -51,8 +51,8 @@ class Ini_File {
   void write_bool(std::string_view section, std::string_view key, bool value);
 
   // Writes every edit at once through a temporary file that replaces the old one
-  // only when complete. With Keep_Previous the file on disk is first copied, just
-  // as atomically, to "<name>.bak". On failure the old file is untouched and the
+  // only when complete, keeping its mode and group. With Keep_Previous the file on
+  // disk becomes "<name>.bak" once the new text is whole. On failure the old file is untouched and the
   // reason says why; a file or folder without write permission is refused even
   // for the superuser, who would otherwise replace a file its owner locked.
   Ini_Write_Result save(Ini_Backup backup = Ini_Backup::Keep_Previous) const;

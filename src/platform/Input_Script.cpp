@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -63,6 +64,7 @@ class Parser {
       std::string_view line = text.substr(0, end);
       text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
       ++number;
+      line_number_ = number;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       const std::string error = number == 1 ? header(line) : body(line);
       if (!error.empty()) {
@@ -119,13 +121,16 @@ class Parser {
     if (equals == std::string_view::npos || !is_setting_key(key))
       return "\"setting\" takes <Key>=<value>, the key as the settings file names it";
     result_.script.settings.emplace_back(std::string(key), std::string(trim(rest.substr(equals + 1))));
+    result_.script.setting_lines.push_back(line_number_);
     return "";
   }
 
   std::string tick_line(const std::vector<std::string_view>& words) {
     const auto tick = parse_number<std::uint32_t>(words[0]);
     if (!tick || *tick == 0) return "a line must begin with a tick from 1 to 4294967295 or a kind of line";
-    if (*tick < last_tick_) return "tick " + std::to_string(*tick) + " comes after tick " + std::to_string(last_tick_);
+    if (*tick < last_tick_)
+      return "tick " + std::to_string(*tick) + " is earlier than tick " + std::to_string(last_tick_) +
+             " on a line before it (ticks never fall)";
     if (words.size() < 2) return "tick " + std::to_string(*tick) + " says nothing (down, up or clock)";
     last_tick_ = *tick;
     const std::string_view kind = words[1];
@@ -153,6 +158,7 @@ class Parser {
 
   Input_Script_Result result_;
   std::uint32_t last_tick_ = 0;
+  int line_number_ = 0;
 };
 
 std::string file_error(const std::string& path, const std::string& what) {
@@ -204,6 +210,14 @@ Input_Script_Result load_input_script(const std::string& path) {
   std::string bytes;
   const std::string error = read_regular_file(path, bytes);
   if (!error.empty()) return {{}, error, 0};
+  // A recording the disk filled up in the middle of: its last line may read as
+  // something else (a shorter number, an unknown kind), so it is not played at all.
+  if (!bytes.empty() && bytes.back() != '\n') {
+    const auto line = 1 + std::count(bytes.begin(), bytes.end(), '\n');
+    return {{},
+            "The input file \"" + path + "\", line " + std::to_string(line) + ": the line is cut off (no line end)",
+            static_cast<int>(line)};
+  }
   Input_Script_Result result = parse_input_script(bytes);
   if (!result.error.empty())
     result.error = "The input file \"" + path + "\", line " + std::to_string(result.error_line) + ": " + result.error;

@@ -36,6 +36,7 @@ struct Input_Script {
   // The inside of the main window at start-up; the playfield follows it.
   std::optional<Window_Size> window;
   std::vector<std::pair<std::string, std::string>> settings;  // key, value, in file order
+  std::vector<int> setting_lines;                             // the line of each, for messages
   std::vector<Input_Event> events;                            // ticks never fall
 };
 

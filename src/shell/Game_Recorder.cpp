@@ -1,13 +1,19 @@
 #include "shell/Game_Recorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/Ini_File.h"
 #include "platform/Messages.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Switch_Aliases.h"
 #include "platform/Virtual_Clock.h"
+#include "platform/Whole_File_Write.h"
 #include "platform/widgets/Qt_Key_State.h"
 #include "settings/Settings_Table.h"
 #include "shell/Input_Driver.h"
@@ -19,7 +25,54 @@ namespace orbivar {
 namespace {
 // A crash loses at most this much of the game.
 constexpr int Save_Every_Ms = 3000;
+
+std::string folder_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The folder must take a new file beside the recording. Permission bits speak
+// for the owner even to the superuser, whom the kernel would let write anyway.
+std::string folder_problem(const std::string& path) {
+  struct stat folder {};
+  if (::stat(folder_of(path).c_str(), &folder) != 0) return "its folder does not exist";
+  if (!S_ISDIR(folder.st_mode)) return "its folder is not a folder";
+  if ((folder.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(folder_of(path).c_str(), W_OK | X_OK) != 0)
+    return "its folder is read-only";
+  return "";
+}
+
+// Whether an existing regular file begins as a recording does.
+std::string first_line_problem(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::string("it cannot be opened: ") + std::strerror(errno);
+  char head[64] = {};
+  const ssize_t got = ::read(fd, head, sizeof head);
+  ::close(fd);
+  if (got <= 0) return "";  // nothing there to lose
+  std::string_view line(head, static_cast<std::size_t>(got));
+  line = line.substr(0, line.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line != Input_Script_Header)
+    return "it is not a recording (its first line is not \"" + std::string(Input_Script_Header) + "\")";
+  return "";
+}
+
 }  // namespace
+
+std::string Recording_Target_Problem(const std::string& file_name) {
+  struct stat info {};
+  if (::lstat(file_name.c_str(), &info) != 0) {
+    if (errno != ENOENT) return std::strerror(errno);
+    return folder_problem(file_name);
+  }
+  if (S_ISLNK(info.st_mode)) return "it is a symbolic link";
+  if (S_ISDIR(info.st_mode)) return "it is a folder";
+  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+  const std::string first_line = first_line_problem(file_name);
+  return first_line.empty() ? folder_problem(file_name) : first_line;
+}
 
 Game_Recorder::Game_Recorder(TMainForm1& main_form, std::string file_name, std::string settings_file, Clock& real_clock,
                              Virtual_Clock& clock, Scripted_Key_State& keys, Qt_Key_State& live_keys,
@@ -120,14 +173,14 @@ void Game_Recorder::record_keys() {
 
 bool Game_Recorder::save() {
   if (!driver_) return true;
-  QSaveFile file(QString::fromStdString(file_name_));
-  const std::string text = format_input_script(script_, last_state_);
-  const bool ok = file.open(QIODevice::WriteOnly) &&
-                  file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                  file.commit();
-  if (!ok && !save_failed_)  // said once, not every few seconds
-    messages_.show(Message_Kind::Error,
-                   "The recording \"" + file_name_ + "\" could not be written: " + file.errorString().toStdString());
+  // Looked at again each time: the name may have been given to something else since.
+  std::string reason = Recording_Target_Problem(file_name_);
+  if (reason.empty()) reason = write_file_whole(file_name_, format_input_script(script_, last_state_)).reason;
+  const bool ok = reason.empty();
+  if (!ok && !failure_said_)  // said once, not every few seconds
+    messages_.show(Message_Kind::Error, "The recording \"" + file_name_ + "\" could not be written (" + reason +
+                                            "); it keeps the game as it was last written whole.");
+  failure_said_ = failure_said_ || !ok;
   save_failed_ = !ok;
   return ok;
 }

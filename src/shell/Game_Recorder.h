@@ -21,6 +21,11 @@ class Scripted_Key_State;
 class TMainForm1;
 class Virtual_Clock;
 
+// Why FILE may not take a recording (empty when it may): it must be a regular
+// file that already holds a recording, or a new name in a folder the game can
+// write. Never a link, a device, a FIFO, the settings file or the program.
+std::string Recording_Target_Problem(const std::string& file_name);
+
 class Game_Recorder final : public QObject {
  public:
   // `real_clock` paces the recording (the steady clock in the game); `clock` is the game's.
@@ -28,8 +33,11 @@ class Game_Recorder final : public QObject {
                 Virtual_Clock& clock, Scripted_Key_State& keys, Qt_Key_State& live_keys, Message_Sink& messages);
   ~Game_Recorder() override;
 
-  // Writes the file now; false (after a message naming the file) when it could not be written.
+  // Writes the file now; false (after a message naming the file, once a run) when
+  // it could not be written whole: the last whole recording is then left as it was.
   bool save();
+  // Whether the last save failed, so the recording on disk lacks the game's end.
+  bool Failed() const { return save_failed_; }
   const Input_Script& script() const { return script_; }
   // One tick of the recorded game; its own timer calls it at the tick interval.
   void step();
@@ -54,7 +62,7 @@ class Game_Recorder final : public QObject {
   QSize window_;
   std::string last_state_;
   QTimer pacer_, saver_;
-  bool save_failed_ = false;
+  bool save_failed_ = false, failure_said_ = false;
 };
 
 }  // namespace orbivar

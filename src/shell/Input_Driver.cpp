@@ -76,7 +76,7 @@ void Input_Driver::key(std::int32_t code, bool down) {
   if (down && keyboard) main_form_.FormKeyDown(code);
 }
 
-void Input_Driver::resize_window(int width, int height) { main_form_.resize(width, height); }
+void Input_Driver::resize_window(int width, int height) { main_form_.Resize_Within_Screens(width, height); }
 
 void Input_Driver::end_tick() {
   watch_second_timer();

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QUrl>
 
+#include "engine/Bitmap.h"
 #include "platform/Data_Files.h"
 #include "platform/widgets/Desktop_Opener.h"
 
@@ -26,9 +27,11 @@ TOrbivar_Splash_Screen_Form::TOrbivar_Splash_Screen_Form(std::string program_fol
   Image1->setObjectName("Image1");
   Image1->setGeometry(0, 0, 610, 456);
   Image1->setScaledContents(true);
-  QPixmap title;
-  if (title.load(QString::fromStdString(Data_Files(program_folder_).resolve("bitmaps\\Splash_Title.bmp"))))
-    Image1->setPixmap(title);
+  // The game's own loader: a FIFO or a device in the picture's place must not hang start-up.
+  Bitmap title;
+  std::string reason;
+  if (title.load_file(Data_Files(program_folder_).resolve("bitmaps\\Splash_Title.bmp"), reason))
+    Image1->setPixmap(QPixmap::fromImage(title.to_image()));
   else
     Image1->setStyleSheet("background: black;");
 

@@ -101,6 +101,8 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool Load_Image_From_File(QLabel* image, const std::string& file_name);
   void Register_Sprite_Types();
   void Read_Window_Positions(const Ini_File& file);
+  // A size an input file asks for, brought within the screens first.
+  void Resize_Within_Screens(int width, int height);
   // The close's save: window positions and settings together, in one write.
   void Save_All_Settings();
 

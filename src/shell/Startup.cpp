@@ -64,7 +64,7 @@ void TMainForm1::FormShow() {
                                                      "). The factory settings are used and the file is left as it is.");
   }
   Read_Window_Positions(settings_file);
-  if (Start_Client_Size) resize(*Start_Client_Size);
+  if (Start_Client_Size) Resize_Within_Screens(Start_Client_Size->width(), Start_Client_Size->height());
   Register_Sprite_Types();
   if (settings_) settings_->Load_Settings(settings_file);
   settings_loaded_ = true;
@@ -91,7 +91,7 @@ void TMainForm1::FormShow() {
 
 bool TMainForm1::Load_Image_From_File(QLabel* image, const std::string& file_name) {
   const std::string path = data_file(file_name);
-  if (!file_exists(path)) {
+  if (Data_File_Missing(path)) {
     services_.messages.show(Message_Kind::Error,
                             "Load_Image_From_File - Error: The following file does NOT exist : " + path);
     return false;
@@ -121,6 +121,10 @@ void TMainForm1::apply_window_bounds(int top, int left, int height, int width) {
   resize(std::max(1, width - Frame_Width), std::max(1, height - Frame_Height));
 }
 
+void TMainForm1::Resize_Within_Screens(int width, int height) {
+  resize(Fit_Window_Size(width, height, QSize(Design_Client_Width, Design_Client_Height), Screen_Areas()));
+}
+
 void TMainForm1::Read_Window_Positions(const Ini_File& file) {
   const char* s = "Orbivar";
   const int top = file.read_integer(s, "MainForm1_Top", 20);
@@ -134,8 +138,9 @@ void TMainForm1::Read_Window_Positions(const Ini_File& file) {
   const int keys_top = file.read_integer(s, "Keyboard_Controls_Form_Top", 20);
   const int keys_left = file.read_integer(s, "Keyboard_Controls_Form_Left", 20);
   const std::vector<QRect> screens = Screen_Areas();
-  const QPoint main_at = Place_On_Nearest_Screen(left, top, QSize(width, height), screens);
-  apply_window_bounds(main_at.y(), main_at.x(), height, width);
+  const QSize outer = Fit_Window_Size(width, height, QSize(713, 571), screens);
+  const QPoint main_at = Place_On_Nearest_Screen(left, top, outer, screens);
+  apply_window_bounds(main_at.y(), main_at.x(), outer.height(), outer.width());
   const auto place = [&](QWidget* window, int at_left, int at_top) {
     if (window == nullptr) return;
     window->move(Place_On_Nearest_Screen(at_left, at_top, window->frameGeometry().size(), screens));

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <numeric>
 
 #include "platform/Scripted_Key_State.h"
 #include "platform/Virtual_Clock.h"
@@ -37,7 +36,7 @@ void print_line(const std::string& line) {
 
 }  // namespace
 
-Tick_Figures::Tick_Figures(int ticks) { intervals_ms_.reserve(static_cast<std::size_t>(std::max(ticks, 1))); }
+Tick_Figures::Tick_Figures() : histogram_(Bins, 0) {}
 
 void Tick_Figures::tick() {
   const double now = wall_ms();
@@ -45,7 +44,11 @@ void Tick_Figures::tick() {
     first_tick_ms_ = now;
     cpu_at_first_tick_ = process_cpu_seconds();
   } else {
-    intervals_ms_.push_back(now - last_tick_ms_);
+    const double interval = now - last_tick_ms_;
+    ++histogram_[std::min(Bins - 1, static_cast<std::size_t>(std::max(0.0, interval) / Bin_Ms))];
+    ++intervals_;
+    interval_sum_ms_ += interval;
+    longest_ms_ = std::max(longest_ms_, interval);
   }
   last_tick_ms_ = now;
   ++frames_;
@@ -53,11 +56,22 @@ void Tick_Figures::tick() {
 
 void Tick_Figures::finish() { cpu_at_end_ = process_cpu_seconds(); }
 
+// The upper edge of the bin holding the interval a sorted list would have at
+// 99 % of its length: never below the exact figure, at most a bin above it.
+double Tick_Figures::percentile_99() const {
+  if (intervals_ == 0) return 0.0;
+  const std::uint64_t rank = std::min(intervals_ - 1, intervals_ * 99 / 100);
+  std::uint64_t seen = 0;
+  for (std::size_t bin = 0; bin + 1 < Bins; ++bin) {
+    seen += histogram_[bin];
+    if (seen > rank) return std::min(longest_ms_, static_cast<double>(bin + 1) * Bin_Ms);
+  }
+  return longest_ms_;
+}
+
 std::string Tick_Figures::Report() const {
-  std::vector<double> sorted = intervals_ms_;
-  std::sort(sorted.begin(), sorted.end());
-  const double mean = sorted.empty() ? 0.0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
-  const double p99 = sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, (sorted.size() * 99) / 100)];
+  const double mean = intervals_ == 0 ? 0.0 : interval_sum_ms_ / static_cast<double>(intervals_);
+  const double p99 = percentile_99();
   const double seconds = first_tick_ms_ < 0.0 ? 0.0 : (last_tick_ms_ - first_tick_ms_) / 1000.0;
   const double cpu = seconds > 0.0 ? 100.0 * (cpu_at_end_ - cpu_at_first_tick_) / seconds : 0.0;
   char line[200];
@@ -66,14 +80,15 @@ std::string Tick_Figures::Report() const {
   return line;
 }
 
-Timed_Demo::Timed_Demo(TMainForm1& main_form, int ticks)
-    : main_form_(main_form), ticks_wanted_(ticks), figures_(ticks) {
+Timed_Demo::Timed_Demo(TMainForm1& main_form, int ticks) : main_form_(main_form), ticks_wanted_(ticks) {
   main_form_.Tick_Observer = [this] { on_tick(); };
 }
 
 // Counted from the first demo tick, so start-up (rendering the rotations) is not in the figures.
+// A game started from the demo (a press of the switch) is counted on: the run ends all the same.
 void Timed_Demo::on_tick() {
-  if (finished_ || main_form_.Game_Mode() != Mode_Demo) return;
+  if (finished_ || main_form_.Game_Mode() == Mode_Exiting) return;
+  if (figures_.frames() == 0 && main_form_.Game_Mode() != Mode_Demo) return;
   figures_.tick();
   if (static_cast<int>(figures_.frames()) < ticks_wanted_) return;
   finished_ = true;
@@ -98,12 +113,7 @@ void Prepare_Replay(TMainForm1& main_form, const Input_Script& script) {
 
 Scripted_Timed_Demo::Scripted_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks, Virtual_Clock& clock,
                                          Scripted_Key_State& keys)
-    : main_form_(main_form),
-      script_(std::move(script)),
-      ticks_wanted_(ticks),
-      clock_(clock),
-      keys_(keys),
-      figures_(ticks) {
+    : main_form_(main_form), script_(std::move(script)), ticks_wanted_(ticks), clock_(clock), keys_(keys) {
   Prepare_Replay(main_form_, script_);
   main_form_.Window_Key_Handler = [](std::int32_t) {};  // only the file plays
   // The game's timers are taken over at once; the loop waits until start-up is over.

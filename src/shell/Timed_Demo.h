@@ -19,9 +19,11 @@ class TMainForm1;
 class Virtual_Clock;
 
 // Tick intervals and processor time of a run, reported as the "timedemo:" line.
+// The intervals are counted in a histogram of fixed size, so a run of any length
+// costs the same memory.
 class Tick_Figures {
  public:
-  explicit Tick_Figures(int ticks);
+  Tick_Figures();
   void tick();  // at the start of every counted tick
   void finish();
   // "timedemo: <frames> frames, <seconds> s, mean tick <ms> ms, p99 tick <ms> ms, cpu <percent> %"
@@ -29,7 +31,14 @@ class Tick_Figures {
   std::uint64_t frames() const { return frames_; }
 
  private:
-  std::vector<double> intervals_ms_;
+  double percentile_99() const;
+
+  // Hundredths of a millisecond up to a second; the last bin holds everything longer.
+  static constexpr std::size_t Bins = 100'000 + 1;
+  static constexpr double Bin_Ms = 0.01;
+  std::vector<std::uint32_t> histogram_;
+  std::uint64_t intervals_ = 0;
+  double interval_sum_ms_ = 0.0, longest_ms_ = 0.0;
   double first_tick_ms_ = -1.0, last_tick_ms_ = -1.0;
   double cpu_at_first_tick_ = 0.0, cpu_at_end_ = 0.0;
   std::uint64_t frames_ = 0;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/Bitmap.h"
+
 namespace orbivar {
 
 namespace {
@@ -65,6 +67,19 @@ QPoint Place_On_Nearest_Screen(std::int64_t left, std::int64_t top, QSize size, 
   }
   return {static_cast<int>(fit(left, width, nearest->left, nearest->right)),
           static_cast<int>(fit(top, height, nearest->top, nearest->bottom))};
+}
+
+QSize Fit_Window_Size(std::int64_t width, std::int64_t height, QSize design, const std::vector<QRect>& screens) {
+  std::int64_t widest = 0, tallest = 0;
+  for (const QRect& screen : screens) {
+    widest = std::max<std::int64_t>(widest, screen.width());
+    tallest = std::max<std::int64_t>(tallest, screen.height());
+  }
+  if (widest <= 0 || tallest <= 0) widest = tallest = Max_Bitmap_Side;
+  const auto fit = [](std::int64_t wanted, std::int64_t largest, int design_side) {
+    return static_cast<int>(wanted <= 0 ? design_side : std::min(wanted, largest));
+  };
+  return {fit(width, widest, design.width()), fit(height, tallest, design.height())};
 }
 
 std::vector<QRect> Screen_Areas() {

@@ -16,6 +16,12 @@ namespace orbivar {
 // screen nearest to it, whole where it fits and top-left first where it does not.
 QPoint Place_On_Nearest_Screen(std::int64_t left, std::int64_t top, QSize size, const std::vector<QRect>& screens);
 
+// A window size the settings file or an input file asks for, brought within the
+// screens before anything is allocated for it: a side larger than the largest
+// screen's becomes that screen's, a side of 0 or less the design's. Without any
+// screen the bound is the largest picture the engine draws.
+QSize Fit_Window_Size(std::int64_t width, std::int64_t height, QSize design, const std::vector<QRect>& screens);
+
 // The available areas of the screens the desktop has now.
 std::vector<QRect> Screen_Areas();
 

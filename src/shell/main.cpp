@@ -2,6 +2,8 @@
 // their fixed order and runs the message loop, for play, a recording or a replay.
 #include <QApplication>
 #include <QIcon>
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "platform/widgets/Virtual_Keys.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
+#include "settings/Settings_Table.h"
 #include "shell/Command_Line.h"
 #include "shell/Game_Playback.h"
 #include "shell/Game_Recorder.h"
@@ -27,6 +30,29 @@
 #include "shell/Settings_Form_Adapter.h"
 #include "shell/Settings_Location.h"
 #include "shell/Timed_Demo.h"
+
+namespace {
+
+// A key the settings file does not have is skipped, as the settings file skips
+// it; the file's author hears of it (a misspelt key would otherwise change nothing in silence).
+bool is_settings_key(const std::string& key) {
+  const auto rows = orbivar::Settings_Rows();
+  return std::any_of(rows.begin(), rows.end(), [&key](const orbivar::Setting_Row& row) {
+    return QString::fromLatin1(row.name).compare(QString::fromStdString(key), Qt::CaseInsensitive) == 0;
+  });
+}
+
+void warn_of_unknown_settings(const std::string& file, const orbivar::Input_Script& script) {
+  for (std::size_t i = 0; i < script.settings.size(); ++i)
+    if (!is_settings_key(script.settings[i].first))
+      std::fprintf(
+          stderr,
+          "orbivar: The input file \"%s\", line %d: the settings file has no key \"%s\"; the line is skipped.\n",
+          file.c_str(), i < script.setting_lines.size() ? script.setting_lines[i] : 0,
+          script.settings[i].first.c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace orbivar;
@@ -47,7 +73,19 @@ int main(int argc, char** argv) {
       return 2;
     }
     script = std::move(loaded.script);
+    warn_of_unknown_settings(replay_file, script);
   }
+  if (!run.record_file.empty()) {
+    const std::string problem = Recording_Target_Problem(run.record_file);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "orbivar: The recording \"%s\" cannot be written: %s.\n", run.record_file.c_str(),
+                   problem.c_str());
+      return 2;
+    }
+  }
+  // A file-size limit then fails the write with EFBIG, reported like a full disk,
+  // instead of killing the game in the middle of a save.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   // Each frame repaints a few small patches. Through X11 shared memory Qt waits
   // for the server to finish the last picture before painting the next (a round
@@ -109,15 +147,31 @@ int main(int argc, char** argv) {
     session = std::make_unique<Timed_Demo>(main_form, run.timedemo_ticks);
   else if (!run.playback_file.empty())
     session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);
-  else if (!run.record_file.empty())
+  Game_Recorder* recorder = nullptr;
+  if (!run.record_file.empty() && !session) {
     // The settings in force are the ones start-up reads.
-    session = std::make_unique<Game_Recorder>(
+    auto recording = std::make_unique<Game_Recorder>(
         main_form, run.record_file, settings_files.read_path.empty() ? settings_path : settings_files.read_path,
         steady_clock, virtual_clock, scripted_keys, live_keys, messages);
-  const Session_End session_end([&main_form] { main_form.close(); }, [&main_form] { main_form.Save_All_Settings(); });
+    recorder = recording.get();
+    session = std::move(recording);
+  }
+  // A signal ends the game even while a box waits for a click: the box closes and the
+  // close's own messages go to stderr only.
+  const Session_End session_end(
+      [&main_form, &boxes] {
+        boxes.Quit_Without_Boxes();
+        main_form.close();
+      },
+      [&main_form] { main_form.Save_All_Settings(); });
   main_form.show();
-  const int result = app.exec();
+  // A signal during start-up has already closed the window: no loop would ever end.
+  const int result = session_end.Signalled() ? 0 : app.exec();
+  // Written again here: a loop ended by a signal before it began never said it was quitting.
+  if (recorder && session_end.Signalled()) recorder->save();
   main_form.FormDestroy();
-  // A script running the timed demo must be able to tell that the settings were not kept.
+  // A script running the timed demo must be able to tell that the settings were not kept,
+  // and one recording a game that the recording lacks its end.
+  if (recorder && recorder->Failed()) return 1;
   return run.timedemo_ticks > 0 && main_form.Last_Save_Failed ? 1 : result;
 }

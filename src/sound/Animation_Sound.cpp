@@ -17,7 +17,7 @@ bool TAnimation::Direct_Sound__Load_Sound_Into_Buffer(const std::string& File_Na
     Slot = 0;
   }
   if (File_Name.empty()) return false;
-  if (!file_exists(File_Name)) {
+  if (Data_File_Missing(File_Name)) {
     Show_Message(
         Message_Kind::Error,
         "Direct_Sound__Load_Sound_Into_Buffer - Error: The following sound file does NOT exist : " + File_Name);

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 
+#include "platform/Data_Files.h"
 #include "sound/Sound_Device.h"
 
 namespace orbivar {
@@ -223,32 +222,9 @@ bool Read_Wave_Memory(const unsigned char* data, std::size_t size, Pcm_Sound& ou
 
 bool Read_Wave_File(const std::string& path, Pcm_Sound& out, std::string& reason) {
   out = Pcm_Sound{};
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    reason = "it is not a regular file";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    reason = "the file cannot be opened";
-    return false;
-  }
-  const std::streamoff length = in.tellg();
-  if (length < 0) {
-    reason = "the file cannot be read";
-    return false;
-  }
-  if (static_cast<std::uintmax_t>(length) > Max_File_Bytes) {
-    reason = "the file is larger than " + std::to_string(Max_File_Bytes / (1024 * 1024)) + " MB";
-    return false;
-  }
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(length));
-  in.seekg(0);
-  if (length > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), length)) {
-    reason = "the file cannot be read";
-    return false;
-  }
-  return Read_Wave_Memory(bytes.data(), bytes.size(), out, reason);
+  std::string bytes;
+  if (!Read_Data_File(path, Max_File_Bytes, bytes, reason)) return false;
+  return Read_Wave_Memory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out, reason);
 }
 
 }  // namespace orbivar

@@ -8,6 +8,9 @@
 #include <QStyleOptionButton>
 #include <map>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Cabinet_Fixture.h"
 #include "support/Top_Down_Bmp.h"
 
@@ -59,10 +62,22 @@ TEST_F(Refused_Pictures, CabinetPicturesAreTakenOrRefusedWithTheirReason) {
       {"damaged", damaged,
        "Load_Image_From_File - Error: The following file could not be loaded (the BMP header is damaged) : "},
       {"missing", "", "Load_Image_From_File - Error: The following file does NOT exist : "},
+      {"empty", "", "Load_Image_From_File - Error: The following file could not be loaded (the file is empty) : "},
+      // Opened without blocking: a FIFO with no writer must not hang start-up.
+      {"fifo", "",
+       "Load_Image_From_File - Error: The following file could not be loaded (it is not a regular file) : "},
+      {"folder", "", "Load_Image_From_File - Error: The following file could not be loaded (it is a folder) : "},
+      {"zero_link", "",
+       "Load_Image_From_File - Error: The following file could not be loaded (it is not a regular file) : "},
   };
   std::map<std::string, std::string> files;
   for (const Case& c : cases) files[std::string(c.what) + ".bmp"] = c.bytes;
   build_with({});
+  const auto place = [this](const char* name) { return program.filePath(QString("bitmaps/") + name).toStdString(); };
+  QFile(QString::fromStdString(place("empty.bmp"))).open(QIODevice::WriteOnly);
+  ASSERT_EQ(::mkfifo(place("fifo.bmp").c_str(), 0644), 0);
+  ASSERT_EQ(::mkdir(place("folder.bmp").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("/dev/zero", place("zero_link.bmp").c_str()), 0);
   for (const auto& [name, bytes] : files) {
     if (bytes.empty()) continue;
     QFile out(program.filePath(QString::fromStdString("bitmaps/" + name)));
@@ -107,6 +122,29 @@ TEST_F(Refused_Pictures, ARefusedRocketIsReportedOnceAndTheGameGoesOn) {
   EXPECT_EQ(errors(), 1);
 }
 
+// An empty saucer picture leaves the formation without a type: each placement
+// would add a sprite of type 0. The cause is told once, with the file's name.
+TEST_F(Refused_Pictures, AnEmptySaucerPictureIsToldOnceNamingTheFile) {
+  build_with({{"Saucer.bmp", std::string()}});
+  QFile(program.filePath("bitmaps/Saucer.bmp")).open(QIODevice::WriteOnly);
+  start();
+  tick(600);
+  main->resize(640, 480);
+  main->FormResize();
+  tick(10);
+  std::map<std::string, int> said;
+  for (const auto& entry : messages.entries) ++said[entry.text];
+  ASSERT_FALSE(said.empty());
+  bool named = false;
+  for (const auto& [text, count] : said) {
+    EXPECT_EQ(count, 1) << text;
+    named = named || text.find(
+                         "Saucer.bmp\" could not be found / loaded.  Please check the file exists and try "
+                         "again.  (the file is empty)") != std::string::npos;
+  }
+  EXPECT_TRUE(named);
+}
+
 TEST_F(Refused_Pictures, WithoutPlayerTwosPictureCoOpRunsWithoutRepeatedBoxes) {
   build_with({{"Rocket_2.bmp", ""}});
   start();
@@ -126,7 +164,7 @@ TEST_F(Refused_Pictures, AFormationLargerThanTheTableIsToldOnceAndFillsIt) {
   EXPECT_EQ(errors(), 1);
   EXPECT_EQ(engine().Sprites_On_Screen_Count, Max_Sprites_On_Screen);
   main->Draw_Enemy_Ships_On_Screen_ButtonClick();
-  EXPECT_EQ(errors(), 2) << "one more placement, one more message";
+  EXPECT_EQ(errors(), 1) << "the same cause is told once a run";
 }
 
 TEST_F(Refused_Pictures, NoGameTypeChosenStartsTheFirst) {

@@ -114,7 +114,7 @@ TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
         cabinet.key(Qt::Key_Space, true);
         cabinet.key(Qt::Key_Space, false);
       }
-      if (step == 700) cabinet.main->resize(900, 640);
+      if (step == 700) cabinet.main->resize(780, 580);  // within the screen, where a replay keeps its sizes
       recorder.step();
     }
     ASSERT_TRUE(recorder.save());

@@ -15,9 +15,13 @@ class Qt_Messages final : public Message_Sink {
   explicit Qt_Messages(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
   Message_Answer show(Message_Kind kind, const std::string& text) override;
+  // Quitting on a signal: the text goes to stderr only, no box waits for a click
+  // (questions answer No), and a box already open is closed.
+  void Quit_Without_Boxes();
 
  private:
   QPointer<QWidget> parent_;
+  bool stderr_only_ = false;
 };
 
 }  // namespace orbivar
