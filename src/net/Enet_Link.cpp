@@ -11,7 +11,6 @@ namespace orbivar::net {
 namespace {
 
 constexpr std::size_t Channel_Count = 2;
-constexpr std::uint32_t Connect_Wait_Milliseconds = 10000;
 constexpr std::uint32_t Refused_Busy = 2;
 
 bool enet_ready() {
@@ -87,7 +86,8 @@ std::unique_ptr<Enet_Link> Enet_Link::host(const Net_Address& address, std::stri
   return std::unique_ptr<Enet_Link>(new Enet_Link(host, true));
 }
 
-std::unique_ptr<Enet_Link> Enet_Link::join(const Net_Address& address, std::string& error) {
+std::unique_ptr<Enet_Link> Enet_Link::join(const Net_Address& address, std::string& error,
+                                           std::uint32_t wait_milliseconds) {
   if (!enet_ready()) {
     error = "The network library could not start";
     return nullptr;
@@ -110,7 +110,7 @@ std::unique_ptr<Enet_Link> Enet_Link::join(const Net_Address& address, std::stri
     return nullptr;
   }
   // Keep asking for as long as a joiner waits for its host.
-  enet_peer_timeout(link->peer_, 0, Connect_Wait_Milliseconds, Connect_Wait_Milliseconds);
+  enet_peer_timeout(link->peer_, 0, wait_milliseconds, wait_milliseconds);
   return link;
 }
 

@@ -28,6 +28,8 @@ inline constexpr std::uint8_t Reliable_Channel = 0;
 inline constexpr std::uint8_t Inputs_Channel = 1;
 // A peer that has sent inputs and then falls silent this long has left.
 inline constexpr std::uint32_t Silent_Peer_Milliseconds = 2500;
+// How long a joiner waits for its host to answer.
+inline constexpr std::uint32_t Join_Wait_Milliseconds = 10000;
 
 class Link_Listener {
  public:
@@ -41,8 +43,10 @@ class Enet_Link final : public Packet_Sink {
  public:
   // Listens for one peer; a second one is refused while the first is connected.
   static std::unique_ptr<Enet_Link> host(const Net_Address& address, std::string& error);
-  // Starts connecting; on_connected follows once the host answers.
-  static std::unique_ptr<Enet_Link> join(const Net_Address& address, std::string& error);
+  // Starts connecting; on_connected follows once the host answers, on_peer_left when
+  // none has after `wait_milliseconds`.
+  static std::unique_ptr<Enet_Link> join(const Net_Address& address, std::string& error,
+                                         std::uint32_t wait_milliseconds = Join_Wait_Milliseconds);
   ~Enet_Link() override;
   Enet_Link(const Enet_Link&) = delete;
   Enet_Link& operator=(const Enet_Link&) = delete;

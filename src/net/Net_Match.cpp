@@ -29,11 +29,14 @@ std::unique_ptr<Net_Match> Net_Match::host(const Net_Address& address, Settings_
   return match;
 }
 
-std::unique_ptr<Net_Match> Net_Match::join(const Net_Address& address, std::string& error, std::uint16_t version) {
-  auto link = Enet_Link::join(address, error);
+std::unique_ptr<Net_Match> Net_Match::join(const Net_Address& address, std::string& error, std::uint16_t version,
+                                           std::uint32_t wait_milliseconds) {
+  auto link = Enet_Link::join(address, error, wait_milliseconds);
   if (!link) return nullptr;
   std::unique_ptr<Net_Match> match(new Net_Match(std::move(link), false));
   match->version_ = version;
+  match->no_host_message_ = "No host answered at " + address.host + ":" + std::to_string(address.port) + " within " +
+                            std::to_string((wait_milliseconds + 999) / 1000) + " s";
   return match;
 }
 
@@ -47,6 +50,7 @@ Rollback_Session& Net_Match::begin(Rollback_Game& game, Session_Config config) {
   config.local_player = local_player();
   session_ = std::make_unique<Rollback_Session>(game, *link_, config);
   phase_ = Phase::Playing;
+  if (!hosting_) send(start_);
   return *session_;
 }
 
@@ -101,8 +105,13 @@ void Net_Match::on_packet(std::uint8_t channel, std::span<const std::uint8_t> by
 }
 
 void Net_Match::handshake_as_host(const Packet& packet) {
+  // The joiner's start says its game is built and running: the host's tick 0 follows.
+  if (std::holds_alternative<Start_Packet>(packet) && welcomed_) {
+    phase_ = Phase::Ready;
+    return;
+  }
   const auto* hello = std::get_if<Hello_Packet>(&packet);
-  if (hello == nullptr || phase_ != Phase::Waiting) {
+  if (hello == nullptr || welcomed_) {
     ++dropped_packets_;
     return;
   }
@@ -115,7 +124,7 @@ void Net_Match::handshake_as_host(const Packet& packet) {
   send(Welcome_Packet{Protocol_Version, 1});
   send(settings_);
   send(start_);
-  phase_ = Phase::Ready;
+  welcomed_ = true;
 }
 
 void Net_Match::handshake_as_joiner(const Packet& packet) {
@@ -161,7 +170,7 @@ void Net_Match::on_peer_left() {
     // The joiner went before the game began; the host goes on waiting for none other.
     fail("Player 2 left before the game began");
   } else {
-    fail(welcomed_ ? "The host closed the connection" : "No host answered");
+    fail(welcomed_ ? "The host closed the connection" : no_host_message_);
   }
 }
 

@@ -16,8 +16,8 @@ namespace orbivar::net {
 class Net_Match final : private Link_Listener {
  public:
   enum class Phase {
-    Waiting,  // the host for its joiner, the joiner for the host's answer and settings
-    Ready,    // the settings and the start are known: build the game and begin()
+    Waiting,  // the host for its joiner and the joiner's game; the joiner for the host's settings
+    Ready,    // the joiner: the settings are here, build the game and begin(); the host: begin()
     Playing,
     Ended,  // message() says why
   };
@@ -26,7 +26,8 @@ class Net_Match final : private Link_Listener {
                                          std::string& error);
   // `version` other than ours only in tests of a mismatch.
   static std::unique_ptr<Net_Match> join(const Net_Address& address, std::string& error,
-                                         std::uint16_t version = Protocol_Version);
+                                         std::uint16_t version = Protocol_Version,
+                                         std::uint32_t wait_milliseconds = Join_Wait_Milliseconds);
   ~Net_Match() override;
 
   Phase service(std::uint32_t wait_milliseconds);
@@ -70,13 +71,14 @@ class Net_Match final : private Link_Listener {
   Phase phase_ = Phase::Waiting;
   Settings_Packet settings_;
   Start_Packet start_;
-  bool welcomed_ = false;
+  bool welcomed_ = false;  // the host: it welcomed its joiner; the joiner: it was welcomed
   bool has_settings_ = false;
   bool peer_finished_ = false;
   bool said_finished_ = false;
   std::optional<Pause_Packet> pause_;
   std::uint32_t dropped_packets_ = 0;
   std::string message_;
+  std::string no_host_message_;
 };
 
 }  // namespace orbivar::net

@@ -172,6 +172,19 @@ TEST(Enet_Match, a_version_mismatch_ends_both_ends_saying_which) {
                                               theirs + ": both players need the same version of Orbivar Simulator");
 }
 
+TEST(Enet_Match, a_joiner_that_finds_no_host_gives_up_saying_so) {
+  // A host that never answers: its socket takes the datagrams and nothing reads them.
+  std::string error;
+  auto silent = Enet_Link::host({"127.0.0.1", 0}, error);
+  ASSERT_TRUE(silent) << error;
+  auto joiner = Net_Match::join({"127.0.0.1", silent->port()}, error, Protocol_Version, 1000);
+  ASSERT_TRUE(joiner) << error;
+  const auto give_up = Clock::now() + Deadline;
+  while (joiner->service(5) != Net_Match::Phase::Ended && Clock::now() < give_up) {
+  }
+  EXPECT_EQ(joiner->message(), "No host answered at 127.0.0.1:" + std::to_string(silent->port()) + " within 1 s");
+}
+
 TEST(Enet_Match, a_second_joiner_is_refused_and_the_game_goes_on) {
   Pair pair;
   ASSERT_TRUE(pair.run(0, [&] { return pair.host.session() && pair.host.session()->current_tick() >= 10; }));
