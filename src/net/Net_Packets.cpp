@@ -65,6 +65,14 @@ class Field_Writer {
 
 Read_Result fault(Packet_Fault why) { return {std::nullopt, why}; }
 
+// Built in place: moving a packet variant about makes some compilers see uninitialised fields.
+template <typename Kind>
+Read_Result accepted(Kind&& packet) {
+  Read_Result result;
+  result.packet.emplace(std::forward<Kind>(packet));
+  return result;
+}
+
 bool is_key_character(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -108,7 +116,7 @@ Read_Result read_settings(Field_Reader& in) {
     settings.entries.emplace_back(std::move(key), std::move(value));
   }
   if (!in.at_end()) return fault(Packet_Fault::Wrong_Size);
-  return {Packet{std::move(settings)}, Packet_Fault::None};
+  return accepted(std::move(settings));
 }
 
 Read_Result read_inputs(Field_Reader& in, std::size_t size) {
@@ -125,7 +133,7 @@ Read_Result read_inputs(Field_Reader& in, std::size_t size) {
   if (inputs.first_tick > std::numeric_limits<std::uint32_t>::max() - inputs.count)
     return fault(Packet_Fault::Bad_Field);
   for (std::size_t i = 0; i < inputs.count; ++i) inputs.inputs[i] = in.u16();
-  return {Packet{inputs}, Packet_Fault::None};
+  return accepted(inputs);
 }
 
 Read_Result read_fixed(Packet_Kind kind, Field_Reader& in) {
@@ -133,12 +141,12 @@ Read_Result read_fixed(Packet_Kind kind, Field_Reader& in) {
     case Packet_Kind::Hello: {
       for (std::uint8_t expected : Protocol_Magic)
         if (in.u8() != expected) return fault(Packet_Fault::Bad_Magic);
-      return {Packet{Hello_Packet{in.u16()}}, Packet_Fault::None};
+      return accepted(Hello_Packet{in.u16()});
     }
     case Packet_Kind::Welcome: {
       Welcome_Packet welcome{in.u16(), in.u8()};
       if (welcome.player != 1) return fault(Packet_Fault::Bad_Field);
-      return {Packet{welcome}, Packet_Fault::None};
+      return accepted(welcome);
     }
     case Packet_Kind::Refused: {
       const auto reason = in.u8();
@@ -146,18 +154,18 @@ Read_Result read_fixed(Packet_Kind kind, Field_Reader& in) {
       if (reason != static_cast<std::uint8_t>(Refusal::Version_Mismatch) &&
           reason != static_cast<std::uint8_t>(Refusal::Busy))
         return fault(Packet_Fault::Bad_Field);
-      return {Packet{Refused_Packet{static_cast<Refusal>(reason), version}}, Packet_Fault::None};
+      return accepted(Refused_Packet{static_cast<Refusal>(reason), version});
     }
     case Packet_Kind::Start: {
       Start_Packet start{in.u16()};
       if (start.tick_milliseconds < 10 || start.tick_milliseconds > 1000) return fault(Packet_Fault::Bad_Field);
-      return {Packet{start}, Packet_Fault::None};
+      return accepted(start);
     }
     case Packet_Kind::Pause: {
       const auto tick = in.u32();
       const auto paused = in.u8();
       if (paused > 1) return fault(Packet_Fault::Bad_Field);
-      return {Packet{Pause_Packet{tick, paused == 1}}, Packet_Fault::None};
+      return accepted(Pause_Packet{tick, paused == 1});
     }
     case Packet_Kind::Bye: {
       const auto reason = in.u8();
@@ -165,11 +173,11 @@ Read_Result read_fixed(Packet_Kind kind, Field_Reader& in) {
       if (reason < static_cast<std::uint8_t>(Bye_Reason::Quit) ||
           reason > static_cast<std::uint8_t>(Bye_Reason::Version_Mismatch))
         return fault(Packet_Fault::Bad_Field);
-      return {Packet{Bye_Packet{static_cast<Bye_Reason>(reason), tick}}, Packet_Fault::None};
+      return accepted(Bye_Packet{static_cast<Bye_Reason>(reason), tick});
     }
     case Packet_Kind::Hash: {
       const auto tick = in.u32();
-      return {Packet{Hash_Packet{tick, in.u64()}}, Packet_Fault::None};
+      return accepted(Hash_Packet{tick, in.u64()});
     }
     default: return fault(Packet_Fault::Unknown_Kind);
   }
