@@ -62,7 +62,7 @@ struct Settings_Packet {
   std::uint32_t seed = 1;
   std::uint16_t playfield_width = 0;
   std::uint16_t playfield_height = 0;
-  std::vector<std::pair<std::string, std::string>> entries;
+  std::vector<std::pair<std::string, std::string>> entries{};
   bool operator==(const Settings_Packet&) const = default;
 };
 // Tick 0 begins now; both ends tick at this interval.

@@ -23,11 +23,14 @@ Rollback_Session::Rollback_Session(Rollback_Game& game, Packet_Sink& sink, Sessi
   config_.max_rollback_ticks = std::clamp(config_.max_rollback_ticks, 1, Max_Rollback_Limit);
   // The delayed ticks at the start have no input: both ends count them as released.
   local_count_ = static_cast<std::uint32_t>(config_.input_delay_ticks);
+  // A few minutes of play before the history grows again.
+  history_.reserve(1u << 13);
 }
 
 Tick_Outcome Rollback_Session::tick(Net_Input local_input) {
   if (ended_) return Tick_Outcome::Ended;
   roll_back_if_needed();
+  record_confirmed();
   exchange_confirmed_hashes();
   if (ended_) return Tick_Outcome::Ended;
   if (config_.tick_limit != 0 && current_tick_ >= config_.tick_limit) {
@@ -55,6 +58,7 @@ Tick_Outcome Rollback_Session::tick(Net_Input local_input) {
   simulate(current_tick_, false);
   ++current_tick_;
   stats_.ticks = current_tick_;
+  record_confirmed();
   exchange_confirmed_hashes();
   send_inputs();
   update_time_sync();
@@ -195,6 +199,15 @@ void Rollback_Session::simulate(std::uint32_t tick, bool resimulating) {
 Net_Input Rollback_Session::remote_input_for(std::uint32_t tick) const {
   if (tick < remote_count_) return remote_inputs_[tick % Ring];
   return remote_count_ == 0 ? Net_Input{0} : remote_inputs_[(remote_count_ - 1) % Ring];
+}
+
+void Rollback_Session::record_confirmed() {
+  for (std::uint32_t tick = static_cast<std::uint32_t>(history_.size()); tick < confirmed_ticks(); ++tick) {
+    std::array<Net_Input, 2> inputs{};
+    inputs[static_cast<std::size_t>(config_.local_player)] = local_inputs_[tick % Ring];
+    inputs[static_cast<std::size_t>(1 - config_.local_player)] = remote_inputs_[tick % Ring];
+    history_.push_back(inputs);
+  }
 }
 
 void Rollback_Session::exchange_confirmed_hashes() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "net/Net_Packets.h"
 
@@ -90,6 +91,8 @@ class Rollback_Session {
   const Session_Stats& stats() const { return stats_; }
   // The hash of the state after `tick` ticks, once that tick is confirmed here.
   std::optional<std::uint64_t> confirmed_hash(std::uint32_t tick) const;
+  // Both players' inputs (player 1 first) of every confirmed tick, for a recording.
+  const std::vector<std::array<Net_Input, 2>>& confirmed_inputs() const { return history_; }
 
  private:
   static constexpr std::uint32_t Ring = 256;
@@ -109,6 +112,7 @@ class Rollback_Session {
   void exchange_confirmed_hashes();
   void compare_hash(std::uint32_t tick);
   void update_time_sync();
+  void record_confirmed();
   int slot_of(std::uint32_t tick) const { return static_cast<int>(tick % static_cast<std::uint32_t>(slot_count())); }
 
   Rollback_Game& game_;
@@ -136,6 +140,8 @@ class Rollback_Session {
   std::array<int, Sync_Window> remote_advantages_{};
   std::size_t sync_samples_ = 0;
   bool sync_wait_pending_ = false;
+
+  std::vector<std::array<Net_Input, 2>> history_;
 
   bool ended_ = false;
   std::string end_message_;

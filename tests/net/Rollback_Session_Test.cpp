@@ -3,7 +3,10 @@
 // end ahead is slowed, a difference in the games stops both, and hostile inputs change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -88,13 +91,33 @@ TEST(Rollback_Session, the_end_ahead_waits_until_both_tick_together) {
 }
 
 TEST(Rollback_Session, games_that_differ_stop_both_ends_at_the_first_hash_after) {
-  const Virtual_Run run =
-      run_virtual({.line = {.delay_ms = 40}, .joiner_starts_after_ms = 40, .joiner_fault_from_tick = 100});
+  const std::string folder = std::string(ORBIVAR_BUILD_DIR) + "/test-output/netplay-out-of-step";
+  std::filesystem::create_directories(folder);
+  const Virtual_Run run = run_virtual({.line = {.delay_ms = 40},
+                                       .joiner_starts_after_ms = 40,
+                                       .joiner_fault_from_tick = 100,
+                                       .recording_folder = folder});
   EXPECT_FALSE(run.finished);
   // The state after tick 105 is the first hashed one that differs.
   EXPECT_EQ(run.host_message, "The games went out of step at tick 105");
   EXPECT_EQ(run.joiner_message, "The games went out of step at tick 105");
   EXPECT_GE(run.host.mismatches + run.joiner.mismatches, 1u);
+
+  // Each end's recording holds the same confirmed inputs, as far as each got.
+  const std::size_t common = std::min(run.host_inputs.size(), run.joiner_inputs.size());
+  EXPECT_GE(common, 105u);
+  EXPECT_TRUE(std::equal(run.host_inputs.begin(), run.host_inputs.begin() + static_cast<std::ptrdiff_t>(common),
+                         run.joiner_inputs.begin()));
+  for (const char* name : {"Orbivar-netplay-host.txt", "Orbivar-netplay-joiner.txt"}) {
+    std::ifstream file(folder + "/" + name);
+    std::string first, second;
+    std::getline(file, first);
+    std::getline(file, second);
+    EXPECT_EQ(first, "orbivar-netplay " + std::to_string(Protocol_Version)) << name;
+    EXPECT_EQ(second, "# The games went out of step at tick 105") << name;
+  }
+  EXPECT_EQ(run.host_recording_error, "");
+  EXPECT_EQ(run.joiner_recording_error, "");
 }
 
 class Recording_Sink final : public Packet_Sink {

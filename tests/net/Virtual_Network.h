@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/Net_Recording.h"
 #include "net/Rollback_Session.h"
 #include "net/Toy_Game.h"
 
@@ -88,6 +89,8 @@ struct Virtual_Run {
   bool finished = false;
   std::string host_message, joiner_message;
   std::uint32_t widest_tick_gap_late = 0;  // between the ends, over the second half of the run
+  std::vector<std::array<Net_Input, 2>> host_inputs, joiner_inputs;  // confirmed on each end
+  std::string host_recording_error = "not written", joiner_recording_error = "not written";
 };
 
 struct Virtual_Setup {
@@ -98,6 +101,7 @@ struct Virtual_Setup {
   int input_delay_ticks = 0;
   std::uint32_t joiner_fault_from_tick = 0;
   std::uint32_t seed = 1;
+  std::string recording_folder{};  // where each end writes its recording when the run ends; none if empty
 };
 
 // Runs both ends at the tick pace until both have finished (or a simulated minute is up).
@@ -138,6 +142,15 @@ inline Virtual_Run run_virtual(const Virtual_Setup& setup) {
   run.host_message = host.end_message();
   run.joiner_message = joiner.end_message();
   run.widest_tick_gap_late = gap;
+  run.host_inputs = host.confirmed_inputs();
+  run.joiner_inputs = joiner.confirmed_inputs();
+  if (!setup.recording_folder.empty()) {
+    const Settings_Packet settings{.seed = setup.seed, .playfield_width = 705, .playfield_height = 529};
+    run.host_recording_error = write_net_recording(setup.recording_folder + "/" + net_recording_name(0), settings, host,
+                                                   0, host.end_message());
+    run.joiner_recording_error = write_net_recording(setup.recording_folder + "/" + net_recording_name(1), settings,
+                                                     joiner, 1, joiner.end_message());
+  }
   return run;
 }
 
