@@ -102,10 +102,14 @@ int main(int argc, char** argv) {
   boxes.set_parent(&main_form);
 
   std::unique_ptr<QObject> session;
-  if (!run.input_file.empty())
-    session =
-        std::make_unique<Scripted_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys);
-  else if (run.timedemo_ticks > 0)
+  Scripted_Timed_Demo* scripted = nullptr;
+  if (!run.input_file.empty()) {
+    auto demo = std::make_unique<Scripted_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock,
+                                                      scripted_keys, run.sync_rollback);
+    scripted = demo.get();
+    session = std::move(demo);
+  }
+  if (run.input_file.empty() && run.timedemo_ticks > 0)
     session = std::make_unique<Timed_Demo>(main_form, run.timedemo_ticks);
   else if (!run.playback_file.empty())
     session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);
@@ -119,5 +123,6 @@ int main(int argc, char** argv) {
   const int result = app.exec();
   main_form.FormDestroy();
   // A script running the timed demo must be able to tell that the settings were not kept.
+  if (scripted && scripted->Sync_Mismatches() > 0) return 1;
   return run.timedemo_ticks > 0 && main_form.Last_Save_Failed ? 1 : result;
 }
