@@ -18,10 +18,12 @@ bool enet_ready() {
   return ready;
 }
 
-std::optional<std::uint16_t> parse_port(std::string_view text) {
+// Port 0 asks the system for any free port: a host may, a joiner may not.
+std::optional<std::uint16_t> parse_port(std::string_view text, bool zero_allowed) {
   unsigned value = 0;
   const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || fault != std::errc{} || end != text.data() + text.size() || value == 0 || value > 65535)
+  if (text.empty() || fault != std::errc{} || end != text.data() + text.size() || (value == 0 && !zero_allowed) ||
+      value > 65535)
     return std::nullopt;
   return static_cast<std::uint16_t>(value);
 }
@@ -41,9 +43,10 @@ std::optional<Net_Address> parse_net_address(std::string_view text, bool address
   const auto colon = text.rfind(':');
   const std::string_view port_text = colon == std::string_view::npos ? text : text.substr(colon + 1);
   if (colon != std::string_view::npos) address.host = std::string(text.substr(0, colon));
-  const auto port = parse_port(port_text);
+  const auto port = parse_port(port_text, !address_required);
   if (!port) {
-    error = "'" + std::string(text) + "' has no port number (1 to 65535) after the last ':'";
+    error = "'" + std::string(text) + "' has no port number (" + (address_required ? "1" : "0") +
+            " to 65535) after the last ':'";
     return std::nullopt;
   }
   address.port = *port;

@@ -21,7 +21,8 @@ struct Net_Address {
   std::uint16_t port = 0;
 };
 
-// "[ADDRESS:]PORT" for hosting, "ADDRESS:PORT" for joining; nullopt with the reason otherwise.
+// "[ADDRESS:]PORT" for hosting (port 0: any free one), "ADDRESS:PORT" for joining; nullopt
+// with the reason otherwise.
 std::optional<Net_Address> parse_net_address(std::string_view text, bool address_required, std::string& error);
 
 inline constexpr std::uint8_t Reliable_Channel = 0;

@@ -14,6 +14,8 @@ struct Run_Options {
   int sync_rollback = 0;      // with an input file: check every tick by rolling back this many
   std::string record_file;    // play normally and record into this file
   std::string playback_file;  // show this recorded game, then the demo
+  std::string net_host;       // "[ADDRESS:]PORT": wait there for one player to join
+  std::string net_join;       // "ADDRESS:PORT": join the game hosted there
 };
 
 struct Command_Line {

@@ -110,6 +110,39 @@ void expect_same_game(Pair& pair, std::uint32_t ticks, const char* what) {
   std::printf("%s\n%s\n", netplay_line("host  ", pair.host).c_str(), netplay_line("joiner", pair.joiner).c_str());
 }
 
+TEST(Enet_Match, addresses_are_read_or_refused_with_the_reason) {
+  const struct {
+    const char* text;
+    bool joining;
+    const char* host;
+    int port;  // -1: refused
+  } cases[] = {
+      {"7777", false, "", 7777},
+      {"0", false, "", 0},
+      {"127.0.0.1:7777", false, "127.0.0.1", 7777},
+      {"example.org:65535", true, "example.org", 65535},
+      {"7777", true, "", -1},
+      {"127.0.0.1:0", true, "", -1},
+      {"127.0.0.1:65536", true, "", -1},
+      {"127.0.0.1:", false, "", -1},
+      {"127.0.0.1:77x", false, "", -1},
+      {"", false, "", -1},
+      {"host:+80", true, "", -1},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto address = parse_net_address(c.text, c.joining, error);
+    if (c.port < 0) {
+      EXPECT_FALSE(address) << c.text;
+      EXPECT_FALSE(error.empty()) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(address) << c.text << ": " << error;
+    EXPECT_EQ(address->host, c.host);
+    EXPECT_EQ(address->port, c.port);
+  }
+}
+
 TEST(Enet_Match, two_ends_on_loopback_play_the_same_game) {
   Pair pair;
   ASSERT_TRUE(pair.play(200));
