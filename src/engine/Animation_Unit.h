@@ -269,6 +269,8 @@ class TAnimation {
   // collisions), compose background, sprites by layer, the three digit groups
   // and the flash, present, clear the players' one-frame commands, count.
   void Animate_Frame(Frame_Target* Form, std::int32_t Seconds);
+  // The same frame re-simulated: the rule steps and the frame count, no picture.
+  void Animate_Frame_Unseen();
   // The picture part of a frame: the back buffer composed from the table as it
   // stands, with the digits and the flash, without running the rule steps.
   void Compose_Frame(std::int32_t Seconds);
@@ -346,6 +348,8 @@ class TAnimation {
   std::uint8_t Flash_Request_Player = 0;
   std::uint8_t Flash_Request_Saucer = 0;
   std::uint8_t Closing_Down = 0;
+  // Set while ticks are re-simulated: the sound rules keep their flags but play nothing.
+  std::uint8_t Sounds_Held_Back = 0;
   std::uint8_t Sound_Effects_Enabled = 0;
   std::uint8_t Collision_Detection_Disabled = 0;
   std::uint8_t Background_Reload_Needed = 0;

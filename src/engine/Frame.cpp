@@ -123,6 +123,13 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
   Process_Pending_Messages();
 }
 
+void TAnimation::Animate_Frame_Unseen() {
+  Run_Frame_Rules(*this);
+  Frames_Drawn_Count = static_cast<std::uint16_t>(Frames_Drawn_Count + 1);
+  // The picture on screen no longer shows the table: the next one is composed whole.
+  whole_frame_next_ = true;
+}
+
 // Only what changed since the last frame is composed again: the places of this
 // frame's sprites and of the last frame's, and of digits that changed.
 // Everything else in the back buffer is still as the last frame left it.

@@ -9,6 +9,7 @@
 
 #include "engine/Animation_Unit.h"
 #include "platform/Data_Files.h"
+#include "rules/Portable_Trig.h"
 
 namespace orbivar {
 
@@ -280,7 +281,7 @@ void TAnimation::Generate_Rotated_Sprites(Rotation_Progress* progress) {
     for (int a = 0; a < Angle_Steps; ++a) {
       const int angle = 5 * a;
       const double radians = angle * std::numbers::pi / 180.0;
-      const double c = std::cos(radians), s = std::sin(radians);
+      const double c = Portable_Cos(radians), s = Portable_Sin(radians);
       type.Gun_Point_X_Offsets[angle] =
           static_cast<std::int16_t>(std::nearbyint(c * (type.Gun_Point_X - hw) - s * (type.Gun_Point_Y - hh)));
       type.Gun_Point_Y_Offsets[angle] =

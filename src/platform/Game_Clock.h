@@ -18,6 +18,16 @@ class Game_Clock final : public Clock {
   std::uint32_t now_ms() override;
   Clock& real() { return real_; }
 
+  // Where game time stood at the last change of pace: part of a saved game.
+  struct Bases {
+    std::uint32_t real = 0, game = 0;
+  };
+  Bases bases() const { return {real_base_, game_base_}; }
+  void set_bases(Bases bases) {
+    real_base_ = bases.real;
+    game_base_ = bases.game;
+  }
+
  private:
   Clock& real_;
   int percent_ = 100;

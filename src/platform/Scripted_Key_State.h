@@ -22,6 +22,10 @@ class Scripted_Key_State final : public Key_State {
   bool is_down(std::int32_t virtual_key) const override;
   void set(std::int32_t virtual_key, bool down);
   void release_all() { held_.reset(); }
+  // The keys held, to put back when ticks are run again from an earlier moment.
+  using Held = std::bitset<Highest_Code + 1>;
+  const Held& held() const { return held_; }
+  void set_held(const Held& held) { held_ = held; }
   // Answers from `live` from now on (null: from the script again).
   void follow(Key_State* live) { live_ = live; }
   // The live keys' devices read by state (pads) once they answer.

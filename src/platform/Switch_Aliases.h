@@ -27,6 +27,7 @@ class Switch_Aliases final : public Key_State {
   // The mouse buttons count only while the window says the press began over it
   // (and not on one of its own buttons, which take their clicks as ever).
   void set_mouse_gate(bool open) { mouse_gate_ = open; }
+  bool mouse_gate() const { return mouse_gate_; }
   Key_State& inner() { return keys_; }
 
  private:

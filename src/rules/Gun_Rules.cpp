@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Animation_Unit.h"
+#include "rules/Portable_Trig.h"
 #include "rules/Random_And_Angles.h"
 
 namespace orbivar {
@@ -33,8 +34,8 @@ void launch_bullet(TAnimation& engine, std::uint16_t bullet_type, Point at, doub
     half_height = bullet.Frame_Height / 2;
   }
   const double a = Degrees_To_Radians(angle);
-  engine.Add_Sprite_To_Screen(bullet_type, 1, at.x - half_width, at.y - half_height, speed * std::sin(a),
-                              -speed * std::cos(a), 0, Edge_Wrap, 0, Control_Automatic, angle, owner);
+  engine.Add_Sprite_To_Screen(bullet_type, 1, at.x - half_width, at.y - half_height, speed * Portable_Sin(a),
+                              -speed * Portable_Cos(a), 0, Edge_Wrap, 0, Control_Automatic, angle, owner);
 }
 
 Point first_player_target(const TAnimation& engine) {
@@ -50,7 +51,7 @@ double Bearing_Degrees(double from_x, double from_y, double to_x, double to_y) {
   const double dx = to_x - from_x;
   const double dy = to_y - from_y;
   if (dx == 0 && dy == 0) return 90;
-  double degrees = Radians_To_Degrees(std::atan2(dx, -dy));
+  double degrees = Radians_To_Degrees(Portable_Atan2(dx, -dy));
   if (degrees < 0) degrees += 360;
   return degrees >= 360 ? 0 : degrees;
 }

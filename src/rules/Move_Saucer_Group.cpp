@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Animation_Unit.h"
+#include "rules/Portable_Trig.h"
 #include "rules/Random_And_Angles.h"
 #include "rules/Rules.h"
 
@@ -25,7 +26,7 @@ Group_Step choose_group_step(TAnimation& engine, const TSprite_Types_Record& typ
   const double speed = Random_Minus_Zero_Or_Plus(engine, type.Max_Speed);
   const double d = Degrees_To_Radians(degrees);
   // Whole pixels per frame: a speed below 1 keeps the formation where it is.
-  return {std::trunc(speed * std::cos(d)), std::trunc(speed * std::sin(d))};
+  return {std::trunc(speed * Portable_Cos(d)), std::trunc(speed * Portable_Sin(d))};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/Animation_Unit.h"
 #include "rules/Gun_Rules.h"
+#include "rules/Portable_Trig.h"
 #include "rules/Random_And_Angles.h"
 #include "rules/Rules.h"
 
@@ -67,8 +68,8 @@ void thrust_rocket(TAnimation& engine, std::uint16_t slot) {
   sprite.Last_Frame = static_cast<std::uint8_t>(type.Thrust_Last_Frame);
   engine.Thrust_Sound_Rule(slot);
   const double a = Degrees_To_Radians(sprite.Angle);
-  sprite.Vertical_Thrust = 0.01 * type.Thrust_Power * std::cos(a);
-  sprite.Horizontal_Thrust = 0.01 * type.Thrust_Power * std::sin(a);
+  sprite.Vertical_Thrust = 0.01 * type.Thrust_Power * Portable_Cos(a);
+  sprite.Horizontal_Thrust = 0.01 * type.Thrust_Power * Portable_Sin(a);
   sprite.Vertical_Speed -= sprite.Vertical_Thrust;
   sprite.Horizontal_Speed += sprite.Horizontal_Thrust;
   limit_speed(sprite, type.Max_Speed);
@@ -94,8 +95,8 @@ void fly_steered_bullet(TAnimation& engine, TSprite_On_Screen_Record& sprite) {
   else
     sprite.Angle = NUMUTIL_Return_Random_Integer_In_Range(engine, 0, 179);
   const double a = Degrees_To_Radians(sprite.Angle);
-  sprite.Vertical_Speed = -type.Max_Speed * std::cos(a);
-  sprite.Horizontal_Speed = type.Max_Speed * std::sin(a);
+  sprite.Vertical_Speed = -type.Max_Speed * Portable_Cos(a);
+  sprite.Horizontal_Speed = type.Max_Speed * Portable_Sin(a);
   sprite.Y += sprite.Vertical_Speed;
   sprite.X += sprite.Horizontal_Speed;
 }

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "net/Enet_Link.h"
+
 namespace orbivar {
 
 namespace {
@@ -16,6 +18,10 @@ struct Parser_Setup {
                            "With --timedemo: drive the run from FILE on a virtual clock, as fast as "
                            "the machine allows; the settings file is read but never written.",
                            "FILE"};
+  QCommandLineOption sync_test{"sync-test",
+                               "With --timedemo N --input FILE: after every tick restore the game of K ticks "
+                               "earlier, run those ticks again and compare; exit 1 on a difference.",
+                               "K"};
   QCommandLineOption record{"record",
                             "Play normally and record the game into FILE (written every few seconds "
                             "and at exit).",
@@ -24,12 +30,20 @@ struct Parser_Setup {
                               "Show the game recorded in FILE at its recorded pace, then the demo; "
                               "only Esc (pause) and closing the window take effect.",
                               "FILE"};
+  QCommandLineOption host{"host",
+                          "With --timedemo N --input FILE: host a network game on PORT (of ADDRESS, or "
+                          "every interface) for one player to join; this end is player 1.",
+                          "[ADDRESS:]PORT"};
+  QCommandLineOption join{"join",
+                          "With --timedemo N --input FILE: join the game hosted at ADDRESS:PORT as player 2; "
+                          "exit 3 when no host answers in 10 seconds.",
+                          "ADDRESS:PORT"};
   QCommandLineOption help{QStringList{"h", "help"}, "Print these options and exit."};
   QCommandLineOption version{QStringList{"v", "version"}, "Print the version and exit."};
 
   Parser_Setup() {
     parser.setApplicationDescription("Orbivar Simulator: a one-switch space-combat arcade cabinet.");
-    parser.addOptions({timedemo, input, record, playback, help, version});
+    parser.addOptions({timedemo, input, sync_test, record, playback, host, join, help, version});
   }
 };
 
@@ -68,7 +82,8 @@ Command_Line parse_command_line(const QStringList& arguments) {
   }
   if (!parser.positionalArguments().isEmpty())
     return mistake("unexpected argument \"" + parser.positionalArguments().first() + "\"", parser);
-  for (const QCommandLineOption* option : {&setup.timedemo, &setup.input, &setup.record, &setup.playback})
+  for (const QCommandLineOption* option :
+       {&setup.timedemo, &setup.input, &setup.sync_test, &setup.record, &setup.playback, &setup.host, &setup.join})
     if (parser.values(*option).size() > 1) return mistake("--" + option->names().first() + " given twice", parser);
   Run_Options& o = result.options;
   if (parser.isSet(setup.timedemo)) {
@@ -89,6 +104,29 @@ Command_Line parse_command_line(const QStringList& arguments) {
     if (parser.isSet(*option) && parser.value(*option).isEmpty())
       return mistake("--" + option->names().first() + " takes a file name", parser);
   if (!o.input_file.empty() && o.timedemo_ticks == 0) return mistake("--input goes with --timedemo N", parser);
+  if (parser.isSet(setup.sync_test)) {
+    const QString text = parser.value(setup.sync_test);
+    bool number = false;
+    const int k = text.toInt(&number);
+    if (!number || text.startsWith('+') || text.trimmed() != text || k < 1 || k > Max_Sync_Rollback)
+      return mistake(
+          "--sync-test takes from 1 to " + QString::number(Max_Sync_Rollback) + " ticks, not \"" + text + "\"", parser);
+    if (o.input_file.empty()) return mistake("--sync-test goes with --timedemo N --input FILE", parser);
+    o.sync_rollback = k;
+  }
+  if (parser.isSet(setup.host) && parser.isSet(setup.join)) return mistake("--host and --join: choose one", parser);
+  for (const QCommandLineOption* option : {&setup.host, &setup.join}) {
+    if (!parser.isSet(*option)) continue;
+    const bool joining = option == &setup.join;
+    std::string error;
+    if (!net::parse_net_address(parser.value(*option).toStdString(), joining, error))
+      return mistake("--" + option->names().first() + ": " + QString::fromStdString(error), parser);
+    (joining ? o.net_join : o.net_host) = parser.value(*option).toStdString();
+    // A network game in the windows, played from the keyboard, is not wired yet: only scripted runs.
+    if (o.input_file.empty())
+      return mistake("--" + option->names().first() + " goes with --timedemo N --input FILE", parser);
+    if (o.sync_rollback > 0) return mistake("--sync-test plays alone, not over the network", parser);
+  }
   const int runs = (o.timedemo_ticks > 0) + !o.record_file.empty() + !o.playback_file.empty();
   if (runs > 1) return mistake("--timedemo, --record and --playback each start a run of their own: choose one", parser);
   return result;

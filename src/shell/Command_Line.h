@@ -11,8 +11,11 @@ namespace orbivar {
 struct Run_Options {
   int timedemo_ticks = 0;     // 0: no timed demo
   std::string input_file;     // with a timed demo: drive it from this file on a virtual clock
+  int sync_rollback = 0;      // with an input file: check every tick by rolling back this many
   std::string record_file;    // play normally and record into this file
   std::string playback_file;  // show this recorded game, then the demo
+  std::string net_host;       // "[ADDRESS:]PORT": wait there for one player to join
+  std::string net_join;       // "ADDRESS:PORT": join the game hosted there
 };
 
 struct Command_Line {
@@ -27,5 +30,7 @@ Command_Line parse_command_line(const QStringList& arguments);
 
 // The largest tick count --timedemo takes (about a year of ticks at 30 ms).
 inline constexpr long long Max_Timedemo_Ticks = 1'000'000'000;
+// The deepest rollback --sync-test takes.
+inline constexpr int Max_Sync_Rollback = 600;
 
 }  // namespace orbivar

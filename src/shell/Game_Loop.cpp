@@ -48,6 +48,7 @@ void TMainForm1::Game_Loop_ButtonClick() {
   TAnimation& engine = *The_Animation;
   if (running() && settings_->Paused()) {
     step_pause_panel();
+    if (resimulating_) return;
     services_.pump.process_pending();
     rest_while_paused();
     return;
@@ -70,7 +71,9 @@ void TMainForm1::Game_Loop_ButtonClick() {
       Player_2_Awaiting_Respawn = 1;
   }
   if (game_mode_ == Mode_One_Player || game_mode_ == Mode_Co_Op) run_formation_step();
-  if (running()) {
+  if (running() && resimulating_) {
+    engine.Animate_Frame_Unseen();
+  } else if (running()) {
     engine.Animate_Frame(this, settings_->Game_Time_Elapsed());
     Update_Status_Read_Outs();
     services_.pump.process_pending();

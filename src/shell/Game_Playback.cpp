@@ -56,8 +56,7 @@ void Game_Playback::step() {
       return;
     }
   }
-  next_ = driver_->begin_script_tick(script_.events, next_);
-  driver_->end_tick();
+  next_ = driver_->script_tick(script_.events, next_);
   if (next_ >= script_.events.size())
     finish();
   else

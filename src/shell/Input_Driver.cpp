@@ -1,5 +1,7 @@
 #include "shell/Input_Driver.h"
 
+#include "game/Game_Tick.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -20,11 +22,15 @@ Input_Driver::Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted
   // Whether a mouse press counts as a switch comes with the keys now, not from the mouse.
   main_form_.Mouse_Gate_Handler = [](bool) {};
   main_form_.Ticks_Driven = true;
+  main_form_.Tick_Input_Keys = &keys_;
+  if (main_form_.The_Animation)
+    state_ = std::make_unique<Game_State>(*main_form_.The_Animation, main_form_, clock_, main_form_.Game_Time());
 }
 
 Input_Driver::~Input_Driver() {
   if (released_) return;
   main_form_.Ticks_Driven = false;
+  main_form_.Tick_Input_Keys = nullptr;
   main_form_.Game_Animation_Timer->removeEventFilter(this);
   main_form_.Frames_Per_Second_Timer->removeEventFilter(this);
 }
@@ -34,36 +40,15 @@ bool Input_Driver::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-std::uint32_t Input_Driver::tick_interval_ms() const {
-  return static_cast<std::uint32_t>(std::max(1, main_form_.Game_Animation_Timer->interval()));
-}
+std::uint32_t Input_Driver::tick_interval_ms() const { return main_form_.tick_interval_ms(); }
 
-void Input_Driver::watch_second_timer() {
-  const QTimer& timer = *main_form_.Frames_Per_Second_Timer;
-  if (!timer.isActive()) {
-    second_running_ = false;
-  } else if (!second_running_) {
-    // Started since the last look: everything between two ticks happens at the earlier reading.
-    second_running_ = true;
-    second_due_ = clock_.now_ms() + static_cast<std::uint32_t>(timer.interval());
-  }
+// Input files and recordings give the clock's reading; the step is the way there.
+std::uint32_t Input_Driver::step_to(std::optional<std::uint32_t> clock_reading) const {
+  return clock_reading ? *clock_reading - clock_.now_ms() : tick_interval_ms();
 }
 
 void Input_Driver::begin_tick(std::optional<std::uint32_t> clock_reading) {
-  watch_second_timer();
-  ++tick_;
-  if (clock_reading)
-    clock_.set(*clock_reading);
-  else
-    clock_.advance(tick_interval_ms());
-  const std::uint32_t now = clock_.now_ms();
-  if (!second_running_ || static_cast<std::int32_t>(now - second_due_) < 0) return;
-  // Like a precise timer: the next one is due an interval after this one was, unless that too has passed.
-  const auto interval = static_cast<std::uint32_t>(std::max(1, main_form_.Frames_Per_Second_Timer->interval()));
-  second_due_ += interval;
-  if (static_cast<std::int32_t>(now - second_due_) >= 0) second_due_ = now + interval;
-  main_form_.Frames_Per_Second_TimerTimer();
-  watch_second_timer();
+  if (state_) state_->begin_tick(step_to(clock_reading));
 }
 
 void Input_Driver::key(std::int32_t code, bool down) {
@@ -79,25 +64,30 @@ void Input_Driver::key(std::int32_t code, bool down) {
 void Input_Driver::resize_window(int width, int height) { main_form_.Resize_Within_Screens(width, height); }
 
 void Input_Driver::end_tick() {
-  watch_second_timer();
-  if (main_form_.Game_Animation_Timer->isActive()) main_form_.Game_Animation_TimerTimer();
-  QCoreApplication::processEvents();
-  watch_second_timer();
+  if (!state_) return;
+  state_->watch_second_timer();
+  main_form_.run_tick(Tick_Mode::Live);
+  state_->watch_second_timer();
 }
 
-std::size_t Input_Driver::begin_script_tick(const std::vector<Input_Event>& events, std::size_t next) {
-  const std::uint32_t tick = tick_ + 1;
+std::size_t Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size_t next, Tick_Mode mode) {
+  const std::uint32_t tick = this->tick() + 1;
   std::optional<std::uint32_t> reading;
   for (std::size_t i = next; i < events.size() && events[i].tick == tick; ++i)
     if (events[i].kind == Input_Kind::Clock) reading = static_cast<std::uint32_t>(events[i].value);
-  begin_tick(reading);
-  for (; next < events.size() && events[next].tick == tick; ++next) {
-    const Input_Event& e = events[next];
-    if (e.kind == Input_Kind::Down || e.kind == Input_Kind::Up)
-      key(static_cast<std::int32_t>(e.value), e.kind == Input_Kind::Down);
-    else if (e.kind == Input_Kind::Window)
-      resize_window(static_cast<int>(e.value), e.height);
-  }
+  const auto apply_lines = [&] {
+    for (; next < events.size() && events[next].tick == tick; ++next) {
+      const Input_Event& e = events[next];
+      if (e.kind == Input_Kind::Down || e.kind == Input_Kind::Up)
+        key(static_cast<std::int32_t>(e.value), e.kind == Input_Kind::Down);
+      else if (e.kind == Input_Kind::Window)
+        resize_window(static_cast<int>(e.value), e.height);
+    }
+  };
+  if (state_)
+    Game_Tick(*state_, apply_lines, step_to(reading), mode);
+  else
+    apply_lines();
   return next;
 }
 
@@ -109,6 +99,7 @@ void Input_Driver::release(Key_State* live_keys) {
   keys_.follow(live_keys);
   main_form_.Mouse_Gate_Handler = nullptr;
   main_form_.Ticks_Driven = false;
+  main_form_.Tick_Input_Keys = nullptr;
   clock_.run_free();
 }
 

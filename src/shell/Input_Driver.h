@@ -5,9 +5,11 @@
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "game/Game_State.h"
 #include "platform/Input_Script.h"
 
 namespace orbivar {
@@ -34,11 +36,14 @@ class Input_Driver final : public QObject {
   // pending events, as between two ticks of a running game.
   void end_tick();
 
-  // The next tick as the file says (its clock first, whatever the order of its
-  // lines), up to the tick itself; gives the index of the first event after it.
-  std::size_t begin_script_tick(const std::vector<Input_Event>& events, std::size_t next);
+  // The next tick as the file says, through Game_Tick: its clock first (whatever
+  // the order of its lines), then its key lines, then the tick; gives the index
+  // of the first event after it.
+  std::size_t script_tick(const std::vector<Input_Event>& events, std::size_t next, Tick_Mode mode = Tick_Mode::Live);
 
-  std::uint32_t tick() const { return tick_; }
+  // The game as a value; null when start-up made no engine.
+  Game_State* state() { return state_.get(); }
+  std::uint32_t tick() const { return state_ ? state_->tick() : 0; }
   std::uint32_t tick_interval_ms() const;
   bool released() const { return released_; }
 
@@ -49,14 +54,12 @@ class Input_Driver final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void watch_second_timer();
+  std::uint32_t step_to(std::optional<std::uint32_t> clock_reading) const;
 
   TMainForm1& main_form_;
   Virtual_Clock& clock_;
   Scripted_Key_State& keys_;
-  std::uint32_t tick_ = 0;
-  bool second_running_ = false;
-  std::uint32_t second_due_ = 0;
+  std::unique_ptr<Game_State> state_;
   bool released_ = false;
 };
 

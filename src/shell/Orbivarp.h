@@ -21,6 +21,7 @@
 #include "engine/Animation_Unit.h"
 #include "engine/Game_Sprite_Types.h"
 #include "engine/Playfield_Picture.h"
+#include "game/Game_State.h"
 #include "platform/Game_Clock.h"
 #include "platform/Switch_Aliases.h"
 #include "settings/Main_Window_Link.h"
@@ -30,6 +31,10 @@
 
 class QGroupBox;
 class QListWidget;
+
+namespace orbivar {
+class Scripted_Key_State;
+}
 
 namespace orbivar {
 
@@ -84,7 +89,7 @@ class Cabinet_Image final : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window_Link {
+class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window_Link, public Game_Cabinet {
   Q_OBJECT
  public:
   explicit TMainForm1(Shell_Services services);
@@ -163,6 +168,22 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void Save_Window_Positions() override;
   std::string Settings_File_Path() const override { return services_.settings_file_path; }
   std::string Program_Folder() const override { return services_.program_folder; }
+
+  // ---- Game_Cabinet: the cabinet's part of the game as a value (Cabinet_State.cpp) ----------
+  void save_cabinet(Cabinet_Slot& slot) const override;
+  void restore_cabinet(const Cabinet_Slot& slot) override;
+  void apply_input(const Tick_Input& input) override;
+  void run_tick(Tick_Mode mode) override;
+  void second_passed() override { Frames_Per_Second_TimerTimer(); }
+  bool tick_timer_running() const override;
+  bool second_timer_running() const override;
+  std::uint32_t tick_interval_ms() const override;
+  std::uint32_t second_interval_ms() const override;
+  // The keys a Tick_Input is written into (a driven run's); without them apply_input sets only presses.
+  Scripted_Key_State* Tick_Input_Keys = nullptr;
+  // This tick's input as data: the held controls from the polled keys (switches
+  // with their mouse and pad aliases), the presses from the key codes the window got.
+  Tick_Input Read_Tick_Input(const std::vector<std::int32_t>& key_presses);
 
   // ---- Frame_Target ------------------------------------------------------------------------
   void present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) override;
@@ -295,6 +316,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   QPointer<TOrbivar_Splash_Screen_Form> splash_;
   std::vector<QObject*> components_;
   bool in_tick_ = false;
+  bool resimulating_ = false;  // this tick runs again after a restore: no picture, no read-outs
   std::unique_ptr<Screensaver_Inhibitor> screensaver_ = std::make_unique<Screensaver_Inhibitor>();
 
   // Game time runs at the chosen pace; the rules, the delays and the game-over hold read it.

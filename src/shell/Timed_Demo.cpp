@@ -12,6 +12,7 @@
 #include "shell/Input_Driver.h"
 #include "shell/Orbivarp.h"
 #include "shell/State_Line.h"
+#include "shell/Sync_Test.h"
 
 namespace orbivar {
 
@@ -99,6 +100,11 @@ void Timed_Demo::on_tick() {
       &main_form_,
       [this] {
         print_line(State_Line(main_form_));
+        if (main_form_.The_Animation) {
+          const Game_State state(*main_form_.The_Animation, main_form_, main_form_.Game_Time().real(),
+                                 main_form_.Game_Time());
+          print_line(Hash_Line(state.hash()));
+        }
         main_form_.close();
       },
       Qt::QueuedConnection);
@@ -112,8 +118,13 @@ void Prepare_Replay(TMainForm1& main_form, const Input_Script& script) {
 }
 
 Scripted_Timed_Demo::Scripted_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks, Virtual_Clock& clock,
-                                         Scripted_Key_State& keys)
-    : main_form_(main_form), script_(std::move(script)), ticks_wanted_(ticks), clock_(clock), keys_(keys) {
+                                         Scripted_Key_State& keys, int sync_rollback)
+    : main_form_(main_form),
+      script_(std::move(script)),
+      ticks_wanted_(ticks),
+      clock_(clock),
+      keys_(keys),
+      sync_rollback_(sync_rollback) {
   Prepare_Replay(main_form_, script_);
   main_form_.Window_Key_Handler = [](std::int32_t) {};  // only the file plays
   // The game's timers are taken over at once; the loop waits until start-up is over.
@@ -127,16 +138,27 @@ Scripted_Timed_Demo::Scripted_Timed_Demo(TMainForm1& main_form, Input_Script scr
 Scripted_Timed_Demo::~Scripted_Timed_Demo() = default;
 
 void Scripted_Timed_Demo::run() {
+  std::unique_ptr<Sync_Test> sync;
+  if (sync_rollback_ > 0) sync = std::make_unique<Sync_Test>(sync_rollback_, *driver_, keys_, main_form_.Switch_Keys());
   std::size_t next = 0;
   for (int i = 0; i < ticks_wanted_ && main_form_.Game_Mode() != Mode_Exiting; ++i) {
     figures_.tick();
-    next = driver_->begin_script_tick(script_.events, next);
-    driver_->end_tick();
+    if (sync) sync->before_tick(next);
+    next = driver_->script_tick(script_.events, next);
+    if (sync) sync->after_tick(script_.events);
   }
   figures_.finish();
   print_line(figures_.Report());
   final_state_ = State_Line(main_form_);
   print_line(final_state_);
+  if (Game_State* state = driver_->state()) {
+    final_hash_ = state->hash();
+    print_line(Hash_Line(final_hash_));
+  }
+  if (sync) {
+    for (const std::string& line : sync->Report()) print_line(line);
+    sync_mismatches_ = sync->mismatches();
+  }
   main_form_.close();
 }
 

@@ -15,6 +15,7 @@ namespace orbivar {
 
 class Input_Driver;
 class Scripted_Key_State;
+class Sync_Test;
 class TMainForm1;
 class Virtual_Clock;
 
@@ -64,12 +65,17 @@ class Timed_Demo final : public QObject {
 // The settings file is read (under the file's settings) and never written.
 class Scripted_Timed_Demo final : public QObject {
  public:
+  // With `sync_rollback` K > 0, every tick is also checked by rolling back K ticks (see Sync_Test).
   Scripted_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks, Virtual_Clock& clock,
-                      Scripted_Key_State& keys);
+                      Scripted_Key_State& keys, int sync_rollback = 0);
   ~Scripted_Timed_Demo() override;
 
   // The state line the run ended in; empty until it has run.
   const std::string& Final_State() const { return final_state_; }
+  // The game's hash after the last tick.
+  std::uint64_t Final_Hash() const { return final_hash_; }
+  // Ticks whose re-simulation gave another hash (always 0 without a sync test).
+  int Sync_Mismatches() const { return sync_mismatches_; }
 
  private:
   void run();
@@ -81,7 +87,10 @@ class Scripted_Timed_Demo final : public QObject {
   Scripted_Key_State& keys_;
   std::unique_ptr<Input_Driver> driver_;
   Tick_Figures figures_;
+  int sync_rollback_;
   std::string final_state_;
+  std::uint64_t final_hash_ = 0;
+  int sync_mismatches_ = 0;
 };
 
 // What every replay of a file sets before start-up: seed, start-up window, no settings written.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "net/Net_Match.h"
 #include "platform/Data_Files.h"
 #include "platform/Gamepads.h"
 #include "platform/Input_Script.h"
@@ -24,6 +25,7 @@
 #include "shell/Command_Line.h"
 #include "shell/Game_Playback.h"
 #include "shell/Game_Recorder.h"
+#include "shell/Net_Timed_Demo.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 #include "shell/Session_End.h"
@@ -117,6 +119,31 @@ int main(int argc, char** argv) {
   const std::string& settings_path = settings_files.save_path;
   // The frame-sheet tool writes where the settings go: a folder the player can write.
   const std::string developer_folder = std::filesystem::path(settings_path).parent_path().string();
+  // Netplay: the joiner learns the host's game (seed, playfield, settings) before it builds its own.
+  std::unique_ptr<net::Net_Match> match;
+  if (!run.net_host.empty() || !run.net_join.empty()) {
+    std::string error;
+    if (!run.net_host.empty()) {
+      const auto address = net::parse_net_address(run.net_host, false, error);
+      const std::string& read_path = settings_files.read_path.empty() ? settings_path : settings_files.read_path;
+      if (address) match = net::Net_Match::host(*address, Host_Game_Settings(script, read_path), {}, error);
+      if (match) std::fprintf(stderr, "orbivar: waiting for a player on port %u\n", unsigned{match->link().port()});
+    } else {
+      const auto address = net::parse_net_address(run.net_join, true, error);
+      if (address) match = net::Net_Match::join(*address, error);
+      while (match && match->service(20) == net::Net_Match::Phase::Waiting) {
+      }
+      if (match && match->phase() != net::Net_Match::Phase::Ready) {
+        std::fprintf(stderr, "orbivar: %s\n", match->message().c_str());
+        return match->message().starts_with("No host answered") ? 3 : 1;
+      }
+      if (match) Take_Host_Settings(script, match->settings());
+    }
+    if (!match) {
+      std::fprintf(stderr, "orbivar: %s\n", error.c_str());
+      return 1;
+    }
+  }
   Shell_Services services{driven ? static_cast<Clock&>(virtual_clock) : steady_clock,
                           messages,
                           pump,
@@ -140,10 +167,20 @@ int main(int argc, char** argv) {
   boxes.set_parent(&main_form);
 
   std::unique_ptr<QObject> session;
-  if (!run.input_file.empty())
-    session =
-        std::make_unique<Scripted_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys);
-  else if (run.timedemo_ticks > 0)
+  Scripted_Timed_Demo* scripted = nullptr;
+  Net_Timed_Demo* networked = nullptr;
+  if (match) {
+    auto demo = std::make_unique<Net_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys,
+                                                 *match, developer_folder);
+    networked = demo.get();
+    session = std::move(demo);
+  } else if (!run.input_file.empty()) {
+    auto demo = std::make_unique<Scripted_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock,
+                                                      scripted_keys, run.sync_rollback);
+    scripted = demo.get();
+    session = std::move(demo);
+  }
+  if (run.input_file.empty() && run.timedemo_ticks > 0)
     session = std::make_unique<Timed_Demo>(main_form, run.timedemo_ticks);
   else if (!run.playback_file.empty())
     session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);
@@ -173,5 +210,7 @@ int main(int argc, char** argv) {
   // A script running the timed demo must be able to tell that the settings were not kept,
   // and one recording a game that the recording lacks its end.
   if (recorder && recorder->Failed()) return 1;
+  if (scripted && scripted->Sync_Mismatches() > 0) return 1;
+  if (networked) return networked->exit_code();
   return run.timedemo_ticks > 0 && main_form.Last_Save_Failed ? 1 : result;
 }

@@ -40,12 +40,15 @@ bool TAnimation::Direct_Sound__Load_Sound_Into_Buffer(const std::string& File_Na
   return true;
 }
 
+// Re-simulated ticks start nothing: the player heard them once already. Stops
+// still reach the device, so what sounds after a rollback is what the state says.
 void TAnimation::Direct_Sound__Play_Sound(Sound_Device::Voice buffer) {
-  if (Closing_Down == 0 && Sound_Effects_Enabled == 1 && buffer != 0) Sound().play_once(buffer);
+  if (Closing_Down == 0 && Sounds_Held_Back == 0 && Sound_Effects_Enabled == 1 && buffer != 0)
+    Sound().play_once(buffer);
 }
 
 void TAnimation::Direct_Sound__Loop_Sound(Sound_Device::Voice buffer) {
-  if (Closing_Down == 0 && Sound_Effects_Enabled == 1 && buffer != 0) Sound().loop(buffer);
+  if (Closing_Down == 0 && Sounds_Held_Back == 0 && Sound_Effects_Enabled == 1 && buffer != 0) Sound().loop(buffer);
 }
 
 void TAnimation::Direct_Sound__Stop_Sound(Sound_Device::Voice buffer) {

@@ -133,6 +133,10 @@ TEST_F(Program, AnswersAndRefusesWithoutStarting) {
       {{"--timedemo", "5", "--input", folder.filePath("missing.txt")}, 2, "missing.txt\" cannot be opened"},
       {{"--timedemo", "5", "--input", QString::fromStdString(bad_line)}, 2, "bad.txt\", line 3:"},
       {{"--playback", "/dev/null"}, 2, "is not a regular file"},
+      {{"--host", "70000", "--timedemo", "5", "--input", "x.txt"}, 2, "no port number (0 to 65535)"},
+      {{"--join", "5000", "--timedemo", "5", "--input", "x.txt"}, 2, "needs an address before the port"},
+      {{"--host", "5000", "--join", "127.0.0.1:5000"}, 2, "--host and --join: choose one"},
+      {{"--host", "5000"}, 2, "--host goes with --timedemo N --input FILE"},
   };
   for (const auto& c : cases) {
     const Outcome o = run(c.args);

@@ -1,0 +1,76 @@
+// Arbitrary bytes as netplay packets: the reader must refuse or decode them, whatever it
+// accepts must write back to the same bytes, and a session fed them must stay whole.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "net/Net_Packets.h"
+#include "net/Rollback_Session.h"
+
+namespace {
+
+using namespace orbivar::net;
+
+// The least game that still notices a load from an empty slot or a tick out of order.
+class Counter_Game final : public Rollback_Game {
+ public:
+  void save_state(int slot) override { slots_.at(static_cast<std::size_t>(slot)) = {ticks_, sum_, true}; }
+  void load_state(int slot) override {
+    const Saved& saved = slots_.at(static_cast<std::size_t>(slot));
+    if (!saved.used) std::abort();
+    ticks_ = saved.ticks;
+    sum_ = saved.sum;
+  }
+  void advance_tick(const std::array<Net_Input, 2>& inputs, bool) override {
+    ++ticks_;
+    sum_ = sum_ * 31 + inputs[0] + 7u * inputs[1];
+  }
+  std::uint64_t state_hash() const override { return sum_ ^ (std::uint64_t{ticks_} << 40); }
+
+ private:
+  struct Saved {
+    std::uint32_t ticks = 0;
+    std::uint64_t sum = 0;
+    bool used = false;
+  };
+  std::vector<Saved> slots_ = std::vector<Saved>(Rollback_Session::slot_count());
+  std::uint32_t ticks_ = 0;
+  std::uint64_t sum_ = 0;
+};
+
+class Null_Sink final : public Packet_Sink {
+ public:
+  void send_reliable(std::span<const std::uint8_t>) override {}
+  void send_unreliable(std::span<const std::uint8_t> bytes) override {
+    if (!read_packet(bytes).packet) std::abort();  // what we send, we must be able to read
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
+  const Read_Result read = read_packet(bytes);
+  if (read.packet) {
+    const std::vector<std::uint8_t> written = write_packet(*read.packet);
+    if (written.size() != size || !std::equal(written.begin(), written.end(), bytes.begin())) std::abort();
+  } else if (read.fault == Packet_Fault::None) {
+    std::abort();  // a refusal names its fault
+  }
+
+  // The same bytes as a hostile peer's stream mid-game: each packet after a length byte.
+  Counter_Game game;
+  Null_Sink sink;
+  Rollback_Session session(game, sink, Session_Config{});
+  for (std::size_t at = 0; at < size;) {
+    const std::size_t length = std::min<std::size_t>(data[at], size - at - 1);
+    session.receive(bytes.subspan(at + 1, length));
+    session.tick(static_cast<Net_Input>(at));
+    at += 1 + length;
+  }
+  if (session.stats().longest_rollback > 8) std::abort();
+  return 0;
+}

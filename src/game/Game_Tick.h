@@ -1,0 +1,22 @@
+// The tick as a step: (state, this tick's inputs, the clock step) to the next
+// state. The cabinet's driven runs, replays, the sync test and netplay call it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "game/Game_State.h"
+#include "game/Tick_Input.h"
+
+namespace orbivar {
+
+// In order: the clock moves on by `step_ms` (a tick interval of the cabinet's
+// timer when live), the once-a-second timer runs when its interval is over, the
+// inputs arrive, the tick runs. Resimulate plays no sound and draws nothing.
+void Game_Tick(Game_State& state, const Tick_Input& input, std::uint32_t step_ms, Tick_Mode mode);
+
+// The same step with inputs given as an input file's key lines (any key code,
+// as a replay has them): `apply_keys` runs where a Tick_Input would be applied.
+void Game_Tick(Game_State& state, const std::function<void()>& apply_keys, std::uint32_t step_ms, Tick_Mode mode);
+
+}  // namespace orbivar

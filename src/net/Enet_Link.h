@@ -1,0 +1,87 @@
+// The UDP link to the one other end, over ENet: a reliable channel for the handshake and
+// session events, an unreliable sequenced one for inputs, and a watch for a vanished peer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "net/Rollback_Session.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace orbivar::net {
+
+struct Net_Address {
+  std::string host;  // empty: every interface (hosting only)
+  std::uint16_t port = 0;
+};
+
+// "[ADDRESS:]PORT" for hosting (port 0: any free one), "ADDRESS:PORT" for joining; nullopt
+// with the reason otherwise.
+std::optional<Net_Address> parse_net_address(std::string_view text, bool address_required, std::string& error);
+
+inline constexpr std::uint8_t Reliable_Channel = 0;
+inline constexpr std::uint8_t Inputs_Channel = 1;
+// A peer that has sent inputs and then falls silent this long has left.
+inline constexpr std::uint32_t Silent_Peer_Milliseconds = 2500;
+// How long a joiner waits for its host to answer.
+inline constexpr std::uint32_t Join_Wait_Milliseconds = 10000;
+
+class Link_Listener {
+ public:
+  virtual ~Link_Listener() = default;
+  virtual void on_connected() = 0;
+  virtual void on_packet(std::uint8_t channel, std::span<const std::uint8_t> bytes) = 0;
+  virtual void on_peer_left() = 0;
+};
+
+class Enet_Link final : public Packet_Sink {
+ public:
+  // Listens for one peer; a second one is refused while the first is connected.
+  static std::unique_ptr<Enet_Link> host(const Net_Address& address, std::string& error);
+  // Starts connecting; on_connected follows once the host answers, on_peer_left when
+  // none has after `wait_milliseconds`.
+  static std::unique_ptr<Enet_Link> join(const Net_Address& address, std::string& error,
+                                         std::uint32_t wait_milliseconds = Join_Wait_Milliseconds);
+  ~Enet_Link() override;
+  Enet_Link(const Enet_Link&) = delete;
+  Enet_Link& operator=(const Enet_Link&) = delete;
+
+  // Handles what has arrived, waiting at most wait_milliseconds for something to.
+  void service(Link_Listener& listener, std::uint32_t wait_milliseconds);
+  void send_reliable(std::span<const std::uint8_t> bytes) override;
+  void send_unreliable(std::span<const std::uint8_t> bytes) override;
+  // Says goodbye after what is queued has gone (a few services more).
+  void disconnect();
+  // Vanishes without a word, as a crashed or unplugged machine would (for tests).
+  void vanish();
+
+  bool connected() const { return peer_ != nullptr && connected_; }
+  std::uint16_t port() const;
+  std::uint32_t round_trip_milliseconds() const;
+  std::uint32_t refused_joiners() const { return refused_joiners_; }
+  std::uint32_t dropped_packets() const { return dropped_packets_; }
+
+ private:
+  explicit Enet_Link(_ENetHost* host, bool hosting);
+  void take_peer(_ENetPeer* peer);
+  void refuse(_ENetPeer* peer);
+  void lose_peer(Link_Listener& listener);
+
+  _ENetHost* host_ = nullptr;
+  _ENetPeer* peer_ = nullptr;
+  bool hosting_ = false;
+  bool connected_ = false;
+  bool had_peer_ = false;  // a host plays one game with one joiner: later ones are refused
+  bool heard_inputs_ = false;
+  std::uint32_t last_heard_ = 0;
+  std::uint32_t refused_joiners_ = 0;
+  std::uint32_t dropped_packets_ = 0;
+};
+
+}  // namespace orbivar::net

@@ -1,0 +1,188 @@
+// The handshake as a small state machine on each end; every packet is read through the
+// checked reader, and anything out of place for the phase is dropped and counted.
+#include "net/Net_Match.h"
+
+#include <utility>
+
+namespace orbivar::net {
+
+namespace {
+
+std::string version_message(const char* other, std::uint16_t theirs, std::uint16_t ours) {
+  return std::string(other) + " speaks netplay protocol version " + std::to_string(theirs) + ", this one " +
+         std::to_string(ours) + ": both players need the same version of Orbivar Simulator";
+}
+
+}  // namespace
+
+Net_Match::Net_Match(std::unique_ptr<Enet_Link> link, bool hosting) : link_(std::move(link)), hosting_(hosting) {}
+
+Net_Match::~Net_Match() = default;
+
+std::unique_ptr<Net_Match> Net_Match::host(const Net_Address& address, Settings_Packet settings, Start_Packet start,
+                                           std::string& error) {
+  auto link = Enet_Link::host(address, error);
+  if (!link) return nullptr;
+  std::unique_ptr<Net_Match> match(new Net_Match(std::move(link), true));
+  match->settings_ = std::move(settings);
+  match->start_ = start;
+  return match;
+}
+
+std::unique_ptr<Net_Match> Net_Match::join(const Net_Address& address, std::string& error, std::uint16_t version,
+                                           std::uint32_t wait_milliseconds) {
+  auto link = Enet_Link::join(address, error, wait_milliseconds);
+  if (!link) return nullptr;
+  std::unique_ptr<Net_Match> match(new Net_Match(std::move(link), false));
+  match->version_ = version;
+  match->no_host_message_ = "No host answered at " + address.host + ":" + std::to_string(address.port) + " within " +
+                            std::to_string((wait_milliseconds + 999) / 1000) + " s";
+  return match;
+}
+
+Net_Match::Phase Net_Match::service(std::uint32_t wait_milliseconds) {
+  link_->service(*this, wait_milliseconds);
+  if (phase_ == Phase::Playing && session_->ended()) fail(session_->end_message());
+  return phase_;
+}
+
+Rollback_Session& Net_Match::begin(Rollback_Game& game, Session_Config config) {
+  config.local_player = local_player();
+  session_ = std::make_unique<Rollback_Session>(game, *link_, config);
+  phase_ = Phase::Playing;
+  if (!hosting_) send(start_);
+  return *session_;
+}
+
+void Net_Match::say_finished() {
+  if (said_finished_ || !session_) return;
+  said_finished_ = true;
+  send(Bye_Packet{Bye_Reason::Game_Over, session_->current_tick()});
+}
+
+std::optional<Pause_Packet> Net_Match::take_pause() { return std::exchange(pause_, std::nullopt); }
+
+void Net_Match::announce_pause(bool paused) {
+  if (session_) send(Pause_Packet{session_->current_tick(), paused});
+}
+
+void Net_Match::leave() {
+  if (session_) {
+    session_->end(Bye_Reason::Quit, "You left the game");
+  } else {
+    send(Bye_Packet{Bye_Reason::Quit, 0});
+  }
+  link_->disconnect();
+  if (phase_ != Phase::Ended) fail("You left the game");
+}
+
+std::uint32_t Net_Match::dropped_packets() const {
+  return dropped_packets_ + link_->dropped_packets() + (session_ ? session_->stats().dropped_packets : 0);
+}
+
+void Net_Match::on_connected() {
+  if (!hosting_) send(Hello_Packet{version_});
+}
+
+void Net_Match::on_packet(std::uint8_t channel, std::span<const std::uint8_t> bytes) {
+  if (phase_ == Phase::Ended) return;
+  if (phase_ == Phase::Playing) {
+    play(bytes);
+    return;
+  }
+  // Inputs may overtake the start on the other channel; they are sent again until held.
+  if (channel == Inputs_Channel) return;
+  Read_Result read = read_packet(bytes);
+  if (!read.packet) {
+    ++dropped_packets_;
+    return;
+  }
+  if (hosting_) {
+    handshake_as_host(*read.packet);
+  } else {
+    handshake_as_joiner(*read.packet);
+  }
+}
+
+void Net_Match::handshake_as_host(const Packet& packet) {
+  // The joiner's start says its game is built and running: the host's tick 0 follows.
+  if (std::holds_alternative<Start_Packet>(packet) && welcomed_) {
+    phase_ = Phase::Ready;
+    return;
+  }
+  const auto* hello = std::get_if<Hello_Packet>(&packet);
+  if (hello == nullptr || welcomed_) {
+    ++dropped_packets_;
+    return;
+  }
+  if (hello->version != Protocol_Version) {
+    send(Refused_Packet{Refusal::Version_Mismatch, Protocol_Version});
+    link_->disconnect();
+    fail(version_message("Player 2's copy", hello->version, Protocol_Version));
+    return;
+  }
+  send(Welcome_Packet{Protocol_Version, 1});
+  send(settings_);
+  send(start_);
+  welcomed_ = true;
+}
+
+void Net_Match::handshake_as_joiner(const Packet& packet) {
+  if (const auto* welcome = std::get_if<Welcome_Packet>(&packet)) {
+    welcomed_ = true;
+    if (welcome->version != version_) fail(version_message("The host's copy", welcome->version, version_));
+  } else if (const auto* refused = std::get_if<Refused_Packet>(&packet)) {
+    fail(refused->reason == Refusal::Busy ? "The host already has a second player"
+                                          : version_message("The host's copy", refused->version, version_));
+  } else if (const auto* settings = std::get_if<Settings_Packet>(&packet); settings && welcomed_) {
+    settings_ = *settings;
+    has_settings_ = true;
+  } else if (const auto* start = std::get_if<Start_Packet>(&packet); start && has_settings_) {
+    start_ = *start;
+    phase_ = Phase::Ready;
+  } else if (const auto* bye = std::get_if<Bye_Packet>(&packet)) {
+    fail(bye->reason == Bye_Reason::Version_Mismatch ? "The host's copy speaks another netplay protocol"
+                                                     : "The host closed the game");
+  } else {
+    ++dropped_packets_;
+  }
+}
+
+void Net_Match::play(std::span<const std::uint8_t> bytes) {
+  auto packet = session_->receive(bytes);
+  if (!packet) return;
+  if (const auto* bye = std::get_if<Bye_Packet>(&*packet); bye && bye->reason == Bye_Reason::Game_Over) {
+    peer_finished_ = true;
+  } else if (const auto* pause = std::get_if<Pause_Packet>(&*packet)) {
+    pause_ = *pause;
+  } else {
+    ++dropped_packets_;  // a handshake packet has no business in a running game
+  }
+}
+
+void Net_Match::on_peer_left() {
+  if (phase_ == Phase::Ended) return;
+  if (phase_ == Phase::Playing) {
+    const std::string left = std::string("Player ") + (hosting_ ? "2" : "1") + " has left";
+    session_->end(Bye_Reason::Quit, left, false);
+    fail(peer_finished_ ? "The game is over on both ends" : left);
+  } else if (hosting_) {
+    // The joiner went before the game began; the host goes on waiting for none other.
+    fail("Player 2 left before the game began");
+  } else {
+    fail(welcomed_ ? "The host closed the connection" : no_host_message_);
+  }
+}
+
+void Net_Match::fail(std::string message) {
+  if (phase_ == Phase::Ended) return;
+  phase_ = Phase::Ended;
+  message_ = std::move(message);
+}
+
+void Net_Match::send(const Packet& packet) {
+  const auto bytes = write_packet(packet);
+  link_->send_reliable(bytes);
+}
+
+}  // namespace orbivar::net

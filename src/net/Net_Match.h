@@ -1,0 +1,84 @@
+// One netplay match from either end: the handshake (protocol version, the host's
+// settings, the start), then the rollback session over the link until someone leaves.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "net/Enet_Link.h"
+#include "net/Net_Packets.h"
+#include "net/Rollback_Session.h"
+
+namespace orbivar::net {
+
+class Net_Match final : private Link_Listener {
+ public:
+  enum class Phase {
+    Waiting,  // the host for its joiner and the joiner's game; the joiner for the host's settings
+    Ready,    // the joiner: the settings are here, build the game and begin(); the host: begin()
+    Playing,
+    Ended,  // message() says why
+  };
+
+  static std::unique_ptr<Net_Match> host(const Net_Address& address, Settings_Packet settings, Start_Packet start,
+                                         std::string& error);
+  // `version` other than ours only in tests of a mismatch.
+  static std::unique_ptr<Net_Match> join(const Net_Address& address, std::string& error,
+                                         std::uint16_t version = Protocol_Version,
+                                         std::uint32_t wait_milliseconds = Join_Wait_Milliseconds);
+  ~Net_Match() override;
+
+  Phase service(std::uint32_t wait_milliseconds);
+  Phase phase() const { return phase_; }
+  int local_player() const { return hosting_ ? 0 : 1; }
+  const Settings_Packet& settings() const { return settings_; }
+  std::uint16_t tick_milliseconds() const { return start_.tick_milliseconds; }
+
+  Rollback_Session& begin(Rollback_Game& game, Session_Config config);
+  Rollback_Session* session() { return session_.get(); }
+
+  // A scripted game's end: each end says it has finished and waits for the other's word.
+  void say_finished();
+  bool peer_finished() const { return peer_finished_; }
+  // The last pause or continue the other end announced, if any since the last look.
+  std::optional<Pause_Packet> take_pause();
+  void announce_pause(bool paused);
+  // Leaves the match with a goodbye the other end hears at once.
+  void leave();
+
+  const std::string& message() const { return message_; }
+  Enet_Link& link() { return *link_; }
+  std::uint32_t dropped_packets() const;
+  std::uint32_t round_trip_milliseconds() const { return link_->round_trip_milliseconds(); }
+
+ private:
+  Net_Match(std::unique_ptr<Enet_Link> link, bool hosting);
+  void on_connected() override;
+  void on_packet(std::uint8_t channel, std::span<const std::uint8_t> bytes) override;
+  void on_peer_left() override;
+  void handshake_as_host(const Packet& packet);
+  void handshake_as_joiner(const Packet& packet);
+  void play(std::span<const std::uint8_t> bytes);
+  void fail(std::string message);
+  void send(const Packet& packet);
+
+  std::unique_ptr<Enet_Link> link_;
+  std::unique_ptr<Rollback_Session> session_;
+  bool hosting_ = false;
+  std::uint16_t version_ = Protocol_Version;
+  Phase phase_ = Phase::Waiting;
+  Settings_Packet settings_;
+  Start_Packet start_;
+  bool welcomed_ = false;  // the host: it welcomed its joiner; the joiner: it was welcomed
+  bool has_settings_ = false;
+  bool peer_finished_ = false;
+  bool said_finished_ = false;
+  std::optional<Pause_Packet> pause_;
+  std::uint32_t dropped_packets_ = 0;
+  std::string message_;
+  std::string no_host_message_;
+};
+
+}  // namespace orbivar::net

@@ -1,0 +1,251 @@
+// The rollback bookkeeping: which inputs are confirmed, which were guessed, where to
+// roll back to, when to wait for the other end, and the hashes both ends compare.
+#include "net/Rollback_Session.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace orbivar::net {
+
+namespace {
+
+std::string player_left_message(int local_player) {
+  return "Player " + std::to_string(local_player == 0 ? 2 : 1) + " has left";
+}
+
+}  // namespace
+
+Rollback_Session::Rollback_Session(Rollback_Game& game, Packet_Sink& sink, Session_Config config)
+    : game_(game), sink_(sink), config_(config) {
+  config_.local_player = config_.local_player == 0 ? 0 : 1;
+  config_.input_delay_ticks = std::clamp(config_.input_delay_ticks, 0, Max_Input_Delay_Ticks);
+  config_.max_rollback_ticks = std::clamp(config_.max_rollback_ticks, 1, Max_Rollback_Limit);
+  // The delayed ticks at the start have no input: both ends count them as released.
+  local_count_ = static_cast<std::uint32_t>(config_.input_delay_ticks);
+  // A few minutes of play before the history grows again.
+  history_.reserve(1u << 13);
+}
+
+Tick_Outcome Rollback_Session::tick(Net_Input local_input) {
+  if (ended_) return Tick_Outcome::Ended;
+  roll_back_if_needed();
+  record_confirmed();
+  exchange_confirmed_hashes();
+  if (ended_) return Tick_Outcome::Ended;
+  if (config_.tick_limit != 0 && current_tick_ >= config_.tick_limit) {
+    send_inputs();
+    return Tick_Outcome::Finished;
+  }
+  if (current_tick_ >= remote_count_ + static_cast<std::uint32_t>(config_.max_rollback_ticks)) {
+    ++stats_.stalls;
+    send_inputs();
+    return Tick_Outcome::Stalled;
+  }
+  if (sync_wait_pending_) {
+    sync_wait_pending_ = false;
+    ++stats_.sync_waits;
+    send_inputs();
+    return Tick_Outcome::Waited;
+  }
+  if (local_count_ - acked_ >= Ring - 1) {
+    end(Bye_Reason::Quit, "The other end stopped acknowledging inputs");
+    return Tick_Outcome::Ended;
+  }
+  const std::uint32_t input_tick = current_tick_ + static_cast<std::uint32_t>(config_.input_delay_ticks);
+  local_inputs_[input_tick % Ring] = local_input;
+  local_count_ = input_tick + 1;
+  simulate(current_tick_, false);
+  ++current_tick_;
+  stats_.ticks = current_tick_;
+  record_confirmed();
+  exchange_confirmed_hashes();
+  send_inputs();
+  update_time_sync();
+  return Tick_Outcome::Advanced;
+}
+
+void Rollback_Session::send_inputs() {
+  if (ended_ || local_count_ == 0) return;
+  Inputs_Packet packet;
+  // Everything the other end has not acknowledged; when it holds all, the newest again so
+  // the acknowledgement and the time-sync figures still travel.
+  packet.first_tick = std::min(acked_, local_count_ - 1);
+  packet.count = static_cast<std::uint8_t>(
+      std::min<std::uint32_t>(local_count_ - packet.first_tick, static_cast<std::uint32_t>(Max_Inputs_Per_Packet)));
+  for (std::uint32_t i = 0; i < packet.count; ++i) packet.inputs[i] = local_inputs_[(packet.first_tick + i) % Ring];
+  packet.received_ticks = remote_count_;
+  packet.sender_tick = current_tick_;
+  packet.sender_advantage = static_cast<std::int16_t>(
+      std::clamp<std::int64_t>(std::int64_t{current_tick_} - std::int64_t{remote_tick_}, -30000, 30000));
+  const std::size_t size = write_inputs(packet, send_buffer_);
+  sink_.send_unreliable(std::span<const std::uint8_t>(send_buffer_.data(), size));
+}
+
+std::optional<Packet> Rollback_Session::receive(std::span<const std::uint8_t> bytes) {
+  Read_Result read = read_packet(bytes);
+  if (!read.packet) {
+    ++stats_.dropped_packets;
+    return std::nullopt;
+  }
+  if (ended_) return std::nullopt;
+  Packet& packet = *read.packet;
+  if (const auto* inputs = std::get_if<Inputs_Packet>(&packet)) {
+    if (!accept_inputs(*inputs)) ++stats_.dropped_packets;
+    return std::nullopt;
+  }
+  if (const auto* hash = std::get_if<Hash_Packet>(&packet)) {
+    accept_hash(*hash);
+    return std::nullopt;
+  }
+  if (const auto* bye = std::get_if<Bye_Packet>(&packet)) {
+    if (bye->reason == Bye_Reason::Out_Of_Step) {
+      end(bye->reason, "The games went out of step at tick " + std::to_string(bye->tick), false);
+      return std::nullopt;
+    }
+    if (bye->reason == Bye_Reason::Quit) {
+      end(bye->reason, player_left_message(config_.local_player), false);
+      return std::nullopt;
+    }
+  }
+  return std::move(read.packet);
+}
+
+void Rollback_Session::end(Bye_Reason reason, std::string message, bool tell_peer) {
+  if (ended_) return;
+  if (tell_peer) {
+    const auto bytes = write_packet(Bye_Packet{reason, current_tick_});
+    sink_.send_reliable(bytes);
+  }
+  ended_ = true;
+  end_message_ = std::move(message);
+}
+
+bool Rollback_Session::finished() const {
+  const std::uint32_t limit = config_.tick_limit;
+  return !ended_ && limit != 0 && current_tick_ >= limit && remote_count_ >= limit && acked_ >= limit &&
+         remote_tick_ >= limit && !first_wrong_;
+}
+
+std::uint32_t Rollback_Session::confirmed_ticks() const {
+  const std::uint32_t confirmed = std::min(current_tick_, remote_count_);
+  return first_wrong_ ? std::min(confirmed, *first_wrong_) : confirmed;
+}
+
+std::optional<std::uint64_t> Rollback_Session::confirmed_hash(std::uint32_t tick) const {
+  const Tick_Hash& own = own_hashes_[(tick / Hash_Interval_Ticks) % Hash_Memory];
+  if (!own.known || own.tick != tick) return std::nullopt;
+  return own.hash;
+}
+
+// An honest end never acknowledges inputs it was not sent, never skips past what we hold,
+// and never runs far ahead of us (it stalls first); anything else is not trusted.
+bool Rollback_Session::accept_inputs(const Inputs_Packet& packet) {
+  const std::uint32_t end_tick = packet.first_tick + packet.count;
+  if (packet.received_ticks > local_count_ || packet.first_tick > remote_count_ || end_tick > current_tick_ + Ring / 2)
+    return false;
+  acked_ = std::max(acked_, packet.received_ticks);
+  for (std::uint32_t tick = remote_count_; tick < end_tick; ++tick) {
+    const Net_Input input = packet.inputs[tick - packet.first_tick];
+    remote_inputs_[tick % Ring] = input;
+    if (tick < current_tick_ && used_remote_[tick % Ring] != input && !first_wrong_) first_wrong_ = tick;
+  }
+  remote_count_ = std::max(remote_count_, end_tick);
+  if (packet.sender_tick >= remote_tick_) {
+    remote_tick_ = packet.sender_tick;
+    remote_advantage_ = packet.sender_advantage;
+  }
+  return true;
+}
+
+void Rollback_Session::accept_hash(const Hash_Packet& packet) {
+  if (packet.tick == 0 || packet.tick % Hash_Interval_Ticks != 0) {
+    ++stats_.dropped_packets;
+    return;
+  }
+  remote_hashes_[(packet.tick / Hash_Interval_Ticks) % Hash_Memory] = {packet.tick, packet.hash, true};
+  compare_hash(packet.tick);
+}
+
+void Rollback_Session::roll_back_if_needed() {
+  if (!first_wrong_) return;
+  const std::uint32_t from = *first_wrong_;
+  first_wrong_.reset();
+  if (from >= current_tick_) return;
+  const std::uint32_t depth = current_tick_ - from;
+  game_.load_state(slot_of(from));
+  for (std::uint32_t tick = from; tick < current_tick_; ++tick) simulate(tick, true);
+  ++stats_.rollbacks;
+  stats_.longest_rollback = std::max(stats_.longest_rollback, depth);
+  stats_.resimulated_ticks += depth;
+}
+
+// Saves the state before the tick (the state after `tick` ticks), hashing it on the
+// hash ticks, then runs the tick with the inputs known or guessed now.
+void Rollback_Session::simulate(std::uint32_t tick, bool resimulating) {
+  const int slot = slot_of(tick);
+  game_.save_state(slot);
+  if (tick != 0 && tick % Hash_Interval_Ticks == 0)
+    slot_hashes_[static_cast<std::size_t>(slot)] = {tick, game_.state_hash(), true};
+  std::array<Net_Input, 2> inputs{};
+  const Net_Input remote = remote_input_for(tick);
+  used_remote_[tick % Ring] = remote;
+  inputs[static_cast<std::size_t>(config_.local_player)] = local_inputs_[tick % Ring];
+  inputs[static_cast<std::size_t>(1 - config_.local_player)] = remote;
+  game_.advance_tick(inputs, resimulating);
+}
+
+// The remote player's input as confirmed, or else guessed as held since its last one.
+Net_Input Rollback_Session::remote_input_for(std::uint32_t tick) const {
+  if (tick < remote_count_) return remote_inputs_[tick % Ring];
+  return remote_count_ == 0 ? Net_Input{0} : remote_inputs_[(remote_count_ - 1) % Ring];
+}
+
+void Rollback_Session::record_confirmed() {
+  for (std::uint32_t tick = static_cast<std::uint32_t>(history_.size()); tick < confirmed_ticks(); ++tick) {
+    std::array<Net_Input, 2> inputs{};
+    inputs[static_cast<std::size_t>(config_.local_player)] = local_inputs_[tick % Ring];
+    inputs[static_cast<std::size_t>(1 - config_.local_player)] = remote_inputs_[tick % Ring];
+    history_.push_back(inputs);
+  }
+}
+
+void Rollback_Session::exchange_confirmed_hashes() {
+  while (!ended_ && !first_wrong_ && next_hash_tick_ < current_tick_ && next_hash_tick_ <= remote_count_) {
+    const std::uint32_t tick = next_hash_tick_;
+    next_hash_tick_ += Hash_Interval_Ticks;
+    const Tick_Hash& saved = slot_hashes_[static_cast<std::size_t>(slot_of(tick))];
+    if (!saved.known || saved.tick != tick) continue;
+    own_hashes_[(tick / Hash_Interval_Ticks) % Hash_Memory] = saved;
+    const auto bytes = write_packet(Hash_Packet{tick, saved.hash});
+    sink_.send_reliable(bytes);
+    compare_hash(tick);
+  }
+}
+
+void Rollback_Session::compare_hash(std::uint32_t tick) {
+  const std::size_t index = (tick / Hash_Interval_Ticks) % Hash_Memory;
+  const Tick_Hash& own = own_hashes_[index];
+  const Tick_Hash& remote = remote_hashes_[index];
+  if (!own.known || !remote.known || own.tick != tick || remote.tick != tick || own.hash == remote.hash) return;
+  ++stats_.mismatches;
+  end(Bye_Reason::Out_Of_Step, "The games went out of step at tick " + std::to_string(tick));
+}
+
+// GGPO's time sync: each end knows how far it runs ahead of what it last heard from the
+// other, and hears the same figure back; half the difference is how far ahead it really
+// is, whatever the network's delay. The end ahead by a tick or more waits one tick.
+void Rollback_Session::update_time_sync() {
+  const std::size_t at = sync_samples_ % Sync_Window;
+  own_advantages_[at] = static_cast<int>(std::int64_t{current_tick_} - std::int64_t{remote_tick_});
+  remote_advantages_[at] = remote_advantage_;
+  if (++sync_samples_ < Sync_Window) return;
+  const int own = std::accumulate(own_advantages_.begin(), own_advantages_.end(), 0);
+  const int remote = std::accumulate(remote_advantages_.begin(), remote_advantages_.end(), 0);
+  if (own - remote >= 2 * static_cast<int>(Sync_Window)) {
+    sync_wait_pending_ = true;
+    sync_samples_ = 0;
+  }
+}
+
+}  // namespace orbivar::net

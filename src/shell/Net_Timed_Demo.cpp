@@ -1,0 +1,201 @@
+// The cabinet as a rollback game (its Game_State saved into preallocated slots, a tick
+// through Game_Tick with both players' inputs), and the scripted run that plays it
+// against the other end at the tick pace.
+#include "shell/Net_Timed_Demo.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "game/Game_Tick.h"
+#include "net/Net_Recording.h"
+#include "platform/Gamepad_Codes.h"
+#include "platform/Ini_File.h"
+#include "platform/Scripted_Key_State.h"
+#include "platform/Switch_Aliases.h"
+#include "platform/Virtual_Clock.h"
+#include "settings/Settings_Table.h"
+#include "shell/Input_Driver.h"
+#include "shell/Orbivarp.h"
+#include "shell/State_Line.h"
+#include "shell/Timed_Demo.h"
+
+namespace orbivar {
+
+// The keys the rules poll are written from the tick's input alone: whatever a
+// player's own file or keyboard holds never reaches the game except through its bits.
+class Cabinet_Rollback final : public net::Rollback_Game {
+ public:
+  Cabinet_Rollback(Input_Driver& driver, Scripted_Key_State& keys, Switch_Aliases& switches)
+      : driver_(driver), state_(*driver.state()), keys_(keys), switches_(switches) {
+    for (int i = 0; i < net::Rollback_Slot_Count; ++i) slots_.push_back(std::make_unique<Game_State_Slot>());
+  }
+
+  void save_state(int slot) override { state_.save(*slots_.at(static_cast<std::size_t>(slot))); }
+  void load_state(int slot) override { state_.restore(*slots_.at(static_cast<std::size_t>(slot))); }
+  void advance_tick(const std::array<net::Net_Input, 2>& inputs, bool resimulating) override {
+    keys_.release_all();
+    switches_.set_mouse_gate(false);
+    Tick_Input input;
+    input.players = {inputs[0], inputs[1]};
+    Game_Tick(state_, input, driver_.tick_interval_ms(), resimulating ? Tick_Mode::Resimulate : Tick_Mode::Live);
+  }
+  std::uint64_t state_hash() const override { return state_.hash(); }
+
+ private:
+  Input_Driver& driver_;
+  Game_State& state_;
+  Scripted_Key_State& keys_;
+  Switch_Aliases& switches_;
+  std::vector<std::unique_ptr<Game_State_Slot>> slots_;
+};
+
+net::Settings_Packet Host_Game_Settings(const Input_Script& script, const std::string& settings_path) {
+  net::Settings_Packet packet;
+  packet.seed = script.seed.value_or(1);
+  packet.playfield_width = static_cast<std::uint16_t>(script.window ? script.window->width : Design_Client_Width);
+  packet.playfield_height = static_cast<std::uint16_t>(script.window ? script.window->height : Design_Client_Height);
+  const Ini_File file(settings_path);
+  auto put = [&](const std::string& key, const std::string& value) {
+    for (auto& entry : packet.entries)
+      if (entry.first == key) {
+        entry.second = value;
+        return;
+      }
+    packet.entries.emplace_back(key, value);
+  };
+  for (const Setting_Row& row : Settings_Rows())
+    if (const auto value = file.read_string(Settings_Section, row.name)) put(row.name, value->substr(0, 64));
+  for (const auto& [key, value] : script.settings) put(key, value.substr(0, 64));
+  return packet;
+}
+
+void Take_Host_Settings(Input_Script& script, const net::Settings_Packet& settings) {
+  script.seed = settings.seed;
+  script.window = Window_Size{settings.playfield_width, settings.playfield_height};
+  script.settings = settings.entries;
+}
+
+std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms) {
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "netplay: ticks %u, rollbacks %u, longest rollback %u, stalls %u, rtt-ms %u, mismatches %u",
+                stats.ticks, stats.rollbacks, stats.longest_rollback, stats.stalls, round_trip_ms, stats.mismatches);
+  return line;
+}
+
+Net_Timed_Demo::Net_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks, Virtual_Clock& clock,
+                               Scripted_Key_State& keys, net::Net_Match& match, std::string settings_folder)
+    : main_form_(main_form),
+      script_(std::move(script)),
+      ticks_wanted_(ticks),
+      clock_(clock),
+      keys_(keys),
+      match_(match),
+      settings_folder_(std::move(settings_folder)),
+      local_keys_(std::make_unique<Scripted_Key_State>()) {
+  Prepare_Replay(main_form_, script_);
+  main_form_.Window_Key_Handler = [](std::int32_t) {};  // only the file plays
+  main_form_.Started = [this] {
+    driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
+    QMetaObject::invokeMethod(
+        this, [this] { run(); }, Qt::QueuedConnection);
+  };
+}
+
+Net_Timed_Demo::~Net_Timed_Demo() = default;
+
+// This end's player plays with player 1's keys, whichever player it is in the game.
+net::Net_Input Net_Timed_Demo::local_input(std::uint32_t tick) {
+  std::vector<std::int32_t> presses;
+  for (; next_event_ < script_.events.size() && script_.events[next_event_].tick <= tick; ++next_event_) {
+    const Input_Event& e = script_.events[next_event_];
+    if (e.kind != Input_Kind::Down && e.kind != Input_Kind::Up) continue;
+    const auto code = static_cast<std::int32_t>(e.value);
+    local_keys_->set(code, e.kind == Input_Kind::Down);
+    if (code == Mouse_Gate_Code) gate_ = e.kind == Input_Kind::Down;
+    int pad = 0, button = 0;
+    if (e.kind == Input_Kind::Down && code > 6 && code < 256 && !Gamepad_Of_Code(code, pad, button))
+      presses.push_back(code);
+  }
+  keys_.set_held(local_keys_->held());
+  main_form_.Switch_Keys().set_mouse_gate(gate_);
+  const Tick_Input input = main_form_.Read_Tick_Input(presses);
+  keys_.release_all();
+  main_form_.Switch_Keys().set_mouse_gate(false);
+  return input.of(1);
+}
+
+void Net_Timed_Demo::run() {
+  using Clock = std::chrono::steady_clock;
+  if (!driver_->state()) {
+    std::fprintf(stderr, "orbivar: the game could not start, so no netplay\n");
+    main_form_.close();
+    return;
+  }
+  // The host waits here for its joiner's game to be running; the joiner is ready at once.
+  while (match_.phase() == net::Net_Match::Phase::Waiting) {
+    match_.service(20);
+    QCoreApplication::processEvents();
+  }
+  if (match_.phase() != net::Net_Match::Phase::Ready) {
+    report_stop();
+    return;
+  }
+  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys());
+  net::Rollback_Session& session =
+      match_.begin(*game_, {.tick_limit = static_cast<std::uint32_t>(std::max(ticks_wanted_, 1))});
+  std::fprintf(stderr, "orbivar: the network game begins; this end is player %d\n", match_.local_player() + 1);
+  const auto tick_length = std::chrono::milliseconds(driver_->tick_interval_ms());
+  auto next_tick = Clock::now();
+  std::optional<net::Net_Input> pending;
+  while (main_form_.Game_Mode() != Mode_Exiting) {
+    const auto now = Clock::now();
+    const auto wait =
+        next_tick > now ? std::chrono::duration_cast<std::chrono::milliseconds>(next_tick - now).count() : 0;
+    match_.service(static_cast<std::uint32_t>(std::min<long long>(wait, 5)));
+    if (match_.phase() == net::Net_Match::Phase::Ended) break;
+    if (Clock::now() < next_tick) continue;
+    next_tick += tick_length;
+    if (!pending) pending = local_input(session.current_tick() + 1);
+    if (session.tick(*pending) == net::Tick_Outcome::Advanced) pending.reset();
+    QCoreApplication::processEvents();
+    if (session.finished()) {
+      match_.say_finished();
+      if (match_.peer_finished()) break;
+    }
+  }
+  if (!session.finished()) {
+    report_stop();
+    return;
+  }
+  // Our last word and acknowledgements go out before the window closes.
+  match_.link().disconnect();
+  for (int i = 0; i < 20; ++i) match_.service(10);
+  std::printf("%s\n", State_Line(main_form_).c_str());
+  std::printf("%s\n", Hash_Line(driver_->state()->hash()).c_str());
+  std::printf("%s\n", Netplay_Line(session.stats(), match_.round_trip_milliseconds()).c_str());
+  std::fflush(stdout);
+  exit_code_ = 0;
+  main_form_.close();
+}
+
+void Net_Timed_Demo::report_stop() {
+  std::fprintf(stderr, "orbivar: %s\n", match_.message().empty() ? "the game stopped" : match_.message().c_str());
+  if (net::Rollback_Session* session = match_.session()) {
+    if (session->stats().mismatches > 0 || match_.message().find("out of step") != std::string::npos) {
+      const std::string path = settings_folder_ + "/" + net::net_recording_name(match_.local_player());
+      const std::string error =
+          write_net_recording(path, match_.settings(), *session, match_.local_player(), match_.message());
+      std::fprintf(stderr, "orbivar: %s\n", error.empty() ? ("the recording is in " + path).c_str() : error.c_str());
+    }
+    std::printf("%s\n", Netplay_Line(session->stats(), match_.round_trip_milliseconds()).c_str());
+    std::fflush(stdout);
+  }
+  exit_code_ = 1;
+  main_form_.close();
+}
+
+}  // namespace orbivar

@@ -1,0 +1,60 @@
+// Scripted netplay: two processes, each driven by its own input file, play one game
+// over the network at the real tick pace, then print the state, the hash and the figures.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "net/Net_Match.h"
+#include "platform/Input_Script.h"
+
+namespace orbivar {
+
+class Input_Driver;
+class Scripted_Key_State;
+class TMainForm1;
+class Virtual_Clock;
+class Cabinet_Rollback;
+
+// The host's part of the handshake: its seed, playfield and every setting the rules
+// read, from its settings file with its input file's setting lines over them.
+net::Settings_Packet Host_Game_Settings(const Input_Script& script, const std::string& settings_path);
+
+// The joiner plays the host's game: the host's seed, playfield and settings replace its own.
+void Take_Host_Settings(Input_Script& script, const net::Settings_Packet& settings);
+
+// "netplay: ticks N, rollbacks R, longest rollback L, stalls S, rtt-ms A, mismatches M"
+std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms);
+
+class Net_Timed_Demo final : public QObject {
+ public:
+  Net_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks, Virtual_Clock& clock, Scripted_Key_State& keys,
+                 net::Net_Match& match, std::string settings_folder);
+  ~Net_Timed_Demo() override;
+
+  // 0 when both ends reached the last tick; 1 when the game stopped early (message on stderr).
+  int exit_code() const { return exit_code_; }
+
+ private:
+  void run();
+  net::Net_Input local_input(std::uint32_t tick);
+  void report_stop();
+
+  TMainForm1& main_form_;
+  Input_Script script_;
+  int ticks_wanted_;
+  Virtual_Clock& clock_;
+  Scripted_Key_State& keys_;
+  net::Net_Match& match_;
+  std::string settings_folder_;
+  std::unique_ptr<Input_Driver> driver_;
+  std::unique_ptr<Cabinet_Rollback> game_;
+  std::unique_ptr<Scripted_Key_State> local_keys_;
+  std::size_t next_event_ = 0;
+  bool gate_ = false;  // the file's mouse press over the cabinet, as in a replay
+  int exit_code_ = 1;
+};
+
+}  // namespace orbivar

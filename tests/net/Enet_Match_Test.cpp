@@ -1,0 +1,258 @@
+// Two ends over real ENet sockets on 127.0.0.1, directly and through a relay that
+// delays, drops, doubles and reorders: the same game on both, a vanished peer noticed,
+// a version mismatch and a second joiner refused, hostile packets dropped and counted.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "net/Net_Match.h"
+#include "net/Toy_Game.h"
+#include "net/Udp_Relay.h"
+
+namespace orbivar::net::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr auto Deadline = std::chrono::seconds(90);
+
+Settings_Packet toy_settings() {
+  return {.seed = 99, .playfield_width = 705, .playfield_height = 529, .entries = {{"Game_Type_RadioGroup", "2"}}};
+}
+
+// One end of a match and its game, ticked at the tick pace once the match has begun.
+struct End {
+  std::unique_ptr<Net_Match> match;
+  Toy_Game game;
+  Clock::time_point next_tick{};
+  int player = 0;
+
+  Rollback_Session* session() { return match ? match->session() : nullptr; }
+  bool done() {
+    if (!match || match->phase() == Net_Match::Phase::Ended) return true;
+    return session() != nullptr && session()->finished() && match->peer_finished();
+  }
+  void step(std::uint32_t ticks, int input_delay, Clock::time_point now) {
+    if (!match) return;
+    if (match->phase() == Net_Match::Phase::Ready) {
+      match->begin(game, {.input_delay_ticks = input_delay, .tick_limit = ticks});
+      next_tick = now;
+    }
+    if (match->phase() != Net_Match::Phase::Playing || now < next_tick) return;
+    session()->tick(scripted_input(player, session()->current_tick()));
+    next_tick += milliseconds(match->tick_milliseconds());
+    if (session()->finished()) match->say_finished();
+  }
+};
+
+struct Pair {
+  End host, joiner;
+  std::optional<Udp_Relay> relay;
+
+  explicit Pair(std::optional<Relay_Model> model = std::nullopt, std::uint16_t joiner_version = Protocol_Version) {
+    std::string error;
+    host.match = Net_Match::host({"127.0.0.1", 0}, toy_settings(), Start_Packet{30}, error);
+    EXPECT_TRUE(host.match) << error;
+    std::uint16_t port = host.match->link().port();
+    if (model) {
+      relay.emplace(port, *model, 20);
+      port = relay->port();
+    }
+    joiner.match = Net_Match::join({"127.0.0.1", port}, error, joiner_version);
+    EXPECT_TRUE(joiner.match) << error;
+    joiner.player = 1;
+  }
+
+  // Runs both ends until `until` says stop or the deadline passes; false at the deadline.
+  template <typename Stop>
+  bool run(std::uint32_t ticks, Stop until, int input_delay = 0) {
+    const auto give_up = Clock::now() + Deadline;
+    while (Clock::now() < give_up) {
+      if (relay) relay->pump();
+      if (host.match) host.match->service(1);
+      if (joiner.match) joiner.match->service(relay ? 0 : 1);
+      const auto now = Clock::now();
+      host.step(ticks, input_delay, now);
+      joiner.step(ticks, input_delay, now);
+      if (until()) return true;
+    }
+    return false;
+  }
+  bool play(std::uint32_t ticks) {
+    return run(ticks, [&] { return host.done() && joiner.done(); });
+  }
+};
+
+std::string netplay_line(const char* what, End& end) {
+  const Session_Stats& s = end.session()->stats();
+  char line[300];
+  std::snprintf(line, sizeof line,
+                "%s netplay: ticks %u, rollbacks %u, longest rollback %u, stalls %u, rtt-ms %u, mismatches %u"
+                " (sync waits %u, dropped %u)",
+                what, s.ticks, s.rollbacks, s.longest_rollback, s.stalls, end.match->round_trip_milliseconds(),
+                s.mismatches, s.sync_waits, end.match->dropped_packets());
+  return line;
+}
+
+void expect_same_game(Pair& pair, std::uint32_t ticks, const char* what) {
+  ASSERT_EQ(pair.host.match->phase(), Net_Match::Phase::Playing) << what << ": " << pair.host.match->message();
+  ASSERT_EQ(pair.joiner.match->phase(), Net_Match::Phase::Playing) << what << ": " << pair.joiner.match->message();
+  EXPECT_EQ(pair.host.game.state_hash(), offline_hash(ticks)) << what;
+  EXPECT_EQ(pair.joiner.game.state_hash(), pair.host.game.state_hash()) << what;
+  EXPECT_EQ(pair.host.game.loud_ticks, ticks) << what;
+  EXPECT_EQ(pair.joiner.game.loud_ticks, ticks) << what;
+  EXPECT_EQ(pair.joiner.match->settings(), toy_settings());
+  std::printf("%s\n%s\n", netplay_line("host  ", pair.host).c_str(), netplay_line("joiner", pair.joiner).c_str());
+}
+
+TEST(Enet_Match, addresses_are_read_or_refused_with_the_reason) {
+  const struct {
+    const char* text;
+    bool joining;
+    const char* host;
+    int port;  // -1: refused
+  } cases[] = {
+      {"7777", false, "", 7777},
+      {"0", false, "", 0},
+      {"127.0.0.1:7777", false, "127.0.0.1", 7777},
+      {"example.org:65535", true, "example.org", 65535},
+      {"7777", true, "", -1},
+      {"127.0.0.1:0", true, "", -1},
+      {"127.0.0.1:65536", true, "", -1},
+      {"127.0.0.1:", false, "", -1},
+      {"127.0.0.1:77x", false, "", -1},
+      {"", false, "", -1},
+      {"host:+80", true, "", -1},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto address = parse_net_address(c.text, c.joining, error);
+    if (c.port < 0) {
+      EXPECT_FALSE(address) << c.text;
+      EXPECT_FALSE(error.empty()) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(address) << c.text << ": " << error;
+    EXPECT_EQ(address->host, c.host);
+    EXPECT_EQ(address->port, c.port);
+  }
+}
+
+TEST(Enet_Match, two_ends_on_loopback_play_the_same_game) {
+  Pair pair;
+  ASSERT_TRUE(pair.play(200));
+  expect_same_game(pair, 200, "loopback");
+  for (End* end : {&pair.host, &pair.joiner}) {
+    EXPECT_LE(end->session()->stats().longest_rollback, 3u);
+    EXPECT_EQ(end->session()->stats().stalls, 0u);
+  }
+}
+
+TEST(Enet_Match, a_relay_that_delays_drops_doubles_and_reorders_changes_nothing_in_the_game) {
+  const struct {
+    const char* what;
+    Relay_Model model;
+    std::uint32_t ticks;
+  } lines[] = {
+      {"0-200 ms, 5 % lost, 3 % doubled", {.delay_ms = 0, .jitter_ms = 200, .loss = 0.05, .duplicate = 0.03}, 200},
+      {"70 ms each way, 5 % lost", {.delay_ms = 70, .jitter_ms = 4, .loss = 0.05}, 600},
+  };
+  for (const auto& line : lines) {
+    Pair pair(line.model);
+    ASSERT_TRUE(pair.play(line.ticks)) << line.what;
+    expect_same_game(pair, line.ticks, line.what);
+    for (End* end : {&pair.host, &pair.joiner}) {
+      const Session_Stats& s = end->session()->stats();
+      EXPECT_LE(s.longest_rollback, 8u) << line.what;
+      std::printf("%s: stalls on %.1f %% of ticks\n", line.what, 100.0 * s.stalls / (s.ticks + s.stalls));
+    }
+    EXPECT_GT(pair.relay->forwarded(), line.ticks) << line.what;
+  }
+}
+
+TEST(Enet_Match, a_peer_that_vanishes_is_noticed_and_nothing_hangs) {
+  for (const bool host_vanishes : {false, true}) {
+    Pair pair;
+    ASSERT_TRUE(pair.run(0, [&] { return pair.host.session() && pair.host.session()->current_tick() >= 40; }));
+    End& gone = host_vanishes ? pair.host : pair.joiner;
+    End& left = host_vanishes ? pair.joiner : pair.host;
+    gone.match->link().vanish();
+    gone.match.reset();
+    const auto vanished = Clock::now();
+    ASSERT_TRUE(pair.run(0, [&] { return left.match->phase() == Net_Match::Phase::Ended; }));
+    const auto noticed = std::chrono::duration_cast<milliseconds>(Clock::now() - vanished).count();
+    EXPECT_EQ(left.match->message(), host_vanishes ? "Player 1 has left" : "Player 2 has left");
+    std::printf("player %d's leaving noticed after %lld ms\n", host_vanishes ? 1 : 2, static_cast<long long>(noticed));
+    EXPECT_LT(noticed, 10000);  // generous: the watch is 2.5 s of silence
+    EXPECT_EQ(left.session()->tick(0), Tick_Outcome::Ended);
+  }
+}
+
+TEST(Enet_Match, a_version_mismatch_ends_both_ends_saying_which) {
+  Pair pair(std::nullopt, Protocol_Version + 1);
+  ASSERT_TRUE(pair.run(0, [&] {
+    return pair.host.match->phase() == Net_Match::Phase::Ended && pair.joiner.match->phase() == Net_Match::Phase::Ended;
+  }));
+  const std::string ours = std::to_string(Protocol_Version), theirs = std::to_string(Protocol_Version + 1);
+  EXPECT_EQ(pair.host.match->message(), "Player 2's copy speaks netplay protocol version " + theirs + ", this one " +
+                                            ours + ": both players need the same version of Orbivar Simulator");
+  EXPECT_EQ(pair.joiner.match->message(), "The host's copy speaks netplay protocol version " + ours + ", this one " +
+                                              theirs + ": both players need the same version of Orbivar Simulator");
+}
+
+TEST(Enet_Match, a_joiner_that_finds_no_host_gives_up_saying_so) {
+  // A host that never answers: its socket takes the datagrams and nothing reads them.
+  std::string error;
+  auto silent = Enet_Link::host({"127.0.0.1", 0}, error);
+  ASSERT_TRUE(silent) << error;
+  auto joiner = Net_Match::join({"127.0.0.1", silent->port()}, error, Protocol_Version, 1000);
+  ASSERT_TRUE(joiner) << error;
+  const auto give_up = Clock::now() + Deadline;
+  while (joiner->service(5) != Net_Match::Phase::Ended && Clock::now() < give_up) {
+  }
+  EXPECT_EQ(joiner->message(), "No host answered at 127.0.0.1:" + std::to_string(silent->port()) + " within 1 s");
+}
+
+TEST(Enet_Match, a_second_joiner_is_refused_and_the_game_goes_on) {
+  Pair pair;
+  ASSERT_TRUE(pair.run(0, [&] { return pair.host.session() && pair.host.session()->current_tick() >= 10; }));
+  std::string error;
+  End second;
+  second.match = Net_Match::join({"127.0.0.1", pair.host.match->link().port()}, error);
+  ASSERT_TRUE(second.match) << error;
+  ASSERT_TRUE(pair.run(0, [&] { return second.match->service(1) == Net_Match::Phase::Ended; }));
+  EXPECT_EQ(second.match->message(), "The host already has a second player");
+  EXPECT_EQ(pair.host.match->link().refused_joiners(), 1u);
+  EXPECT_EQ(pair.host.match->phase(), Net_Match::Phase::Playing);
+  EXPECT_EQ(pair.joiner.match->phase(), Net_Match::Phase::Playing);
+}
+
+TEST(Enet_Match, hostile_packets_on_either_channel_are_dropped_counted_and_survived) {
+  Pair pair;
+  ASSERT_TRUE(pair.run(150, [&] { return pair.host.session() && pair.host.session()->current_tick() >= 10; }));
+  const std::vector<std::vector<std::uint8_t>> hostile = {
+      {},
+      {0xff},
+      {8, 0, 0},
+      write_packet(Hello_Packet{}),  // well formed, but no handshake mid-game
+      {1, 'O', 'R', 'B', 'N', 1},
+      std::vector<std::uint8_t>(5000, 4),
+  };
+  for (const auto& bytes : hostile) {
+    pair.joiner.match->link().send_reliable(bytes);
+    pair.joiner.match->link().send_unreliable(bytes);
+  }
+  // The pair plays on to the end after them, and agrees.
+  ASSERT_TRUE(pair.play(150));
+  expect_same_game(pair, 150, "after hostile packets");
+  // Unreliable ones may be lost or overtaken even here; the reliable ones all count.
+  EXPECT_GE(pair.host.match->dropped_packets(), hostile.size());
+}
+
+}  // namespace
+}  // namespace orbivar::net::test

@@ -1,0 +1,158 @@
+// Two game processes on 127.0.0.1, each driven by its own input file, play co-op and
+// deathmatch directly and through a lossy relay and end in the same state; a joiner with
+// no host gives up with exit code 3, and a host whose joiner is killed says so and stops.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "net/Udp_Relay.h"
+
+namespace orbivar {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Netplay : public ::testing::Test {
+ protected:
+  std::unique_ptr<QProcess> start(const QStringList& args) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ALSOFT_DRIVERS", "null");
+    process->setProcessEnvironment(env);
+    process->start(QString(ORBIVAR_BUILD_DIR) + "/orbivar", args);
+    EXPECT_TRUE(process->waitForStarted(10000));
+    return process;
+  }
+  QString write(const char* name, const std::string& text) {
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.c_str());
+    return folder.filePath(name);
+  }
+  // The host says which free port it took before it waits.
+  static int host_port(QProcess& host, std::string& err) {
+    const auto give_up = Clock::now() + std::chrono::seconds(60);
+    const QRegularExpression said("waiting for a player on port (\\d+)");
+    while (Clock::now() < give_up && host.state() == QProcess::Running) {
+      host.waitForReadyRead(100);
+      err += host.readAllStandardError().toStdString();
+      const auto match = said.match(QString::fromStdString(err));
+      if (match.hasMatch()) return match.captured(1).toInt();
+    }
+    return -1;
+  }
+  // Waits for both, pumping the relay if there is one; bounded in time.
+  static bool wait_both(QProcess& a, QProcess& b, net::test::Udp_Relay* relay) {
+    const auto give_up = Clock::now() + std::chrono::seconds(150);
+    while (Clock::now() < give_up) {
+      if (relay) relay->pump();
+      a.waitForFinished(relay ? 1 : 50);
+      b.waitForFinished(relay ? 0 : 50);
+      if (a.state() == QProcess::NotRunning && b.state() == QProcess::NotRunning) return true;
+    }
+    a.kill();
+    b.kill();
+    return false;
+  }
+  static std::string line_of(const std::string& out, const std::string& start) {
+    const auto at = out.find("\n" + start);
+    if (at == std::string::npos) return out.rfind(start, 0) == 0 ? out.substr(0, out.find('\n')) : "";
+    return out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+  }
+
+  QTemporaryDir folder;
+};
+
+// Player 1 starts the game from the demo; each end then plays its own switch (Space).
+std::string input_file(int game_type, int first_press, int every) {
+  std::string text = "orbivar-input 1\nseed 31\nsetting Next_Game_Type_RadioGroup=" + std::to_string(game_type) +
+                     "\nsetting Number_Of_Saucers_On_Screen_At_Once_SpinEdit=6\n";
+  for (int tick = first_press; tick < 380; tick += every)
+    text += std::to_string(tick) + " down 32\n" + std::to_string(tick + every / 2) + " up 32\n";
+  return text;
+}
+
+TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_relay) {
+  const struct {
+    const char* what;
+    int game_type;
+    std::optional<net::test::Relay_Model> relay;
+  } cases[] = {
+      {"co-op on loopback", 1, std::nullopt},
+      {"deathmatch on loopback", 2, std::nullopt},
+      {"co-op, 70 ms each way, 5 % lost", 1, net::test::Relay_Model{.delay_ms = 70, .jitter_ms = 4, .loss = 0.05}},
+  };
+  for (const auto& c : cases) {
+    const QString host_file = write("host.txt", input_file(c.game_type, 5, 14));
+    const QString joiner_file = write("joiner.txt", input_file(c.game_type, 12, 22));
+    auto host = start({"--host", "127.0.0.1:0", "--timedemo", "400", "--input", host_file});
+    std::string host_err;
+    const int port = host_port(*host, host_err);
+    ASSERT_GT(port, 0) << c.what << ": " << host_err;
+    std::optional<net::test::Udp_Relay> relay;
+    int join_port = port;
+    if (c.relay) {
+      relay.emplace(static_cast<std::uint16_t>(port), *c.relay, 5);
+      join_port = relay->port();
+    }
+    auto joiner =
+        start({"--join", "127.0.0.1:" + QString::number(join_port), "--timedemo", "400", "--input", joiner_file});
+    ASSERT_TRUE(wait_both(*host, *joiner, relay ? &*relay : nullptr)) << c.what;
+    const std::string host_out = host->readAllStandardOutput().toStdString();
+    const std::string joiner_out = joiner->readAllStandardOutput().toStdString();
+    host_err += host->readAllStandardError().toStdString();
+    const std::string joiner_err = joiner->readAllStandardError().toStdString();
+    ASSERT_EQ(host->exitCode(), 0) << c.what << "\n" << host_out << host_err;
+    ASSERT_EQ(joiner->exitCode(), 0) << c.what << "\n" << joiner_out << joiner_err;
+    const std::string state = line_of(host_out, "state: ");
+    EXPECT_NE(state, "") << host_out;
+    EXPECT_EQ(line_of(joiner_out, "state: "), state) << c.what;
+    EXPECT_NE(line_of(host_out, "hash: "), "") << c.what;
+    EXPECT_EQ(line_of(joiner_out, "hash: "), line_of(host_out, "hash: ")) << c.what;
+    for (const std::string* out : {&host_out, &joiner_out}) {
+      const std::string netplay = line_of(*out, "netplay: ");
+      EXPECT_TRUE(netplay.starts_with("netplay: ticks 400, ")) << c.what << ": " << netplay;
+      EXPECT_TRUE(netplay.ends_with(", mismatches 0")) << c.what << ": " << netplay;
+      std::printf("%s: %s\n", c.what, netplay.c_str());
+    }
+    std::printf("%s: %s\n", c.what, state.c_str());
+  }
+}
+
+TEST_F(Netplay, a_joiner_that_finds_no_host_exits_3_and_a_lost_joiner_stops_the_host) {
+  const QString file = write("alone.txt", input_file(1, 5, 14));
+  // A port that is bound and silent: nothing there will ever answer.
+  net::test::Udp_Relay silent(9, net::test::Relay_Model{.loss = 1.0}, 1);
+  auto joiner = start({"--join", "127.0.0.1:" + QString::number(silent.port()), "--timedemo", "50", "--input", file});
+  ASSERT_TRUE(joiner->waitForFinished(60000));
+  EXPECT_EQ(joiner->exitCode(), 3);
+  EXPECT_NE(joiner->readAllStandardError().toStdString().find("No host answered at 127.0.0.1:"), std::string::npos);
+
+  auto host = start({"--host", "127.0.0.1:0", "--timedemo", "2000", "--input", file});
+  std::string host_err;
+  const int port = host_port(*host, host_err);
+  ASSERT_GT(port, 0) << host_err;
+  auto lost = start({"--join", "127.0.0.1:" + QString::number(port), "--timedemo", "2000", "--input", file});
+  // Once the game runs on the host, the joiner is killed outright: no goodbye reaches the host.
+  const auto give_up = Clock::now() + std::chrono::seconds(60);
+  while (Clock::now() < give_up && host_err.find("game begins") == std::string::npos) {
+    host->waitForReadyRead(100);
+    host_err += host->readAllStandardError().toStdString();
+  }
+  ASSERT_NE(host_err.find("game begins"), std::string::npos) << host_err;
+  lost->kill();
+  ASSERT_TRUE(lost->waitForFinished(10000));
+  ASSERT_TRUE(host->waitForFinished(60000));
+  EXPECT_EQ(host->exitCode(), 1);
+  host_err += host->readAllStandardError().toStdString();
+  EXPECT_NE(host_err.find("Player 2 has left"), std::string::npos) << host_err;
+}
+
+}  // namespace
+}  // namespace orbivar
