@@ -33,9 +33,12 @@ bool Switch_Aliases::gate(std::int32_t code) const {
   return code == Message_Up_Code && message_up_;
 }
 
+// Only a press says whose a key is: its release may reach the game before the key
+// state lets go of it (a repeat being told from a release), and the key stays the
+// other window's until then. The next press decides afresh.
 void Switch_Aliases::note_key(std::int32_t code, bool down) {
-  if (code <= 0 || code >= static_cast<std::int32_t>(elsewhere_.size())) return;
-  elsewhere_[static_cast<std::size_t>(code)] = down && keys_elsewhere_;
+  if (!down || code <= 0 || code >= static_cast<std::int32_t>(elsewhere_.size())) return;
+  elsewhere_[static_cast<std::size_t>(code)] = keys_elsewhere_;
 }
 
 bool Switch_Aliases::switch_is_down(std::int32_t virtual_key) const {

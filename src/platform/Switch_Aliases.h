@@ -37,7 +37,7 @@ class Switch_Aliases final : public Key_State {
   void set_gate(std::int32_t code, bool open);
   bool gate(std::int32_t code) const;
   // A key went down or up: a keyboard key pressed while the keys go elsewhere is
-  // not the switch's until it is let go.
+  // not the switch's while it is held.
   void note_key(std::int32_t code, bool down);
   // Down as the switch sees it: a key held for another window is not the switch's.
   bool switch_is_down(std::int32_t virtual_key) const;
