@@ -92,8 +92,10 @@ TEST_F(Switch_Everywhere_Test, ASpaceHeldInAnotherWindowOfTheGameChangesNothingI
       send_key(w.window, QEvent::KeyPress, Qt::Key_Space);
       keys.press(VK_Space);
       tick(5000 / 30);  // longer than the long hold
-      keys.release(VK_Space);
+      // The window hears the release before the key state lets go (it waits to tell a repeat).
       send_key(w.window, QEvent::KeyRelease, Qt::Key_Space);
+      tick();
+      keys.release(VK_Space);
       tick();
       EXPECT_EQ(main->Game_Mode(), mode);
       EXPECT_EQ(paused(), where == Where::Paused_On_Exit);
