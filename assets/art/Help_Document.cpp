@@ -130,13 +130,28 @@ pauses. Letting go afterwards does nothing, so you can take your time.</p>
 <i>Continue</i>, one every 1.5 seconds (<i>Pause Panel Scan Step</i>; 0 = no scanning). Press your switch
 while the button you want is lit. With a keyboard, <span class="key">Tab</span>,
 <span class="key">Shift+Tab</span> and the arrow keys move the light and <span class="key">Enter</span>
-or <span class="key">Space</span> presses the lit button; a mouse click on a button presses that button.</p>
+or <span class="key">Space</span> presses the lit button; a mouse click on a button presses that button.
+After three rounds (<i>Scan Rounds, then Rest</i>; 0 = endless) the light rests on <i>Continue</i>; your
+next press sets it going again.</p>
+<h3>Leaving asks first</h3>
+<p>During a game, <i>Demo</i>, a new game and <i>Exit Program</i> ask <b>Leave this game?</b> with two
+lit buttons, <i>No</i> first; <i>No</i> goes back to the pause panel. From the demo, <i>Exit Program</i>
+asks too. A late or stray press never leaves on its own.</p>
+<h3>Help, settings and messages</h3>
+<p>In one-switch play <i>Help</i> shows this guide in the game's own window: its <i>Page down</i>,
+<i>Page up</i> and <i>Close</i> buttons light up in turn like the panel's. (<i>Open in PDF viewer</i> is
+for a helper with a keyboard and mouse.) The settings window's <i>OK</i> is lit while it is open: a press
+closes it. While these windows are up, nothing behind them is pressed. A message from the game closes
+with a press of any player's switch, or <span class="key">Enter</span>, <span class="key">Space</span>
+or <span class="key">Esc</span>. Only the cabinet's own switch counts: a key typed into another window
+of the game (the key-capture dialog, a file dialog) is that window's.</p>
 <h3>Mouse buttons and gamepads as switches</h3>
 <p>In one-switch play, player 1's switch also answers to the <b>left mouse button</b> anywhere over the
 cabinet and to button <b>A of the first gamepad</b>; player 2's to the <b>right mouse button</b> (during a
 two-player game; otherwise it opens the menu) and button <b>A of the second gamepad</b>. Untick
-<i>Player 1's switch</i> or <i>Player 2's switch</i> to turn these off. Clicks on START and on the
-pause panel's buttons stay ordinary clicks.</p>
+<i>Player 1's switch</i> or <i>Player 2's switch</i> to turn these off. A mouse switch that rests where
+it is parked picks the <b>lit</b> button, whatever button lies under the pointer; a click after the pointer
+has moved is an ordinary click on the button it is on.</p>
 <p>Gamepads and joysticks can be plugged in at any time. Any pad button or stick direction can also be
 chosen as a key on the <i>Rocket Controls</i> page: click the key and press the button. The settings file
 keeps pad buttons as numbers: the first pad uses 195 to 218 (A 195, B 196, X 197, Y 198, right shoulder

@@ -115,13 +115,14 @@ void Playfield_Picture::make_glow(const Bitmap& frame, Rect part) {
   }
 }
 
-QRegion Playfield_Picture::changed_region(const QRect& area, const Picture_Look& look,
-                                          const std::vector<Rect>& changed) const {
+QRegion Playfield_Picture::changed_region(const QRect& area, const Picture_Look& look, const std::vector<Rect>& changed,
+                                          double device_pixel_ratio) const {
   if (!frame_ || frame_->empty()) return QRegion(area);
   const long long w = frame_->width(), h = frame_->height();
   const long long aw = look.whole_picture ? area.width() : w, ah = look.whole_picture ? area.height() : h;
   // The glow reads a pixel's neighbours, and smooth scaling the glow's or the frame's.
   const int margin = (look.crt ? 1 : 0) + (look.whole_picture && !look.sharp ? 1 : 0);
+  const int device_margin = device_pixel_ratio != 1.0 ? 1 : 0;
   QRegion region;
   for (const Rect& part : changed) {
     const Rect r = widened(part, static_cast<int>(w), static_cast<int>(h), margin);
@@ -130,7 +131,9 @@ QRegion Playfield_Picture::changed_region(const QRect& area, const Picture_Look&
     const int left = static_cast<int>(r.left * aw / w), top = static_cast<int>(r.top * ah / h);
     const int right = static_cast<int>((r.right * aw + w - 1) / w),
               bottom = static_cast<int>((r.bottom * ah + h - 1) / h);
-    region += QRect(area.left() + left, area.top() + top, right - left, bottom - top) & area;
+    region += QRect(area.left() + left, area.top() + top, right - left, bottom - top)
+                  .adjusted(-device_margin, -device_margin, device_margin, device_margin) &
+              area;
   }
   return region;
 }
@@ -172,10 +175,12 @@ bool Playfield_Picture::scale_into_device(QPainter& painter, const QRect& area, 
   if (!device || device->devType() != QInternal::Image) return false;
   auto& target = *static_cast<QImage*>(device);
   if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied) return false;
-  // A shared picture would be copied by the first write; a scaled-up one has device pixels of its own.
-  if (!target.isDetached() || target.devicePixelRatio() != 1.0) return false;
+  // A shared picture would be copied by the first write.
+  if (!target.isDetached()) return false;
+  // A device pixel ratio other than 1 scales the painter: the area is then scaled
+  // to the device's own pixels, each again depending on where it is alone.
   const QTransform& transform = painter.deviceTransform();
-  if (transform.type() > QTransform::TxTranslate) return false;
+  if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0) return false;
   const QRect device_area = transform.mapRect(area);
   // Only the region being painted may be written: siblings above it keep their pixels.
   QRegion region = engine->systemClip().isEmpty() ? QRegion(target.rect()) : engine->systemClip();

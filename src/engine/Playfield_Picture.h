@@ -36,8 +36,11 @@ class Playfield_Picture {
   // that differ from the frame set before; null: all of it) limits the glow's work.
   void set_frame(const Bitmap* frame, const Picture_Look& look, const std::vector<Rect>* changed = nullptr);
   // Where `changed` parts of the frame land in `area`, with a pixel to spare on
-  // every side for the glow and another for smooth scaling, which read their neighbours.
-  QRegion changed_region(const QRect& area, const Picture_Look& look, const std::vector<Rect>& changed) const;
+  // every side for the glow and another for smooth scaling, which read their neighbours,
+  // and one more where the window's pixels are not the area's (a device pixel ratio
+  // other than 1 rounds the region's edges to the nearest device pixel).
+  QRegion changed_region(const QRect& area, const Picture_Look& look, const std::vector<Rect>& changed,
+                         double device_pixel_ratio = 1.0) const;
   // Draws the frame into `area` of the painter's device (its top-left only, when
   // the look is not a whole picture).
   void paint(QPainter& painter, const QRect& area, const Picture_Look& look);

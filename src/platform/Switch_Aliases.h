@@ -9,9 +9,16 @@
 
 namespace orbivar {
 
-// Held while a mouse press that began over the cabinet lasts (out of every key's
-// and pad's way): recordings keep it with the keys, so a replayed click does what it did.
+// Gates: codes out of every key's and pad's way that say where the switch's
+// presses belong. Recordings keep them with the keys, so a replay does what the game did.
+// Held while a mouse press that began over the cabinet lasts.
 inline constexpr std::int32_t Mouse_Gate_Code = 8000;
+// Held while the keyboard's presses go to a window of the game that no switch works
+// (the key-capture dialog, a file dialog): a key pressed then is that window's.
+inline constexpr std::int32_t Keys_Elsewhere_Code = 8001;
+// Held while a message box is up: the box takes the switch's presses.
+inline constexpr std::int32_t Message_Up_Code = 8002;
+inline bool Is_Gate_Code(std::int32_t code) { return code >= Mouse_Gate_Code && code <= Message_Up_Code; }
 
 class Switch_Aliases final : public Key_State {
  public:
@@ -28,6 +35,13 @@ class Switch_Aliases final : public Key_State {
   // (and not on one of its own buttons, which take their clicks as ever).
   void set_mouse_gate(bool open) { mouse_gate_ = open; }
   bool mouse_gate() const { return mouse_gate_; }
+  void set_gate(std::int32_t code, bool open);
+  bool gate(std::int32_t code) const;
+  // A key went down or up: a keyboard key pressed while the keys go elsewhere is
+  // not the switch's while it is held.
+  void note_key(std::int32_t code, bool down);
+  // Down as the switch sees it: a key held for another window is not the switch's.
+  bool switch_is_down(std::int32_t virtual_key) const;
   Key_State& inner() { return keys_; }
 
  private:
@@ -39,6 +53,9 @@ class Switch_Aliases final : public Key_State {
   Key_State& keys_;
   std::array<Alias, 2> aliases_{};
   bool mouse_gate_ = false;
+  bool keys_elsewhere_ = false;
+  bool message_up_ = false;
+  std::array<bool, 256> elsewhere_{};  // keyboard keys pressed for another window, until released
 };
 
 }  // namespace orbivar

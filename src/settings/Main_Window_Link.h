@@ -7,6 +7,8 @@
 
 #include "engine/Game_Sprite_Types.h"
 
+class QWidget;
+
 namespace orbivar {
 
 class TAnimation;
@@ -56,6 +58,8 @@ class Main_Window_Link {
   virtual std::string Settings_File_Path() const = 0;
   // The folder the program and its data live in.
   virtual std::string Program_Folder() const = 0;
+  // Moves a window of the game (settings, the guide) where it does not hide the cabinet's panel.
+  virtual void Place_Clear_Of_Panel(QWidget* window) const { (void)window; }
 };
 
 }  // namespace orbivar

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -137,6 +138,9 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
   // unless told otherwise; the window's face must hold for all of them.
   for (QWidget* child : findChildren<QWidget*>())
     if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(small);
+  // Wide enough for every page's caption in full: a tab cut to "Di..." names no page.
+  const int tabs = Settings_PageControl->tabBar()->sizeHint().width() + 2 * layout->contentsMargins().left() + 4;
+  setFixedSize(std::max(width(), tabs), height());
 }
 
 TSettings_Form::~TSettings_Form() = default;
@@ -248,7 +252,9 @@ void TSettings_Form::build_buttons() {
   Restore_Factory_Defaults_BitBtn =
       add("Restore_Factory_Defaults_BitBtn", "Defaults", "Restore factory default settings");
   Close_BitBtn = add("Close_BitBtn", "OK", "Close the settings window");
+  Close_BitBtn->setStyleSheet(Scanning_Light::Lit_Style());
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
+  Light.set_buttons({Close_BitBtn});
 }
 
 void TSettings_Form::bind_handlers() {
@@ -404,25 +410,47 @@ void TSettings_Form::Stay_On_Top_Of_Other_Windows_RadioGroupClick() {
   setAttribute(Qt::WA_ShowWithoutActivating, was_without_activation);
 }
 
+// In one-button play the guide opens in the game's own window, which the switch
+// can page through and close; an outside viewer would take the switch's presses
+// and give no way back. Otherwise the desktop's PDF viewer, as ever.
 void TSettings_Form::open_help_document() {
   // Looked for beside the program (or where an installed copy keeps its documents),
   // not in whatever folder the game was started from.
   const Data_Files files(link_.Program_Folder());
   const std::string path = files.resolve_document(Help_Document);
+  const bool one_button = P1_One_Button_Game_CheckBox->Checked() || P2_One_Button_Game_CheckBox->Checked();
+  if (one_button && show_guide_window()) return;
   const bool present = file_exists(path);
   if (present && Open_Document(QString::fromStdString(path))) return;
   // Without a PDF viewer the player would otherwise see nothing at all.
-  const std::string guide = files.resolve_document(Help_Pages);
-  const bool in_window = file_exists(guide);
+  const bool in_window = file_exists(files.resolve_document(Help_Pages));
   messages_.show(Message_Kind::Information,
                  "The help document \"" + path + "\" could not be opened (" +
                      (present ? "no program to show PDF files was found" : "the file is missing") + ")" +
                      (in_window ? "; the guide is shown in the game's own help window instead." : "."));
-  if (!in_window) return;
-  if (!help_window_) help_window_ = std::make_unique<Help_Window>();
-  if (!help_window_->Load_Guide(QString::fromStdString(guide))) return;
+  if (in_window) show_guide_window();
+}
+
+bool TSettings_Form::show_guide_window() {
+  const Data_Files files(link_.Program_Folder());
+  if (!help_window_) {
+    help_window_ = std::make_unique<Help_Window>();
+    help_window_->Open_Pdf = [this, pdf = files.resolve_document(Help_Document)] { open_pdf_viewer(pdf); };
+  }
+  if (!help_window_->Load_Guide(QString::fromStdString(files.resolve_document(Help_Pages)))) return false;
+  // Shown without taking the keys: the cabinet's switch goes on working it.
+  help_window_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  if (!help_window_->isVisible()) link_.Place_Clear_Of_Panel(help_window_.get());
   help_window_->show();
   help_window_->raise();
+  return true;
+}
+
+void TSettings_Form::open_pdf_viewer(const std::string& path) {
+  if (file_exists(path) && Open_Document(QString::fromStdString(path))) return;
+  messages_.show(Message_Kind::Information,
+                 "The help document \"" + path + "\" could not be opened in a PDF viewer (" +
+                     (file_exists(path) ? "no program to show PDF files was found" : "the file is missing") + ").");
 }
 
 void TSettings_Form::Help_BitBtnClick() { open_help_document(); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/widgets/Scanning_Light.h"
 #include "settings/Vcl_Controls.h"
 
 class QTabWidget;
@@ -137,6 +138,7 @@ class TSettings_Form : public QWidget {
   TCheckBox* P1_Switch_Mouse_And_Gamepad_CheckBox = nullptr;
   TCheckBox* P2_Switch_Mouse_And_Gamepad_CheckBox = nullptr;
   TSpinEdit* Game_Speed_Percent_SpinEdit = nullptr;
+  TSpinEdit* Switch_Scan_Rounds_SpinEdit = nullptr;
 
   // Page "Display".
   TRadioGroup* Picture_Scaling_RadioGroup = nullptr;
@@ -225,6 +227,8 @@ class TSettings_Form : public QWidget {
   TBitBtn* Close_BitBtn = nullptr;
 
   TKeyboard_Controls_Form* Keyboard_Controls_Form = nullptr;
+  // What a switch player works the window with: its OK button.
+  Scanning_Light Light;
 
   // Which controls and rocket type belong to a player (defined with the key page).
   struct Player_Keys;
@@ -242,6 +246,8 @@ class TSettings_Form : public QWidget {
   void build_one_button_layout(int player_number);
   void load_keys(const Ini_File& file);
   void open_help_document();
+  void open_pdf_viewer(const std::string& path);
+  bool show_guide_window();
 
   Main_Window_Link& link_;
   Message_Sink& messages_;

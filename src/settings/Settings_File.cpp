@@ -75,6 +75,8 @@ void TSettings_Form::load_keys(const Ini_File& file) {
 }
 
 void TSettings_Form::Save_Settings(Ini_File& file) {
+  // The file keeps the players' own layouts; the players keep their switch.
+  const bool one_button[2] = {P1_One_Button_Game_CheckBox->Checked(), P2_One_Button_Game_CheckBox->Checked()};
   bool own_keys_back = false;
   for (const Setting_Row& row : Settings_Rows()) {
     if (row.kind == Setting_Kind::Key && !own_keys_back) {
@@ -89,6 +91,8 @@ void TSettings_Form::Save_Settings(Ini_File& file) {
       file.write_integer(Settings_Section, row.name, Setting_Value(row));
     }
   }
+  if (one_button[0]) P1_One_Button_Game_CheckBox->Set_Checked(true);
+  if (one_button[1]) P2_One_Button_Game_CheckBox->Set_Checked(true);
 }
 
 bool TSettings_Form::Save_Settings_Screen_Settings_ButtonClick(const std::string& file_name) {

@@ -267,6 +267,9 @@ const Setting_Row Rows[] = {
          &F::Effects_Volume_Percent)
         .pushes(to_engine<&T::Set_Effects_Volume_Percent>)
         .hinted("Loudness of every sound effect and the hum, heard at once, also in a game"),
+    spin("Switch_Scan_Rounds", 0, 99, 1, 3, "Scan Rounds, then Rest (0=Endless) :", Page_Accessibility, 6,
+         &F::Switch_Scan_Rounds_SpinEdit, nullptr)
+        .hinted("After this many rounds the light rests on the first button (Continue, No) until the next press"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

@@ -10,6 +10,7 @@ class QWidget;
 namespace orbivar {
 
 class Ini_File;
+class Scanning_Light;
 
 class Cabinet_Settings {
  public:
@@ -17,6 +18,10 @@ class Cabinet_Settings {
 
   virtual QWidget* Window() = 0;
   virtual QWidget* Keyboard_Controls_Window() = 0;
+  // The game's own guide window, once Help has needed it (null before).
+  virtual QWidget* Help_Window() = 0;
+  // The light of the window of the game the switch works now (help over settings), or null.
+  virtual Scanning_Light* Scanned_Window_Light() = 0;
 
   // Any setting of the settings table by its key name; setting one runs its
   // control's handler as a player's change would.
@@ -49,6 +54,8 @@ class Cabinet_Settings {
   int Game_Over_Hold() const { return Value("Game_Over_Hold_Millisec"); }
   int Switch_Scan_Step() const { return Value("Switch_Scan_Millisec"); }
   int Switch_Pause_Hold() const { return Value("Switch_Pause_Hold_Millisec"); }
+  // Whole rounds the light makes before it rests on the first button (0: endless).
+  int Switch_Scan_Rounds() const { return Value("Switch_Scan_Rounds"); }
   // Whether the player's switch also answers to a mouse button and a pad's button A.
   bool Switch_Mouse_And_Gamepad(int player) const {
     return Value(player == 1 ? "P1_Switch_Mouse_And_Gamepad_CheckBox" : "P2_Switch_Mouse_And_Gamepad_CheckBox") != 0;

@@ -141,6 +141,7 @@ void TMainForm1::Start_Game_BitBtnClick() {
   if (settings_->Next_Game_Type() < 0 || settings_->Next_Game_Type() > 2) settings_->Set_Next_Game_Type(0);
   Set_Mode(Mode_Of_Game_Type(settings_->Next_Game_Type()));
   Pause_Game_GroupBox->hide();
+  Confirm_Leave_GroupBox->hide();
   hide_game_over();
   if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
   settings_->Set_Paused(false);
@@ -175,6 +176,7 @@ void TMainForm1::Demo_ButtonClick() {
   Game_Animation_Timer->stop();
   Set_Mode(Mode_Demo);
   Pause_Game_GroupBox->hide();
+  Confirm_Leave_GroupBox->hide();
   hide_game_over();
   if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
   settings_->Set_Paused(false);

@@ -101,12 +101,12 @@ Game_Recorder::Game_Recorder(TMainForm1& main_form, std::string file_name, std::
 
 Game_Recorder::~Game_Recorder() {
   live_keys_.on_change = nullptr;
-  main_form_.Mouse_Gate_Handler = nullptr;
+  main_form_.Gate_Handler = nullptr;
 }
 
 void Game_Recorder::begin() {
   driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
-  main_form_.Mouse_Gate_Handler = [this](bool open) { pending_keys_.emplace_back(Mouse_Gate_Code, open); };
+  main_form_.Gate_Handler = [this](std::int32_t code, bool open) { pending_keys_.emplace_back(code, open); };
   // The size the formation of the first demo was placed on.
   window_ = main_form_.size();
   script_.window = Window_Size{window_.width(), window_.height()};
@@ -163,7 +163,7 @@ void Game_Recorder::record_keys() {
   // The pads are read here, before the tick, as a live tick reads them before its switches.
   live_keys_.poll();
   for (std::int32_t code = 1; code <= Scripted_Key_State::Highest_Code; ++code) {
-    if (code == Mouse_Gate_Code) continue;  // no device holds it: it comes only as a change
+    if (Is_Gate_Code(code)) continue;  // no device holds a gate: it comes only as a change
     const bool down = live_keys_.is_down(code);
     if (down == keys_.is_down(code)) continue;
     add(down ? Input_Kind::Down : Input_Kind::Up, code);

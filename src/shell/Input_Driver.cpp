@@ -19,8 +19,8 @@ Input_Driver::Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted
   // their firing in real time is taken away.
   main_form_.Game_Animation_Timer->installEventFilter(this);
   main_form_.Frames_Per_Second_Timer->installEventFilter(this);
-  // Whether a mouse press counts as a switch comes with the keys now, not from the mouse.
-  main_form_.Mouse_Gate_Handler = [](bool) {};
+  // Where the presses belong (the gates) comes with the keys now, not from the windows.
+  main_form_.Gate_Handler = [](std::int32_t, bool) {};
   main_form_.Ticks_Driven = true;
   main_form_.Tick_Input_Keys = &keys_;
   if (main_form_.The_Animation)
@@ -53,7 +53,10 @@ void Input_Driver::begin_tick(std::optional<std::uint32_t> clock_reading) {
 
 void Input_Driver::key(std::int32_t code, bool down) {
   keys_.set(code, down);
-  if (code == Mouse_Gate_Code) main_form_.Switch_Keys().set_mouse_gate(down);
+  if (Is_Gate_Code(code))
+    main_form_.Switch_Keys().set_gate(code, down);
+  else
+    main_form_.Switch_Keys().note_key(code, down);
   // Only the keyboard reaches the window's key handler; mouse buttons and pads
   // count through the polled keys alone, as they do live.
   int pad = 0, button = 0;
@@ -97,7 +100,7 @@ void Input_Driver::release(Key_State* live_keys) {
   main_form_.Game_Animation_Timer->removeEventFilter(this);
   main_form_.Frames_Per_Second_Timer->removeEventFilter(this);
   keys_.follow(live_keys);
-  main_form_.Mouse_Gate_Handler = nullptr;
+  main_form_.Gate_Handler = nullptr;
   main_form_.Ticks_Driven = false;
   main_form_.Tick_Input_Keys = nullptr;
   clock_.run_free();

@@ -14,10 +14,6 @@
 
 namespace orbivar {
 
-namespace {
-constexpr int Pause_Button_Count = 8;
-}  // namespace
-
 std::int32_t TMainForm1::fire_key(int player) const {
   const std::uint16_t type = player == 1 ? types_.Player_1_Ship_Type : types_.Player_2_Ship_Type;
   return The_Animation ? The_Animation->Get_Control_Key(type, Control_Fire) : 0;
@@ -34,36 +30,64 @@ void TMainForm1::refresh_switch_aliases() {
 }
 
 // Only presses count as edges: a release never activates anything, so the
-// release that ends a long hold is harmless.
+// release that ends a long hold is harmless. A key typed into another window is
+// that window's, and while a message box is up its presses are the box's.
 void TMainForm1::read_switches() {
   refresh_switch_aliases();
   const std::uint32_t now = services_.clock.now_ms();
+  const bool box_up = switch_keys_.gate(Message_Up_Code);
   for (int player = 1; player <= 2; ++player) {
     Switch_Edge& edge = switches_[static_cast<std::size_t>(player - 1)];
     const std::int32_t key = fire_key(player);
-    const bool down = key > 0 && switch_keys_.is_down(key);
-    edge.pressed = down && !edge.down;
+    const bool down = key > 0 && switch_keys_.switch_is_down(key);
+    edge.pressed = down && !edge.down && !box_up;
     if (edge.pressed) edge.down_since = now;
+    // A hold that a box saw is over: it must not pause the game once the box is gone.
     if (!down) edge.hold_paused = false;
+    if (down && box_up) edge.hold_paused = true;
     edge.down = down;
   }
 }
 
+bool TMainForm1::pressed_by_one_button_player() const {
+  for (int player = 1; player <= 2; ++player)
+    if (settings_->One_Button(player) && switches_[static_cast<std::size_t>(player - 1)].pressed) return true;
+  return false;
+}
+
+Scanning_Light* TMainForm1::Active_Light() {
+  if (Scanning_Light* window = settings_ ? settings_->Scanned_Window_Light() : nullptr) return window;
+  if (Confirm_Leave_GroupBox && !Confirm_Leave_GroupBox->isHidden()) return &confirm_light_;
+  if (Pause_Game_GroupBox && !Pause_Game_GroupBox->isHidden()) return &pause_light_;
+  return nullptr;
+}
+
+// The press is taken before the light moves on: it meant the button the player saw.
 void TMainForm1::step_pause_panel() {
-  if (Pause_Game_GroupBox->isHidden()) return;
-  // The press is taken before the highlight moves on: it meant the button the player saw.
-  for (int player = 1; player <= 2; ++player) {
-    if (settings_->One_Button(player) && switches_[static_cast<std::size_t>(player - 1)].pressed) {
-      Activate_Pause_Highlight();
-      return;
-    }
-  }
-  const int step = settings_->Switch_Scan_Step();
+  Scanning_Light* light = Active_Light();
   const std::uint32_t now = services_.clock.now_ms();
-  if (step > 0 && now - highlight_tick_ >= static_cast<std::uint32_t>(step)) {
-    set_highlight(highlight_ + 1);
-    highlight_tick_ = now;
+  // A window that has just come up starts its light on its first button, and so does
+  // the panel when such a window has gone (the panel and the question light up as they show).
+  const auto window_light = [this](const Scanning_Light* l) {
+    return l != nullptr && l != &pause_light_ && l != &confirm_light_;
+  };
+  if (light != stepped_light_ && light && (window_light(light) || window_light(stepped_light_))) light->restart(now);
+  stepped_light_ = light;
+  if (!light) return;
+  if (pressed_by_one_button_player()) {
+    light->press(now);
+    return;
   }
+  light->step(now, settings_->Switch_Scan_Step(), settings_->Switch_Scan_Rounds());
+}
+
+// A window of the game over the cabinet (help, settings) takes the switch's
+// presses while it is up: nothing behind it is activated. True when one is up.
+bool TMainForm1::route_press_to_window() {
+  Scanning_Light* light = settings_ ? settings_->Scanned_Window_Light() : nullptr;
+  if (!light) return false;
+  step_pause_panel();
+  return true;
 }
 
 // Paused, nothing moves but the scanning highlight, and with no pad open every
@@ -77,9 +101,9 @@ void TMainForm1::rest_while_paused() {
   const std::uint32_t now = services_.clock.now_ms();
   const int tick = std::max(1, Game_Animation_Timer->interval());
   int wait = static_cast<int>(Gamepads::Idle_Look_Ms);
-  const int step = settings_->Switch_Scan_Step();
-  if (step > 0 && !Pause_Game_GroupBox->isHidden())
-    wait = std::min(wait, std::max(tick, static_cast<int>(highlight_tick_ + static_cast<std::uint32_t>(step) - now)));
+  const Scanning_Light* light = Active_Light();
+  const int due = light ? light->wait_ms(now, settings_->Switch_Scan_Step()) : -1;
+  if (due >= 0) wait = std::min(wait, std::max(tick, due));
   if (wait <= tick) return;
   Game_Animation_Timer->stop();
   Paused_Wake_Timer->start(wait);
@@ -124,6 +148,7 @@ void TMainForm1::step_demo_switches() {
     if (game_clock_.now_ms() - game_over_tick_ < hold) return;
     hide_game_over();
   }
+  if (route_press_to_window()) return;
   if (switches_[0].pressed || switches_[1].pressed) Start_Game_BitBtnClick();
 }
 
@@ -147,34 +172,20 @@ void TMainForm1::hide_game_over() {
   if (Game_Over_Panel) Game_Over_Panel->hide();
 }
 
-void TMainForm1::set_highlight(int index) {
-  highlight_ = ((index % Pause_Button_Count) + Pause_Button_Count) % Pause_Button_Count;
-  for (int i = 0; i < Pause_Button_Count; ++i) {
-    QPushButton* button = Pause_Buttons[static_cast<std::size_t>(i)];
-    const bool lit = i == highlight_;
-    if (button->property("scanned").toBool() == lit) continue;
-    button->setProperty("scanned", lit);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
-    button->update();
-  }
-}
-
 void TMainForm1::Move_Pause_Highlight(int step) {
-  set_highlight(highlight_ + step);
-  // A player who moved the highlight by hand gets a whole step to act on it.
-  highlight_tick_ = services_.clock.now_ms();
+  if (Scanning_Light* light = Active_Light()) light->move(step, services_.clock.now_ms());
 }
 
 void TMainForm1::Activate_Pause_Highlight() {
-  if (Pause_Game_GroupBox->isHidden()) return;
-  Pause_Buttons[static_cast<std::size_t>(highlight_)]->click();
+  Scanning_Light* light = Active_Light();
+  if (!light || !light->lit_button()) return;
+  light->lit_button()->click();
 }
 
 // By virtual-key code, so a recorded or scripted run works the panel with the
 // same presses a player's keyboard gives.
 bool TMainForm1::handle_pause_panel_key(std::int32_t code) {
-  if (Pause_Game_GroupBox->isHidden() || !settings_) return false;
+  if (!settings_ || !Active_Light()) return false;
   constexpr std::int32_t tab = 9, enter = 13, shift = 16, space = 32, left = 37, up = 38, right = 39, down = 40;
   switch (code) {
     case tab: Move_Pause_Highlight(switch_keys_.is_down(shift) ? -1 : 1); return true;
@@ -193,11 +204,30 @@ bool TMainForm1::handle_pause_panel_key(std::int32_t code) {
   }
 }
 
-void TMainForm1::set_mouse_gate(bool open) {
-  if (Mouse_Gate_Handler)
-    Mouse_Gate_Handler(open);
+void TMainForm1::set_gate(std::int32_t code, bool open) {
+  if (switch_keys_.gate(code) == open && !Gate_Handler) return;
+  if (Gate_Handler)
+    Gate_Handler(code, open);
   else
-    switch_keys_.set_mouse_gate(open);
+    switch_keys_.set_gate(code, open);
+}
+
+void TMainForm1::Message_Showing(bool up) { set_gate(Message_Up_Code, up); }
+
+// Player 1's and player 2's switches as a message box sees them: a key, any mouse
+// button over the game's windows, a pad's A. Read straight from the devices, as a box
+// may stand inside a tick.
+bool TMainForm1::Any_Switch_Down() {
+  Key_State& keys = services_.keys;
+  keys.poll();
+  for (const std::int32_t mouse : {1, 2, 4})
+    if (keys.is_down(mouse)) return true;
+  for (int player = 1; player <= 2; ++player) {
+    if (keys.is_down(Gamepad_Key_Code(player, Pad_A))) return true;
+    const std::int32_t key = fire_key(player);
+    if (settings_ && settings_->One_Button(player) && key > 0 && keys.is_down(key)) return true;
+  }
+  return false;
 }
 
 void TMainForm1::Set_Game_Speed_Percent(int percent) {

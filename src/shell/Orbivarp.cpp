@@ -1,5 +1,6 @@
 // Building the cabinet window: its pictures, hidden controls, read-outs, pause
 // panel, popup menu and timers, in the component order the layout record keeps.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -94,7 +95,7 @@ void Playfield_Surface::show_buffer(const Bitmap* buffer, const QRect& area, con
     changed = nullptr;
   }
   if (changed)
-    update(picture_.changed_region(rect(), look_, *changed));
+    update(picture_.changed_region(rect(), look_, *changed, devicePixelRatioF()));
   else
     update();
 }
@@ -164,6 +165,7 @@ TMainForm1::TMainForm1(Shell_Services services) : services_(std::move(services))
   create_pause_panel();
   create_timers();
   create_popup_menu();
+  create_confirm_panel();
 
   QApplication::instance()->installEventFilter(this);
   FormCreate();
@@ -273,8 +275,30 @@ void TMainForm1::create_pause_panel() {
     }
   }
   style_pause_panel();
-  set_highlight(0);
+  pause_light_.set_buttons({Pause_Buttons.begin(), Pause_Buttons.end()});
   Pause_Game_GroupBox->hide();
+}
+
+// Where the pause panel stands, a smaller panel asks before a game is left.
+void TMainForm1::create_confirm_panel() {
+  Confirm_Leave_GroupBox = add_component<QGroupBox>(" Leave this game? ", this);
+  Confirm_Leave_GroupBox->setObjectName("Confirm_Leave_GroupBox");
+  Confirm_Leave_GroupBox->setGeometry(178, 126, 280, 96);
+  Confirm_Leave_GroupBox->setAutoFillBackground(true);
+  Confirm_Leave_GroupBox->setPalette(Pause_Game_GroupBox->palette());
+  const std::pair<const char*, const char*> captions[2] = {{"Confirm_No_BitBtn", "No"}, {"Confirm_Yes_BitBtn", "Yes"}};
+  for (std::size_t i = 0; i < Confirm_Buttons.size(); ++i) {
+    auto* button = add_component<QPushButton>(captions[i].second, Confirm_Leave_GroupBox);
+    button->setObjectName(captions[i].first);
+    button->setGeometry(i == 0 ? 16 : 146, 34, 118, 44);
+    button->setFocusPolicy(Qt::NoFocus);
+    Confirm_Buttons[i] = button;
+    connect(button, &QPushButton::clicked, this, [this, yes = i == 1] { answer_leaving(yes); });
+  }
+  Confirm_Leave_GroupBox->setStyleSheet(
+      Pause_Game_GroupBox->styleSheet().replace("Pause_Game_GroupBox", "Confirm_Leave_GroupBox"));
+  confirm_light_.set_buttons({Confirm_Buttons.begin(), Confirm_Buttons.end()});
+  Confirm_Leave_GroupBox->hide();
 }
 
 void TMainForm1::create_timers() {
@@ -371,6 +395,7 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
         type == QEvent::MouseButtonRelease)
       wake_from_rest();
   }
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) note_window_key(watched, event);
   // A key not taken by a control climbs to the window; taking it there sees each
   // press once, however many controls it passed on the way. None of the cabinet's
   // controls takes keys (the panel buttons never hold the focus).
@@ -385,22 +410,67 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     else
       FormKeyDown(code);
   }
-  if (event->type() == QEvent::MouseButtonPress) {
-    // A press over the cabinet may be a player's switch; one on the START button or
-    // a panel button is that button's click and nothing more.
-    const auto* press = static_cast<QMouseEvent*>(event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const bool a_button = qobject_cast<QPushButton*>(watched) != nullptr || watched == Start_Button_Image;
-    if (press->timestamp() != mouse_press_timestamp_) mouse_press_on_button_ = false;
-    mouse_press_timestamp_ = press->timestamp();
-    mouse_press_on_button_ = mouse_press_on_button_ || a_button;
-    set_mouse_gate(widget && widget->window() == this && !mouse_press_on_button_);
-  } else if (event->type() == QEvent::MouseButtonRelease &&
-             static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
-    mouse_press_on_button_ = false;
-    set_mouse_gate(false);
+  if (event->type() == QEvent::MouseButtonPress && mouse_switch_press(watched, event)) return true;
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+    mouse_first_widget_ = nullptr;
+    set_gate(Mouse_Gate_Code, false);
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// The cabinet and the windows a switch works (help, settings) take the switch's
+// presses; any other window of the game (the key-capture dialog, a file dialog)
+// keeps its keys to itself.
+bool TMainForm1::switch_window(const QWidget* window) const {
+  if (window == this) return true;
+  // In a game under way the switch plays: the other windows keep their keys.
+  if (!settings_ || (in_game() && !settings_->Paused())) return false;
+  const QWidget* help = settings_->Help_Window();
+  return (window == settings_->Window() || (help && window == help)) && window->isVisible();
+}
+
+void TMainForm1::note_window_key(QObject* watched, QEvent* event) {
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (!widget || key->isAutoRepeat()) return;
+  const std::int32_t code = services_.to_virtual_key ? services_.to_virtual_key(*key) : 0;
+  if (code <= 0) return;
+  if (event->type() == QEvent::KeyPress) set_gate(Keys_Elsewhere_Code, !switch_window(widget->window()));
+  // A run whose keys come between ticks notes them as it hands them over.
+  if (!Ticks_Driven) switch_keys_.note_key(code, event->type() == QEvent::KeyPress);
+}
+
+// A press of a mouse button that is a player's switch, over the cabinet or a window
+// the switch works: the gate opens, and where the pointer rests on a button the
+// press is the switch's, not that button's click (true: the press is taken). A
+// pointer that moved since the last press is a person's: an ordinary click.
+bool TMainForm1::mouse_switch_press(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  const auto* press = static_cast<QMouseEvent*>(event);
+  if (!widget) return false;
+  // A press no control took climbs to the window (as a copy): it was decided where it began.
+  if (mouse_first_widget_ && press->timestamp() == mouse_stamp_ && widget->isAncestorOf(mouse_first_widget_))
+    return mouse_taken_;
+  mouse_stamp_ = press->timestamp();
+  mouse_first_widget_ = widget;
+  mouse_taken_ = false;
+  if (!switch_window(widget->window())) {
+    set_gate(Mouse_Gate_Code, false);
+    return false;
+  }
+  const QPointF at = press->globalPosition();
+  const bool moved = !last_mouse_press_ || (at - *last_mouse_press_).manhattanLength() > 4.0;
+  last_mouse_press_ = at;
+  const int player = press->button() == Qt::LeftButton ? 1 : press->button() == Qt::RightButton ? 2 : 0;
+  const bool a_switch = player > 0 && switch_keys_.mouse_alias_active(player);
+  // On the cabinet only its buttons are controls; in the other windows, everything is.
+  const bool control = widget->window() == this
+                           ? qobject_cast<QAbstractButton*>(widget) != nullptr || widget == Start_Button_Image
+                           : true;
+  mouse_taken_ = a_switch && control && !moved;
+  // Whether the button is a player's switch at all is the aliases' to say.
+  set_gate(Mouse_Gate_Code, !control || !moved);
+  return mouse_taken_;
 }
 
 void TMainForm1::present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) {

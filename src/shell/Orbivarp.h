@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointF>
 #include <QPointer>
 #include <QPushButton>
 #include <QSize>
@@ -24,6 +25,7 @@
 #include "game/Game_State.h"
 #include "platform/Game_Clock.h"
 #include "platform/Switch_Aliases.h"
+#include "platform/widgets/Scanning_Light.h"
 #include "settings/Main_Window_Link.h"
 #include "shell/Cabinet_Settings.h"
 #include "shell/Screensaver_Inhibitor.h"
@@ -139,12 +141,15 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   // ---- Pause, keys and menus -------------------------------------------------------------
   void Pause_Game_ButtonClick();
   void Continue_BitBtnClick();
-  void Demo_BitBtnClick() { Demo_ButtonClick(); }
+  void Demo_BitBtnClick();
   void Start_Game_Of_Type(int item_index);
   void FormKeyDown(std::int32_t key);
   void Settings__Popup_OptionClick();
   void Help_Popup_OptionClick();
-  void Exit_Popup_OptionClick() { close(); }
+  void Exit_Popup_OptionClick();
+  // Leaving a game (or, with `from_demo`, the program) on one stray press is too easy:
+  // mid-game the panel asks "Leave this game?" first, No lit first.
+  void Leave_After_Asking(std::function<void()> leave, bool from_demo = false);
 
   // ---- One switch: the game-over hold, the scanning panel, the long hold, the pace ----------
   void Set_Game_Speed_Percent(int percent) override;
@@ -152,11 +157,24 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   Switch_Aliases& Switch_Keys() { return switch_keys_; }
   bool Game_Over_Holding() const { return game_over_holding_; }
   // The highlighted button of the pause panel, 0 ("Continue") to 7 ("Exit Program").
-  int Pause_Highlight() const { return highlight_; }
+  int Pause_Highlight() const { return pause_light_.lit(); }
   void Move_Pause_Highlight(int step);
   void Activate_Pause_Highlight();
+  // The light the switch works now: a window of the game over the cabinet (help,
+  // settings), else the question, else the pause panel; null when none is up.
+  Scanning_Light* Active_Light();
+  const Scanning_Light& Confirm_Light() const { return confirm_light_; }
+  // A message box is up (or gone): it takes the switch's presses meanwhile.
+  void Message_Showing(bool up);
+  // True while any player's switch is down (keys, mouse buttons, pads' A): message boxes close on its press.
+  bool Any_Switch_Down();
+  // Where a window of the game may open without hiding the panel (global coordinates).
+  QRect Panel_Area() const;
+  void Place_Clear_Of_Panel(QWidget* window) const override;
   Game_Over_Overlay* Game_Over_Panel = nullptr;
   std::array<QPushButton*, 8> Pause_Buttons{};
+  QGroupBox* Confirm_Leave_GroupBox = nullptr;
+  std::array<QPushButton*, 2> Confirm_Buttons{};  // No, Yes
 
   // ---- Main_Window_Link ----------------------------------------------------------------
   TAnimation* Engine() override { return The_Animation.get(); }
@@ -226,9 +244,10 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   // When set, the window's key presses go here instead of FormKeyDown: a run that
   // feeds keys to the game between ticks decides what reaches it.
   std::function<void(std::int32_t)> Window_Key_Handler;
-  // When set, whether a mouse press counts as a switch goes here instead of to the
-  // switches: a recording keeps it with the keys, a replay takes it from the file.
-  std::function<void(bool)> Mouse_Gate_Handler;
+  // When set, a change of a gate (whether a mouse press counts as a switch, whether
+  // keys go to another window, a message box) goes here instead of to the switches:
+  // a recording keeps it with the keys, a replay takes it from the file.
+  std::function<void(std::int32_t code, bool open)> Gate_Handler;
   // Called once, when start-up has started the demo (before the welcome message).
   std::function<void()> Started;
 
@@ -272,6 +291,11 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void create_cabinet_pictures();
   void create_read_outs();
   void create_pause_panel();
+  void create_confirm_panel();
+  void answer_leaving(bool leave);
+  void note_window_key(QObject* watched, QEvent* event);
+  bool mouse_switch_press(QObject* watched, QEvent* event);
+  bool switch_window(const QWidget* window) const;
   void create_popup_menu();
   void create_timers();
   QLabel* read_out(const char* name);
@@ -295,9 +319,10 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void step_demo_switches();
   void end_game_by_time();
   void hide_game_over();
-  void set_highlight(int index);
   bool handle_pause_panel_key(std::int32_t code);
-  void set_mouse_gate(bool open);
+  void set_gate(std::int32_t code, bool open);
+  bool route_press_to_window();
+  bool pressed_by_one_button_player() const;
   void apply_timer_intervals();
   void style_pause_panel();
   std::string data_file(const std::string& relative_name) const;
@@ -329,14 +354,16 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
     std::uint32_t down_since = 0;  // real milliseconds
   };
   std::array<Switch_Edge, 2> switches_{};
-  // The press a mouse switch belongs to: a press climbing from a button to the window stays the button's.
-  std::uint64_t mouse_press_timestamp_ = 0;
-  bool mouse_press_on_button_ = false;
   bool game_over_holding_ = false;
   std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
-  int highlight_ = 0;
-  std::uint32_t highlight_tick_ = 0;  // real milliseconds of the last move of the highlight
+  Scanning_Light pause_light_, confirm_light_;
+  Scanning_Light* stepped_light_ = nullptr;  // the light the last tick worked
+  std::function<void()> leave_action_;       // what Yes does
+  std::optional<QPointF> last_mouse_press_;  // global position: a pointer that moved is a person's click
+  std::uint64_t mouse_stamp_ = 0;            // the press being decided, while it climbs to the window
+  QPointer<QWidget> mouse_first_widget_;
+  bool mouse_taken_ = false;
   int tick_design_interval_ = 30;
   bool settings_loaded_ = false;   // start-up has read the settings file
   bool settings_refused_ = false;  // ... and refused it (not a file, too large)

@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QEvent>
 #include <QGroupBox>
+#include <QScreen>
 
 #include "shell/Orbivarp.h"
+#include "shell/Window_Placement.h"
 
 namespace orbivar {
 
@@ -22,7 +24,8 @@ void TMainForm1::Pause_Game_ButtonClick() {
   // The game clock stops; the tick goes on, idle, so a switch can work the panel.
   Frames_Per_Second_Timer->stop();
   if (!Game_Animation_Timer->isActive()) Game_Animation_Timer->start();
-  Move_Pause_Highlight(-highlight_);
+  pause_light_.restart(services_.clock.now_ms());
+  Confirm_Leave_GroupBox->hide();
   Pause_Game_GroupBox->show();
   Pause_Game_GroupBox->raise();
 }
@@ -31,6 +34,7 @@ void TMainForm1::Continue_BitBtnClick() {
   if (!settings_ || !The_Animation) return;
   if (in_game()) The_Animation->Set_Sound_Effects_Enabled(settings_->Sound_Effects_Enabled() ? 1 : 0);
   Pause_Game_GroupBox->hide();
+  Confirm_Leave_GroupBox->hide();
   Frames_Per_Second_Timer->start();
   Game_Animation_Timer->start();
   services_.pump.process_pending();
@@ -39,8 +43,48 @@ void TMainForm1::Continue_BitBtnClick() {
 
 void TMainForm1::Start_Game_Of_Type(int item_index) {
   if (!settings_) return;
-  settings_->Set_Next_Game_Type(item_index);
-  Start_Game_BitBtnClick();
+  Leave_After_Asking([this, item_index] {
+    settings_->Set_Next_Game_Type(item_index);
+    Start_Game_BitBtnClick();
+  });
+}
+
+void TMainForm1::Demo_BitBtnClick() {
+  Leave_After_Asking([this] { Demo_ButtonClick(); });
+}
+
+void TMainForm1::Exit_Popup_OptionClick() {
+  Leave_After_Asking([this] { close(); }, true);
+}
+
+void TMainForm1::Leave_After_Asking(std::function<void()> leave, bool from_demo) {
+  const bool ask = settings_ && The_Animation && (in_game() || (from_demo && game_mode_ == Mode_Demo));
+  if (!ask) {
+    leave();
+    return;
+  }
+  // The question stands where the panel stood; a game goes on standing still meanwhile.
+  if (!settings_->Paused()) Pause_Game_ButtonClick();
+  leave_action_ = std::move(leave);
+  Pause_Game_GroupBox->hide();
+  confirm_light_.restart(services_.clock.now_ms());
+  Confirm_Leave_GroupBox->show();
+  Confirm_Leave_GroupBox->raise();
+}
+
+// No goes back to the panel, its light on Continue again.
+void TMainForm1::answer_leaving(bool leave) {
+  Confirm_Leave_GroupBox->hide();
+  std::function<void()> action = std::move(leave_action_);
+  leave_action_ = nullptr;
+  if (leave && action) {
+    action();
+    return;
+  }
+  if (!running()) return;
+  pause_light_.restart(services_.clock.now_ms());
+  Pause_Game_GroupBox->show();
+  Pause_Game_GroupBox->raise();
 }
 
 void TMainForm1::FormKeyDown(std::int32_t key) {
@@ -51,11 +95,13 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
     return;
   } else if (running() && The_Animation) {
     if (Is_Pause_Key(key)) {
-      if (!Pause_Game_GroupBox->isHidden())
+      if (!Confirm_Leave_GroupBox->isHidden())
+        answer_leaving(false);
+      else if (!Pause_Game_GroupBox->isHidden())
         Continue_BitBtnClick();
       else
         Pause_Game_ButtonClick();
-    } else if (game_mode_ == Mode_Demo && key > 0 && !game_over_holding_ &&
+    } else if (game_mode_ == Mode_Demo && key > 0 && !game_over_holding_ && !settings_->Scanned_Window_Light() &&
                (key == The_Animation->Get_Control_Key(types_.Player_1_Ship_Type, Control_Fire) ||
                 key == The_Animation->Get_Control_Key(types_.Player_2_Ship_Type, Control_Fire))) {
       Start_Game_BitBtnClick();
@@ -85,12 +131,32 @@ void TMainForm1::changeEvent(QEvent* event) {
     Full_Screen_Popup_Option->setChecked(isFullScreen());
 }
 
+// A game stands still while the player is in another window of it: the switch works that window.
 void TMainForm1::Settings__Popup_OptionClick() {
-  if (settings_) settings_->Show_Settings_Window();
+  if (!settings_) return;
+  if (in_game() && !settings_->Paused()) Pause_Game_ButtonClick();
+  // Where the player put it, unless that hides the panel.
+  if (QWidget* window = settings_->Window(); window && window->frameGeometry().intersects(Panel_Area()))
+    Place_Clear_Of_Panel(window);
+  settings_->Show_Settings_Window();
 }
 
 void TMainForm1::Help_Popup_OptionClick() {
-  if (settings_) settings_->Help();
+  if (!settings_) return;
+  if (in_game() && !settings_->Paused()) Pause_Game_ButtonClick();
+  settings_->Help();
+}
+
+QRect TMainForm1::Panel_Area() const {
+  return QRect(Pause_Game_GroupBox->mapToGlobal(QPoint(0, 0)), Pause_Game_GroupBox->size());
+}
+
+void TMainForm1::Place_Clear_Of_Panel(QWidget* window) const {
+  if (!window) return;
+  const QScreen* screen = this->screen();
+  if (!screen) return;
+  const QRect cabinet = frameGeometry();
+  window->move(Place_Clear_Of(window->frameGeometry().size(), Panel_Area(), cabinet, screen->availableGeometry()));
 }
 
 }  // namespace orbivar

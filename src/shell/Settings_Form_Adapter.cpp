@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "platform/Ini_File.h"
+#include "settings/Help_Window.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
 #include "settings/Settings_Table.h"
@@ -13,6 +14,11 @@ namespace orbivar {
 
 QWidget* Settings_Form_Adapter::Window() { return &form_; }
 QWidget* Settings_Form_Adapter::Keyboard_Controls_Window() { return keyboard_form_; }
+QWidget* Settings_Form_Adapter::Help_Window() { return form_.Help_Window_Shown(); }
+Scanning_Light* Settings_Form_Adapter::Scanned_Window_Light() {
+  if (orbivar::Help_Window* help = form_.Help_Window_Shown(); help && help->isVisible()) return &help->Light;
+  return form_.isVisible() ? &form_.Light : nullptr;
+}
 // A name that is no key of the table is a slip in the cabinet's code: loud in a
 // debug build, the factory's zero otherwise.
 int Settings_Form_Adapter::Value(std::string_view setting) const {
@@ -46,9 +52,11 @@ void Settings_Form_Adapter::Load_Settings(const Ini_File& file) {
 }
 void Settings_Form_Adapter::Write_Settings(Ini_File& file) { form_.Save_Settings(file); }
 void Settings_Form_Adapter::Show_Settings_Window() {
+  // The keys stay with the cabinet, whose switch works the window's OK; a click in
+  // the window gives a helper its keys.
+  form_.setAttribute(Qt::WA_ShowWithoutActivating, true);
   form_.show();
   form_.raise();
-  form_.activateWindow();
 }
 void Settings_Form_Adapter::Help() { form_.Help_BitBtnClick(); }
 

@@ -20,6 +20,8 @@ class Settings_Form_Adapter final : public Cabinet_Settings {
 
   QWidget* Window() override;
   QWidget* Keyboard_Controls_Window() override;
+  QWidget* Help_Window() override;
+  Scanning_Light* Scanned_Window_Light() override;
   int Value(std::string_view setting) const override;
   void Set_Value(std::string_view setting, int value) override;
   int Game_Time_Elapsed() const override;

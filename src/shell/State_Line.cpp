@@ -8,6 +8,11 @@
 namespace orbivar {
 
 std::string Highlighted_Panel_Button(const TMainForm1& main_form) {
+  const QGroupBox* question = main_form.Confirm_Leave_GroupBox;
+  if (question != nullptr && !question->isHidden()) {
+    const QAbstractButton* lit = main_form.Confirm_Light().lit_button();
+    return lit != nullptr ? lit->objectName().toStdString() : "-";
+  }
   const QGroupBox* panel = main_form.Pause_Game_GroupBox;
   if (panel == nullptr || panel->isHidden()) return "-";
   // The scanning highlight is the panel's own: it is what a switch press would choose.

@@ -82,6 +82,32 @@ QSize Fit_Window_Size(std::int64_t width, std::int64_t height, QSize design, con
   return {fit(width, widest, design.width()), fit(height, tallest, design.height())};
 }
 
+QPoint Place_Clear_Of(QSize size, const QRect& panel, const QRect& cabinet, const QRect& screen) {
+  const int w = size.width(), h = size.height();
+  const QPoint candidates[] = {
+      {cabinet.right() + 1, cabinet.top()},
+      {cabinet.left() - w, cabinet.top()},
+      {panel.center().x() - w / 2, panel.bottom() + 1},
+      {panel.center().x() - w / 2, panel.top() - h},
+      {panel.right() + 1, panel.top()},
+      {panel.left() - w, panel.top()},
+  };
+  const auto area = [](const QRect& r) { return r.isEmpty() ? std::int64_t{0} : std::int64_t{r.width()} * r.height(); };
+  QPoint best;
+  std::pair<std::int64_t, std::int64_t> best_cost{std::numeric_limits<std::int64_t>::max(), 0};
+  for (const QPoint& wanted : candidates) {
+    const QPoint at(static_cast<int>(fit(wanted.x(), w, screen.left(), std::int64_t{screen.left()} + screen.width())),
+                    static_cast<int>(fit(wanted.y(), h, screen.top(), std::int64_t{screen.top()} + screen.height())));
+    const QRect window(at, size);
+    const std::pair<std::int64_t, std::int64_t> cost{area(window & panel), area(window & cabinet)};
+    if (cost < best_cost) {
+      best_cost = cost;
+      best = at;
+    }
+  }
+  return best;
+}
+
 std::vector<QRect> Screen_Areas() {
   std::vector<QRect> areas;
   for (const QScreen* screen : QGuiApplication::screens()) areas.push_back(screen->availableGeometry());

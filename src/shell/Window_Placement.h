@@ -22,6 +22,11 @@ QPoint Place_On_Nearest_Screen(std::int64_t left, std::int64_t top, QSize size, 
 // screen the bound is the largest picture the engine draws.
 QSize Fit_Window_Size(std::int64_t width, std::int64_t height, QSize design, const std::vector<QRect>& screens);
 
+// The top-left for a window of outer `size` opening beside `cabinet` on `screen`:
+// beside the cabinet where there is room, else below, above or beside the panel,
+// whichever hides least of `panel` (and then of the cabinet), the first on a tie.
+QPoint Place_Clear_Of(QSize size, const QRect& panel, const QRect& cabinet, const QRect& screen);
+
 // The available areas of the screens the desktop has now.
 std::vector<QRect> Screen_Areas();
 

@@ -165,6 +165,9 @@ int main(int argc, char** argv) {
   settings.Overrides = script.settings;
   main_form.Attach(&settings, &splash);
   boxes.set_parent(&main_form);
+  boxes.switch_down = [&main_form] { return main_form.Any_Switch_Down(); };
+  boxes.on_showing = [&main_form](bool up) { main_form.Message_Showing(up); };
+  boxes.place = [&main_form](QWidget* box) { main_form.Place_Clear_Of_Panel(box); };
 
   std::unique_ptr<QObject> session;
   Scripted_Timed_Demo* scripted = nullptr;

@@ -30,8 +30,10 @@ Bitmap design_frame() {
   return frame;
 }
 
-QImage painted(Playfield_Picture& picture, QSize size, const Picture_Look& look) {
-  QImage screen(size, QImage::Format_RGB32);
+// `size` in the window's own units; with a device pixel ratio the picture has more pixels, as a HiDPI window's.
+QImage painted(Playfield_Picture& picture, QSize size, const Picture_Look& look, double ratio = 1.0) {
+  QImage screen(size * ratio, QImage::Format_RGB32);
+  screen.setDevicePixelRatio(ratio);
   screen.fill(Unpainted);
   QPainter painter(&screen);
   picture.paint(painter, QRect(QPoint(0, 0), size), look);
@@ -156,7 +158,8 @@ TEST_F(Playfield_Picture_Test, TheCrtLookGlowsRoundLitPixelsWithoutWrappingAndDa
 
 // A new frame that differs in a few parts repaints only the region those parts
 // map to; the window keeps the rest. What it then shows must be what painting
-// the whole new frame would show, for every look and scale.
+// the whole new frame would show, for every look and scale, and at every device
+// pixel ratio a HiDPI desktop gives (the window's region then lands on device pixels).
 TEST_F(Playfield_Picture_Test, RepaintingOnlyTheChangedPartsShowsTheWholeNewFrame) {
   const struct {
     const char* name;
@@ -165,40 +168,44 @@ TEST_F(Playfield_Picture_Test, RepaintingOnlyTheChangedPartsShowsTheWholeNewFram
                {"sharp", {true, true, false}},    {"smooth", {true, false, false}},
                {"sharp crt", {true, true, true}}, {"smooth crt", {true, false, true}}};
   const QSize areas[] = {{484, 316}, {1210, 790}, {777, 501}, {301, 203}};
-  for (const auto& l : looks)
-    for (const QSize& area : areas) {
-      if (!l.look.whole_picture && area != areas[0]) continue;
-      SCOPED_TRACE(std::string(l.name) + " " + std::to_string(area.width()) + "x" + std::to_string(area.height()));
-      Bitmap changing = design_frame();
-      Playfield_Picture shown;
-      shown.set_frame(&changing, l.look);
-      QImage screen = painted(shown, area, l.look);
+  for (const double ratio : {1.0, 1.25, 1.5, 2.0})
+    for (const auto& l : looks)
+      for (const QSize& area : areas) {
+        if (!l.look.whole_picture && area != areas[0]) continue;
+        if (ratio != 1.0 && area == areas[1]) continue;  // the largest at ratio 1 only: the rest cover the rounding
+        SCOPED_TRACE(std::string(l.name) + " " + std::to_string(area.width()) + "x" + std::to_string(area.height()) +
+                     " at ratio " + std::to_string(ratio));
+        Bitmap changing = design_frame();
+        Playfield_Picture shown;
+        shown.set_frame(&changing, l.look);
+        QImage screen = painted(shown, area, l.look, ratio);
 
-      // The block moves, a spot lights up at the frame's edge, and the rim changes colour in a corner.
-      const std::vector<Rect> changed = {
-          {100, 60, 106, 64}, {300, 200, 307, 205}, {0, 150, 3, 153}, {478, 310, 484, 316}};
-      changing.fill_rect(changed[0], rgb(0, 0, 60));
-      changing.fill_rect(changed[1], White);
-      changing.fill_rect(changed[2], rgb(0, 255, 0));
-      changing.fill_rect(changed[3], rgb(255, 255, 0));
-      shown.set_frame(&changing, l.look, &changed);
-      {
-        // As a window sets it up: the clip is in place before painting begins.
-        screen.paintEngine()->setSystemClip(shown.changed_region(QRect(QPoint(0, 0), area), l.look, changed));
-        QPainter painter(&screen);
-        shown.paint(painter, QRect(QPoint(0, 0), area), l.look);
+        // The block moves, a spot lights up at the frame's edge, and the rim changes colour in a corner.
+        const std::vector<Rect> changed = {
+            {100, 60, 106, 64}, {300, 200, 307, 205}, {0, 150, 3, 153}, {478, 310, 484, 316}};
+        changing.fill_rect(changed[0], rgb(0, 0, 60));
+        changing.fill_rect(changed[1], White);
+        changing.fill_rect(changed[2], rgb(0, 255, 0));
+        changing.fill_rect(changed[3], rgb(255, 255, 0));
+        shown.set_frame(&changing, l.look, &changed);
+        {
+          // As a window sets it up: the clip is in place before painting begins, in device pixels.
+          const QRegion logical = shown.changed_region(QRect(QPoint(0, 0), area), l.look, changed, ratio);
+          screen.paintEngine()->setSystemClip(QTransform::fromScale(ratio, ratio).map(logical));
+          QPainter painter(&screen);
+          shown.paint(painter, QRect(QPoint(0, 0), area), l.look);
+        }
+
+        Playfield_Picture fresh;
+        fresh.set_frame(&changing, l.look);
+        const QImage expected = painted(fresh, area, l.look, ratio);
+        int wrong = 0;
+        QPoint first;
+        for (int y = 0; y < expected.height(); ++y)
+          for (int x = 0; x < expected.width(); ++x)
+            if (screen.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0) first = {x, y};
+        EXPECT_EQ(wrong, 0) << "first at " << first.x() << "," << first.y();
       }
-
-      Playfield_Picture fresh;
-      fresh.set_frame(&changing, l.look);
-      const QImage expected = painted(fresh, area, l.look);
-      int wrong = 0;
-      QPoint first;
-      for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-          if (screen.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0) first = {x, y};
-      EXPECT_EQ(wrong, 0) << "first at " << first.x() << "," << first.y();
-    }
 }
 
 }  // namespace

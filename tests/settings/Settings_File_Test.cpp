@@ -191,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Game_Speed_Percent=150", "Game_Speed_Percent", 100},
         Bad_Value{"Picture_Scaling_RadioGroup=4", "Picture_Scaling_RadioGroup", 1},
         Bad_Value{"Effects_Volume_Percent=250", "Effects_Volume_Percent", 100},
-        Bad_Value{"Effects_Volume_Percent=-20", "Effects_Volume_Percent", 0}));
+        Bad_Value{"Effects_Volume_Percent=-20", "Effects_Volume_Percent", 0},
+        Bad_Value{"Switch_Scan_Rounds=-1", "Switch_Scan_Rounds", 0},
+        Bad_Value{"Switch_Scan_Rounds=500", "Switch_Scan_Rounds", 99}));
 
 TEST_F(Settings_Test, TheGameSpeedReachesTheCabinetWhenLoadedAndWhenDefaultsReturn) {
   const std::string file = path("Orbivar.INI");
@@ -241,11 +243,12 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Effects_Volume_Percent=100\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("Switch_Scan_Rounds=3\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos) << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }
 
-TEST_F(Settings_Test, SaveWritesTheKeysInTableOrderAndThePlayersOwnLayouts) {
+// The file keeps each player's own keys; the players keep their one-button play.
+TEST_F(Settings_Test, SaveWritesTheKeysInTableOrderAndThePlayersOwnLayoutsAndKeepsOneButtonPlay) {
   form->Load_Settings_Screen_Settings_ButtonClick(path("Orbivar.INI"));  // both players in one-button play
   const std::string file = path("order.ini");
   ASSERT_TRUE(form->Save_Settings_Screen_Settings_ButtonClick(file));
@@ -254,10 +257,20 @@ TEST_F(Settings_Test, SaveWritesTheKeysInTableOrderAndThePlayersOwnLayouts) {
   EXPECT_EQ(saved.read_integer("Orbivar_Settings", "Player_1_TCT_Rotate_Anti_Clockwise", -7), 68);
   EXPECT_EQ(saved.read_integer("Orbivar_Settings", "Player_1_TCT_Thrust", -7), 83);
   EXPECT_EQ(saved.read_integer("Orbivar_Settings", "Player_2_TCT_Fire_Weapon_1", -7), 72);
+  EXPECT_EQ(saved.read_integer("Orbivar_Settings", "Player_1_TCT_Fire_Weapon_1", -7), 65);
+  EXPECT_TRUE(form->P1_One_Button_Game_CheckBox->Checked());
+  EXPECT_TRUE(form->P2_One_Button_Game_CheckBox->Checked());
+  EXPECT_EQ(keys_of(1), (Keys{-1, 32, -1, 32})) << "player 1 still plays with one key";
+  EXPECT_EQ(keys_of(2), (Keys{-1, 76, -1, 76}));
+  // A second save writes the same file: nothing drifted.
+  const std::string again = path("again.ini");
+  ASSERT_TRUE(form->Save_Settings_Screen_Settings_ButtonClick(again));
+  EXPECT_EQ(read_file(again), read_file(file));
+  // Four-key play stays four-key play.
+  form->P1_One_Button_Game_CheckBox->Set_Checked(false);
+  ASSERT_TRUE(form->Save_Settings_Screen_Settings_ButtonClick(again));
   EXPECT_FALSE(form->P1_One_Button_Game_CheckBox->Checked());
-  EXPECT_FALSE(form->P2_One_Button_Game_CheckBox->Checked());
   EXPECT_EQ(keys_of(1), (Keys{68, 32, 83, 65}));
-  EXPECT_EQ(keys_of(2), (Keys{75, 76, 74, 72}));
   // The 48 keys follow each other in the order of the table.
   const std::string text = read_file(file);
   std::size_t at = 0;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -52,6 +53,7 @@ constexpr Expected_Spin Spin_Edits[] = {
     {"Game_Time_Limit_In_Seconds_SpinEdit", 0, 1000, 1, 99},
     {"Flash_Screen_For_Millisec_SpinEdit", 20, 5000, 10, 100},
     {"Game_Time_Elapsed_In_Seconds_SpinEdit", 0, 1000, 1, 0},
+    {"Switch_Scan_Rounds", 0, 99, 1, 3},
     {"P1_Pre_One_Button_Fire_SpinEdit", -1, 999999, 1, 0},
     {"P2_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit", -1, 999999, 1, 0},
 };
@@ -130,10 +132,21 @@ TEST_F(Settings_Test, CheckBoxesAndRadioGroupsHaveTheirCaptionsItemsAndFactoryVa
 
 TEST_F(Settings_Test, TheWindowHasItsCaptionSizePagesAndButtons) {
   EXPECT_EQ(form->windowTitle(), "Settings :");
-  EXPECT_EQ(form->size(), QSize(301, 470));
+  EXPECT_GE(form->width(), 301) << "as narrow as its tabs allow";
+  EXPECT_LE(form->width(), 420) << "still small enough to sit beside the cabinet";
+  EXPECT_EQ(form->height(), 470);
   ASSERT_EQ(form->Settings_PageControl->count(), 7);
   const char* pages[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits", "Accessibility", "Display"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(form->Settings_PageControl->tabText(i), pages[i]);
+  // Every caption whole: no tab squeezed below what its text needs, none past the window's edge.
+  form->show();
+  QCoreApplication::processEvents();
+  const QTabBar* bar = form->Settings_PageControl->tabBar();
+  for (int i = 0; i < 7; ++i) {
+    // The caption and the tab's padding of 5 pixels a side.
+    EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(pages[i]) + 10) << pages[i];
+    EXPECT_LE(bar->mapTo(form.get(), bar->tabRect(i).bottomRight()).x(), form->width() - 1) << pages[i];
+  }
   const std::tuple<const char*, const char*, const char*> buttons[] = {
       {"Help_BitBtn", "Help", "Show the on-line help."},
       {"Load_Settings_From_INI_File_BitBtn", "Load", "Load Settings from INI File"},
@@ -161,7 +174,7 @@ TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
     form->Set_Active_Page_Index(page);
     QCoreApplication::processEvents();
     const QImage picture = form->grab().toImage();
-    EXPECT_EQ(picture.size(), QSize(301, 470) * picture.devicePixelRatio());
+    EXPECT_EQ(picture.size(), form->size() * picture.devicePixelRatio());
     EXPECT_TRUE(picture.save(out + "/settings-" + names[page] + ".png")) << names[page];
     // Every control of the page fits inside the window.
     QWidget* sheet = form->Settings_PageControl->widget(page);
@@ -356,11 +369,15 @@ TEST_F(Settings_Test, HelpFallsBackToTheGamesOwnGuideWindow) {
     bool pdf, desktop_opens, guide;
     const char* reason;  // in the message; nullptr: no message
     bool window;
+    bool one_button = false;
   } cases[] = {
       {"a PDF viewer", true, true, true, nullptr, false},
       {"no PDF viewer", true, false, true, "no program to show PDF files", true},
       {"no PDF", false, true, true, "the file is missing", true},
       {"no PDF and no guide", false, true, false, "the file is missing", false},
+      // A viewer would take the switch's presses: one-button play gets the game's own window.
+      {"one-button play, a PDF viewer", true, true, true, nullptr, true, true},
+      {"one-button play, no guide", true, true, false, nullptr, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -379,8 +396,12 @@ TEST_F(Settings_Test, HelpFallsBackToTheGamesOwnGuideWindow) {
     };
     desktop_opens = c.desktop_opens;
     messages.entries.clear();
+    opened.clear();
+    form->P1_One_Button_Game_CheckBox->Set_Checked(c.one_button);
+    form->P2_One_Button_Game_CheckBox->Set_Checked(c.one_button);
 
     form->Help_BitBtn->click();
+    EXPECT_EQ(opened.size(), c.pdf && !(c.one_button && c.guide) ? 1u : 0u) << "the PDF was handed to the desktop";
     if (c.reason == nullptr) {
       EXPECT_TRUE(messages.entries.empty());
     } else {

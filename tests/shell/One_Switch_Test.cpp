@@ -13,6 +13,7 @@
 #include "Cabinet_Fixture.h"
 #include "platform/Gamepads.h"
 #include "platform/widgets/Qt_Key_State.h"
+#include "settings/Help_Window.h"
 #include "shell/Game_Over_Overlay.h"
 #include "support/Virtual_Pad.h"
 
@@ -147,7 +148,10 @@ TEST_F(One_Switch_Test, APressDuringEachHighlightActivatesThatButton) {
       {"Start 1P", [&] { return main->Game_Mode() == Mode_One_Player && settings->Next_Game_Type() == 0; }},
       {"Start Co-Op", [&] { return main->Game_Mode() == Mode_Co_Op && settings->Next_Game_Type() == 1; }},
       {"Start Deathmatch", [&] { return main->Game_Mode() == Mode_Deathmatch && settings->Next_Game_Type() == 2; }},
-      {"Help", [&] { return paused() && opened.size() == 1; }},
+      {"Help",
+       [&] {
+         return paused() && settings_form->Help_Window_Shown() && settings_form->Help_Window_Shown()->isVisible();
+       }},
       {"Settings", [&] { return paused() && settings_form->isVisible(); }},
       {"Exit Program", [&] { return main->Game_Mode() == Mode_Exiting; }},
   };
@@ -166,7 +170,17 @@ TEST_F(One_Switch_Test, APressDuringEachHighlightActivatesThatButton) {
     keys.press(VK_Space);
     tick();
     keys.release(VK_Space);
+    if (main->Confirm_Leave_GroupBox->isVisible()) {  // leaving the game asks first: Yes is the second
+      tick();
+      tick_for(1500);
+      keys.press(VK_Space);
+      tick();
+      keys.release(VK_Space);
+    }
     EXPECT_TRUE(outcomes[i].second()) << outcomes[i].first;
+    // The guide and the settings window take the switch while they are up.
+    if (settings_form->Help_Window_Shown()) settings_form->Help_Window_Shown()->hide();
+    settings_form->hide();
   }
 }
 
@@ -204,7 +218,7 @@ TEST_F(One_Switch_Test, APausedTickRestsUntilAScanningStepOrAnInputEventAndAReco
   EXPECT_TRUE(main->Game_Animation_Timer->isActive());
   keys.press(VK_Space);
   tick();
-  EXPECT_FALSE(paused()) << "the switch worked the panel";
+  EXPECT_TRUE(!paused() || main->Confirm_Leave_GroupBox->isVisible()) << "the switch worked the panel";
 
   // A recording watches every tick, paused or not.
   main->Tick_Observer = [] {};
@@ -240,7 +254,10 @@ TEST_F(One_Switch_Test, TabShiftTabAndTheArrowsMoveTheHighlightAndEnterActivates
   main->FormKeyDown(VK_Escape);
   key(Qt::Key_Up);
   key(Qt::Key_Space);
-  EXPECT_EQ(main->Game_Mode(), Mode_Exiting) << "Up from Continue wraps to Exit Program";
+  EXPECT_TRUE(main->Confirm_Leave_GroupBox->isVisible()) << "Up from Continue wraps to Exit Program, which asks";
+  key(Qt::Key_Right);
+  key(Qt::Key_Return);
+  EXPECT_EQ(main->Game_Mode(), Mode_Exiting) << "Right lights Yes";
 }
 
 TEST_F(One_Switch_Test, MouseAndPadSwitchesAnswerOnlyInOneButtonPlayWithTheirBoxOn) {

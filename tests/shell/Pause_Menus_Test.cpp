@@ -112,8 +112,10 @@ TEST_F(Pause_Menus_Test, HidingTheTitleBarMarksTheOptionAndShowingItAgainClearsT
   EXPECT_FALSE(main->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
-TEST_F(Pause_Menus_Test, HelpOpensTheDocumentBesideTheProgram) {
+TEST_F(Pause_Menus_Test, WithFourKeyPlayHelpOpensTheDocumentBesideTheProgram) {
   start();
+  settings_form->P1_One_Button_Game_CheckBox->Set_Checked(false);
+  settings_form->P2_One_Button_Game_CheckBox->Set_Checked(false);
   main->Help_Popup_OptionClick();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], std::string(ORBIVAR_BUILD_DIR) + "/Orbivar.PDF");

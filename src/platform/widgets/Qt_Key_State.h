@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "platform/Key_State.h"
@@ -26,7 +28,15 @@ class Qt_Key_State final : public QObject, public Key_State {
   bool needs_polling() const override;
   // Pads answer their codes once set; null (the default) is keyboard and mouse only.
   void set_gamepads(Gamepads* pads) { pads_ = pads; }
-  void release_all() { held_.fill(false); }
+  void release_all() {
+    held_.fill(false);
+    releasing_.fill(false);
+  }
+  // A release that a press of the same key follows this soon is the key
+  // repeating (X11 may send a held key as release/press pairs): the key stays held.
+  static constexpr std::uint64_t Repeat_Join_Ms = 50;
+  // The releases held back that long take effect (a timer does it in the game).
+  void settle_releases(std::uint64_t up_to_timestamp = UINT64_MAX);
 
   // Told of every press and release (auto-repeat aside) by the key's own code,
   // in the order they happen, so a recording sees a tap shorter than a tick.
@@ -37,7 +47,16 @@ class Qt_Key_State final : public QObject, public Key_State {
 
  private:
   std::function<std::int32_t(const QKeyEvent&)> to_virtual_key_;
+  void change(std::int32_t code, bool down);
+  bool seen_before(const QKeyEvent& key);
+
   std::array<bool, 256> held_{};
+  std::array<bool, 256> releasing_{};             // released, waiting to see whether it repeats
+  std::array<std::uint64_t, 256> released_at_{};  // event time of that release
+  QTimer settle_;
+  const QKeyEvent* last_event_ = nullptr;  // a key event climbing through its widgets is seen once
+  int last_type_ = 0, last_key_ = 0;
+  std::uint64_t last_stamp_ = 0;
   Gamepads* pads_ = nullptr;
 };
 

@@ -3,25 +3,58 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 
 namespace orbivar {
 
+namespace {
+
+QMessageBox::Icon icon_of(Message_Kind kind) {
+  switch (kind) {
+    case Message_Kind::Error: return QMessageBox::Critical;
+    case Message_Kind::Warning: return QMessageBox::Warning;
+    case Message_Kind::Information: return QMessageBox::Information;
+    case Message_Kind::Question: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
 Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
   if (stderr_only_) return Stderr_Messages().show(kind, text);
   std::fprintf(stderr, "Orbivar Simulator (%s): %s\n", to_string(kind), text.c_str());
-  const QString title = QStringLiteral("Orbivar Simulator");
-  const QString body = QString::fromStdString(text);
-  switch (kind) {
-    case Message_Kind::Error: QMessageBox::critical(parent_, title, body); return Message_Answer::Ok;
-    case Message_Kind::Warning: QMessageBox::warning(parent_, title, body); return Message_Answer::Ok;
-    case Message_Kind::Information: QMessageBox::information(parent_, title, body); return Message_Answer::Ok;
-    case Message_Kind::Question:
-      return QMessageBox::question(parent_, title, body, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-                 ? Message_Answer::Yes
-                 : Message_Answer::No;
+  const bool question = kind == Message_Kind::Question;
+  QMessageBox box(icon_of(kind), QStringLiteral("Orbivar Simulator"), QString::fromStdString(text),
+                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
+  // Enter, Space and Esc close it; a stray one never says Yes.
+  QAbstractButton* safe = box.button(question ? QMessageBox::No : QMessageBox::Ok);
+  box.setDefaultButton(static_cast<QPushButton*>(safe));
+  box.setEscapeButton(safe);
+  QTimer look;
+  if (switch_down) {
+    bool held = switch_down();  // down already: it belongs to whatever came before the box
+    look.setInterval(switch_look_ms);
+    QObject::connect(&look, &QTimer::timeout, &box, [this, &box, &held, safe] {
+      const bool down = switch_down();
+      if (down && !held) safe->click();
+      held = down;
+    });
+    look.start();
   }
-  return Message_Answer::Ok;
+  if (place) {
+    box.adjustSize();
+    place(&box);
+  }
+  if (on_showing) on_showing(true);
+  box.exec();
+  look.stop();
+  if (on_showing) on_showing(false);
+  return question && box.clickedButton() == box.button(QMessageBox::Yes) ? Message_Answer::Yes
+         : question                                                      ? Message_Answer::No
+                                                                         : Message_Answer::Ok;
 }
 
 void Qt_Messages::Quit_Without_Boxes() {

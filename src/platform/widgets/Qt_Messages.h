@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/Messages.h"
 
@@ -18,6 +19,16 @@ class Qt_Messages final : public Message_Sink {
   // Quitting on a signal: the text goes to stderr only, no box waits for a click
   // (questions answer No), and a box already open is closed.
   void Quit_Without_Boxes();
+
+  // Any player's switch (a key, a mouse button, a pad's A), looked at while a box is
+  // up: a press closes the box (a question answers No). A switch already down when
+  // the box comes must be let go first. Null: the box's own keys only.
+  std::function<bool()> switch_down;
+  int switch_look_ms = 20;
+  // Told when a box goes up and when it has gone.
+  std::function<void(bool up)> on_showing;
+  // Moves a box before it shows (null: centred over the parent).
+  std::function<void(QWidget* box)> place;
 
  private:
   QPointer<QWidget> parent_;
