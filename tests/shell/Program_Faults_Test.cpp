@@ -254,12 +254,14 @@ TEST_F(Program_Copy, AHugeWindowInTheSettingsFileStartsSmallAndEndsOnASignal) {
   ASSERT_GE(signal_and_wait(SIGTERM), 0) << "a signal during start-up must end it";
 }
 
+// A key the settings file lacks is told (file and line), not skipped in silence.
 TEST_F(Program_Copy, AHugeWindowInAnInputFileStaysWithinAMemoryBound) {
   if (Sanitized) GTEST_SKIP() << "a sanitizer's shadow memory does not fit an address-space limit";
-  put(file("huge.txt"), "orbivar-input 1\nwindow 32767 32767\n3 window 32767 32767\n");
+  put(file("huge.txt"), "orbivar-input 1\nwindow 32767 32767\nsetting Saucer_Sped=3\n3 window 32767 32767\n");
   start({"--timedemo", "5", "--input", file("huge.txt")}, "ulimit -v 4000000;");
   ASSERT_TRUE(finish());
   EXPECT_EQ(exit_code(), 0) << err;
+  EXPECT_NE(err.find("huge.txt\", line 3: the settings file has no key \"Saucer_Sped\""), std::string::npos) << err;
 }
 
 // A disk with no room: the old recording stays whole, the failure is told
