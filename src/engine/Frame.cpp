@@ -226,6 +226,7 @@ void TAnimation::Initialise_and_Load_Background_Bitmap() {
   const bool loaded =
       Background_Bitmap.load_file_stretched(Background_File_Name, Playfield_Width, Playfield_Height, reason);
   if (!loaded) {
+    if (Data_File_Missing(Background_File_Name)) reason.clear();  // the message itself says so
     Show_Message(Message_Kind::Error,
                  "Initialise_and_Load_Background_Bitmap - Error: The background image \"" + Background_File_Name +
                      "\" could not be found / loaded.  Please check the file exists and try again." +

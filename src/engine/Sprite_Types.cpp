@@ -181,6 +181,7 @@ std::uint16_t TAnimation::Define_New_Sprite_Type(
 
   std::string reason;
   if (!type.Image_Strip.load_file(Image_File_Name, reason)) {
+    if (Data_File_Missing(Image_File_Name)) reason.clear();  // the message itself says so
     release_pictures(type);
     Show_Message(Message_Kind::Error, not_loaded_message(Name, Image_File_Name, reason));
     return 0;

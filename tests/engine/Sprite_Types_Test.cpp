@@ -2,6 +2,9 @@
 // sound loading order, and the rotated frames with their progress reports.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 
@@ -134,6 +137,14 @@ std::string write_bytes(const std::string& name, const std::string& bytes) {
   return path;
 }
 
+// Opened without blocking: with no writer, a FIFO would otherwise hang the load.
+std::string make_fifo(const std::string& name) {
+  const std::string path = testing::output_path(name);
+  ::unlink(path.c_str());
+  EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  return path;
+}
+
 TEST(Sprite_Types, BadPictureFilesAreReportedAndDefineNothing) {
   const std::string good = write_strip(testing::coloured_strip(3, 20, 16), "strip_good.bmp");
   std::ifstream in(good, std::ios::binary);
@@ -153,7 +164,8 @@ TEST(Sprite_Types, BadPictureFilesAreReportedAndDefineNothing) {
       {"not a BMP", write_bytes("strip_text.bmp", "GIF89a, or so it says"), "  (the file is not a BMP picture)"},
       {"absurd dimensions", write_bytes("strip_absurd.bmp", absurd),
        "  (the picture declares an absurd size (8355711 x 16 pixels))"},
-      {"a folder", testing::build_dir() + "/test-output", ""},
+      {"a folder", testing::build_dir() + "/test-output", "  (it is a folder)"},
+      {"a FIFO", make_fifo("strip_fifo.bmp"), "  (it is not a regular file)"},
   };
   for (const Case& c : cases) {
     Test_Engine t;

@@ -127,7 +127,7 @@ TEST_F(Input_File, BadFilesAreRefusedNamingTheFileAndLine) {
       {folder.path().toStdString(), "is not a regular file"},
       {big, "is larger than 64 MB"},
       {write("header.txt", "orbivar-input 9\n"), "line 1:"},
-      {write("bad_line.txt", "orbivar-input 1\n3 down 32\n2 up 32\n"), "line 3:"},
+      {write("bad_line.txt", "orbivar-input 1\n3 down 32\n2 up 32\n"), "line 3: tick 2 is earlier than tick 3"},
       // A recording cut by a full disk: "4 dow" would otherwise be skipped as an unknown kind.
       {write("cut.txt", "orbivar-input 1\n3 down 32\n4 dow"), "line 3: the line is cut off"},
       {write("cut_comment.txt", "orbivar-input 1\n3 down 32\n# state: mo"), "line 3: the line is cut off"},

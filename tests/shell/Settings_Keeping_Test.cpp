@@ -247,6 +247,40 @@ TEST_F(Settings_Keeping, WindowsPlacedOffScreenAreBroughtBackAndSavedWithoutWrap
   EXPECT_EQ(saved.read_integer("Orbivar", "MainForm1_Top", -1), main->y());
 }
 
+TEST(Window_Placement, ASizeIsBroughtWithinTheLargestScreenBeforeAnythingIsMade) {
+  const std::vector<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+  const QSize design(713, 571);
+  struct Case {
+    const char* what;
+    std::int64_t width, height;
+    std::vector<QRect> screens;
+    QSize expected;
+  } cases[] = {
+      {"within", 800, 600, screens, {800, 600}},
+      {"wider and taller than any screen", 100000, 100000, screens, {1920, 1080}},
+      {"the largest an input file takes", 32767, 32767, screens, {1920, 1080}},
+      {"zero and negative", 0, -5, screens, design},
+      {"no screen at all", 100000, 100, {}, {16384, 100}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Fit_Window_Size(c.width, c.height, design, c.screens), c.expected) << c.what;
+}
+
+// The file's sizes are the screen's at most before start-up allocates anything,
+// and that is what is saved back.
+TEST_F(Settings_Keeping, AHugeWindowInTheFileOpensAndIsSavedAtTheScreensSize) {
+  write_bytes(ini(), "[Orbivar]\nMainForm1_Width=100000\nMainForm1_Height=100000\n");
+  restart(ini());
+  start();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(main->width(), screen.width());
+  EXPECT_LE(main->height(), screen.height());
+  EXPECT_LE(engine().Back_Buffer_Bitmap.width(), screen.width());
+  ASSERT_TRUE(main->close());
+  const Ini_File saved(ini());
+  EXPECT_LE(saved.read_integer("Orbivar", "MainForm1_Width", -1), screen.width());
+  EXPECT_LE(saved.read_integer("Orbivar", "MainForm1_Height", -1), screen.height());
+}
+
 TEST_F(Settings_Keeping, AMaximisedCloseKeepsTheNormalPlace) {
   start();
   main->move(140, 90);
@@ -260,8 +294,8 @@ TEST_F(Settings_Keeping, AMaximisedCloseKeepsTheNormalPlace) {
   EXPECT_EQ(saved.read_integer("Orbivar", "MainForm1_Top", -1), 90);
 }
 
-TEST_F(Settings_Keeping, TerminateAndInterruptSaveAsACloseDoes) {
-  for (const int signal_number : {SIGTERM, SIGINT}) {
+TEST_F(Settings_Keeping, TerminateInterruptAndHangupSaveAsACloseDoes) {
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
     restart(ini());
     start();
     settings_form->Game_Time_Limit_In_Seconds_SpinEdit->Set_Value(signal_number);
