@@ -171,12 +171,14 @@ void Net_Timed_Demo::run() {
     report_stop();
     return;
   }
+  // Measured while the link stands: it is gone once both ends have said goodbye.
+  const std::uint32_t round_trip = match_.round_trip_milliseconds();
   // Our last word and acknowledgements go out before the window closes.
   match_.link().disconnect();
   for (int i = 0; i < 20; ++i) match_.service(10);
   std::printf("%s\n", State_Line(main_form_).c_str());
   std::printf("%s\n", Hash_Line(driver_->state()->hash()).c_str());
-  std::printf("%s\n", Netplay_Line(session.stats(), match_.round_trip_milliseconds()).c_str());
+  std::printf("%s\n", Netplay_Line(session.stats(), round_trip).c_str());
   std::fflush(stdout);
   exit_code_ = 0;
   main_form_.close();
