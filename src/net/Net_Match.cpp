@@ -163,9 +163,14 @@ void Net_Match::play(std::span<const std::uint8_t> bytes) {
 void Net_Match::on_peer_left() {
   if (phase_ == Phase::Ended) return;
   if (phase_ == Phase::Playing) {
+    // After a scripted game both ends have all they need: the other going is no fault.
+    if (peer_finished_ && session_->finished()) {
+      fail("The game is over on both ends");
+      return;
+    }
     const std::string left = std::string("Player ") + (hosting_ ? "2" : "1") + " has left";
     session_->end(Bye_Reason::Quit, left, false);
-    fail(peer_finished_ ? "The game is over on both ends" : left);
+    fail(left);
   } else if (hosting_) {
     // The joiner went before the game began; the host goes on waiting for none other.
     fail("Player 2 left before the game began");

@@ -25,9 +25,9 @@ using Net_Input = std::uint16_t;
 // it (a well-behaved end never has that many outstanding: it stalls long before).
 inline constexpr std::size_t Max_Inputs_Per_Packet = 64;
 inline constexpr std::size_t Max_Settings_Entries = 128;
-inline constexpr std::size_t Max_Setting_Key_Bytes = 64;
-inline constexpr std::size_t Max_Setting_Value_Bytes = 64;
-inline constexpr std::size_t Max_Packet_Bytes = 20000;
+inline constexpr std::size_t Max_Setting_Key_Bytes = 96;
+inline constexpr std::size_t Max_Setting_Value_Bytes = 96;
+inline constexpr std::size_t Max_Packet_Bytes = 32768;
 
 enum class Packet_Kind : std::uint8_t {
   Hello = 1,

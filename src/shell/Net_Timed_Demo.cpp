@@ -66,9 +66,11 @@ net::Settings_Packet Host_Game_Settings(const Input_Script& script, const std::s
       }
     packet.entries.emplace_back(key, value);
   };
+  // Every row as the host's start-up reads it (a missing key is its factory value), so a
+  // joiner's own file can change nothing.
   for (const Setting_Row& row : Settings_Rows())
-    if (const auto value = file.read_string(Settings_Section, row.name)) put(row.name, value->substr(0, 64));
-  for (const auto& [key, value] : script.settings) put(key, value.substr(0, 64));
+    put(row.name, std::to_string(file.read_integer(Settings_Section, row.name, row.factory)));
+  for (const auto& [key, value] : script.settings) put(key, value.substr(0, net::Max_Setting_Value_Bytes));
   return packet;
 }
 
@@ -156,27 +158,27 @@ void Net_Timed_Demo::run() {
     const auto wait =
         next_tick > now ? std::chrono::duration_cast<std::chrono::milliseconds>(next_tick - now).count() : 0;
     match_.service(static_cast<std::uint32_t>(std::min<long long>(wait, 5)));
-    if (match_.phase() == net::Net_Match::Phase::Ended) break;
+    // Finished may come with a packet as well as with a tick; either way the other end hears it.
+    if (session.finished()) match_.say_finished();
+    if (match_.phase() == net::Net_Match::Phase::Ended || (session.finished() && match_.peer_finished())) break;
     if (Clock::now() < next_tick) continue;
     next_tick += tick_length;
     if (!pending) pending = local_input(session.current_tick() + 1);
     if (session.tick(*pending) == net::Tick_Outcome::Advanced) pending.reset();
     QCoreApplication::processEvents();
-    if (session.finished()) {
-      match_.say_finished();
-      if (match_.peer_finished()) break;
-    }
   }
   if (!session.finished()) {
     report_stop();
     return;
   }
+  // Measured while the link stands: it is gone once both ends have said goodbye.
+  const std::uint32_t round_trip = match_.round_trip_milliseconds();
   // Our last word and acknowledgements go out before the window closes.
   match_.link().disconnect();
   for (int i = 0; i < 20; ++i) match_.service(10);
   std::printf("%s\n", State_Line(main_form_).c_str());
   std::printf("%s\n", Hash_Line(driver_->state()->hash()).c_str());
-  std::printf("%s\n", Netplay_Line(session.stats(), match_.round_trip_milliseconds()).c_str());
+  std::printf("%s\n", Netplay_Line(session.stats(), round_trip).c_str());
   std::fflush(stdout);
   exit_code_ = 0;
   main_form_.close();

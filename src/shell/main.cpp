@@ -126,7 +126,15 @@ int main(int argc, char** argv) {
     if (!run.net_host.empty()) {
       const auto address = net::parse_net_address(run.net_host, false, error);
       const std::string& read_path = settings_files.read_path.empty() ? settings_path : settings_files.read_path;
-      if (address) match = net::Net_Match::host(*address, Host_Game_Settings(script, read_path), {}, error);
+      net::Settings_Packet game = Host_Game_Settings(script, read_path);
+      // What the joiner would refuse is refused here, with the reason.
+      if (!net::read_packet(net::write_packet(game)).packet) {
+        std::fprintf(stderr,
+                     "orbivar: a setting of %s cannot be sent over the network (keys and values in plain ASCII)\n",
+                     run.input_file.c_str());
+        return 2;
+      }
+      if (address) match = net::Net_Match::host(*address, std::move(game), {}, error);
       if (match) std::fprintf(stderr, "orbivar: waiting for a player on port %u\n", unsigned{match->link().port()});
     } else {
       const auto address = net::parse_net_address(run.net_join, true, error);

@@ -107,7 +107,7 @@ TEST(Net_Packets, malformed_and_hostile_packets_are_refused_for_their_reason) {
        Packet_Fault::Bad_Field},
       {"settings key with an equals sign", write_packet(settings_with("A=B", "1")), Packet_Fault::Bad_Field},
       {"settings key empty", write_packet(settings_with("", "1")), Packet_Fault::Bad_Field},
-      {"settings key too long", write_packet(settings_with(std::string(65, 'K'), "1")), Packet_Fault::Bad_Field},
+      {"settings key too long", write_packet(settings_with(std::string(97, 'K'), "1")), Packet_Fault::Bad_Field},
       {"settings value with a line break", write_packet(settings_with("Key", "1\n[Other]")), Packet_Fault::Bad_Field},
       {"settings value with a zero byte", write_packet(settings_with("Key", std::string("1\0", 2))),
        Packet_Fault::Bad_Field},
