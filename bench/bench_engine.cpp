@@ -1,8 +1,11 @@
 // Figures of the engine: composing a frame at the design size and at 1080p, with
 // and without the flash, against one memcpy of the back buffer; and start-up.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -97,8 +100,28 @@ double compose_1080p_flash_grey() {
   return b.ratio(true);
 }
 
-double startup_ms() {
-  return bench::steady_us([] { bench::Game_Engine b(484, 316); }) / 1000.0;
+// The bytes a start-up leaves in use: the tables, the bitmaps, the rotated frames.
+std::size_t startup_bytes() {
+  const auto in_use = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  };
+  const std::size_t before = in_use();
+  const auto engine = std::make_unique<bench::Game_Engine>(484, 316);
+  return in_use() - before;
+}
+
+// Start-up against writing as many fresh bytes: both pay the machine's price of
+// new pages, so the ratio says what start-up costs beyond taking its memory.
+double startup_vs_fresh_bytes() {
+  const std::size_t bytes = startup_bytes();
+  return bench::steady_ratio([] { bench::Game_Engine b(484, 316); },
+                             [bytes] {
+                               const auto fresh = std::make_unique_for_overwrite<char[]>(bytes);
+                               std::memset(fresh.get(), 1, bytes);
+                               benchmark::DoNotOptimize(fresh.get());
+                               benchmark::ClobberMemory();
+                             });
 }
 
 const bench::Register design("compose_design_vs_memcpy", compose_design, 10);
@@ -107,6 +130,6 @@ const bench::Register full(
 const bench::Register flash(
     "compose_1080p_flash_vs_memcpy", [] { return compose_1080p(true); }, 12);
 const bench::Register flash_grey("compose_1080p_flash_grey_vs_memcpy", compose_1080p_flash_grey, 12);
-const bench::Register startup("startup_engine_ms", startup_ms, 13);
+const bench::Register startup("startup_engine_vs_fresh_bytes", startup_vs_fresh_bytes, 13);
 
 }  // namespace

@@ -142,9 +142,14 @@ Game_State::Game_State(TAnimation& engine, Game_Cabinet& cabinet, Clock& clock, 
 void Game_State::save(Game_State_Slot& slot) const {
   Engine_Slot& e = slot.engine;
   e.sprite_count = engine_.Sprites_On_Screen_Count;
-  // The whole table: a new sprite keeps the frame index and angle its slot last
-  // held (the rules set them before it is drawn, but a tick may read them first).
-  e.sprites = engine_.Sprites_On_Screen;
+  std::copy_n(engine_.Sprites_On_Screen.begin(), e.sprite_count + 1, e.sprites.begin());
+  // A new sprite keeps the frame index and angle its slot last held (the rules
+  // set them before it is drawn, but a tick may read them first): of the slots
+  // past the count, those two are part of the game.
+  for (std::size_t s = e.sprite_count + 1u; s < e.sprites.size(); ++s) {
+    e.sprites[s].Frame_Index = engine_.Sprites_On_Screen[s].Frame_Index;
+    e.sprites[s].Angle_Rounded = engine_.Sprites_On_Screen[s].Angle_Rounded;
+  }
   e.type_count = engine_.Sprite_Type_Count;
   for (int t = 1; t <= e.type_count; ++t) {
     const TSprite_Types_Record& type = engine_.Sprite_Types[static_cast<std::size_t>(t)];
@@ -174,7 +179,11 @@ void Game_State::save(Game_State_Slot& slot) const {
 
 void Game_State::restore(const Game_State_Slot& slot) {
   const Engine_Slot& e = slot.engine;
-  engine_.Sprites_On_Screen = e.sprites;
+  std::copy_n(e.sprites.begin(), e.sprite_count + 1, engine_.Sprites_On_Screen.begin());
+  for (std::size_t s = e.sprite_count + 1u; s < e.sprites.size(); ++s) {
+    engine_.Sprites_On_Screen[s].Frame_Index = e.sprites[s].Frame_Index;
+    engine_.Sprites_On_Screen[s].Angle_Rounded = e.sprites[s].Angle_Rounded;
+  }
   engine_.Sprites_On_Screen_Count = e.sprite_count;
   for (int t = 1; t <= e.type_count && t <= engine_.Sprite_Type_Count; ++t) {
     TSprite_Types_Record& type = engine_.Sprite_Types[static_cast<std::size_t>(t)];

@@ -1,5 +1,15 @@
 // The tick as a step: (state, this tick's inputs, the clock step) to the next
 // state. The cabinet's driven runs, replays, the sync test and netplay call it.
+//
+// For a rollback session: build an Input_Driver (shell/Input_Driver.h) over the
+// cabinet, a Virtual_Clock and a Scripted_Key_State, as the scripted runs do; it
+// takes the timers over, sets TMainForm1::Tick_Input_Keys (where a Tick_Input's
+// held bits go) and owns the Game_State (driver.state()). Then per tick:
+// Game_Tick(*driver.state(), input, driver.tick_interval_ms(), mode). Gather the
+// local player's input with TMainForm1::Read_Tick_Input(key codes the window got
+// since the last tick) and keep the window's own key handler out of the way
+// (TMainForm1::Window_Key_Handler), so every press reaches the game as input.
+// The playfield size is part of the state, not of the input.
 #pragma once
 
 #include <cstdint>

@@ -89,7 +89,9 @@ void TMainForm1::restore_cabinet(const Cabinet_Slot& slot) {
     Pause_Game_GroupBox->setVisible(slot.panel_shown != 0);
     if (slot.panel_shown != 0) Pause_Game_GroupBox->raise();
   }
-  if (highlight_ != slot.highlight) set_highlight(slot.highlight);
+  // The lit button is shown again after the next live tick: restyling buttons
+  // costs far more than a restore, and re-simulated ticks may move it again.
+  highlight_ = slot.highlight;
   highlight_tick_ = slot.highlight_tick;
   // The timers keep their intervals; only whether they run is the game's.
   if (Game_Animation_Timer->isActive() != (slot.tick_timer_running != 0)) {
@@ -163,8 +165,10 @@ void TMainForm1::run_tick(Tick_Mode mode) {
   resimulating_ = mode == Tick_Mode::Resimulate;
   if (Game_Animation_Timer->isActive()) Game_Animation_TimerTimer();
   resimulating_ = false;
+  if (mode != Tick_Mode::Live) return;
+  if (!Pause_Game_GroupBox->isHidden()) set_highlight(highlight_);
   // A live tick ends with what waits between two ticks (a close, a queued start).
-  if (mode == Tick_Mode::Live) QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
 }
 
 bool TMainForm1::tick_timer_running() const { return Game_Animation_Timer->isActive(); }

@@ -1,0 +1,214 @@
+// The game as a value, on the real cabinet driven by input files: a save and a
+// restore give back the very game (and allocate nothing), the sync test finds no
+// difference over long games of every type and ends where the plain run ends,
+// and state kept outside the value is caught and named.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "game/Game_Tick.h"
+#include "platform/Scripted_Key_State.h"
+#include "platform/Virtual_Clock.h"
+#include "platform/widgets/Virtual_Keys.h"
+#include "settings/Orbivar_Keyboard_Controlsp.h"
+#include "settings/Orbivar_Settings_Formp.h"
+#include "shell/Input_Driver.h"
+#include "shell/Orbivar_Splash_Screenp.h"
+#include "shell/Orbivarp.h"
+#include "shell/Settings_Form_Adapter.h"
+#include "shell/Timed_Demo.h"
+#include "support/Test_Application.h"
+#include "support/Test_Doubles.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace orbivar::testing {
+namespace {
+
+// The cabinet as the program builds it for a scripted run.
+struct Driven_Cabinet {
+  explicit Driven_Cabinet(const std::string& settings_file) {
+    Shell_Services services{clock,
+                            messages,
+                            pump,
+                            keys,
+                            [] { return std::make_unique<Silent_Sound_Device>(); },
+                            Virtual_Key_Code,
+                            ORBIVAR_BUILD_DIR,
+                            settings_file,
+                            ORBIVAR_BUILD_DIR};
+    main = std::make_unique<TMainForm1>(services);
+    settings_form = std::make_unique<TSettings_Form>(*main, messages);
+    splash = std::make_unique<TOrbivar_Splash_Screen_Form>(ORBIVAR_BUILD_DIR);
+    keyboard = std::make_unique<TKeyboard_Controls_Form>();
+    settings_form->Set_Keyboard_Controls_Form(keyboard.get());
+    settings = std::make_unique<Settings_Form_Adapter>(*settings_form, keyboard.get());
+    main->Attach(settings.get(), splash.get());
+  }
+  ~Driven_Cabinet() { main->FormDestroy(); }
+
+  Virtual_Clock clock;
+  Scripted_Key_State keys{Shared_Virtual_Key_Code};
+  Recording_Messages messages;
+  Null_Message_Pump pump;
+  std::unique_ptr<TMainForm1> main;
+  std::unique_ptr<TSettings_Form> settings_form;
+  std::unique_ptr<TOrbivar_Splash_Screen_Form> splash;
+  std::unique_ptr<TKeyboard_Controls_Form> keyboard;
+  std::unique_ptr<Settings_Form_Adapter> settings;
+};
+
+struct Run_Result {
+  std::string state;
+  std::uint64_t hash = 0;
+  int mismatches = 0;
+};
+
+class Game_State_Test : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensure_application(); }
+
+  static Input_Script script_from_file(const char* name) {
+    const Input_Script_Result loaded = load_input_script(std::string(ORBIVAR_SOURCE_DIR) + "/tests/game/" + name);
+    EXPECT_EQ(loaded.error, "");
+    return loaded.script;
+  }
+  static Input_Script script_from_text(const std::string& text) {
+    const Input_Script_Result parsed = parse_input_script(text);
+    EXPECT_EQ(parsed.error, "");
+    return parsed.script;
+  }
+
+  // `observe` runs at the start of every tick the cabinet runs (first runs and re-runs alike).
+  Run_Result run(const Input_Script& script, int ticks, int rollback, std::function<void(TMainForm1&)> observe = {}) {
+    Driven_Cabinet cabinet(settings_file());
+    cabinet.settings->Overrides = script.settings;
+    if (observe) cabinet.main->Tick_Observer = [&cabinet, observe] { observe(*cabinet.main); };
+    Scripted_Timed_Demo demo(*cabinet.main, script, ticks, cabinet.clock, cabinet.keys, rollback);
+    cabinet.main->show();
+    cabinet.main->FormShow();
+    for (int i = 0; i < 100 && demo.Final_State().empty(); ++i) QCoreApplication::processEvents();
+    return {demo.Final_State(), demo.Final_Hash(), demo.Sync_Mismatches()};
+  }
+
+  std::string settings_file() {
+    const QString path = scratch.filePath("plain.ini");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return path.toStdString();
+  }
+
+  QTemporaryDir scratch;
+};
+
+TEST_F(Game_State_Test, RollingBackAndRunningAgainChangesNothing) {
+  const Input_Script pinned = script_from_file("pinned_game.txt");
+  const Input_Script coop = script_from_file("coop_1500.txt");
+  // The pinned game holds all three game types, deaths, re-formed formations,
+  // flashes, pauses, result holds and starts from the demo and from the panel.
+  const struct {
+    const char* what;
+    const Input_Script& script;
+    int ticks;
+  } games[] = {{"every game type", pinned, 1382}, {"co-op with pauses", coop, 1500}};
+  for (const auto& game : games) {
+    const Run_Result plain = run(game.script, game.ticks, 0);
+    ASSERT_FALSE(plain.state.empty()) << game.what;
+    for (int rollback : {1, 2, 8}) {
+      const Run_Result checked = run(game.script, game.ticks, rollback);
+      EXPECT_EQ(checked.mismatches, 0) << game.what << ", rollback " << rollback;
+      EXPECT_EQ(checked.state, plain.state) << game.what << ", rollback " << rollback;
+      EXPECT_EQ(checked.hash, plain.hash) << game.what << ", rollback " << rollback;
+    }
+  }
+}
+
+TEST_F(Game_State_Test, StateKeptOutsideTheValueIsCaughtAndNamed) {
+  const Input_Script game = script_from_text("orbivar-input 1\nseed 9\n2 down 32\n3 up 32\n40 down 32\n80 up 32\n");
+  // A counter the state does not hold decides a draw from the generator: the
+  // first run and the run again after a rollback draw at different ticks.
+  int ticks_seen = 0;
+  const auto plant = [&ticks_seen](TMainForm1& main) {
+    if (++ticks_seen % 50 == 0 && main.The_Animation) main.The_Animation->Random.next();
+  };
+  EXPECT_EQ(run(game, 200, 0, plant).mismatches, 0) << "without a rollback nothing can differ";
+  ::testing::internal::CaptureStdout();
+  const Run_Result checked = run(game, 200, 2, plant);
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  EXPECT_GT(checked.mismatches, 0);
+  EXPECT_NE(printed.find("sync-test: 200 ticks, rollback 2, mismatches "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("random generator"), std::string::npos) << printed;
+}
+
+TEST_F(Game_State_Test, ARestoredGameRunsOnAsItDidAndSavingAllocatesNothing) {
+  const Input_Script game =
+      script_from_text("orbivar-input 1\nseed 31\n2 down 32\n3 up 32\n30 down 32\n90 up 32\n120 down 32\n");
+  Driven_Cabinet cabinet(settings_file());
+  std::unique_ptr<Input_Driver> driver;
+  cabinet.main->Started = [&] { driver = std::make_unique<Input_Driver>(*cabinet.main, cabinet.clock, cabinet.keys); };
+  cabinet.main->Keep_Settings_File = true;
+  cabinet.main->Random_Seed = 31;
+  cabinet.main->show();
+  cabinet.main->FormShow();
+  ASSERT_TRUE(driver && driver->state());
+  Game_State& state = *driver->state();
+  std::size_t next = 0;
+  for (int i = 0; i < 100; ++i) next = driver->script_tick(game.events, next);
+  ASSERT_EQ(cabinet.main->Game_Mode(), Mode_One_Player);
+
+  auto slot = std::make_unique<Game_State_Slot>();
+  const auto held = cabinet.keys.held();
+  state.hash();  // the first hash may set up what later ones reuse
+  allocations = 0;
+  counting = true;
+  state.save(*slot);
+  const std::uint64_t saved = state.hash();
+  state.restore(*slot);
+  counting = false;
+  EXPECT_EQ(allocations.load(), 0) << "save, restore and hash allocate nothing";
+  EXPECT_EQ(state.hash(), saved);
+  EXPECT_EQ(Hash_Slot(*slot), saved);
+
+  std::size_t after = next;
+  for (int i = 0; i < 60; ++i) after = driver->script_tick(game.events, after);
+  const std::uint64_t ran_on = state.hash();
+  EXPECT_NE(ran_on, saved);
+  state.restore(*slot);
+  cabinet.keys.set_held(held);
+  EXPECT_EQ(state.hash(), saved);
+  for (int i = 0; i < 60; ++i) next = driver->script_tick(game.events, next, Tick_Mode::Resimulate);
+  EXPECT_EQ(state.hash(), ran_on) << "the same inputs from the same state give the same game";
+
+  // A Tick_Input holding player 1's switch is the switch held through the keys.
+  Tick_Input input;
+  input.set(1, Input_Fire);
+  Game_Tick(state, input, 30, Tick_Mode::Live);
+  EXPECT_TRUE(cabinet.keys.is_down(32));
+  // In one-button play the switch is both the fire key and the clockwise turn.
+  Tick_Input read_back;
+  read_back.set(1, Input_Fire | Input_Rotate_Right);
+  EXPECT_EQ(cabinet.main->Read_Tick_Input({}), read_back);
+  read_back.set(1, Input_Pause_Pressed);
+  EXPECT_EQ(cabinet.main->Read_Tick_Input({27}), read_back) << "Esc is a pause press";
+  Game_Tick(state, Tick_Input{}, 30, Tick_Mode::Live);
+  EXPECT_FALSE(cabinet.keys.is_down(32));
+}
+
+}  // namespace
+}  // namespace orbivar::testing
