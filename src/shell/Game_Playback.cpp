@@ -56,7 +56,7 @@ void Game_Playback::step() {
       return;
     }
   }
-  next_ = driver_->script_tick(script_.events, next_);
+  driver_->script_tick(script_.events, next_);
   if (next_ >= script_.events.size())
     finish();
   else

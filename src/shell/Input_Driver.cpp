@@ -73,7 +73,7 @@ void Input_Driver::end_tick() {
   state_->watch_second_timer();
 }
 
-std::size_t Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size_t next, Tick_Mode mode) {
+void Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size_t& next, Tick_Mode mode) {
   const std::uint32_t tick = this->tick() + 1;
   std::optional<std::uint32_t> reading;
   for (std::size_t i = next; i < events.size() && events[i].tick == tick; ++i)
@@ -91,7 +91,6 @@ std::size_t Input_Driver::script_tick(const std::vector<Input_Event>& events, st
     Game_Tick(*state_, apply_lines, step_to(reading), mode);
   else
     apply_lines();
-  return next;
 }
 
 void Input_Driver::release(Key_State* live_keys) {

@@ -37,9 +37,10 @@ class Input_Driver final : public QObject {
   void end_tick();
 
   // The next tick as the file says, through Game_Tick: its clock first (whatever
-  // the order of its lines), then its key lines, then the tick; gives the index
-  // of the first event after it.
-  std::size_t script_tick(const std::vector<Input_Event>& events, std::size_t next, Tick_Mode mode = Tick_Mode::Live);
+  // the order of its lines), then its key lines, then the tick. `next` moves past
+  // the tick's lines before the tick runs: a step that the tick's pending events
+  // start (a playback's pacer) goes on from there.
+  void script_tick(const std::vector<Input_Event>& events, std::size_t& next, Tick_Mode mode = Tick_Mode::Live);
 
   // The game as a value; null when start-up made no engine.
   Game_State* state() { return state_.get(); }

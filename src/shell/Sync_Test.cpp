@@ -43,7 +43,7 @@ void Sync_Test::roll_back(const Entry& entry) {
 }
 
 void Sync_Test::resimulate(const std::vector<Input_Event>& events, std::size_t next) {
-  for (int i = 0; i < rollback_; ++i) next = driver_.script_tick(events, next, Tick_Mode::Resimulate);
+  for (int i = 0; i < rollback_; ++i) driver_.script_tick(events, next, Tick_Mode::Resimulate);
 }
 
 void Sync_Test::before_tick(std::size_t next) {

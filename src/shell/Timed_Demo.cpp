@@ -144,7 +144,7 @@ void Scripted_Timed_Demo::run() {
   for (int i = 0; i < ticks_wanted_ && main_form_.Game_Mode() != Mode_Exiting; ++i) {
     figures_.tick();
     if (sync) sync->before_tick(next);
-    next = driver_->script_tick(script_.events, next);
+    driver_->script_tick(script_.events, next);
     if (sync) sync->after_tick(script_.events);
   }
   figures_.finish();

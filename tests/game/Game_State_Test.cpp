@@ -169,7 +169,7 @@ TEST_F(Game_State_Test, ARestoredGameRunsOnAsItDidAndSavingAllocatesNothing) {
   ASSERT_TRUE(driver && driver->state());
   Game_State& state = *driver->state();
   std::size_t next = 0;
-  for (int i = 0; i < 100; ++i) next = driver->script_tick(game.events, next);
+  for (int i = 0; i < 100; ++i) driver->script_tick(game.events, next);
   ASSERT_EQ(cabinet.main->Game_Mode(), Mode_One_Player);
 
   auto slot = std::make_unique<Game_State_Slot>();
@@ -186,13 +186,13 @@ TEST_F(Game_State_Test, ARestoredGameRunsOnAsItDidAndSavingAllocatesNothing) {
   EXPECT_EQ(Hash_Slot(*slot), saved);
 
   std::size_t after = next;
-  for (int i = 0; i < 60; ++i) after = driver->script_tick(game.events, after);
+  for (int i = 0; i < 60; ++i) driver->script_tick(game.events, after);
   const std::uint64_t ran_on = state.hash();
   EXPECT_NE(ran_on, saved);
   state.restore(*slot);
   cabinet.keys.set_held(held);
   EXPECT_EQ(state.hash(), saved);
-  for (int i = 0; i < 60; ++i) next = driver->script_tick(game.events, next, Tick_Mode::Resimulate);
+  for (int i = 0; i < 60; ++i) driver->script_tick(game.events, next, Tick_Mode::Resimulate);
   EXPECT_EQ(state.hash(), ran_on) << "the same inputs from the same state give the same game";
 
   // A Tick_Input holding player 1's switch is the switch held through the keys.
