@@ -43,8 +43,16 @@ struct Cabinet_Slot {
   std::uint32_t game_over_tick = 0;
   std::uint8_t paused = 0;
   std::uint8_t panel_shown = 0;
-  std::int32_t highlight = 0;
-  std::uint32_t highlight_tick = 0;
+  // A scanning light: the lit button, the rounds it has made, resting, its last step.
+  struct Light {
+    std::int32_t lit = 0, rounds_done = 0;
+    std::uint8_t resting = 0;
+    std::uint32_t last_move = 0;
+  };
+  Light pause_light, confirm_light;
+  std::uint8_t confirm_shown = 0;  // "Leave this game?" is up
+  std::uint8_t leave_choice = 0;   // what its Yes does (the cabinet's Leave_Choice)
+  std::uint8_t stepped_light = 0;  // the light the last tick worked: none, panel, question, another window
   std::array<Switch, 2> switches{};
   std::int32_t seconds_elapsed = 0;  // the game clock the digits show
   std::int32_t next_game_type = 0;

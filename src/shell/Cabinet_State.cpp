@@ -40,8 +40,18 @@ void TMainForm1::save_cabinet(Cabinet_Slot& slot) const {
   slot.game_over_tick = game_over_tick_;
   slot.paused = settings_ && settings_->Paused() ? 1 : 0;
   slot.panel_shown = Pause_Game_GroupBox->isHidden() ? 0 : 1;
-  slot.highlight = highlight_;
-  slot.highlight_tick = highlight_tick_;
+  const auto light_slot = [](const Scanning_Light& light) {
+    const Scanning_Light::State s = light.state();
+    return Cabinet_Slot::Light{s.lit, s.rounds_done, static_cast<std::uint8_t>(s.resting), s.last_move};
+  };
+  slot.pause_light = light_slot(pause_light_);
+  slot.confirm_light = light_slot(confirm_light_);
+  slot.confirm_shown = Confirm_Leave_GroupBox->isHidden() ? 0 : 1;
+  slot.leave_choice = static_cast<std::uint8_t>(leave_choice_);
+  slot.stepped_light = stepped_light_ == nullptr              ? 0
+                       : stepped_light_ == &pause_light_     ? 1
+                       : stepped_light_ == &confirm_light_   ? 2
+                                                             : 3;
   for (std::size_t p = 0; p < 2; ++p) {
     const Switch_Edge& edge = switches_[p];
     slot.switches[p] = {static_cast<std::uint8_t>(edge.down), static_cast<std::uint8_t>(edge.pressed),
@@ -89,10 +99,22 @@ void TMainForm1::restore_cabinet(const Cabinet_Slot& slot) {
     Pause_Game_GroupBox->setVisible(slot.panel_shown != 0);
     if (slot.panel_shown != 0) Pause_Game_GroupBox->raise();
   }
-  // The lit button is shown again after the next live tick: restyling buttons
-  // costs far more than a restore, and re-simulated ticks may move it again.
-  highlight_ = slot.highlight;
-  highlight_tick_ = slot.highlight_tick;
+  if (Confirm_Leave_GroupBox->isHidden() == (slot.confirm_shown != 0)) {
+    Confirm_Leave_GroupBox->setVisible(slot.confirm_shown != 0);
+    if (slot.confirm_shown != 0) Confirm_Leave_GroupBox->raise();
+  }
+  leave_choice_ = static_cast<Leave_Choice>(std::min<int>(slot.leave_choice, static_cast<int>(Leave_Choice::Start_Type_2)));
+  // The lit buttons are shown again after the next live tick (see Scanning_Light::set_state).
+  const auto light_state = [](const Cabinet_Slot::Light& l) {
+    return Scanning_Light::State{l.lit, l.rounds_done, l.resting != 0, l.last_move};
+  };
+  pause_light_.set_state(light_state(slot.pause_light));
+  confirm_light_.set_state(light_state(slot.confirm_light));
+  // Another window's light lies outside the game; a tick that worked one stays so while it is up.
+  stepped_light_ = slot.stepped_light == 1   ? &pause_light_
+                   : slot.stepped_light == 2 ? &confirm_light_
+                   : slot.stepped_light == 3 ? (settings_ ? settings_->Scanned_Window_Light() : nullptr)
+                                             : nullptr;
   // The timers keep their intervals; only whether they run is the game's.
   if (Game_Animation_Timer->isActive() != (slot.tick_timer_running != 0)) {
     if (slot.tick_timer_running != 0)
@@ -166,7 +188,8 @@ void TMainForm1::run_tick(Tick_Mode mode) {
   if (Game_Animation_Timer->isActive()) Game_Animation_TimerTimer();
   resimulating_ = false;
   if (mode != Tick_Mode::Live) return;
-  if (!Pause_Game_GroupBox->isHidden()) set_highlight(highlight_);
+  if (!Pause_Game_GroupBox->isHidden()) pause_light_.show();
+  if (!Confirm_Leave_GroupBox->isHidden()) confirm_light_.show();
   // A live tick ends with what waits between two ticks (a close, a queued start).
   QCoreApplication::processEvents();
 }

@@ -149,7 +149,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void Exit_Popup_OptionClick();
   // Leaving a game (or, with `from_demo`, the program) on one stray press is too easy:
   // mid-game the panel asks "Leave this game?" first, No lit first.
-  void Leave_After_Asking(std::function<void()> leave, bool from_demo = false);
+  // What the question's Yes does, kept as a value so a saved game can hold it.
+  enum class Leave_Choice : std::uint8_t { None, Demo, Exit, Start_Type_0, Start_Type_1, Start_Type_2 };
+  void Leave_After_Asking(Leave_Choice choice);
 
   // ---- One switch: the game-over hold, the scanning panel, the long hold, the pace ----------
   void Set_Game_Speed_Percent(int percent) override;
@@ -359,7 +361,8 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool resting_ = false;
   Scanning_Light pause_light_, confirm_light_;
   Scanning_Light* stepped_light_ = nullptr;  // the light the last tick worked
-  std::function<void()> leave_action_;       // what Yes does
+  Leave_Choice leave_choice_ = Leave_Choice::None;  // what Yes does
+  void leave_now(Leave_Choice choice);
   std::optional<QPointF> last_mouse_press_;  // global position: a pointer that moved is a person's click
   std::uint64_t mouse_stamp_ = 0;            // the press being decided, while it climbs to the window
   QPointer<QWidget> mouse_first_widget_;

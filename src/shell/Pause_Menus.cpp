@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
 
 #include "shell/Orbivarp.h"
 #include "shell/Window_Placement.h"
@@ -43,29 +45,48 @@ void TMainForm1::Continue_BitBtnClick() {
 
 void TMainForm1::Start_Game_Of_Type(int item_index) {
   if (!settings_) return;
-  Leave_After_Asking([this, item_index] {
-    settings_->Set_Next_Game_Type(item_index);
-    Start_Game_BitBtnClick();
-  });
+  Leave_After_Asking(static_cast<Leave_Choice>(static_cast<int>(Leave_Choice::Start_Type_0) + std::clamp(item_index, 0, 2)));
 }
 
 void TMainForm1::Demo_BitBtnClick() {
-  Leave_After_Asking([this] { Demo_ButtonClick(); });
+  Leave_After_Asking(Leave_Choice::Demo);
 }
 
 void TMainForm1::Exit_Popup_OptionClick() {
-  Leave_After_Asking([this] { close(); }, true);
+  Leave_After_Asking(Leave_Choice::Exit);
 }
 
-void TMainForm1::Leave_After_Asking(std::function<void()> leave, bool from_demo) {
+void TMainForm1::leave_now(Leave_Choice choice) {
+  switch (choice) {
+    case Leave_Choice::None:
+      return;
+    case Leave_Choice::Demo:
+      Demo_ButtonClick();
+      return;
+    case Leave_Choice::Exit:
+      close();
+      return;
+    case Leave_Choice::Start_Type_0:
+    case Leave_Choice::Start_Type_1:
+    case Leave_Choice::Start_Type_2:
+      if (!settings_) return;
+      settings_->Set_Next_Game_Type(static_cast<int>(choice) - static_cast<int>(Leave_Choice::Start_Type_0));
+      Start_Game_BitBtnClick();
+      return;
+  }
+}
+
+void TMainForm1::Leave_After_Asking(Leave_Choice choice) {
+  // Leaving the program asks from the demo too; a new game or the demo only from a game.
+  const bool from_demo = choice == Leave_Choice::Exit;
   const bool ask = settings_ && The_Animation && (in_game() || (from_demo && game_mode_ == Mode_Demo));
   if (!ask) {
-    leave();
+    leave_now(choice);
     return;
   }
   // The question stands where the panel stood; a game goes on standing still meanwhile.
   if (!settings_->Paused()) Pause_Game_ButtonClick();
-  leave_action_ = std::move(leave);
+  leave_choice_ = choice;
   Pause_Game_GroupBox->hide();
   confirm_light_.restart(services_.clock.now_ms());
   Confirm_Leave_GroupBox->show();
@@ -75,10 +96,9 @@ void TMainForm1::Leave_After_Asking(std::function<void()> leave, bool from_demo)
 // No goes back to the panel, its light on Continue again.
 void TMainForm1::answer_leaving(bool leave) {
   Confirm_Leave_GroupBox->hide();
-  std::function<void()> action = std::move(leave_action_);
-  leave_action_ = nullptr;
-  if (leave && action) {
-    action();
+  const Leave_Choice choice = std::exchange(leave_choice_, Leave_Choice::None);
+  if (leave && choice != Leave_Choice::None) {
+    leave_now(choice);
     return;
   }
   if (!running()) return;

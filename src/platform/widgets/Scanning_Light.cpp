@@ -49,6 +49,13 @@ void Scanning_Light::move(int by, std::uint32_t now) {
   last_move_ = now;
 }
 
+void Scanning_Light::set_state(const State& state) {
+  lit_ = std::clamp(state.lit, 0, std::max(0, static_cast<int>(buttons_.size()) - 1));
+  rounds_done_ = state.rounds_done;
+  resting_ = state.resting;
+  last_move_ = state.last_move;
+}
+
 int Scanning_Light::wait_ms(std::uint32_t now, int step_ms) const {
   if (resting_ || step_ms <= 0 || buttons_.size() < 2) return -1;
   const auto since = now - last_move_;

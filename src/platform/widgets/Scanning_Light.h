@@ -29,6 +29,18 @@ class Scanning_Light {
   // Milliseconds until the next step is due (at least 0), or -1 when none is.
   int wait_ms(std::uint32_t now, int step_ms) const;
 
+  // Where the light stands, as the game's state keeps it (no buttons in it).
+  struct State {
+    std::int32_t lit = 0, rounds_done = 0;
+    bool resting = false;
+    std::uint32_t last_move = 0;
+  };
+  State state() const { return {lit_, rounds_done_, resting_, last_move_}; }
+  // Puts a saved light back without restyling a button: restyling costs far more than
+  // a restore, and re-simulated ticks may move it again. show() restyles.
+  void set_state(const State& state);
+  void show() { light(lit_); }
+
   int lit() const { return lit_; }
   bool resting() const { return resting_; }
   QAbstractButton* lit_button() const;
