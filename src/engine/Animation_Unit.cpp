@@ -87,7 +87,8 @@ void TAnimation::Set_Playfield(std::uint16_t top, std::uint16_t left, std::uint1
 }
 
 Message_Answer TAnimation::Show_Message(Message_Kind kind, const std::string& text) {
-  if (kind != Message_Kind::Question && !messages_said_.insert(text).second) return Message_Answer::Ok;
+  // Errors only: a warning answers a player's choice (a key already in use) each time it is made.
+  if (kind == Message_Kind::Error && !messages_said_.insert(text).second) return Message_Answer::Ok;
   return services_.messages.show(kind, text);
 }
 

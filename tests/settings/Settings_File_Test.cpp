@@ -360,8 +360,8 @@ TEST_F(Settings_Test, AFailedSaveNamesTheFileAndLeavesTheOldOneWhole) {
                                            0),
             0u)
       << messages.entries[0].text;
-  // No temporary file is left behind beside it.
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2)
+  // No temporary file is left behind beside it, nor a backup: the file it would keep is unchanged.
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1)
       << QDir(folder.path()).entryList().join(",").toStdString();
 }
 

@@ -82,6 +82,7 @@ class Program_Copy : public ::testing::Test {
     env.insert("XDG_CONFIG_HOME", file("config"));
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder.path());
+    process.setReadChannel(QProcess::StandardError);  // waitForReadyRead waits on this channel
     if (shell_prefix.isEmpty()) {
       process.start(file("orbivar"), args);
     } else {

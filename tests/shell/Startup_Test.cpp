@@ -59,7 +59,7 @@ TEST_F(Startup_Test, ShowingAgainDoesNotRepeatTheStartUp) {
 TEST_F(Startup_Test, ClosingWritesBothSectionsAndTheNextStartPlacesTheWindowsFromThem) {
   start();
   main->move(140, 90);
-  main->resize(805, 600);
+  main->resize(760, 560);  // within the test screen (800 x 800): larger sizes are brought within it
   settings_form->move(300, 310);
   settings_form->Game_Time_Limit_In_Seconds_SpinEdit->Set_Value(45);
   ASSERT_TRUE(main->close());
@@ -75,7 +75,7 @@ TEST_F(Startup_Test, ClosingWritesBothSectionsAndTheNextStartPlacesTheWindowsFro
   build(ini);
   start();
   EXPECT_EQ(main->pos(), QPoint(140, 90));
-  EXPECT_EQ(main->size(), QSize(805, 600)) << "outer sizes in the file round-trip to the same client area";
+  EXPECT_EQ(main->size(), QSize(760, 560)) << "outer sizes in the file round-trip to the same client area";
   EXPECT_EQ(settings_form->pos(), QPoint(300, 310));
   EXPECT_EQ(settings_form->Game_Time_Limit_In_Seconds_SpinEdit->Value(), 45);
 }
