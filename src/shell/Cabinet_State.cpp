@@ -48,10 +48,10 @@ void TMainForm1::save_cabinet(Cabinet_Slot& slot) const {
   slot.confirm_light = light_slot(confirm_light_);
   slot.confirm_shown = Confirm_Leave_GroupBox->isHidden() ? 0 : 1;
   slot.leave_choice = static_cast<std::uint8_t>(leave_choice_);
-  slot.stepped_light = stepped_light_ == nullptr              ? 0
-                       : stepped_light_ == &pause_light_     ? 1
-                       : stepped_light_ == &confirm_light_   ? 2
-                                                             : 3;
+  slot.stepped_light = stepped_light_ == nullptr           ? 0
+                       : stepped_light_ == &pause_light_   ? 1
+                       : stepped_light_ == &confirm_light_ ? 2
+                                                           : 3;
   for (std::size_t p = 0; p < 2; ++p) {
     const Switch_Edge& edge = switches_[p];
     slot.switches[p] = {static_cast<std::uint8_t>(edge.down), static_cast<std::uint8_t>(edge.pressed),
@@ -103,7 +103,8 @@ void TMainForm1::restore_cabinet(const Cabinet_Slot& slot) {
     Confirm_Leave_GroupBox->setVisible(slot.confirm_shown != 0);
     if (slot.confirm_shown != 0) Confirm_Leave_GroupBox->raise();
   }
-  leave_choice_ = static_cast<Leave_Choice>(std::min<int>(slot.leave_choice, static_cast<int>(Leave_Choice::Start_Type_2)));
+  leave_choice_ =
+      static_cast<Leave_Choice>(std::min<int>(slot.leave_choice, static_cast<int>(Leave_Choice::Start_Type_2)));
   // The lit buttons are shown again after the next live tick (see Scanning_Light::set_state).
   const auto light_state = [](const Cabinet_Slot::Light& l) {
     return Scanning_Light::State{l.lit, l.rounds_done, l.resting != 0, l.last_move};

@@ -360,7 +360,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
   Scanning_Light pause_light_, confirm_light_;
-  Scanning_Light* stepped_light_ = nullptr;  // the light the last tick worked
+  Scanning_Light* stepped_light_ = nullptr;         // the light the last tick worked
   Leave_Choice leave_choice_ = Leave_Choice::None;  // what Yes does
   void leave_now(Leave_Choice choice);
   std::optional<QPointF> last_mouse_press_;  // global position: a pointer that moved is a person's click

@@ -45,27 +45,19 @@ void TMainForm1::Continue_BitBtnClick() {
 
 void TMainForm1::Start_Game_Of_Type(int item_index) {
   if (!settings_) return;
-  Leave_After_Asking(static_cast<Leave_Choice>(static_cast<int>(Leave_Choice::Start_Type_0) + std::clamp(item_index, 0, 2)));
+  Leave_After_Asking(
+      static_cast<Leave_Choice>(static_cast<int>(Leave_Choice::Start_Type_0) + std::clamp(item_index, 0, 2)));
 }
 
-void TMainForm1::Demo_BitBtnClick() {
-  Leave_After_Asking(Leave_Choice::Demo);
-}
+void TMainForm1::Demo_BitBtnClick() { Leave_After_Asking(Leave_Choice::Demo); }
 
-void TMainForm1::Exit_Popup_OptionClick() {
-  Leave_After_Asking(Leave_Choice::Exit);
-}
+void TMainForm1::Exit_Popup_OptionClick() { Leave_After_Asking(Leave_Choice::Exit); }
 
 void TMainForm1::leave_now(Leave_Choice choice) {
   switch (choice) {
-    case Leave_Choice::None:
-      return;
-    case Leave_Choice::Demo:
-      Demo_ButtonClick();
-      return;
-    case Leave_Choice::Exit:
-      close();
-      return;
+    case Leave_Choice::None: return;
+    case Leave_Choice::Demo: Demo_ButtonClick(); return;
+    case Leave_Choice::Exit: close(); return;
     case Leave_Choice::Start_Type_0:
     case Leave_Choice::Start_Type_1:
     case Leave_Choice::Start_Type_2:
