@@ -119,7 +119,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void Frames_Per_Second_TimerTimer() { Update_Frames_Per_Second_ButtonClick(); }
   void Update_Frames_Per_Second_ButtonClick();
   void Start_Game_BitBtnClick();
-  void Start_Button_ImageClick() { Start_Game_BitBtnClick(); }
+  void Start_Button_ImageClick();
   void Demo_ButtonClick();
   void Set_Mode(std::uint16_t mode);
 

@@ -49,6 +49,15 @@ void TMainForm1::Start_Game_Of_Type(int item_index) {
       static_cast<Leave_Choice>(static_cast<int>(Leave_Choice::Start_Type_0) + std::clamp(item_index, 0, 2)));
 }
 
+// START would end the game running: mid-game a click on it asks first, as the panel does.
+void TMainForm1::Start_Button_ImageClick() {
+  if (settings_ && in_game()) {
+    Start_Game_Of_Type(settings_->Next_Game_Type());
+    return;
+  }
+  Start_Game_BitBtnClick();
+}
+
 void TMainForm1::Demo_BitBtnClick() { Leave_After_Asking(Leave_Choice::Demo); }
 
 void TMainForm1::Exit_Popup_OptionClick() { Leave_After_Asking(Leave_Choice::Exit); }

@@ -295,6 +295,20 @@ TEST_F(Switch_Everywhere_Test, LeavingAGameAsksFirstWithNoLitAndTheLightRestsAft
   }
 }
 
+// START is a click on the cabinet: mid-game it asks as the panel does, and No plays on.
+TEST_F(Switch_Everywhere_Test, AClickOnStartMidGameAsksFirst) {
+  start();
+  settings->Set_Next_Game_Type(1);
+  main->Start_Game_BitBtnClick();
+  tick_until_rocket();
+  main->Start_Button_ImageClick();
+  ASSERT_TRUE(main->Confirm_Leave_GroupBox->isVisible());
+  EXPECT_EQ(panel(), "Confirm_No_BitBtn");
+  press_switch();
+  EXPECT_EQ(main->Game_Mode(), Mode_Co_Op);
+  EXPECT_TRUE(main->Confirm_Leave_GroupBox->isHidden());
+}
+
 TEST_F(Switch_Everywhere_Test, TheLightRestsOnTheFirstButtonAfterItsRoundsAndFromTheDemoExitAsksToo) {
   start();
   main->Pause_Game_ButtonClick();  // the demo's panel
