@@ -1,29 +1,9 @@
 // Frames run without touching the allocator once the engine is warm: the
-// global operator new of this test program counts its calls.
+// test program's global operator new counts its calls.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "Sprite_Fixtures.h"
-
-namespace {
-std::atomic<long> allocations{0};
-
-void* counted(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return counted(n); }
-void* operator new[](std::size_t n) { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/Allocation_Counter.h"
 
 namespace orbivar {
 namespace {
@@ -32,7 +12,7 @@ using testing::Test_Engine;
 using testing::Test_Engine_Options;
 
 long allocations_during(Test_Engine& t, int frames, bool flash) {
-  const long before = allocations.load();
+  const long before = testing::Allocations_So_Far();
   for (int i = 0; i < frames; ++i) {
     if (flash) {
       t->Flash_Active = 1;
@@ -41,7 +21,7 @@ long allocations_during(Test_Engine& t, int frames, bool flash) {
     t.frame(i + 5);
     t.clock.advance(30);
   }
-  return allocations.load() - before;
+  return testing::Allocations_So_Far() - before;
 }
 
 TEST(Frame_Allocation, AWarmFrameAllocatesNothingWithOrWithoutTheFlash) {

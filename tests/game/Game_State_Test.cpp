@@ -7,9 +7,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "game/Game_Tick.h"
 #include "platform/Scripted_Key_State.h"
@@ -22,57 +19,13 @@
 #include "shell/Orbivarp.h"
 #include "shell/Settings_Form_Adapter.h"
 #include "shell/Timed_Demo.h"
+#include "support/Allocation_Counter.h"
+#include "support/Driven_Cabinet.h"
 #include "support/Test_Application.h"
 #include "support/Test_Doubles.h"
 
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace orbivar::testing {
 namespace {
-
-// The cabinet as the program builds it for a scripted run.
-struct Driven_Cabinet {
-  explicit Driven_Cabinet(const std::string& settings_file) {
-    Shell_Services services{clock,
-                            messages,
-                            pump,
-                            keys,
-                            [] { return std::make_unique<Silent_Sound_Device>(); },
-                            Virtual_Key_Code,
-                            ORBIVAR_BUILD_DIR,
-                            settings_file,
-                            ORBIVAR_BUILD_DIR};
-    main = std::make_unique<TMainForm1>(services);
-    settings_form = std::make_unique<TSettings_Form>(*main, messages);
-    splash = std::make_unique<TOrbivar_Splash_Screen_Form>(ORBIVAR_BUILD_DIR);
-    keyboard = std::make_unique<TKeyboard_Controls_Form>();
-    settings_form->Set_Keyboard_Controls_Form(keyboard.get());
-    settings = std::make_unique<Settings_Form_Adapter>(*settings_form, keyboard.get());
-    main->Attach(settings.get(), splash.get());
-  }
-  ~Driven_Cabinet() { main->FormDestroy(); }
-
-  Virtual_Clock clock;
-  Scripted_Key_State keys{Shared_Virtual_Key_Code};
-  Recording_Messages messages;
-  Null_Message_Pump pump;
-  std::unique_ptr<TMainForm1> main;
-  std::unique_ptr<TSettings_Form> settings_form;
-  std::unique_ptr<TOrbivar_Splash_Screen_Form> splash;
-  std::unique_ptr<TKeyboard_Controls_Form> keyboard;
-  std::unique_ptr<Settings_Form_Adapter> settings;
-};
 
 struct Run_Result {
   std::string state;
@@ -175,13 +128,12 @@ TEST_F(Game_State_Test, ARestoredGameRunsOnAsItDidAndSavingAllocatesNothing) {
   auto slot = std::make_unique<Game_State_Slot>();
   const auto held = cabinet.keys.held();
   state.hash();  // the first hash may set up what later ones reuse
-  allocations = 0;
-  counting = true;
+  const long before = Allocations_So_Far();
   state.save(*slot);
   const std::uint64_t saved = state.hash();
   state.restore(*slot);
-  counting = false;
-  EXPECT_EQ(allocations.load(), 0) << "save, restore and hash allocate nothing";
+  const long made = Allocations_So_Far() - before;
+  EXPECT_EQ(made, 0) << "save, restore and hash allocate nothing";
   EXPECT_EQ(state.hash(), saved);
   EXPECT_EQ(Hash_Slot(*slot), saved);
 

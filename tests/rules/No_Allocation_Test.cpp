@@ -1,23 +1,7 @@
 // The rule steps run on the engine's fixed tables: a busy stretch of play, with
 // shots, hits, explosions and expiries, must not allocate at all.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "Rules_Fixture.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/Allocation_Counter.h"
 
 namespace orbivar::test {
 namespace {
@@ -38,8 +22,7 @@ TEST_F(No_Allocation, ABusyStretchOfPlayAllocatesNothing) {
   keys.press(' ');
   e().Air_Resistance_Friction = 3;
   for (int i = 0; i < 60; ++i) add_sprite(saucer, 20 + 50 * (i % 12), 20 + 40 * (i / 12));
-  allocations = 0;
-  counting = true;
+  const long before = orbivar::testing::Allocations_So_Far();
   int rockets_lost = 0;
   for (int f = 0; f < 600; ++f) {
     if (e().Count_Sprites_Of_Type(rocket) == 0) {
@@ -48,8 +31,7 @@ TEST_F(No_Allocation, ABusyStretchOfPlayAllocatesNothing) {
     }
     run_frame(30);
   }
-  counting = false;
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(orbivar::testing::Allocations_So_Far() - before, 0);
   // The stretch really was busy.
   EXPECT_GT(type(bullet).Score, 0u);
   EXPECT_GT(rockets_lost, 1);

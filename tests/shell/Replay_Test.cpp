@@ -22,54 +22,17 @@
 #include "shell/Settings_Form_Adapter.h"
 #include "shell/State_Line.h"
 #include "shell/Timed_Demo.h"
+#include "support/Driven_Cabinet.h"
 #include "support/Test_Application.h"
 #include "support/Test_Doubles.h"
 
 namespace orbivar::testing {
 namespace {
 
-// The cabinet as the program builds it for a recorded or replayed game.
-struct Driven_Cabinet {
-  explicit Driven_Cabinet(const std::string& settings_file) {
-    Shell_Services services{clock,
-                            messages,
-                            pump,
-                            keys,
-                            [] { return std::make_unique<Silent_Sound_Device>(); },
-                            Virtual_Key_Code,
-                            ORBIVAR_BUILD_DIR,
-                            settings_file,
-                            ORBIVAR_BUILD_DIR};
-    main = std::make_unique<TMainForm1>(services);
-    settings_form = std::make_unique<TSettings_Form>(*main, messages);
-    splash = std::make_unique<TOrbivar_Splash_Screen_Form>(ORBIVAR_BUILD_DIR);
-    keyboard = std::make_unique<TKeyboard_Controls_Form>();
-    settings_form->Set_Keyboard_Controls_Form(keyboard.get());
-    settings = std::make_unique<Settings_Form_Adapter>(*settings_form, keyboard.get());
-    main->Attach(settings.get(), splash.get());
-  }
-  ~Driven_Cabinet() { main->FormDestroy(); }
-
-  void start() {
-    main->show();
-    main->FormShow();
-  }
-
-  void key(std::int32_t qt_key, bool down) {
-    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, qt_key, Qt::NoModifier);
-    QCoreApplication::sendEvent(main.get(), &event);
-  }
-
-  Virtual_Clock clock;
-  Scripted_Key_State keys{Shared_Virtual_Key_Code};
+// The live keys too: a recording takes them as a player's presses.
+struct Live_Cabinet : Driven_Cabinet {
+  using Driven_Cabinet::Driven_Cabinet;
   Qt_Key_State live{Virtual_Key_Code};
-  Recording_Messages messages;
-  Null_Message_Pump pump;
-  std::unique_ptr<TMainForm1> main;
-  std::unique_ptr<TSettings_Form> settings_form;
-  std::unique_ptr<TOrbivar_Splash_Screen_Form> splash;
-  std::unique_ptr<TKeyboard_Controls_Form> keyboard;
-  std::unique_ptr<Settings_Form_Adapter> settings;
 };
 
 class Replay : public ::testing::Test {
@@ -95,7 +58,7 @@ TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
   std::string recorded_state;
   Input_Script script;
   {
-    Driven_Cabinet cabinet(own_settings);
+    Live_Cabinet cabinet(own_settings);
     Manual_Clock real(5'000'000);
     Game_Recorder recorder(*cabinet.main, recording, own_settings, real, cabinet.clock, cabinet.keys, cabinet.live,
                            cabinet.messages);
@@ -142,7 +105,7 @@ TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
   const char* other = "[Orbivar_Settings]\nNumber_Of_Saucers_On_Screen_At_Once_SpinEdit=2\n";
   const std::string other_settings = write("other.ini", other);
   {
-    Driven_Cabinet cabinet(other_settings);
+    Live_Cabinet cabinet(other_settings);
     cabinet.settings->Overrides = loaded.script.settings;
     Scripted_Timed_Demo run(*cabinet.main, loaded.script, static_cast<int>(loaded.script.events.back().tick),
                             cabinet.clock, cabinet.keys);
@@ -164,7 +127,7 @@ TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {
         "\nsetting Game_Time_Limit_In_Seconds_SpinEdit=20\n"
         "2 down 32\n3 up 32\n40 down 32\n90 up 32\n150 down 32\n170 up 32\n300 down 27\n301 up 27\n");
     EXPECT_EQ(parsed.error, "");
-    Driven_Cabinet cabinet(settings_file);
+    Live_Cabinet cabinet(settings_file);
     cabinet.settings->Overrides = parsed.script.settings;
     Scripted_Timed_Demo run(*cabinet.main, parsed.script, 400, cabinet.clock, cabinet.keys);
     cabinet.start();
@@ -183,7 +146,7 @@ TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {
 TEST_F(Replay, PlaybackHeedsOnlyTheViewersPauseAndEndsInTheDemo) {
   const Input_Script_Result parsed = parse_input_script("orbivar-input 1\n2 down 32\n3 up 32\n40 clock 1500\n");
   ASSERT_EQ(parsed.error, "");
-  Driven_Cabinet cabinet(write("plain.ini", ""));
+  Live_Cabinet cabinet(write("plain.ini", ""));
   Game_Playback playback(*cabinet.main, parsed.script, cabinet.clock, cabinet.keys, cabinet.live);
   cabinet.start();
   for (int i = 0; i < 10; ++i) playback.step();
@@ -219,7 +182,7 @@ class Scripted_Switch : public Replay {
   std::string run(const std::string& lines, int ticks) {
     const Input_Script_Result parsed = parse_input_script("orbivar-input 1\nseed 3\n" + lines);
     EXPECT_EQ(parsed.error, "");
-    Driven_Cabinet cabinet(write("plain.ini", ""));
+    Live_Cabinet cabinet(write("plain.ini", ""));
     cabinet.settings->Overrides = parsed.script.settings;
     Scripted_Timed_Demo demo(*cabinet.main, parsed.script, ticks, cabinet.clock, cabinet.keys);
     cabinet.start();
