@@ -37,7 +37,7 @@ Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
   if (switch_down) {
     bool held = switch_down();  // down already: it belongs to whatever came before the box
     look.setInterval(switch_look_ms);
-    QObject::connect(&look, &QTimer::timeout, &box, [this, &box, &held, safe] {
+    QObject::connect(&look, &QTimer::timeout, &box, [this, &held, safe] {
       const bool down = switch_down();
       if (down && !held) safe->click();
       held = down;
