@@ -33,9 +33,11 @@ Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
   QAbstractButton* safe = box.button(question ? QMessageBox::No : QMessageBox::Ok);
   box.setDefaultButton(static_cast<QPushButton*>(safe));
   box.setEscapeButton(safe);
+  // Both outlive the box's loop, where the timer reads and writes `held`.
+  bool held = false;
   QTimer look;
   if (switch_down) {
-    bool held = switch_down();  // down already: it belongs to whatever came before the box
+    held = switch_down();  // down already: it belongs to whatever came before the box
     look.setInterval(switch_look_ms);
     QObject::connect(&look, &QTimer::timeout, &box, [this, &held, safe] {
       const bool down = switch_down();
