@@ -237,12 +237,15 @@ void Rollback_Session::compare_hash(std::uint32_t tick) {
 // is, whatever the network's delay. The end ahead by a tick or more waits one tick.
 void Rollback_Session::update_time_sync() {
   const std::size_t at = sync_samples_ % Sync_Window;
-  own_advantages_[at] = static_cast<int>(std::int64_t{current_tick_} - std::int64_t{remote_tick_});
-  remote_advantages_[at] = remote_advantage_;
+  // The peer's figure is outside input: bounded before it is summed, so no sum overflows.
+  static constexpr std::int64_t Bound = 1 << 16;
+  const auto bounded = [](std::int64_t value) { return static_cast<int>(std::clamp(value, -Bound, Bound)); };
+  own_advantages_[at] = bounded(std::int64_t{current_tick_} - std::int64_t{remote_tick_});
+  remote_advantages_[at] = bounded(remote_advantage_);
   if (++sync_samples_ < Sync_Window) return;
-  const int own = std::accumulate(own_advantages_.begin(), own_advantages_.end(), 0);
-  const int remote = std::accumulate(remote_advantages_.begin(), remote_advantages_.end(), 0);
-  if (own - remote >= 2 * static_cast<int>(Sync_Window)) {
+  const std::int64_t own = std::accumulate(own_advantages_.begin(), own_advantages_.end(), std::int64_t{0});
+  const std::int64_t remote = std::accumulate(remote_advantages_.begin(), remote_advantages_.end(), std::int64_t{0});
+  if (own - remote >= 2 * std::int64_t{Sync_Window}) {
     sync_wait_pending_ = true;
     sync_samples_ = 0;
   }
