@@ -98,13 +98,7 @@ Net_Timed_Demo::Net_Timed_Demo(TMainForm1& main_form, Input_Script script, int t
       match_(match),
       settings_folder_(std::move(settings_folder)),
       local_keys_(std::make_unique<Scripted_Key_State>()) {
-  Prepare_Replay(main_form_, script_);
-  main_form_.Window_Key_Handler = [](std::int32_t) {};  // only the file plays
-  main_form_.Started = [this] {
-    driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
-    QMetaObject::invokeMethod(
-        this, [this] { run(); }, Qt::QueuedConnection);
-  };
+  Drive_From_File(main_form_, script_, this, clock_, keys_, driver_, [this] { run(); });
 }
 
 Net_Timed_Demo::~Net_Timed_Demo() = default;

@@ -117,6 +117,17 @@ void Prepare_Replay(TMainForm1& main_form, const Input_Script& script) {
   main_form.Keep_Settings_File = true;
 }
 
+void Drive_From_File(TMainForm1& main_form, const Input_Script& script, QObject* owner, Virtual_Clock& clock,
+                     Scripted_Key_State& keys, std::unique_ptr<Input_Driver>& driver, std::function<void()> run) {
+  Prepare_Replay(main_form, script);
+  main_form.Window_Key_Handler = [](std::int32_t) {};  // only the file plays
+  // The game's timers are taken over at once; the loop waits until start-up is over.
+  main_form.Started = [&main_form, owner, &clock, &keys, &driver, run = std::move(run)] {
+    driver = std::make_unique<Input_Driver>(main_form, clock, keys);
+    QMetaObject::invokeMethod(owner, run, Qt::QueuedConnection);
+  };
+}
+
 Scripted_Timed_Demo::Scripted_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks, Virtual_Clock& clock,
                                          Scripted_Key_State& keys, int sync_rollback)
     : main_form_(main_form),
@@ -125,14 +136,7 @@ Scripted_Timed_Demo::Scripted_Timed_Demo(TMainForm1& main_form, Input_Script scr
       clock_(clock),
       keys_(keys),
       sync_rollback_(sync_rollback) {
-  Prepare_Replay(main_form_, script_);
-  main_form_.Window_Key_Handler = [](std::int32_t) {};  // only the file plays
-  // The game's timers are taken over at once; the loop waits until start-up is over.
-  main_form_.Started = [this] {
-    driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
-    QMetaObject::invokeMethod(
-        this, [this] { run(); }, Qt::QueuedConnection);
-  };
+  Drive_From_File(main_form_, script_, this, clock_, keys_, driver_, [this] { run(); });
 }
 
 Scripted_Timed_Demo::~Scripted_Timed_Demo() = default;

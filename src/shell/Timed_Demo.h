@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,5 +96,9 @@ class Scripted_Timed_Demo final : public QObject {
 
 // What every replay of a file sets before start-up: seed, start-up window, no settings written.
 void Prepare_Replay(TMainForm1& main_form, const Input_Script& script);
+// A run the file alone plays: prepared as a replay, the window's keys ignored, and once
+// start-up is over an Input_Driver takes the game's timers and `run` is queued on `owner`.
+void Drive_From_File(TMainForm1& main_form, const Input_Script& script, QObject* owner, Virtual_Clock& clock,
+                     Scripted_Key_State& keys, std::unique_ptr<Input_Driver>& driver, std::function<void()> run);
 
 }  // namespace orbivar
