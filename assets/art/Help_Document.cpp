@@ -133,6 +133,17 @@ while the button you want is lit. With a keyboard, <span class="key">Tab</span>,
 or <span class="key">Space</span> presses the lit button; a mouse click on a button presses that button.
 After three rounds (<i>Scan Rounds, then Rest</i>; 0 = endless) the light rests on <i>Continue</i>; your
 next press sets it going again.</p>
+<h3>Settings for the Switch</h3>
+<p>The last button of the pause panel, <i>Switch Settings</i>, opens a page of the settings a switch
+player needs, scanned like the panel and starting on <i>Back</i>: the next game's type (one player, co-op,
+deathmatch), game speed slower or faster, scan step slower or faster, hold time and result time shorter
+or longer, sound on or off, full screen on or off, and volume down or up. Each button says the value as it
+stands, for example <i>Game speed 70 % &mdash; slower</i>. A change takes effect at once and is kept in the
+settings file like any setting; the settings window shows the same values. After a press the light stays
+on that button for a whole step, so you can press it again. The page never turns the scanning or the long
+hold off. In the demo, hold your switch for the hold time (four seconds): the game your press started
+stops again and the page opens over the demo; <i>Back</i> leads to the pause panel, where a new game
+starts at once.</p>
 <h3>Leaving asks first</h3>
 <p>During a game, <i>Demo</i>, a new game and <i>Exit Program</i> ask <b>Leave this game?</b> with two
 lit buttons, <i>No</i> first; <i>No</i> goes back to the pause panel. From the demo, <i>Exit Program</i>

@@ -90,11 +90,14 @@ std::uint64_t hash_cabinet(const Cabinet_Slot& c) {
   h << c.mode << c.awaiting_respawn[0] << c.awaiting_respawn[1] << c.death_tick[0] << c.death_tick[1] << c.lives[0]
     << c.lives[1] << c.saucers_reforming << c.saucers_cleared_tick << c.game_over_holding << c.game_over_tick
     << c.paused << c.panel_shown;
-  for (const Cabinet_Slot::Light& l : {c.pause_light, c.confirm_light})
+  for (const Cabinet_Slot::Light& l : {c.pause_light, c.confirm_light, c.switch_page_light})
     h << l.lit << l.rounds_done << l.resting << l.last_move;
   h << c.confirm_shown << c.leave_choice << c.stepped_light;
-  for (const Cabinet_Slot::Switch& s : c.switches) h << s.down << s.pressed << s.hold_paused << s.down_since;
-  h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running;
+  for (const Cabinet_Slot::Switch& s : c.switches)
+    h << s.down << s.pressed << s.hold_paused << s.from_demo << s.down_since;
+  h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running
+    << c.game_fresh_from_demo << c.switch_page_shown;
+  for (std::int32_t value : c.switch_page_values) h << value;
   return h.digest();
 }
 

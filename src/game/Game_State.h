@@ -31,6 +31,7 @@ class Virtual_Clock;
 struct Cabinet_Slot {
   struct Switch {
     std::uint8_t down = 0, pressed = 0, hold_paused = 0;
+    std::uint8_t from_demo = 0;  // this hold began in the demo (or started the game running)
     std::uint32_t down_since = 0;
   };
   std::uint16_t mode = 0;
@@ -58,6 +59,12 @@ struct Cabinet_Slot {
   std::int32_t next_game_type = 0;
   std::uint8_t tick_timer_running = 0;
   std::uint8_t second_timer_running = 0;
+  std::uint8_t game_fresh_from_demo = 0;  // a game began since the last tick, from the demo
+  // The switch's own settings page: shown, its light, and the settings it changes
+  // mid-game (game speed, scan step, hold time, result time, sound, volume).
+  std::uint8_t switch_page_shown = 0;
+  Light switch_page_light;
+  std::array<std::int32_t, 6> switch_page_values{};
 };
 
 // What a game changes in the sprite-type table; the rest is settings.

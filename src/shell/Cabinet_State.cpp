@@ -48,19 +48,23 @@ void TMainForm1::save_cabinet(Cabinet_Slot& slot) const {
   slot.confirm_light = light_slot(confirm_light_);
   slot.confirm_shown = Confirm_Leave_GroupBox->isHidden() ? 0 : 1;
   slot.leave_choice = static_cast<std::uint8_t>(leave_choice_);
-  slot.stepped_light = stepped_light_ == nullptr           ? 0
-                       : stepped_light_ == &pause_light_   ? 1
-                       : stepped_light_ == &confirm_light_ ? 2
-                                                           : 3;
+  slot.stepped_light = stepped_light_ == nullptr               ? 0
+                       : stepped_light_ == &pause_light_       ? 1
+                       : stepped_light_ == &confirm_light_     ? 2
+                       : stepped_light_ == &switch_page_light_ ? 4
+                                                               : 3;
   for (std::size_t p = 0; p < 2; ++p) {
     const Switch_Edge& edge = switches_[p];
     slot.switches[p] = {static_cast<std::uint8_t>(edge.down), static_cast<std::uint8_t>(edge.pressed),
-                        static_cast<std::uint8_t>(edge.hold_paused), edge.down_since};
+                        static_cast<std::uint8_t>(edge.hold_paused), static_cast<std::uint8_t>(edge.from_demo),
+                        edge.down_since};
   }
   slot.seconds_elapsed = settings_ ? settings_->Game_Time_Elapsed() : 0;
   slot.next_game_type = settings_ ? settings_->Next_Game_Type() : 0;
   slot.tick_timer_running = Game_Animation_Timer->isActive() ? 1 : 0;
   slot.second_timer_running = Frames_Per_Second_Timer->isActive() ? 1 : 0;
+  slot.game_fresh_from_demo = game_fresh_from_demo_ ? 1 : 0;
+  save_switch_page(slot);
 }
 
 void TMainForm1::restore_cabinet(const Cabinet_Slot& slot) {
@@ -88,7 +92,7 @@ void TMainForm1::restore_cabinet(const Cabinet_Slot& slot) {
   game_over_tick_ = slot.game_over_tick;
   for (std::size_t p = 0; p < 2; ++p) {
     const Cabinet_Slot::Switch& s = slot.switches[p];
-    switches_[p] = {s.down != 0, s.pressed != 0, s.hold_paused != 0, s.down_since};
+    switches_[p] = {s.down != 0, s.pressed != 0, s.hold_paused != 0, s.from_demo != 0, s.down_since};
   }
   if (settings_) {
     if (settings_->Paused() != (slot.paused != 0)) settings_->Set_Paused(slot.paused != 0);
@@ -112,9 +116,12 @@ void TMainForm1::restore_cabinet(const Cabinet_Slot& slot) {
   pause_light_.set_state(light_state(slot.pause_light));
   confirm_light_.set_state(light_state(slot.confirm_light));
   // Another window's light lies outside the game; a tick that worked one stays so while it is up.
+  game_fresh_from_demo_ = slot.game_fresh_from_demo != 0;
+  restore_switch_page(slot);
   stepped_light_ = slot.stepped_light == 1   ? &pause_light_
                    : slot.stepped_light == 2 ? &confirm_light_
                    : slot.stepped_light == 3 ? (settings_ ? settings_->Scanned_Window_Light() : nullptr)
+                   : slot.stepped_light == 4 ? &switch_page_light_
                                              : nullptr;
   // The timers keep their intervals; only whether they run is the game's.
   if (Game_Animation_Timer->isActive() != (slot.tick_timer_running != 0)) {
@@ -191,6 +198,7 @@ void TMainForm1::run_tick(Tick_Mode mode) {
   if (mode != Tick_Mode::Live) return;
   if (!Pause_Game_GroupBox->isHidden()) pause_light_.show();
   if (!Confirm_Leave_GroupBox->isHidden()) confirm_light_.show();
+  show_switch_page();
   // A live tick ends with what waits between two ticks (a close, a queued start).
   QCoreApplication::processEvents();
 }

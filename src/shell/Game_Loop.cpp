@@ -54,7 +54,7 @@ void TMainForm1::Game_Loop_ButtonClick() {
     return;
   }
   if (game_mode_ == Mode_Demo) step_demo_switches();
-  if (in_game() && step_long_hold()) return;
+  if ((in_game() || game_mode_ == Mode_Demo) && step_long_hold()) return;
   if (in_game()) {
     if (settings_->One_Button(1)) engine.Set_Sprite_Commands(types_.Player_1_Ship_Type, 0, 0, 1);
     if (settings_->One_Button(2)) engine.Set_Sprite_Commands(types_.Player_2_Ship_Type, 0, 0, 1);
@@ -137,11 +137,14 @@ void TMainForm1::Start_Game_BitBtnClick() {
   if (!The_Animation || !settings_ || game_mode_ == Mode_Exiting) return;
   TAnimation& engine = *The_Animation;
   Game_Animation_Timer->stop();
+  // A switch pressed for this start may go on into the long hold that opens the switch's settings.
+  if (game_mode_ == Mode_Demo) game_fresh_from_demo_ = true;
   // The file may leave no game type chosen (-1): the first one is what a player expects.
   if (settings_->Next_Game_Type() < 0 || settings_->Next_Game_Type() > 2) settings_->Set_Next_Game_Type(0);
   Set_Mode(Mode_Of_Game_Type(settings_->Next_Game_Type()));
   Pause_Game_GroupBox->hide();
   Confirm_Leave_GroupBox->hide();
+  Switch_Settings_GroupBox->hide();
   hide_game_over();
   if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
   settings_->Set_Paused(false);
@@ -177,6 +180,7 @@ void TMainForm1::Demo_ButtonClick() {
   Set_Mode(Mode_Demo);
   Pause_Game_GroupBox->hide();
   Confirm_Leave_GroupBox->hide();
+  Switch_Settings_GroupBox->hide();
   hide_game_over();
   if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
   settings_->Set_Paused(false);

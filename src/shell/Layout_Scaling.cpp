@@ -100,6 +100,22 @@ void TMainForm1::Apply_Layout_Scaling() {
   }
 }
 
+// A caption that changes with its value is fitted each time: from the size the
+// layout gave it, a size smaller until it fits inside even the lit button's thicker edge.
+void TMainForm1::fit_caption(QPushButton* button) const {
+  QFont font = button->font();
+  const QVariant scaled = button->property("Scaled_Font_Size");
+  const int points = scaled.isValid() ? scaled.toInt() : button->property("Design_Font_Size").toInt();
+  if (points <= 0) return;
+  font.setPointSize(points);
+  constexpr int lit_edges = 12;
+  const int room = button->width() - lit_edges, rows = button->height() - lit_edges / 2;
+  while (font.pointSize() > 1 &&
+         (QFontMetrics(font).horizontalAdvance(button->text()) > room || QFontMetrics(font).height() > rows))
+    font.setPointSize(font.pointSize() - 1);
+  if (font != button->font()) button->setFont(font);
+}
+
 QRect TMainForm1::design_bounds(const QObject* component) const {
   if (component == this)
     return Scaling_ListBox->count() > 0
@@ -142,6 +158,8 @@ void TMainForm1::place_playfield(bool artwork) {
 void TMainForm1::FormResize() {
   if (game_mode_ >= Mode_Exiting) return;
   Apply_Layout_Scaling();
+  for (QPushButton* button : Switch_Settings_Buttons)
+    if (button) fit_caption(button);
   // Before start-up has made the engine there is nothing to hand the playfield to.
   if (!The_Animation || !settings_) return;
   const bool artwork = settings_->Show_Artwork();

@@ -41,12 +41,17 @@ void TMainForm1::read_switches() {
     const std::int32_t key = fire_key(player);
     const bool down = key > 0 && switch_keys_.switch_is_down(key);
     edge.pressed = down && !edge.down && !box_up;
-    if (edge.pressed) edge.down_since = now;
+    if (edge.pressed) {
+      edge.down_since = now;
+      edge.from_demo = game_mode_ == Mode_Demo || game_fresh_from_demo_;
+    }
+    if (!down) edge.from_demo = false;
     // A hold that a box saw is over: it must not pause the game once the box is gone.
     if (!down) edge.hold_paused = false;
     if (down && box_up) edge.hold_paused = true;
     edge.down = down;
   }
+  game_fresh_from_demo_ = false;
 }
 
 bool TMainForm1::pressed_by_one_button_player() const {
@@ -58,6 +63,7 @@ bool TMainForm1::pressed_by_one_button_player() const {
 Scanning_Light* TMainForm1::Active_Light() {
   if (Scanning_Light* window = settings_ ? settings_->Scanned_Window_Light() : nullptr) return window;
   if (Confirm_Leave_GroupBox && !Confirm_Leave_GroupBox->isHidden()) return &confirm_light_;
+  if (Switch_Settings_GroupBox && !Switch_Settings_GroupBox->isHidden()) return &switch_page_light_;
   if (Pause_Game_GroupBox && !Pause_Game_GroupBox->isHidden()) return &pause_light_;
   return nullptr;
 }
@@ -69,7 +75,7 @@ void TMainForm1::step_pause_panel() {
   // A window that has just come up starts its light on its first button, and so does
   // the panel when such a window has gone (the panel and the question light up as they show).
   const auto window_light = [this](const Scanning_Light* l) {
-    return l != nullptr && l != &pause_light_ && l != &confirm_light_;
+    return l != nullptr && l != &pause_light_ && l != &confirm_light_ && l != &switch_page_light_;
   };
   if (light != stepped_light_ && light && (window_light(light) || window_light(stepped_light_))) light->restart(now);
   stepped_light_ = light;
@@ -125,17 +131,23 @@ void TMainForm1::wake_from_rest() {
       Qt::QueuedConnection);
 }
 
+// In a game the long hold pauses it; a hold that began in the demo (whose press
+// started a game at once) opens the switch's settings over the demo instead.
 bool TMainForm1::step_long_hold() {
   const int hold = settings_->Switch_Pause_Hold();
   if (hold <= 0) return false;
   const std::uint32_t now = services_.clock.now_ms();
   for (int player = 1; player <= 2; ++player) {
     Switch_Edge& edge = switches_[static_cast<std::size_t>(player - 1)];
-    if (player == 2 && game_mode_ == Mode_One_Player) continue;
+    if (player == 2 && game_mode_ == Mode_One_Player && !edge.from_demo) continue;
     if (!settings_->One_Button(player) || !edge.down || edge.hold_paused) continue;
+    if (game_mode_ == Mode_Demo && !edge.from_demo) continue;
     if (now - edge.down_since < static_cast<std::uint32_t>(hold)) continue;
     edge.hold_paused = true;
-    Pause_Game_ButtonClick();
+    if (edge.from_demo)
+      open_switch_settings_from_demo();
+    else
+      Pause_Game_ButtonClick();
     return true;
   }
   return false;

@@ -123,6 +123,10 @@ T* TMainForm1::add_component(Args&&... args) {
   return component;
 }
 
+// The switch's settings page (Switch_Settings_Page.cpp) makes its controls through these.
+template QGroupBox* TMainForm1::add_component<QGroupBox, QWidget*>(QWidget*&&);
+template QPushButton* TMainForm1::add_component<QPushButton, QWidget*>(QWidget*&&);
+
 TMainForm1::TMainForm1(Shell_Services services) : services_(std::move(services)) {
   setObjectName("MainForm1");
   setWindowTitle("Orbivar Simulator");
@@ -166,6 +170,7 @@ TMainForm1::TMainForm1(Shell_Services services) : services_(std::move(services))
   create_timers();
   create_popup_menu();
   create_confirm_panel();
+  create_switch_settings_page();
 
   QApplication::instance()->installEventFilter(this);
   FormCreate();
@@ -236,14 +241,14 @@ QLabel* TMainForm1::read_out(const char* name) {
 void TMainForm1::create_pause_panel() {
   Pause_Game_GroupBox = add_component<QGroupBox>(" Paused : ", this);
   Pause_Game_GroupBox->setObjectName("Pause_Game_GroupBox");
-  Pause_Game_GroupBox->setGeometry(106, 110, 424, 136);
+  Pause_Game_GroupBox->setGeometry(106, 102, 424, 172);
   Pause_Game_GroupBox->setAutoFillBackground(true);
   QPalette panel = palette();
   panel.setColor(QPalette::Window, QColor(24, 24, 40));
   panel.setColor(QPalette::WindowText, Qt::white);
   Pause_Game_GroupBox->setPalette(panel);
 
-  static const Pause_Button_Design buttons[8] = {
+  static const Pause_Button_Design buttons[9] = {
       {"Continue_BitBtn", "Continue", "Continue the current game or demo", 75, 26, &TMainForm1::Continue_BitBtnClick},
       {"Demo_BitBtn", "Demo", "Display the demo (if it isn't being displayed already)", 219, 26,
        &TMainForm1::Demo_BitBtnClick},
@@ -257,6 +262,9 @@ void TMainForm1::create_pause_panel() {
       {"Settings_Screen_BitBtn", "Settings", "Open the Settings screen", 147, 98,
        &TMainForm1::Settings__Popup_OptionClick},
       {"Exit_Program_BitBtn", "Exit Program", "Exit the simulator", 288, 98, &TMainForm1::Exit_Popup_OptionClick},
+      {"Switch_Settings_BitBtn", "Switch Settings",
+       "Settings for the Switch: game speed, scanning, hold and result times, sound, the next game, full screen", 147,
+       134, &TMainForm1::Open_Switch_Settings},
   };
   int start_index = 0;
   std::size_t slot = 0;

@@ -158,7 +158,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   Game_Clock& Game_Time() { return game_clock_; }
   Switch_Aliases& Switch_Keys() { return switch_keys_; }
   bool Game_Over_Holding() const { return game_over_holding_; }
-  // The highlighted button of the pause panel, 0 ("Continue") to 7 ("Exit Program").
+  // The highlighted button of the pause panel, 0 ("Continue") to 8 ("Switch Settings").
   int Pause_Highlight() const { return pause_light_.lit(); }
   void Move_Pause_Highlight(int step);
   void Activate_Pause_Highlight();
@@ -174,9 +174,16 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   QRect Panel_Area() const;
   void Place_Clear_Of_Panel(QWidget* window) const override;
   Game_Over_Overlay* Game_Over_Panel = nullptr;
-  std::array<QPushButton*, 8> Pause_Buttons{};
+  std::array<QPushButton*, 9> Pause_Buttons{};
   QGroupBox* Confirm_Leave_GroupBox = nullptr;
   std::array<QPushButton*, 2> Confirm_Buttons{};  // No, Yes
+  // "Settings for the Switch": the settings a switch player needs, worked by the
+  // same light (Switch_Settings_Page.cpp). Back is the first button.
+  QGroupBox* Switch_Settings_GroupBox = nullptr;
+  std::array<QPushButton*, 14> Switch_Settings_Buttons{};
+  const Scanning_Light& Switch_Page_Light() const { return switch_page_light_; }
+  void Open_Switch_Settings();
+  void Switch_Settings_Back();
 
   // ---- Main_Window_Link ----------------------------------------------------------------
   TAnimation* Engine() override { return The_Animation.get(); }
@@ -294,6 +301,15 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void create_read_outs();
   void create_pause_panel();
   void create_confirm_panel();
+  void create_switch_settings_page();
+  void switch_page_pick(std::size_t index);
+  void caption_switch_page();
+  void fit_caption(QPushButton* button) const;
+  void save_switch_page(Cabinet_Slot& slot) const;
+  void restore_switch_page(const Cabinet_Slot& slot);
+  void open_switch_settings_from_demo();
+  void show_switch_page();
+  std::array<std::int32_t, 8> switch_page_values() const;
   void answer_leaving(bool leave);
   void note_window_key(QObject* watched, QEvent* event);
   bool mouse_switch_press(QObject* watched, QEvent* event);
@@ -353,13 +369,16 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
     bool down = false;
     bool pressed = false;          // went down since the last tick
     bool hold_paused = false;      // this hold already paused the game; wait for the release
+    bool from_demo = false;        // pressed in the demo, or the press that started this game
     std::uint32_t down_since = 0;  // real milliseconds
   };
   std::array<Switch_Edge, 2> switches_{};
   bool game_over_holding_ = false;
   std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
-  Scanning_Light pause_light_, confirm_light_;
+  Scanning_Light pause_light_, confirm_light_, switch_page_light_;
+  bool game_fresh_from_demo_ = false;  // a game began from the demo since the last tick
+  std::array<std::int32_t, 8> switch_page_captioned_{};  // the values the page's captions show
   Scanning_Light* stepped_light_ = nullptr;         // the light the last tick worked
   Leave_Choice leave_choice_ = Leave_Choice::None;  // what Yes does
   void leave_now(Leave_Choice choice);

@@ -28,6 +28,7 @@ void TMainForm1::Pause_Game_ButtonClick() {
   if (!Game_Animation_Timer->isActive()) Game_Animation_Timer->start();
   pause_light_.restart(services_.clock.now_ms());
   Confirm_Leave_GroupBox->hide();
+  Switch_Settings_GroupBox->hide();
   Pause_Game_GroupBox->show();
   Pause_Game_GroupBox->raise();
 }
@@ -37,6 +38,7 @@ void TMainForm1::Continue_BitBtnClick() {
   if (in_game()) The_Animation->Set_Sound_Effects_Enabled(settings_->Sound_Effects_Enabled() ? 1 : 0);
   Pause_Game_GroupBox->hide();
   Confirm_Leave_GroupBox->hide();
+  Switch_Settings_GroupBox->hide();
   Frames_Per_Second_Timer->start();
   Game_Animation_Timer->start();
   services_.pump.process_pending();
@@ -118,6 +120,8 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
     if (Is_Pause_Key(key)) {
       if (!Confirm_Leave_GroupBox->isHidden())
         answer_leaving(false);
+      else if (!Switch_Settings_GroupBox->isHidden())
+        Switch_Settings_Back();
       else if (!Pause_Game_GroupBox->isHidden())
         Continue_BitBtnClick();
       else
@@ -148,8 +152,10 @@ void TMainForm1::Full_Screen_Popup_OptionClick() {
 void TMainForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The window manager may change the state too; the mark follows the window.
-  if (event->type() == QEvent::WindowStateChange && Full_Screen_Popup_Option)
+  if (event->type() == QEvent::WindowStateChange && Full_Screen_Popup_Option) {
     Full_Screen_Popup_Option->setChecked(isFullScreen());
+    if (!Switch_Settings_GroupBox->isHidden()) caption_switch_page();
+  }
 }
 
 // A game stands still while the player is in another window of it: the switch works that window.

@@ -13,6 +13,11 @@ std::string Highlighted_Panel_Button(const TMainForm1& main_form) {
     const QAbstractButton* lit = main_form.Confirm_Light().lit_button();
     return lit != nullptr ? lit->objectName().toStdString() : "-";
   }
+  const QGroupBox* page = main_form.Switch_Settings_GroupBox;
+  if (page != nullptr && !page->isHidden()) {
+    const QAbstractButton* lit = main_form.Switch_Page_Light().lit_button();
+    return lit != nullptr ? lit->objectName().toStdString() : "-";
+  }
   const QGroupBox* panel = main_form.Pause_Game_GroupBox;
   if (panel == nullptr || panel->isHidden()) return "-";
   // The scanning highlight is the panel's own: it is what a switch press would choose.
