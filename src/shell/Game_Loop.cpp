@@ -49,6 +49,7 @@ void TMainForm1::Game_Loop_ButtonClick() {
   if (running() && settings_->Paused()) {
     step_pause_panel();
     if (resimulating_) return;
+    show_switch_page();
     services_.pump.process_pending();
     rest_while_paused();
     return;

@@ -93,6 +93,9 @@ bool TMainForm1::route_press_to_window() {
   Scanning_Light* light = settings_ ? settings_->Scanned_Window_Light() : nullptr;
   if (!light) return false;
   step_pause_panel();
+  // The hold goes on being the window's after its press closed it: no long hold of the cabinet's.
+  for (Switch_Edge& edge : switches_)
+    if (edge.down) edge.hold_paused = true;
   return true;
 }
 
@@ -137,8 +140,11 @@ bool TMainForm1::step_long_hold() {
   const int hold = settings_->Switch_Pause_Hold();
   if (hold <= 0) return false;
   const std::uint32_t now = services_.clock.now_ms();
+  // A hold that a window of the game over the cabinet took is that window's, to its end.
+  const bool window_up = settings_->Scanned_Window_Light() != nullptr;
   for (int player = 1; player <= 2; ++player) {
     Switch_Edge& edge = switches_[static_cast<std::size_t>(player - 1)];
+    if (window_up && edge.down) edge.hold_paused = true;
     if (player == 2 && game_mode_ == Mode_One_Player && !edge.from_demo) continue;
     if (!settings_->One_Button(player) || !edge.down || edge.hold_paused) continue;
     if (game_mode_ == Mode_Demo && !edge.from_demo) continue;

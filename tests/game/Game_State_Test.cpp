@@ -73,13 +73,17 @@ class Game_State_Test : public ::testing::Test {
 TEST_F(Game_State_Test, RollingBackAndRunningAgainChangesNothing) {
   const Input_Script pinned = script_from_file("pinned_game.txt");
   const Input_Script coop = script_from_file("coop_1500.txt");
+  const Input_Script by_switch = script_from_file("switch_settings_game.txt");
   // The pinned game holds all three game types, deaths, re-formed formations,
-  // flashes, pauses, result holds and starts from the demo and from the panel.
+  // flashes, pauses, result holds and starts from the demo and from the panel; the
+  // switch's settings page changes the pace, the scan step and the game type mid-run.
   const struct {
     const char* what;
     const Input_Script& script;
     int ticks;
-  } games[] = {{"every game type", pinned, 1382}, {"co-op with pauses", coop, 1500}};
+  } games[] = {{"every game type", pinned, 1382},
+               {"co-op with pauses", coop, 1500},
+               {"settings for the switch, then co-op", by_switch, 900}};
   for (const auto& game : games) {
     const Run_Result plain = run(game.script, game.ticks, 0);
     ASSERT_FALSE(plain.state.empty()) << game.what;

@@ -235,7 +235,7 @@ TEST_F(One_Switch_Test, TabShiftTabAndTheArrowsMoveTheHighlightAndEnterActivates
   settings_form->Switch_Scan_Millisec_SpinEdit->Set_Value(0);
   main->FormKeyDown(VK_Escape);
   ASSERT_TRUE(paused());
-  const std::pair<int, int> moves[] = {{Qt::Key_Tab, 1},  {Qt::Key_Backtab, 0}, {Qt::Key_Left, 7},
+  const std::pair<int, int> moves[] = {{Qt::Key_Tab, 1},  {Qt::Key_Backtab, 0}, {Qt::Key_Left, 8},
                                        {Qt::Key_Down, 0}, {Qt::Key_Right, 1},   {Qt::Key_Down, 2}};
   constexpr std::int32_t vk_shift = 16;  // Shift+Tab is Tab with Shift held, as a recording replays it
   for (const auto& [qt_key, highlight] : moves) {
@@ -253,8 +253,9 @@ TEST_F(One_Switch_Test, TabShiftTabAndTheArrowsMoveTheHighlightAndEnterActivates
   settings_form->P1_One_Button_Game_CheckBox->Set_Checked(false);
   main->FormKeyDown(VK_Escape);
   key(Qt::Key_Up);
+  key(Qt::Key_Up);
   key(Qt::Key_Space);
-  EXPECT_TRUE(main->Confirm_Leave_GroupBox->isVisible()) << "Up from Continue wraps to Exit Program, which asks";
+  EXPECT_TRUE(main->Confirm_Leave_GroupBox->isVisible()) << "Up from Continue wraps to the last button, then Exit";
   key(Qt::Key_Right);
   key(Qt::Key_Return);
   EXPECT_EQ(main->Game_Mode(), Mode_Exiting) << "Right lights Yes";

@@ -313,8 +313,8 @@ TEST_F(Switch_Everywhere_Test, TheLightRestsOnTheFirstButtonAfterItsRoundsAndFro
   start();
   main->Pause_Game_ButtonClick();  // the demo's panel
   tick();
-  step_light(3 * 8 - 1);
-  EXPECT_EQ(main->Pause_Highlight(), 7);
+  step_light(3 * 9 - 1);
+  EXPECT_EQ(main->Pause_Highlight(), 8);
   step_light();
   EXPECT_EQ(main->Pause_Highlight(), 0) << "three rounds: back on Continue";
   step_light(4);

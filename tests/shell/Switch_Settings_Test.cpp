@@ -212,49 +212,5 @@ TEST_F(Switch_Settings_Test, ThePageFitsTheCabinetAtEveryScaling) {
   save_window_png(*main, "quick-settings-large.png");
 }
 
-// The script the test above plays, made by watching the light: a long hold in the demo,
-// then a press whenever the wanted button is lit.
-TEST_F(Switch_Only_Run, DISABLED_WriteTheScript) {
-  Driven_Cabinet cabinet(scratch.filePath("gen.ini").toStdString());
-  cabinet.main->Random_Seed = 1;
-  cabinet.main->Start_Client_Size = QSize(Design_Client_Width, Design_Client_Height);
-  std::unique_ptr<Input_Driver> driver;
-  cabinet.main->Started = [&] { driver = std::make_unique<Input_Driver>(*cabinet.main, cabinet.clock, cabinet.keys); };
-  cabinet.main->Window_Key_Handler = [](std::int32_t) {};
-  cabinet.start();
-  for (int i = 0; i < 100 && !driver; ++i) QCoreApplication::processEvents();
-  ASSERT_TRUE(driver);
-  std::vector<std::pair<std::string, int>> wanted = {
-      {"Switch_Game_Type_BitBtn", 1}, {"Switch_Speed_Slower_BitBtn", 5}, {"Switch_Scan_Slower_BitBtn", 2},
-      {"Switch_Back_BitBtn", 1},      {"Start_2P_Vs_Saucers_Game_BitBtn", 1}};
-  std::vector<Input_Event> events;
-  std::string text = "orbivar-input 1\nseed 17\n";
-  std::size_t next = 0;
-  bool down = false, holding = true;
-  const auto add = [&](bool press) {
-    events.push_back({driver->tick() + 1, press ? Input_Kind::Down : Input_Kind::Up, 32, 0});
-    text += std::to_string(driver->tick() + 1) + (press ? " down 32\n" : " up 32\n");
-    down = press;
-  };
-  add(true);
-  for (int t = 0; t < 3000 && !wanted.empty(); ++t) {
-    const std::string lit = Highlighted_Panel_Button(*cabinet.main);
-    if (holding) {
-      if (lit == "Switch_Back_BitBtn") {
-        holding = false;
-        add(false);
-      }
-    } else if (down) {
-      add(false);
-    } else if (lit == wanted.front().first) {
-      add(true);
-      if (--wanted.front().second == 0) wanted.erase(wanted.begin());
-    }
-    driver->script_tick(events, next);
-  }
-  std::printf("%s", text.c_str());
-  EXPECT_TRUE(wanted.empty());
-}
-
 }  // namespace
 }  // namespace orbivar::testing
