@@ -100,19 +100,33 @@ void TMainForm1::Apply_Layout_Scaling() {
   }
 }
 
-// A caption that changes with its value is fitted each time: from the size the
-// layout gave it, a size smaller until it fits inside even the lit button's thicker edge.
-void TMainForm1::fit_caption(QPushButton* button) const {
-  QFont font = button->font();
-  const QVariant scaled = button->property("Scaled_Font_Size");
-  const int points = scaled.isValid() ? scaled.toInt() : button->property("Design_Font_Size").toInt();
-  if (points <= 0) return;
-  font.setPointSize(points);
+namespace {
+
+// The largest size up to `points` at which the caption fits inside even the lit button's thicker edge.
+int fitting_points(const QPushButton& button, QFont font, int points) {
   constexpr int lit_edges = 12;
-  const int room = button->width() - lit_edges, rows = button->height() - lit_edges / 2;
+  const int room = button.width() - lit_edges, rows = button.height() - lit_edges / 2;
+  font.setPointSize(points);
   while (font.pointSize() > 1 &&
-         (QFontMetrics(font).horizontalAdvance(button->text()) > room || QFontMetrics(font).height() > rows))
+         (QFontMetrics(font).horizontalAdvance(button.text()) > room || QFontMetrics(font).height() > rows))
     font.setPointSize(font.pointSize() - 1);
+  return font.pointSize();
+}
+
+}  // namespace
+
+// Captions that change with their values are fitted each time, from the size the
+// layout gave them, and a panel's buttons share one size: the largest that fits them all.
+void TMainForm1::fit_caption(QPushButton* button) const {
+  const QVariant scaled = button->property("Scaled_Font_Size");
+  int points = scaled.isValid() ? scaled.toInt() : button->property("Design_Font_Size").toInt();
+  if (points <= 0) return;
+  const QList<QPushButton*> panel =
+      button->parentWidget() ? button->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)
+                             : QList<QPushButton*>{button};
+  for (const QPushButton* b : panel) points = std::min(points, fitting_points(*b, b->font(), points));
+  QFont font = button->font();
+  font.setPointSize(points);
   if (font != button->font()) button->setFont(font);
 }
 

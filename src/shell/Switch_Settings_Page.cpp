@@ -207,8 +207,8 @@ void TMainForm1::caption_switch_page() {
     }
     QPushButton* button = Switch_Settings_Buttons[i];
     if (button->text() != caption) button->setText(caption);
-    fit_caption(button);
   }
+  for (QPushButton* button : Switch_Settings_Buttons) fit_caption(button);
 }
 
 void TMainForm1::save_switch_page(Cabinet_Slot& slot) const {
