@@ -172,7 +172,9 @@ menu 207, view 208, stick presses 209 and 210, left stick up/down/right/left 211
 <h3>A slower game</h3>
 <p><i>Game Speed</i> (20 to 100 percent) slows the whole game evenly: the rockets, saucers and shots, the
 reloads, the delays, the flash and the game clock all run at that pace, so a game at 50 percent is the
-same game at half speed. A change takes effect at once, in a game too.</p>
+same game at half speed. A change takes effect at once, in a game too. The picture keeps its pace: with
+<i>Smooth Motion</i> (on the Display page) it is still drawn every 30 ms, and between two steps of the game
+every rocket, saucer and shot glides from where it was to where it is going.</p>
 )");
 }
 
@@ -300,6 +302,7 @@ are written into the settings file (codes 1, 2 and 4).</p>
 <tr><td>Keep the Cabinet's Shape (black bars)</td><td>off</td><td>The cabinet keeps its proportions in any window instead of stretching.</td></tr>
 <tr><td>CRT Look (scanlines and glow)</td><td>off</td><td>Scanlines and a soft glow over the playfield, like the cabinet's picture tube.</td></tr>
 <tr><td>Sound Effects Volume (%)</td><td>100</td><td>Loudness of every effect and the hum; heard at once, also in a game.</td></tr>
+<tr><td>Smooth Motion at Slower Game Speeds</td><td>on</td><td>Below 100 percent game speed the picture is still drawn every 30 ms, the sprites gliding between the game's steps; off: each step shows as it comes.</td></tr>
 </table>
 <p><span class="key">F11</span>, or <i>Full Screen</i> on the right-button menu, switches full screen on and
 off; the game starts again the way you left it. <span class="key">Esc</span> still pauses.</p>

@@ -65,6 +65,7 @@ void TAnimation::Destroy() {
   Background_Bitmap.release();
   Back_Buffer_Bitmap.release();
   Sprites_On_Screen_Count = 0;
+  places_count_ = 0;
   Engine_Destroyed = 1;
 }
 
@@ -296,6 +297,10 @@ void TAnimation::Remove_Sprite_From_Screen(std::uint16_t Slot, std::uint8_t Play
                            sprite.Y + (type.Frame_Height - explosion.Frame_Height) / 2, 0, 0, 0, Edge_None, 0,
                            Control_Automatic, 0, 0);
     }
+  }
+  if (Slot <= places_count_) {
+    for (int s = Slot; s < places_count_; ++s) previous_places_[s] = previous_places_[s + 1];
+    places_count_ = static_cast<std::uint16_t>(places_count_ - 1);
   }
   for (int s = Slot; s < Sprites_On_Screen_Count; ++s) Sprites_On_Screen[s] = Sprites_On_Screen[s + 1];
   Sprites_On_Screen_Count = static_cast<std::uint16_t>(Sprites_On_Screen_Count - 1);

@@ -274,6 +274,19 @@ class TAnimation {
   // The picture part of a frame: the back buffer composed from the table as it
   // stands, with the digits and the flash, without running the rule steps.
   void Compose_Frame(std::int32_t Seconds);
+
+  // ---- Pictures between ticks (a slowed game drawn smoothly) ------------------------
+  // While on, each frame first notes where every sprite stands, and its picture shows
+  // the sprites there still; a picture between two ticks then draws each one `fraction`
+  // (0..1) of the way on to where the frame's rules put it. These places are the
+  // picture's, never the game's: no save, restore or hash sees them.
+  void Set_Smooth_Motion(bool on);
+  bool Smooth_Motion() const { return smooth_motion_; }
+  // After a restore the table no longer follows the noted places: draw where they are.
+  void Forget_Previous_Places() { places_count_ = 0; }
+  // Composes and presents such a picture, the digits as the frame drew them; runs no
+  // rule and counts no frame.
+  void Present_Between_Ticks(Frame_Target* Form, double fraction);
   void Initialise_and_Load_Background_Bitmap();
   void Draw_Text_Right_Aligned(Bitmap& Target, const std::string& Text, std::int32_t Right_X, std::int32_t Top_Y,
                                const std::string& Font_Name, std::int32_t Size, Pixel Colour);
@@ -394,6 +407,17 @@ class TAnimation {
   // Where the last frame drew the digit groups (Drawn_Digits says what they showed).
   std::array<Rect, 3> digit_rects_{};
   bool whole_frame_next_ = true;
+  // Where rows 1..places_count_ stood when the frame began; rows added since have no
+  // earlier place, and a removal shifts the places along with the rows.
+  struct Place {
+    double x = 0.0, y = 0.0;
+  };
+  std::array<Place, Max_Sprites_On_Screen + 1> previous_places_{};
+  std::uint16_t places_count_ = 0;
+  bool smooth_motion_ = false;
+  void note_previous_places();
+  template <bool Between>
+  void compose(std::int32_t seconds, double fraction);
 };
 
 // Names of virtual-key codes as the settings window shows them.

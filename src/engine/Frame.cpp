@@ -26,9 +26,22 @@ bool truncated(double v, int& out) {
   return true;
 }
 
-bool sprite_target(const TSprite_On_Screen_Record& sprite, const TSprite_Types_Record& type, Rect& target) {
-  return truncated(sprite.X, target.left) && truncated(sprite.Y, target.top) &&
-         truncated(type.Frame_Width + sprite.X, target.right) && truncated(type.Frame_Height + sprite.Y, target.bottom);
+bool sprite_target(double x, double y, const TSprite_Types_Record& type, Rect& target) {
+  return truncated(x, target.left) && truncated(y, target.top) && truncated(type.Frame_Width + x, target.right) &&
+         truncated(type.Frame_Height + y, target.bottom);
+}
+
+// One axis of a picture between ticks: `fraction` of the way from `from` to `to`.
+// A step longer than half the field is no step: a wrapping sprite left on one side
+// and came in on the other, so it goes on the short way, out over the edge, never
+// back across the whole field; any other such jump is simply shown where it lands.
+double between(double from, double to, double fraction, double field, double frame, bool wraps) {
+  const double step = to - from;
+  if (std::abs(step) * 2.0 > field) {
+    if (!wraps) return to;
+    from += step > 0.0 ? field + frame : -(field + frame);
+  }
+  return from + (to - from) * fraction;
 }
 
 // One sprite's picture as it is laid on the frame.
@@ -39,8 +52,9 @@ struct Sprite_Blit {
 };
 
 // Where and from which picture a sprite is drawn; false when it is not drawn.
-bool sprite_blit(const TSprite_On_Screen_Record& sprite, const TSprite_Types_Record& type, Sprite_Blit& blit) {
-  if (!sprite_target(sprite, type, blit.target)) return false;
+bool sprite_blit(const TSprite_On_Screen_Record& sprite, const TSprite_Types_Record& type, double x, double y,
+                 Sprite_Blit& blit) {
+  if (!sprite_target(x, y, type, blit.target)) return false;
   const int f = sprite.Frame_Index;
   if (type.Rotatable == 1) {
     const int a = sprite.Angle_Rounded / 5;
@@ -116,8 +130,14 @@ void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
     Back_Buffer_Bitmap.release();
     Initialise_and_Load_Background_Bitmap();
   }
-  Run_Frame_Rules(*this);
-  Compose_Frame(Seconds);
+  if (smooth_motion_) {
+    note_previous_places();
+    Run_Frame_Rules(*this);
+    compose<true>(Seconds, 0.0);
+  } else {
+    Run_Frame_Rules(*this);
+    Compose_Frame(Seconds);
+  }
   if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top, changed_rects_);
   Frames_Drawn_Count = static_cast<std::uint16_t>(Frames_Drawn_Count + 1);
   Process_Pending_Messages();
@@ -130,10 +150,31 @@ void TAnimation::Animate_Frame_Unseen() {
   whole_frame_next_ = true;
 }
 
+void TAnimation::Compose_Frame(std::int32_t Seconds) { compose<false>(Seconds, 0.0); }
+
+void TAnimation::Set_Smooth_Motion(bool on) {
+  smooth_motion_ = on;
+  places_count_ = 0;
+}
+
+void TAnimation::note_previous_places() {
+  places_count_ = Sprites_On_Screen_Count;
+  for (int s = 1; s <= places_count_; ++s) previous_places_[s] = {Sprites_On_Screen[s].X, Sprites_On_Screen[s].Y};
+}
+
+void TAnimation::Present_Between_Ticks(Frame_Target* Form, double fraction) {
+  // Before the first frame, or with a new background due, the picture waits for the tick.
+  if (!smooth_motion_ || Background_Reload_Needed == 1 || Back_Buffer_Bitmap.empty()) return;
+  compose<true>(Drawn_Digits[2], fraction >= 0.0 ? std::min(fraction, 1.0) : 0.0);
+  if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top, changed_rects_);
+}
+
 // Only what changed since the last frame is composed again: the places of this
 // frame's sprites and of the last frame's, and of digits that changed.
 // Everything else in the back buffer is still as the last frame left it.
-void TAnimation::Compose_Frame(std::int32_t Seconds) {
+// `Between`: sprites with a noted place are drawn `fraction` of the way on from it.
+template <bool Between>
+void TAnimation::compose(std::int32_t Seconds, double fraction) {
   Bitmap& frame = Back_Buffer_Bitmap;
   const int w = frame.width(), h = frame.height();
   const int right = w * 99 / 100, size = h / 10;
@@ -150,7 +191,16 @@ void TAnimation::Compose_Frame(std::int32_t Seconds) {
     for (int s = Sprites_On_Screen_Count; s >= 1; --s) {
       const TSprite_On_Screen_Record& sprite = Sprites_On_Screen[s];
       const TSprite_Types_Record& type = Sprite_Types[sprite.Sprite_Type];
-      if (type.Draw_Layer == layer && sprite_blit(sprite, type, blits[count])) ++count;
+      if (type.Draw_Layer != layer) continue;
+      double x = sprite.X, y = sprite.Y;
+      if constexpr (Between) {
+        if (s <= places_count_) {
+          const bool wraps = sprite.Edge_Behaviour == Edge_Wrap;
+          x = between(previous_places_[s].x, x, fraction, Playfield_Width, type.Frame_Width, wraps);
+          y = between(previous_places_[s].y, y, fraction, Playfield_Height, type.Frame_Height, wraps);
+        }
+      }
+      if (sprite_blit(sprite, type, x, y, blits[count])) ++count;
     }
 
   next_drawn_rects_.clear();

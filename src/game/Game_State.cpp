@@ -191,6 +191,7 @@ void Game_State::restore(const Game_State_Slot& slot) {
     engine_.Sprites_On_Screen[s].Angle_Rounded = e.sprites[s].Angle_Rounded;
   }
   engine_.Sprites_On_Screen_Count = e.sprite_count;
+  engine_.Forget_Previous_Places();
   for (int t = 1; t <= e.type_count && t <= engine_.Sprite_Type_Count; ++t) {
     TSprite_Types_Record& type = engine_.Sprite_Types[static_cast<std::size_t>(t)];
     const Type_Slot& y = e.types[static_cast<std::size_t>(t)];

@@ -146,6 +146,7 @@ class TSettings_Form : public QWidget {
   TCheckBox* Keep_Aspect_CheckBox = nullptr;
   TCheckBox* CRT_Look_CheckBox = nullptr;
   TSpinEdit* Effects_Volume_Percent = nullptr;
+  TCheckBox* Smooth_Motion_CheckBox = nullptr;
   // Page "Rocket".
   TSpinEdit* Player_Thrust_Power_SpinEdit = nullptr;
   TSpinEdit* Player_Max_Ship_Speed_SpinEdit = nullptr;

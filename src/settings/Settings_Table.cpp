@@ -270,6 +270,10 @@ const Setting_Row Rows[] = {
     spin("Switch_Scan_Rounds", 0, 99, 1, 3, "Scan Rounds, then Rest (0=Endless) :", Page_Accessibility, 6,
          &F::Switch_Scan_Rounds_SpinEdit, nullptr)
         .hinted("After this many rounds the light rests on the first button (Continue, No) until the next press"),
+    check("Smooth_Motion_CheckBox", 1, "Smooth Motion at Slower Game Speeds", Page_Display, 5,
+          &F::Smooth_Motion_CheckBox, &F::Picture_Scaling_RadioGroupClick)
+        .hinted("Below 100 % game speed the picture is still drawn every 30 ms, the sprites gliding between the "
+                "game's steps; untick to see each step as it comes"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

@@ -47,6 +47,7 @@ class Cabinet_Settings {
   bool Sharp_Pixels() const { return Value("Sharp_Pixels_CheckBox") != 0; }
   bool Keep_Aspect() const { return Value("Keep_Aspect_CheckBox") != 0; }
   bool CRT_Look() const { return Value("CRT_Look_CheckBox") != 0; }
+  bool Smooth_Motion() const { return Value("Smooth_Motion_CheckBox") != 0; }
   int Number_Of_Saucers() const { return Value("Number_Of_Saucers_On_Screen_At_Once_SpinEdit"); }
   int Distance_Between_Saucers() const { return Value("Distance_Between_Saucers_SpinEdit"); }
   int Saucer_Alignment() const { return Value("Saucer_Alignment_RadioGroup"); }

@@ -75,7 +75,12 @@ void TMainForm1::Game_Loop_ButtonClick() {
   if (running() && resimulating_) {
     engine.Animate_Frame_Unseen();
   } else if (running()) {
+    if (engine.Smooth_Motion() != smooth_motion_due()) engine.Set_Smooth_Motion(smooth_motion_due());
     engine.Animate_Frame(this, settings_->Game_Time_Elapsed());
+    if (engine.Smooth_Motion()) {
+      tick_shown_at_ = services_.clock.now_ms();
+      schedule_picture();
+    }
     Update_Status_Read_Outs();
     services_.pump.process_pending();
   }

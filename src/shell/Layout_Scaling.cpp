@@ -178,6 +178,7 @@ void TMainForm1::FormResize() {
   if (!The_Animation || !settings_) return;
   const bool artwork = settings_->Show_Artwork();
   Look = Picture_Look{settings_->Picture_Scaling() == 1, settings_->Sharp_Pixels(), settings_->CRT_Look()};
+  follow_smooth_motion_setting();
   place_playfield(artwork);
   for (QWidget* picture : {static_cast<QWidget*>(Rocket_Saucer_Time_Image), static_cast<QWidget*>(TV_Screen_Image),
                            static_cast<QWidget*>(Attraction_Panel_Image), static_cast<QWidget*>(Start_Button_Image)})

@@ -259,6 +259,7 @@ void TMainForm1::apply_timer_intervals() {
   if (Game_Animation_Timer->interval() != tick) Game_Animation_Timer->setInterval(tick);
   const int second = 1000 * 100 / percent;
   if (Frames_Per_Second_Timer->interval() != second) Frames_Per_Second_Timer->setInterval(second);
+  follow_smooth_motion_setting();
 }
 
 void TMainForm1::style_pause_panel() {

@@ -324,6 +324,11 @@ void TMainForm1::create_timers() {
   Frames_Per_Second_Timer->setTimerType(Qt::PreciseTimer);
   Frames_Per_Second_Timer->setInterval(1000);
   connect(Frames_Per_Second_Timer, &QTimer::timeout, this, [this] { Frames_Per_Second_TimerTimer(); });
+  Picture_Timer = new QTimer(this);  // not a component: no part of the layout record
+  Picture_Timer->setObjectName("Picture_Timer");
+  Picture_Timer->setTimerType(Qt::PreciseTimer);
+  Picture_Timer->setSingleShot(true);
+  connect(Picture_Timer, &QTimer::timeout, this, [this] { Present_Between_Ticks(); });
 }
 
 void TMainForm1::create_popup_menu() {
@@ -482,6 +487,7 @@ bool TMainForm1::mouse_switch_press(QObject* watched, QEvent* event) {
 }
 
 void TMainForm1::present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) {
+  ++Pictures_Presented;
   // Above the cabinet pictures, below the read-outs and the pause panel.
   if (Playfield->isHidden()) Playfield->stackUnder(Read_Outs[0]);
   Playfield->show_buffer(&back_buffer, Look.whole_picture ? Picture_Area : QRect(left, top, 0, 0), Look, &changed);

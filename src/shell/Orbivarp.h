@@ -214,6 +214,14 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
 
   // ---- Frame_Target ------------------------------------------------------------------------
   void present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) override;
+  // Pictures handed to the window so far: every tick's and every one between ticks.
+  std::uint64_t Pictures_Presented = 0;
+
+  // ---- Smooth motion: pictures between the ticks of a slowed game (Smooth_Motion.cpp) -------
+  // The picture due now, the sprites as far on from their last places as the time since the
+  // tick says; it changes nothing of the game. Picture_Timer calls it between ticks.
+  void Present_Between_Ticks();
+  QTimer* Picture_Timer = nullptr;
 
   // ---- State the tests and the timed demo look at -------------------------------------------
   std::unique_ptr<TAnimation> The_Animation;
@@ -342,6 +350,10 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool route_press_to_window();
   bool pressed_by_one_button_player() const;
   void apply_timer_intervals();
+  void follow_smooth_motion_setting();
+  // Between ticks only where the real clock paces them; a file's or a replay's ticks need none.
+  bool smooth_motion_due() const { return smooth_motion_wanted_ && !Ticks_Driven; }
+  void schedule_picture();
   void style_pause_panel();
   std::string data_file(const std::string& relative_name) const;
   QRect design_bounds(const QObject* component) const;
@@ -390,6 +402,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool settings_loaded_ = false;   // start-up has read the settings file
   bool settings_refused_ = false;  // ... and refused it (not a file, too large)
   bool settings_saved_ = false;    // this run has written it
+
+  bool smooth_motion_wanted_ = false;  // the setting, and a tick slower than the picture's pace
+  std::uint32_t tick_shown_at_ = 0;    // real milliseconds when the last tick's picture went out
 };
 
 }  // namespace orbivar

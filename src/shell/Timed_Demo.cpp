@@ -37,13 +37,15 @@ void print_line(const std::string& line) {
 
 }  // namespace
 
-Tick_Figures::Tick_Figures() : histogram_(Bins, 0) {}
+Tick_Figures::Tick_Figures(const std::uint64_t& pictures_presented)
+    : histogram_(Bins, 0), pictures_presented_(&pictures_presented) {}
 
 void Tick_Figures::tick() {
   const double now = wall_ms();
   if (first_tick_ms_ < 0.0) {
     first_tick_ms_ = now;
     cpu_at_first_tick_ = process_cpu_seconds();
+    pictures_at_first_tick_ = *pictures_presented_;
   } else {
     const double interval = now - last_tick_ms_;
     ++histogram_[std::min(Bins - 1, static_cast<std::size_t>(std::max(0.0, interval) / Bin_Ms))];
@@ -55,7 +57,10 @@ void Tick_Figures::tick() {
   ++frames_;
 }
 
-void Tick_Figures::finish() { cpu_at_end_ = process_cpu_seconds(); }
+void Tick_Figures::finish() {
+  cpu_at_end_ = process_cpu_seconds();
+  pictures_at_end_ = *pictures_presented_;
+}
 
 // The upper edge of the bin holding the interval a sorted list would have at
 // 99 % of its length: never below the exact figure, at most a bin above it.
@@ -76,12 +81,15 @@ std::string Tick_Figures::Report() const {
   const double seconds = first_tick_ms_ < 0.0 ? 0.0 : (last_tick_ms_ - first_tick_ms_) / 1000.0;
   const double cpu = seconds > 0.0 ? 100.0 * (cpu_at_end_ - cpu_at_first_tick_) / seconds : 0.0;
   char line[200];
-  std::snprintf(line, sizeof line, "timedemo: %llu frames, %.3f s, mean tick %.2f ms, p99 tick %.2f ms, cpu %.1f %%",
-                static_cast<unsigned long long>(frames_), seconds, mean, p99, cpu);
+  std::snprintf(line, sizeof line,
+                "timedemo: %llu frames, %.3f s, mean tick %.2f ms, p99 tick %.2f ms, cpu %.1f %%, pictures %llu",
+                static_cast<unsigned long long>(frames_), seconds, mean, p99, cpu,
+                static_cast<unsigned long long>(pictures_at_end_ - pictures_at_first_tick_));
   return line;
 }
 
-Timed_Demo::Timed_Demo(TMainForm1& main_form, int ticks) : main_form_(main_form), ticks_wanted_(ticks) {
+Timed_Demo::Timed_Demo(TMainForm1& main_form, int ticks)
+    : main_form_(main_form), ticks_wanted_(ticks), figures_(main_form.Pictures_Presented) {
   main_form_.Tick_Observer = [this] { on_tick(); };
 }
 
@@ -135,6 +143,7 @@ Scripted_Timed_Demo::Scripted_Timed_Demo(TMainForm1& main_form, Input_Script scr
       ticks_wanted_(ticks),
       clock_(clock),
       keys_(keys),
+      figures_(main_form.Pictures_Presented),
       sync_rollback_(sync_rollback) {
   Drive_From_File(main_form_, script_, this, clock_, keys_, driver_, [this] { run(); });
 }

@@ -20,15 +20,17 @@ class Sync_Test;
 class TMainForm1;
 class Virtual_Clock;
 
-// Tick intervals and processor time of a run, reported as the "timedemo:" line.
-// The intervals are counted in a histogram of fixed size, so a run of any length
-// costs the same memory.
+// Tick intervals, processor time and pictures of a run, reported as the "timedemo:"
+// line. The intervals are counted in a histogram of fixed size, so a run of any
+// length costs the same memory.
 class Tick_Figures {
  public:
-  Tick_Figures();
+  // `pictures_presented`: the window's count of pictures, read at the first tick and at the end.
+  explicit Tick_Figures(const std::uint64_t& pictures_presented);
   void tick();  // at the start of every counted tick
   void finish();
-  // "timedemo: <frames> frames, <seconds> s, mean tick <ms> ms, p99 tick <ms> ms, cpu <percent> %"
+  // "timedemo: <frames> frames, <seconds> s, mean tick <ms> ms, p99 tick <ms> ms, cpu <percent> %,
+  // pictures <pictures>"
   std::string Report() const;
   std::uint64_t frames() const { return frames_; }
 
@@ -44,6 +46,8 @@ class Tick_Figures {
   double first_tick_ms_ = -1.0, last_tick_ms_ = -1.0;
   double cpu_at_first_tick_ = 0.0, cpu_at_end_ = 0.0;
   std::uint64_t frames_ = 0;
+  const std::uint64_t* pictures_presented_;
+  std::uint64_t pictures_at_first_tick_ = 0, pictures_at_end_ = 0;
 };
 
 // After the real start-up, N ticks of the demo at the configured frame limit,

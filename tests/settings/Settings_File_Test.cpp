@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Effects_Volume_Percent=250", "Effects_Volume_Percent", 100},
         Bad_Value{"Effects_Volume_Percent=-20", "Effects_Volume_Percent", 0},
         Bad_Value{"Switch_Scan_Rounds=-1", "Switch_Scan_Rounds", 0},
-        Bad_Value{"Switch_Scan_Rounds=500", "Switch_Scan_Rounds", 99}));
+        Bad_Value{"Switch_Scan_Rounds=500", "Switch_Scan_Rounds", 99},
+        Bad_Value{"Smooth_Motion_CheckBox=0", "Smooth_Motion_CheckBox", 0},
+        Bad_Value{"Smooth_Motion_CheckBox=-1", "Smooth_Motion_CheckBox", 1}));
 
 TEST_F(Settings_Test, TheGameSpeedReachesTheCabinetWhenLoadedAndWhenDefaultsReturn) {
   const std::string file = path("Orbivar.INI");
@@ -243,7 +245,8 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Switch_Scan_Rounds=3\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("Switch_Scan_Rounds=3\r\nSmooth_Motion_CheckBox=1\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
+      << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }
 

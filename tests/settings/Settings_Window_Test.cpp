@@ -92,6 +92,7 @@ TEST_F(Settings_Test, CheckBoxesAndRadioGroupsHaveTheirCaptionsItemsAndFactoryVa
       {"Disable_Collission_Detection_CheckBox", "Disable Collision Detection", false},
       {"Show_Attraction_Panel_Start_Button_etc_CheckBox", "Show Attraction Panel, Start Button, etc", true},
       {"Pause_Game_CheckBox", "Pause Game", false},
+      {"Smooth_Motion_CheckBox", "Smooth Motion at Slower Game Speeds", true},
   };
   for (const auto& [name, caption, checked] : boxes) {
     auto* box = form->findChild<TCheckBox*>(name);
