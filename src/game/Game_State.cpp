@@ -93,7 +93,12 @@ std::uint64_t hash_cabinet(const Cabinet_Slot& c) {
   for (const Cabinet_Slot::Light& l : {c.pause_light, c.confirm_light})
     h << l.lit << l.rounds_done << l.resting << l.last_move;
   h << c.confirm_shown << c.leave_choice << c.stepped_light;
-  for (const Cabinet_Slot::Switch& s : c.switches) h << s.down << s.pressed << s.hold_paused << s.down_since;
+  for (const Cabinet_Slot::Switch& s : c.switches) {
+    h << s.down << s.pressed << s.hold_paused << s.down_since;
+    // Without an acceptance or release time these stay 0 and add nothing, so the games
+    // recorded before them keep their hashes.
+    if (s.waiting != 0 || s.released != 0) h << s.waiting << s.released << s.released_at;
+  }
   h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running;
   return h.digest();
 }

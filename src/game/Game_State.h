@@ -32,6 +32,8 @@ struct Cabinet_Slot {
   struct Switch {
     std::uint8_t down = 0, pressed = 0, hold_paused = 0;
     std::uint32_t down_since = 0;
+    std::uint8_t waiting = 0, released = 0;  // a press still to be accepted; a release still timed
+    std::uint32_t released_at = 0;
   };
   std::uint16_t mode = 0;
   std::array<std::uint8_t, 2> awaiting_respawn{};

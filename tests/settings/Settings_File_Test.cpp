@@ -193,7 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Effects_Volume_Percent=250", "Effects_Volume_Percent", 100},
         Bad_Value{"Effects_Volume_Percent=-20", "Effects_Volume_Percent", 0},
         Bad_Value{"Switch_Scan_Rounds=-1", "Switch_Scan_Rounds", 0},
-        Bad_Value{"Switch_Scan_Rounds=500", "Switch_Scan_Rounds", 99}));
+        Bad_Value{"Switch_Scan_Rounds=500", "Switch_Scan_Rounds", 99},
+        Bad_Value{"Switch_Accept_Millisec=-40", "Switch_Accept_Millisec", 0},
+        Bad_Value{"Switch_Accept_Millisec=9000", "Switch_Accept_Millisec", 5000},
+        Bad_Value{"Switch_Ignore_Repeat_Millisec=70000", "Switch_Ignore_Repeat_Millisec", 5000},
+        Bad_Value{"Switch_Scan_Mode_RadioGroup=3", "Switch_Scan_Mode_RadioGroup", 1},
+        Bad_Value{"Switch_Scan_Sound_CheckBox=0", "Switch_Scan_Sound_CheckBox", 0},
+        Bad_Value{"Switch_Scan_Speak_CheckBox=yes", "Switch_Scan_Speak_CheckBox", 1}));
 
 TEST_F(Settings_Test, TheGameSpeedReachesTheCabinetWhenLoadedAndWhenDefaultsReturn) {
   const std::string file = path("Orbivar.INI");
