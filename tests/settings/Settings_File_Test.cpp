@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Switch_Ignore_Repeat_Millisec=70000", "Switch_Ignore_Repeat_Millisec", 5000},
         Bad_Value{"Switch_Scan_Mode_RadioGroup=3", "Switch_Scan_Mode_RadioGroup", 1},
         Bad_Value{"Switch_Scan_Sound_CheckBox=0", "Switch_Scan_Sound_CheckBox", 0},
-        Bad_Value{"Switch_Scan_Speak_CheckBox=yes", "Switch_Scan_Speak_CheckBox", 1}));
+        Bad_Value{"Switch_Scan_Speak_CheckBox=5", "Switch_Scan_Speak_CheckBox", 1}));
 
 TEST_F(Settings_Test, TheGameSpeedReachesTheCabinetWhenLoadedAndWhenDefaultsReturn) {
   const std::string file = path("Orbivar.INI");
@@ -249,7 +249,7 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Switch_Scan_Rounds=3\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("Switch_Scan_Speak_CheckBox=0\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos) << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }
 

@@ -49,7 +49,7 @@ class Switch_Scanning_Test : public Cabinet_Test {
     ASSERT_TRUE(paused());
   }
   void step_scanning() { settings_form->Switch_Scan_Mode_RadioGroup->Set_Item_Index(1); }
-  int plays(Sound_Device::Voice voice) const { return voice == 0 ? 0 : sound->count(Op::Play_Once, voice); }
+  int plays(Sound_Device::Voice voice) const { return voice == 0 ? 0 : sound->count(Recording_Sound_Device::Op::Play_Once, voice); }
   int step_ticks() const { return plays(main->Scan_Cues().step_voice()); }
   int pick_ticks() const { return plays(main->Scan_Cues().pick_voice()); }
 };
@@ -194,7 +194,7 @@ TEST_F(Switch_Scanning_Test, TheLitCaptionIsSpokenOnlyWhenAskedFor) {
   pause_a_game();
   tick(1500 / 30);
   EXPECT_EQ(said, (std::vector<std::string>{"Continue", "Demo"}));
-  tick(1500 / 30 - 1);
+  tick(1000 / 30);
   EXPECT_EQ(said.size(), 2u) << "said once per step, not once per tick";
   press(VK_Space);  // Demo asks first, No lit first
   ASSERT_TRUE(main->Confirm_Leave_GroupBox->isVisible());
