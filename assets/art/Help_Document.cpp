@@ -169,6 +169,24 @@ keeps pad buttons as numbers: the first pad uses 195 to 218 (A 195, B 196, X 197
 199, left shoulder 200, left trigger 201, right trigger 202, D-pad up 203, down 204, left 205, right 206,
 menu 207, view 208, stick presses 209 and 210, left stick up/down/right/left 211 to 214, right stick
 215 to 218); pads 2, 3 and 4 use the same numbers plus 2000, 3000 and 4000 (so pad 2's button A is 2195).</p>
+<h3>Scanning like switch software</h3>
+<p>These settings on the <i>Accessibility</i> page work wherever your switch picks or starts something:
+the pause panel, the question, the help and settings windows, starting a game from the demo and closing
+a message.</p>
+<ul>
+<li><b>Acceptance time</b> (0 = off): a press counts only once the switch has been held this long, so a
+brief accidental touch does nothing. The press counts while you still hold the switch.</li>
+<li><b>Release time: ignore repeats within</b> (0 = off): a press that comes this soon after you let go
+is ignored, against double hits.</li>
+<li><b>Step scanning (two switches)</b> in place of <b>Automatic scanning</b>: the light does not move
+by itself; player 1's switch moves it one button on and player 2's switch picks the lit button.</li>
+<li><b>Scan sound</b> (on): a soft tick at each step of the light, a brighter one when a button is picked,
+also while the game is paused.</li>
+<li><b>Speak captions</b> (off): the lit button's caption is read aloud by the desktop's speech engine
+(on Debian, <i>qt6-speech-flite-plugin</i> or <i>qt6-speech-speechd-plugin</i>).</li>
+</ul>
+<p>Steering in a game is the switch held down, as ever: the two times do not delay it, so every turn
+starts the moment you press.</p>
 <h3>A slower game</h3>
 <p><i>Game Speed</i> (20 to 100 percent) slows the whole game evenly: the rockets, saucers and shots, the
 reloads, the delays, the flash and the game clock all run at that pace, so a game at 50 percent is the

@@ -93,8 +93,12 @@ std::uint64_t hash_cabinet(const Cabinet_Slot& c) {
   for (const Cabinet_Slot::Light& l : {c.pause_light, c.confirm_light, c.switch_page_light})
     h << l.lit << l.rounds_done << l.resting << l.last_move;
   h << c.confirm_shown << c.leave_choice << c.stepped_light;
-  for (const Cabinet_Slot::Switch& s : c.switches)
+  for (const Cabinet_Slot::Switch& s : c.switches) {
     h << s.down << s.pressed << s.hold_paused << s.from_demo << s.down_since;
+    // Without an acceptance or release time these stay 0 and add nothing, so the games
+    // recorded before them keep their hashes.
+    if (s.waiting != 0 || s.released != 0) h << s.waiting << s.released << s.released_at;
+  }
   h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running
     << c.game_fresh_from_demo << c.switch_page_shown;
   for (std::int32_t value : c.switch_page_values) h << value;

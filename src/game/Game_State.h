@@ -33,6 +33,8 @@ struct Cabinet_Slot {
     std::uint8_t down = 0, pressed = 0, hold_paused = 0;
     std::uint8_t from_demo = 0;  // this hold began in the demo (or started the game running)
     std::uint32_t down_since = 0;
+    std::uint8_t waiting = 0, released = 0;  // a press still to be accepted; a release still timed
+    std::uint32_t released_at = 0;
   };
   std::uint16_t mode = 0;
   std::array<std::uint8_t, 2> awaiting_respawn{};

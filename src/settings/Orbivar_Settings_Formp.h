@@ -139,6 +139,11 @@ class TSettings_Form : public QWidget {
   TCheckBox* P2_Switch_Mouse_And_Gamepad_CheckBox = nullptr;
   TSpinEdit* Game_Speed_Percent_SpinEdit = nullptr;
   TSpinEdit* Switch_Scan_Rounds_SpinEdit = nullptr;
+  TSpinEdit* Switch_Accept_Millisec_SpinEdit = nullptr;
+  TSpinEdit* Switch_Ignore_Repeat_Millisec_SpinEdit = nullptr;
+  TRadioGroup* Switch_Scan_Mode_RadioGroup = nullptr;
+  TCheckBox* Switch_Scan_Sound_CheckBox = nullptr;
+  TCheckBox* Switch_Scan_Speak_CheckBox = nullptr;
 
   // Page "Display".
   TRadioGroup* Picture_Scaling_RadioGroup = nullptr;

@@ -64,6 +64,7 @@ constexpr const char* Alignments[] = {"Vertical", "Horizontal", "Random", nullpt
 constexpr const char* Positionings[] = {"Lenient - Saucers placed away from the Rocket",
                                         "Authentic - Saucers can appear anywhere ", nullptr};
 constexpr const char* Scalings[] = {"Playfield grows, sprites keep their size", "Whole picture scaled", nullptr};
+constexpr const char* Scan_Modes[] = {"Automatic scanning", "Step scanning (two switches)", nullptr};
 constexpr const char* Game_Types[] = {"1 Player Vs Saucers", "Co-Op 2 Player Against the Saucers",
                                       "Deathmatch - Player 1 Vs Player 2 (No Saucers)", nullptr};
 
@@ -270,6 +271,22 @@ const Setting_Row Rows[] = {
     spin("Switch_Scan_Rounds", 0, 99, 1, 3, "Scan Rounds, then Rest (0=Endless) :", Page_Accessibility, 6,
          &F::Switch_Scan_Rounds_SpinEdit, nullptr)
         .hinted("After this many rounds the light rests on the first button (Continue, No) until the next press"),
+    // Scanning as switch software offers it: acceptance and release time, step scanning, sound and speech.
+    spin("Switch_Accept_Millisec", 0, 5000, 50, 0, "Acceptance time (Millisec, 0=Off) :", Page_Accessibility, 7,
+         &F::Switch_Accept_Millisec_SpinEdit, nullptr)
+        .hinted("A press of the switch counts only once it has been held this long; shorter touches do nothing"),
+    spin("Switch_Ignore_Repeat_Millisec", 0, 5000, 50, 0, "Release time: ignore repeats within (Millisec, 0=Off) :",
+         Page_Accessibility, 8, &F::Switch_Ignore_Repeat_Millisec_SpinEdit, nullptr)
+        .hinted("A press that comes this soon after the switch was let go is ignored (double hits)"),
+    radio("Switch_Scan_Mode_RadioGroup", 0, " Scanning : ", Scan_Modes, 1, Page_Accessibility, 9,
+          &F::Switch_Scan_Mode_RadioGroup)
+        .hinted("Step scanning: player 1's switch moves the light one button on, player 2's switch picks the lit one"),
+    check("Switch_Scan_Sound_CheckBox", 1, "Scan sound", Page_Accessibility, 10, &F::Switch_Scan_Sound_CheckBox,
+          nullptr)
+        .hinted("A soft tick at each step of the light, a brighter one when a button is picked, also while paused"),
+    check("Switch_Scan_Speak_CheckBox", 0, "Speak captions", Page_Accessibility, 11, &F::Switch_Scan_Speak_CheckBox,
+          nullptr)
+        .hinted("The lit button's caption is read aloud by the desktop's speech engine"),
     check("Smooth_Motion_CheckBox", 1, "Smooth Motion at Slower Game Speeds", Page_Display, 5,
           &F::Smooth_Motion_CheckBox, &F::Picture_Scaling_RadioGroupClick)
         .hinted("Below 100 % game speed the picture is still drawn every 30 ms, the sprites gliding between the "

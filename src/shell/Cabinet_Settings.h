@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Switch_Press.h"
+
 class QWidget;
 
 namespace orbivar {
@@ -57,6 +59,14 @@ class Cabinet_Settings {
   int Switch_Pause_Hold() const { return Value("Switch_Pause_Hold_Millisec"); }
   // Whole rounds the light makes before it rests on the first button (0: endless).
   int Switch_Scan_Rounds() const { return Value("Switch_Scan_Rounds"); }
+  // When a press of a switch counts (acceptance time, release time).
+  Switch_Timing Switch_Press_Timing() const {
+    return {Value("Switch_Accept_Millisec"), Value("Switch_Ignore_Repeat_Millisec")};
+  }
+  // Player 1's switch steps the light and player 2's picks, instead of the light stepping by itself.
+  bool Switch_Step_Scanning() const { return Value("Switch_Scan_Mode_RadioGroup") == 1; }
+  bool Switch_Scan_Sound() const { return Value("Switch_Scan_Sound_CheckBox") != 0; }
+  bool Switch_Scan_Speak() const { return Value("Switch_Scan_Speak_CheckBox") != 0; }
   // Whether the player's switch also answers to a mouse button and a pad's button A.
   bool Switch_Mouse_And_Gamepad(int player) const {
     return Value(player == 1 ? "P1_Switch_Mouse_And_Gamepad_CheckBox" : "P2_Switch_Mouse_And_Gamepad_CheckBox") != 0;

@@ -11,6 +11,7 @@
 #include "platform/Gamepads.h"
 #include "shell/Game_Over_Overlay.h"
 #include "shell/Orbivarp.h"
+#include "shell/Scan_Feedback.h"
 
 namespace orbivar {
 
@@ -29,34 +30,38 @@ void TMainForm1::refresh_switch_aliases() {
   }
 }
 
-// Only presses count as edges: a release never activates anything, so the
-// release that ends a long hold is harmless. A key typed into another window is
-// that window's, and while a message box is up its presses are the box's.
+// Only presses count: a release never activates anything, so the release that
+// ends a long hold is harmless. A press counts once held for the acceptance time
+// and not when it comes within the release time. A key typed into another window
+// is that window's, and while a message box is up its presses are the box's.
 void TMainForm1::read_switches() {
   refresh_switch_aliases();
   const std::uint32_t now = services_.clock.now_ms();
   const bool box_up = switch_keys_.gate(Message_Up_Code);
+  const Switch_Timing timing = Switch_Press_Timing();
   for (int player = 1; player <= 2; ++player) {
     Switch_Edge& edge = switches_[static_cast<std::size_t>(player - 1)];
     const std::int32_t key = fire_key(player);
     const bool down = key > 0 && switch_keys_.switch_is_down(key);
-    edge.pressed = down && !edge.down && !box_up;
-    if (edge.pressed) {
-      edge.down_since = now;
-      edge.from_demo = game_mode_ == Mode_Demo || game_fresh_from_demo_;
-    }
+    edge.pressed = Press_Counts(edge.press, down, now, timing) && !box_up;
+    // A press the box saw is the box's, however long it is held after.
+    if (box_up) edge.press.waiting = false;
+    if (edge.pressed) edge.from_demo = game_mode_ == Mode_Demo || game_fresh_from_demo_;
     if (!down) edge.from_demo = false;
     // A hold that a box saw is over: it must not pause the game once the box is gone.
     if (!down) edge.hold_paused = false;
     if (down && box_up) edge.hold_paused = true;
-    edge.down = down;
   }
   game_fresh_from_demo_ = false;
 }
 
+Switch_Timing TMainForm1::Switch_Press_Timing() const {
+  return settings_ ? settings_->Switch_Press_Timing() : Switch_Timing{};
+}
+
 bool TMainForm1::pressed_by_one_button_player() const {
   for (int player = 1; player <= 2; ++player)
-    if (settings_->One_Button(player) && switches_[static_cast<std::size_t>(player - 1)].pressed) return true;
+    if (settings_->One_Button(player) && pressed_by(player)) return true;
   return false;
 }
 
@@ -79,12 +84,37 @@ void TMainForm1::step_pause_panel() {
   };
   if (light != stepped_light_ && light && (window_light(light) || window_light(stepped_light_))) light->restart(now);
   stepped_light_ = light;
-  if (!light) return;
-  if (pressed_by_one_button_player()) {
-    light->press(now);
+  if (!light) {
+    cue_light();
     return;
   }
-  light->step(now, settings_->Switch_Scan_Step(), settings_->Switch_Scan_Rounds());
+  // Step scanning: player 1's switch moves the light, player 2's picks; it never moves by itself.
+  const bool stepping = settings_->Switch_Step_Scanning();
+  if (stepping ? pressed_by(2) : pressed_by_one_button_player()) {
+    const bool resting = light->resting();
+    if (!resting) cue_pick();
+    light->press(now);
+    cue_light(resting);
+    return;
+  }
+  if (stepping) {
+    if (pressed_by(1)) light->move(1, now);
+  } else {
+    light->step(now, settings_->Switch_Scan_Step(), settings_->Switch_Scan_Rounds());
+  }
+  cue_light();
+}
+
+// Re-simulated ticks are silent: the player heard them the first time.
+void TMainForm1::cue_light(bool again) {
+  if (resimulating_ || !The_Animation || !settings_) return;
+  scan_feedback_->light_now(*The_Animation, Active_Light(), {settings_->Switch_Scan_Sound(), settings_->Switch_Scan_Speak()},
+                            again);
+}
+
+void TMainForm1::cue_pick() {
+  if (resimulating_ || !The_Animation || !settings_) return;
+  scan_feedback_->picked(*The_Animation, {settings_->Switch_Scan_Sound(), settings_->Switch_Scan_Speak()});
 }
 
 // A window of the game over the cabinet (help, settings) takes the switch's
@@ -95,7 +125,7 @@ bool TMainForm1::route_press_to_window() {
   step_pause_panel();
   // The hold goes on being the window's after its press closed it: no long hold of the cabinet's.
   for (Switch_Edge& edge : switches_)
-    if (edge.down) edge.hold_paused = true;
+    if (edge.press.down) edge.hold_paused = true;
   return true;
 }
 
@@ -106,12 +136,13 @@ bool TMainForm1::route_press_to_window() {
 void TMainForm1::rest_while_paused() {
   if (Tick_Observer || Ticks_Driven || !Game_Animation_Timer->isActive() || switch_keys_.needs_polling()) return;
   // A held switch is watched until it is let go.
-  if (switches_[0].down || switches_[1].down) return;
+  if (switches_[0].press.down || switches_[1].press.down) return;
   const std::uint32_t now = services_.clock.now_ms();
   const int tick = std::max(1, Game_Animation_Timer->interval());
   int wait = static_cast<int>(Gamepads::Idle_Look_Ms);
   const Scanning_Light* light = Active_Light();
-  const int due = light ? light->wait_ms(now, settings_->Switch_Scan_Step()) : -1;
+  // Step scanning moves only on a press, which wakes the tick as any input does.
+  const int due = light && !settings_->Switch_Step_Scanning() ? light->wait_ms(now, settings_->Switch_Scan_Step()) : -1;
   if (due >= 0) wait = std::min(wait, std::max(tick, due));
   if (wait <= tick) return;
   Game_Animation_Timer->stop();
@@ -144,11 +175,11 @@ bool TMainForm1::step_long_hold() {
   const bool window_up = settings_->Scanned_Window_Light() != nullptr;
   for (int player = 1; player <= 2; ++player) {
     Switch_Edge& edge = switches_[static_cast<std::size_t>(player - 1)];
-    if (window_up && edge.down) edge.hold_paused = true;
+    if (window_up && edge.press.down) edge.hold_paused = true;
     if (player == 2 && game_mode_ == Mode_One_Player && !edge.from_demo) continue;
-    if (!settings_->One_Button(player) || !edge.down || edge.hold_paused) continue;
+    if (!settings_->One_Button(player) || !edge.press.down || edge.hold_paused) continue;
     if (game_mode_ == Mode_Demo && !edge.from_demo) continue;
-    if (now - edge.down_since < static_cast<std::uint32_t>(hold)) continue;
+    if (now - edge.press.down_since < static_cast<std::uint32_t>(hold)) continue;
     edge.hold_paused = true;
     if (edge.from_demo)
       open_switch_settings_from_demo();
@@ -167,7 +198,9 @@ void TMainForm1::step_demo_switches() {
     hide_game_over();
   }
   if (route_press_to_window()) return;
-  if (switches_[0].pressed || switches_[1].pressed) Start_Game_BitBtnClick();
+  if (!pressed_by(1) && !pressed_by(2)) return;
+  cue_pick();
+  Start_Game_BitBtnClick();
 }
 
 void TMainForm1::end_game_by_time() {
@@ -192,12 +225,15 @@ void TMainForm1::hide_game_over() {
 
 void TMainForm1::Move_Pause_Highlight(int step) {
   if (Scanning_Light* light = Active_Light()) light->move(step, services_.clock.now_ms());
+  cue_light();
 }
 
 void TMainForm1::Activate_Pause_Highlight() {
   Scanning_Light* light = Active_Light();
   if (!light || !light->lit_button()) return;
+  cue_pick();
   light->lit_button()->click();
+  cue_light();
 }
 
 // By virtual-key code, so a recorded or scripted run works the panel with the

@@ -14,6 +14,7 @@
 #include "shell/Game_Over_Overlay.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
+#include "shell/Scan_Feedback.h"
 
 namespace orbivar {
 
@@ -127,7 +128,8 @@ T* TMainForm1::add_component(Args&&... args) {
 template QGroupBox* TMainForm1::add_component<QGroupBox, QWidget*>(QWidget*&&);
 template QPushButton* TMainForm1::add_component<QPushButton, QWidget*>(QWidget*&&);
 
-TMainForm1::TMainForm1(Shell_Services services) : services_(std::move(services)) {
+TMainForm1::TMainForm1(Shell_Services services)
+    : services_(std::move(services)), scan_feedback_(std::make_unique<Scan_Feedback>()) {
   setObjectName("MainForm1");
   setWindowTitle("Orbivar Simulator");
   setAutoFillBackground(true);

@@ -24,6 +24,7 @@
 #include "engine/Playfield_Picture.h"
 #include "game/Game_State.h"
 #include "platform/Game_Clock.h"
+#include "platform/Switch_Press.h"
 #include "platform/Switch_Aliases.h"
 #include "platform/widgets/Scanning_Light.h"
 #include "settings/Main_Window_Link.h"
@@ -42,6 +43,7 @@ namespace orbivar {
 
 class TOrbivar_Splash_Screen_Form;
 class Game_Over_Overlay;
+class Scan_Feedback;
 
 // The client area the layout was designed for (a 713 x 562 window with its frame).
 inline constexpr int Design_Client_Width = 705;
@@ -170,6 +172,10 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void Message_Showing(bool up);
   // True while any player's switch is down (keys, mouse buttons, pads' A): message boxes close on its press.
   bool Any_Switch_Down();
+  // When a press counts, for the message boxes as for the cabinet.
+  Switch_Timing Switch_Press_Timing() const;
+  // The ticks and spoken captions of scanning.
+  Scan_Feedback& Scan_Cues() { return *scan_feedback_; }
   // Where a window of the game may open without hiding the panel (global coordinates).
   QRect Panel_Area() const;
   void Place_Clear_Of_Panel(QWidget* window) const override;
@@ -378,11 +384,10 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   Game_Clock game_clock_{services_.clock};
   Switch_Aliases switch_keys_{services_.keys};
   struct Switch_Edge {
-    bool down = false;
-    bool pressed = false;          // went down since the last tick
-    bool hold_paused = false;      // this hold already paused the game; wait for the release
-    bool from_demo = false;        // pressed in the demo, or the press that started this game
-    std::uint32_t down_since = 0;  // real milliseconds
+    Switch_Press press;        // down, since when (real milliseconds), acceptance and release time
+    bool pressed = false;      // a press counted this tick
+    bool hold_paused = false;  // this hold already paused the game; wait for the release
+    bool from_demo = false;    // pressed in the demo, or the press that started this game
   };
   std::array<Switch_Edge, 2> switches_{};
   bool game_over_holding_ = false;
@@ -392,6 +397,11 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool game_fresh_from_demo_ = false;  // a game began from the demo since the last tick
   std::array<std::int32_t, 8> switch_page_captioned_{};  // the values the page's captions show
   Scanning_Light* stepped_light_ = nullptr;         // the light the last tick worked
+  std::unique_ptr<Scan_Feedback> scan_feedback_;
+  void cue_light(bool again = false);
+  void cue_pick();
+  bool times_presses() const;
+  bool pressed_by(int player) const { return switches_[static_cast<std::size_t>(player - 1)].pressed; }
   Leave_Choice leave_choice_ = Leave_Choice::None;  // what Yes does
   void leave_now(Leave_Choice choice);
   std::optional<QPointF> last_mouse_press_;  // global position: a pointer that moved is a person's click

@@ -110,6 +110,13 @@ void TMainForm1::answer_leaving(bool leave) {
   Pause_Game_GroupBox->raise();
 }
 
+// With an acceptance or release time the tick's reading of the switch decides
+// whether a press counts; the key's event alone would skip both.
+bool TMainForm1::times_presses() const {
+  const Switch_Timing timing = Switch_Press_Timing();
+  return timing.accept_ms > 0 || timing.ignore_repeat_ms > 0;
+}
+
 void TMainForm1::FormKeyDown(std::int32_t key) {
   if (key == Key_F11) {
     Full_Screen_Popup_OptionClick();
@@ -127,7 +134,7 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
       else
         Pause_Game_ButtonClick();
     } else if (game_mode_ == Mode_Demo && key > 0 && !game_over_holding_ && !settings_->Scanned_Window_Light() &&
-               (key == The_Animation->Get_Control_Key(types_.Player_1_Ship_Type, Control_Fire) ||
+               !times_presses() && (key == The_Animation->Get_Control_Key(types_.Player_1_Ship_Type, Control_Fire) ||
                 key == The_Animation->Get_Control_Key(types_.Player_2_Ship_Type, Control_Fire))) {
       Start_Game_BitBtnClick();
     }

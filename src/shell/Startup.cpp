@@ -10,6 +10,7 @@
 #include "platform/Ini_File.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
+#include "shell/Scan_Feedback.h"
 #include "shell/Window_Placement.h"
 
 namespace orbivar {
@@ -250,6 +251,7 @@ void TMainForm1::FormDestroy() {
   if (!The_Animation) return;
   services_.pump.process_pending();
   Playfield->show_buffer(nullptr, QRect(), Look);  // it must not paint from a freed engine
+  scan_feedback_->release(*The_Animation);
   The_Animation.reset();
   services_.pump.process_pending();
 }

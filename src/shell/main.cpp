@@ -174,6 +174,8 @@ int main(int argc, char** argv) {
   main_form.Attach(&settings, &splash);
   boxes.set_parent(&main_form);
   boxes.switch_down = [&main_form] { return main_form.Any_Switch_Down(); };
+  boxes.switch_timing = [&main_form] { return main_form.Switch_Press_Timing(); };
+  boxes.now_ms = [&services] { return services.clock.now_ms(); };
   boxes.on_showing = [&main_form](bool up) { main_form.Message_Showing(up); };
   boxes.place = [&main_form](QWidget* box) { main_form.Place_Clear_Of_Panel(box); };
 

@@ -194,6 +194,12 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Value{"Effects_Volume_Percent=-20", "Effects_Volume_Percent", 0},
         Bad_Value{"Switch_Scan_Rounds=-1", "Switch_Scan_Rounds", 0},
         Bad_Value{"Switch_Scan_Rounds=500", "Switch_Scan_Rounds", 99},
+        Bad_Value{"Switch_Accept_Millisec=-40", "Switch_Accept_Millisec", 0},
+        Bad_Value{"Switch_Accept_Millisec=9000", "Switch_Accept_Millisec", 5000},
+        Bad_Value{"Switch_Ignore_Repeat_Millisec=70000", "Switch_Ignore_Repeat_Millisec", 5000},
+        Bad_Value{"Switch_Scan_Mode_RadioGroup=3", "Switch_Scan_Mode_RadioGroup", 1},
+        Bad_Value{"Switch_Scan_Sound_CheckBox=0", "Switch_Scan_Sound_CheckBox", 0},
+        Bad_Value{"Switch_Scan_Speak_CheckBox=5", "Switch_Scan_Speak_CheckBox", 1},
         Bad_Value{"Smooth_Motion_CheckBox=0", "Smooth_Motion_CheckBox", 0},
         Bad_Value{"Smooth_Motion_CheckBox=-1", "Smooth_Motion_CheckBox", 1}));
 
@@ -245,7 +251,8 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Switch_Scan_Rounds=3\r\nSmooth_Motion_CheckBox=1\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos)
+  EXPECT_NE(after.find("Switch_Scan_Speak_CheckBox=0\r\nSmooth_Motion_CheckBox=1\r\n\r\n[Other]\r\nx=1\r\n"),
+            std::string::npos)
       << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }

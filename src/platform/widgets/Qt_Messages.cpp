@@ -33,16 +33,15 @@ Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
   QAbstractButton* safe = box.button(question ? QMessageBox::No : QMessageBox::Ok);
   box.setDefaultButton(static_cast<QPushButton*>(safe));
   box.setEscapeButton(safe);
-  // Both outlive the box's loop, where the timer reads and writes `held`.
-  bool held = false;
+  // Both outlive the box's loop, where the timer reads and writes `press`.
+  Switch_Press press;
   QTimer look;
   if (switch_down) {
-    held = switch_down();  // down already: it belongs to whatever came before the box
+    press.down = switch_down();  // down already: it belongs to whatever came before the box
     look.setInterval(switch_look_ms);
-    QObject::connect(&look, &QTimer::timeout, &box, [this, &held, safe] {
-      const bool down = switch_down();
-      if (down && !held) safe->click();
-      held = down;
+    QObject::connect(&look, &QTimer::timeout, &box, [this, &press, safe] {
+      const std::uint32_t now = now_ms ? now_ms() : 0;
+      if (Press_Counts(press, switch_down(), now, switch_timing ? switch_timing() : Switch_Timing{})) safe->click();
     });
     look.start();
   }

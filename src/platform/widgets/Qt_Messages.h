@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/Messages.h"
+#include "platform/Switch_Press.h"
 
 namespace orbivar {
 
@@ -25,6 +26,9 @@ class Qt_Messages final : public Message_Sink {
   // the box comes must be let go first. Null: the box's own keys only.
   std::function<bool()> switch_down;
   int switch_look_ms = 20;
+  // When a press counts (acceptance and release time), timed by the game's clock seam.
+  std::function<Switch_Timing()> switch_timing;
+  std::function<std::uint32_t()> now_ms;
   // Told when a box goes up and when it has gone.
   std::function<void(bool up)> on_showing;
   // Moves a box before it shows (null: centred over the parent).

@@ -1,0 +1,205 @@
+// Scanning as switch software offers it, through the real tick and key path:
+// acceptance and release time, step scanning with two switches, the scan and pick
+// ticks on the recording sound device and the captions on a recording speech seam.
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <vector>
+
+#include "Cabinet_Fixture.h"
+#include "platform/widgets/Qt_Messages.h"
+#include "shell/Scan_Feedback.h"
+
+namespace orbivar::testing {
+namespace {
+
+class Recording_Speech final : public Speech {
+ public:
+  explicit Recording_Speech(std::vector<std::string>& said) : said_(said) {}
+  void say(const QString& text) override { said_.push_back(text.toStdString()); }
+
+ private:
+  std::vector<std::string>& said_;
+};
+
+class Switch_Scanning_Test : public Cabinet_Test {
+ protected:
+  void SetUp() override {
+    Cabinet_Test::SetUp();
+    start();
+  }
+  bool paused() const { return settings_form->Pause_Game_CheckBox->Checked(); }
+  std::int32_t switch_of(int player) {
+    return engine().Get_Control_Key(player == 1 ? types().Player_1_Ship_Type : types().Player_2_Ship_Type,
+                                    Control_Fire);
+  }
+  // Held for `hold_ms` (seen by the ticks in between), then up for `gap_ms`.
+  void press(std::int32_t code, int hold_ms = 30, int gap_ms = 30) {
+    keys.press(code);
+    tick(hold_ms / 30);
+    keys.release(code);
+    tick(gap_ms / 30);
+  }
+  void pause_a_game() {
+    main->Start_Game_BitBtnClick();
+    tick_until_rocket();
+    main->Pause_Game_ButtonClick();
+    tick();
+    ASSERT_TRUE(paused());
+  }
+  void step_scanning() { settings_form->Switch_Scan_Mode_RadioGroup->Set_Item_Index(1); }
+  int plays(Sound_Device::Voice voice) const { return voice == 0 ? 0 : sound->count(Recording_Sound_Device::Op::Play_Once, voice); }
+  int step_ticks() const { return plays(main->Scan_Cues().step_voice()); }
+  int pick_ticks() const { return plays(main->Scan_Cues().pick_voice()); }
+};
+
+// Player 1's switch moves the light one button, player 2's picks; the light never moves by itself.
+TEST_F(Switch_Scanning_Test, StepScanningWithTwoSwitches) {
+  step_scanning();
+  settings_form->P2_One_Button_Game_CheckBox->Set_Checked(false);  // a second switch, whatever player 2 plays with
+  pause_a_game();
+  tick(5000 / 30);
+  EXPECT_EQ(main->Pause_Highlight(), 0) << "no step without a press";
+  press(switch_of(1));
+  press(switch_of(1));
+  EXPECT_EQ(main->Pause_Highlight(), 2);
+  for (int i = 0; i < 6; ++i) press(switch_of(1));
+  EXPECT_EQ(main->Pause_Highlight(), 0) << "round the eight buttons to Continue";
+  EXPECT_TRUE(paused()) << "player 1's switch never picks";
+  press(switch_of(2));
+  EXPECT_FALSE(paused()) << "player 2's switch picked Continue";
+}
+
+// The light counts the presses that count: each step is one accepted press.
+TEST_F(Switch_Scanning_Test, AcceptanceTimeAndReleaseTimeDecideWhichPressesCount) {
+  struct Touch {
+    int hold_ms, gap_ms;
+  };
+  struct Case {
+    const char* name;
+    int accept_ms, ignore_ms;
+    std::vector<Touch> touches;
+    int counted;
+  };
+  const Case cases[] = {
+      {"no times: every touch", 0, 0, {{30, 30}, {30, 30}, {60, 90}}, 3},
+      {"a short touch does nothing", 300, 0, {{150, 300}, {270, 300}}, 0},
+      {"a long press counts once", 300, 0, {{900, 300}, {330, 300}}, 2},
+      {"a repeat within the release time is ignored", 0, 300, {{60, 90}, {60, 600}, {60, 60}}, 2},
+      {"an ignored press's release starts the time again", 0, 300, {{60, 210}, {60, 210}, {60, 210}}, 1},
+      {"both", 200, 300, {{120, 400}, {300, 90}, {300, 330}, {300, 30}}, 2},
+  };
+  step_scanning();
+  pause_a_game();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings_form->Switch_Accept_Millisec_SpinEdit->Set_Value(c.accept_ms);
+    settings_form->Switch_Ignore_Repeat_Millisec_SpinEdit->Set_Value(c.ignore_ms);
+    tick(1000 / 30);
+    const int before = main->Pause_Highlight();
+    for (const Touch& t : c.touches) press(switch_of(1), t.hold_ms, t.gap_ms);
+    EXPECT_EQ((main->Pause_Highlight() - before + 8) % 8, c.counted);
+  }
+}
+
+// From the demo: a touch shorter than the acceptance time starts nothing; a long
+// press starts the game while the switch is still held.
+TEST_F(Switch_Scanning_Test, AcceptanceTimeWhenStartingFromTheDemoAndInAMessageBox) {
+  settings_form->Switch_Accept_Millisec_SpinEdit->Set_Value(500);
+  keys.press(VK_Space);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  QCoreApplication::sendEvent(main.get(), &key);  // the window's key event alone starts nothing either
+  tick(450 / 30);
+  keys.release(VK_Space);
+  tick(300 / 30);
+  EXPECT_EQ(main->Game_Mode(), Mode_Demo);
+  keys.press(VK_Space);
+  tick(540 / 30);
+  EXPECT_EQ(main->Game_Mode(), Mode_One_Player);
+  keys.release(VK_Space);
+  tick();
+
+  Qt_Messages boxes(main.get());
+  boxes.switch_down = [this] { return main->Any_Switch_Down(); };
+  boxes.switch_look_ms = 0;
+  boxes.switch_timing = [this] { return main->Switch_Press_Timing(); };
+  boxes.now_ms = [this] { return clock.now_ms(); };
+  bool closed_by_touch = true, timed_out = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QTimer::singleShot(3000, box, [&timed_out, box] {
+      timed_out = true;
+      box->done(0);
+    });
+    const auto hold = [&](int ms) {
+      keys.press(VK_Space);
+      for (int t = 0; t <= ms; t += 50) {
+        QCoreApplication::processEvents();
+        clock.advance(50);
+      }
+    };
+    hold(300);
+    closed_by_touch = !box->isVisible();
+    keys.release(VK_Space);
+    QCoreApplication::processEvents();
+    hold(600);
+  });
+  EXPECT_EQ(boxes.show(Message_Kind::Question, "Sure?"), Message_Answer::No);
+  keys.release(VK_Space);
+  EXPECT_FALSE(closed_by_touch) << "a touch shorter than the acceptance time leaves the box up";
+  EXPECT_FALSE(timed_out) << "the long press closed it";
+}
+
+TEST_F(Switch_Scanning_Test, AStepTicksAndAPickTicksBrighterWhilePausedUnlessTheSoundIsOff) {
+  pause_a_game();
+  ASSERT_EQ(engine().Sound_Effects_Enabled, 0) << "effects are off while paused";
+  ASSERT_EQ(step_ticks(), 1) << "the panel's first button as it comes up";
+  const Sound_Device::Voice step = main->Scan_Cues().step_voice(), pick = main->Scan_Cues().pick_voice();
+  ASSERT_NE(step, pick);
+  EXPECT_GT(sound->voices.at(pick).length, sound->voices.at(step).length) << "two different sounds";
+  tick(1500 / 30);
+  EXPECT_EQ(main->Pause_Highlight(), 1);
+  EXPECT_EQ(step_ticks(), 2);
+  EXPECT_FALSE(sound->output_held) << "the output is let go for the tick";
+  EXPECT_EQ(pick_ticks(), 0);
+  main->Move_Pause_Highlight(-1);
+  EXPECT_EQ(step_ticks(), 3) << "a step by hand ticks too";
+  press(VK_Space);
+  EXPECT_FALSE(paused());
+  EXPECT_EQ(pick_ticks(), 1);
+  EXPECT_EQ(step_ticks(), 3) << "no step ticks once the panel has gone";
+
+  settings_form->Switch_Scan_Sound_CheckBox->Set_Checked(false);
+  pause_a_game();
+  tick(1500 / 30);
+  main->Move_Pause_Highlight(-1);
+  press(VK_Space);
+  EXPECT_FALSE(paused());
+  EXPECT_EQ(step_ticks(), 3);
+  EXPECT_EQ(pick_ticks(), 1);
+}
+
+TEST_F(Switch_Scanning_Test, TheLitCaptionIsSpokenOnlyWhenAskedFor) {
+  std::vector<std::string> said;
+  main->Scan_Cues().use_speech(std::make_unique<Recording_Speech>(said));
+  pause_a_game();
+  tick(1500 / 30);
+  EXPECT_TRUE(said.empty()) << "speaking is off by default";
+  main->Continue_BitBtnClick();
+  tick();
+
+  settings_form->Switch_Scan_Speak_CheckBox->Set_Checked(true);
+  pause_a_game();
+  tick(1500 / 30);
+  EXPECT_EQ(said, (std::vector<std::string>{"Continue", "Demo"}));
+  tick(1000 / 30);
+  EXPECT_EQ(said.size(), 2u) << "said once per step, not once per tick";
+  press(VK_Space);  // Demo asks first, No lit first
+  ASSERT_TRUE(main->Confirm_Leave_GroupBox->isVisible());
+  EXPECT_EQ(said.back(), "No");
+}
+
+}  // namespace
+}  // namespace orbivar::testing
