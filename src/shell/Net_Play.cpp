@@ -194,9 +194,19 @@ void Net_Play::play_alone() {
 // in the game. A key tapped between two ticks counts as held for one, so no tap is lost.
 net::Net_Input Net_Play::local_input() {
   live_keys_.poll();
+  // A message box takes the switch while it is up: the press that closes it plays no part.
+  if (gates_[static_cast<std::size_t>(Message_Up_Code - Mouse_Gate_Code)]) {
+    presses_.clear();
+    return 0;
+  }
+  // Keys typed into another window of the game (a key-capture dialog) are that window's.
+  const bool keys_elsewhere = gates_[static_cast<std::size_t>(Keys_Elsewhere_Code - Mouse_Gate_Code)];
+  const auto keyboard = [](std::int32_t code) { return code > 6 && code < 256; };
   Scripted_Key_State::Held held;
   for (std::int32_t code = 1; code <= Scripted_Key_State::Highest_Code; ++code)
-    if (!Is_Gate_Code(code) && live_keys_.is_down(code)) held.set(static_cast<std::size_t>(code));
+    if (!Is_Gate_Code(code) && !(keys_elsewhere && keyboard(code)) && live_keys_.is_down(code))
+      held.set(static_cast<std::size_t>(code));
+  if (keys_elsewhere) std::erase_if(presses_, keyboard);
   for (std::int32_t code : presses_)
     if (code > 0 && code <= Scripted_Key_State::Highest_Code) held.set(static_cast<std::size_t>(code));
   keys_.set_held(held);

@@ -94,6 +94,14 @@ struct Two_Windows {
 TEST(Net_Play_Windows, the_joiners_switch_starts_co_op_and_both_windows_play_the_same_game) {
   Two_Windows w(0);  // the host's one-player choice is played as co-op
   ASSERT_TRUE(run_until([&] { return w.ticked(20); }));
+  // A message box takes the switch: the press that closes it starts no game.
+  w.joiner->main->Message_Showing(true);
+  w.joiner_keys.press(VK_Space);
+  w.joiner_switch();
+  w.joiner_keys.release(VK_Space);
+  w.joiner->main->Message_Showing(false);
+  const std::uint32_t after_box = w.joiner_play->ticks() + 5;
+  ASSERT_TRUE(run_until([&] { return w.ticked(after_box); }));
   EXPECT_EQ(w.host->main->Game_Mode(), Mode_Demo);
   w.joiner_switch();
   ASSERT_TRUE(run_until([&] {
