@@ -2,6 +2,7 @@
 // their fixed order and runs the message loop, for play, a recording or a replay.
 #include <QApplication>
 #include <QIcon>
+#include <QProcess>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -183,6 +184,10 @@ int main(int argc, char** argv) {
   Settings_Form_Adapter settings(settings_form, &keyboard_form);
   settings.Overrides = script.settings;
   main_form.Attach(&settings, &splash);
+  // Host and Join on the settings window start the program again as the network game.
+  settings_form.Restart_For_Network = [&main_form](const QStringList& options) {
+    if (QProcess::startDetached(QCoreApplication::applicationFilePath(), options)) main_form.close();
+  };
   boxes.set_parent(&main_form);
   boxes.switch_down = [&main_form] { return main_form.Any_Switch_Down(); };
   boxes.on_showing = [&main_form](bool up) { main_form.Message_Showing(up); };

@@ -243,7 +243,9 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
                         0),
             0u)
       << after;
-  EXPECT_NE(after.find("Switch_Scan_Rounds=3\r\n\r\n[Other]\r\nx=1\r\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("Net_Max_Rollback_Ticks=8\r\nNet_Join_Address=127.0.0.1:47600\r\n\r\n[Other]\r\nx=1\r\n"),
+            std::string::npos)
+      << after;
   EXPECT_EQ(after.find("Saucer_Speed_SpinEdit="), std::string::npos) << "the key is replaced, not repeated";
 }
 
