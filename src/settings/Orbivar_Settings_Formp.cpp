@@ -30,11 +30,11 @@ namespace orbivar {
 
 namespace {
 
-constexpr const char* Page_Names[] = {"General", "Rocket",        "Saucer", "Rocket Controls",
+constexpr const char* Page_Names[] = {"General", "Rocket",        "Saucer",  "Rocket Controls",
                                       "Credits", "Accessibility", "Display", "Network"};
 constexpr const char* Page_Groups[] = {
     " General Settings : ",    " Player's Rocket Settings : ", " Enemy Saucer Settings : ", nullptr, nullptr,
-    " One Switch and Pace : ", " Picture and Sound : ", " Network Game : "};
+    " One Switch and Pace : ", " Picture and Sound : ",        " Network Game : "};
 
 bool is_group_page(int page) { return Page_Groups[page] != nullptr; }
 constexpr const char* Help_Document = "Orbivar.PDF";

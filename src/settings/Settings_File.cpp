@@ -49,7 +49,8 @@ void TSettings_Form::Load_Settings(const Ini_File& file) {
   link_.Set_Hide_Attraction_Panel_Option_Checked(!Show_Attraction_Panel_Start_Button_etc_CheckBox->Checked());
   Air_Resistance_Friction_SpinEditChange();
   // Shown as it was written; Join checks it before it is used.
-  const std::string address = file.read_string(Settings_Section, Net_Join_Address_Key).value_or(Net_Join_Address_Factory);
+  const std::string address =
+      file.read_string(Settings_Section, Net_Join_Address_Key).value_or(Net_Join_Address_Factory);
   Net_Join_Address_Edit->setText(QString::fromStdString(address.substr(0, 255)));
 }
 

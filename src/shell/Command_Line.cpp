@@ -126,8 +126,7 @@ Command_Line parse_command_line(const QStringList& arguments) {
     if (o.timedemo_ticks > 0 && o.input_file.empty())
       return mistake("--" + option->names().first() + " with --timedemo N needs --input FILE", parser);
     if (!o.record_file.empty() || !o.playback_file.empty())
-      return mistake("--" + option->names().first() + " plays a network game: not with --record or --playback",
-                     parser);
+      return mistake("--" + option->names().first() + " plays a network game: not with --record or --playback", parser);
     if (o.sync_rollback > 0) return mistake("--sync-test plays alone, not over the network", parser);
   }
   const int runs = (o.timedemo_ticks > 0) + !o.record_file.empty() + !o.playback_file.empty();

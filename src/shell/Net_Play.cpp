@@ -49,10 +49,10 @@ std::string setting_of(const net::Settings_Packet& settings, const std::string& 
 Net_Settings Read_Net_Settings(const std::string& settings_path) {
   const Ini_File file(settings_path);
   Net_Settings own;
-  own.input_delay_ticks = std::clamp(file.read_integer(Settings_Section, "Net_Input_Delay_Ticks", 0), 0,
-                                     net::Max_Input_Delay_Ticks);
-  own.max_rollback_ticks = std::clamp(file.read_integer(Settings_Section, "Net_Max_Rollback_Ticks", 8), 1,
-                                      net::Max_Rollback_Limit);
+  own.input_delay_ticks =
+      std::clamp(file.read_integer(Settings_Section, "Net_Input_Delay_Ticks", 0), 0, net::Max_Input_Delay_Ticks);
+  own.max_rollback_ticks =
+      std::clamp(file.read_integer(Settings_Section, "Net_Max_Rollback_Ticks", 8), 1, net::Max_Rollback_Limit);
   return own;
 }
 
@@ -81,8 +81,9 @@ Net_Play::Net_Play(TMainForm1& main_form, const net::Settings_Packet& settings, 
   };
   main_form_.Started = [this] { begin(); };
   status_->setObjectName("Net_Status_Label");
-  status_->setStyleSheet("QLabel { background: rgba(0, 0, 0, 200); color: #ffe066; padding: 6px 12px; "
-                         "font-size: 15px; border: 1px solid #ffe066; }");
+  status_->setStyleSheet(
+      "QLabel { background: rgba(0, 0, 0, 200); color: #ffe066; padding: 6px 12px; "
+      "font-size: 15px; border: 1px solid #ffe066; }");
   status_->hide();
   pacer_.setTimerType(Qt::PreciseTimer);
   pacer_.setInterval(2);
@@ -124,14 +125,11 @@ void Net_Play::step() {
     case net::Net_Match::Phase::Waiting:
       show_status("Waiting for player 2 to join on port " + std::to_string(match_.link().port()) + "...");
       break;
-    case net::Net_Match::Phase::Ready:
-      start_session();
-      break;
+    case net::Net_Match::Phase::Ready: start_session(); break;
     case net::Net_Match::Phase::Ended:
       if (!alone_ && message_.empty()) stop_session();
       break;
-    case net::Net_Match::Phase::Playing:
-      break;
+    case net::Net_Match::Phase::Playing: break;
   }
   const bool ticking = alone_ || match_.phase() == net::Net_Match::Phase::Playing;
   const auto now = Steady::now();
@@ -148,8 +146,8 @@ void Net_Play::step() {
 }
 
 void Net_Play::start_session() {
-  session_ = &match_.begin(*game_, {.input_delay_ticks = options_.input_delay_ticks,
-                                    .max_rollback_ticks = options_.max_rollback_ticks});
+  session_ = &match_.begin(
+      *game_, {.input_delay_ticks = options_.input_delay_ticks, .max_rollback_ticks = options_.max_rollback_ticks});
   std::fprintf(stderr, "orbivar: the network game begins; this end is player %d\n", match_.local_player() + 1);
   status_->hide();
   presses_.clear();
@@ -232,7 +230,8 @@ void Net_Play::show_status(const std::string& text) {
 
 void Net_Play::write_recordings() {
   const std::string path = options_.recordings_folder + "/" + net::net_recording_name(match_.local_player());
-  const std::string error = net::write_net_recording(path, match_.settings(), *session_, match_.local_player(), message_);
+  const std::string error =
+      net::write_net_recording(path, match_.settings(), *session_, match_.local_player(), message_);
   std::fprintf(stderr, "orbivar: %s\n", error.empty() ? ("the recording is in " + path).c_str() : error.c_str());
 }
 

@@ -84,7 +84,7 @@ class Net_Play final : public QObject {
   std::optional<net::Net_Input> pending_;
   std::vector<std::int32_t> presses_;  // keys the window got since the last tick
   std::array<bool, 3> gates_{};        // the mouse, keys-elsewhere and message gates, as the window set them
-  bool stepping_ = false;  // a tick pumps events, and the pacer's may be among them
+  bool stepping_ = false;              // a tick pumps events, and the pacer's may be among them
   bool alone_ = false;                 // the other end has gone: this window plays on by itself
   std::uint32_t ticks_ = 0;
   std::string message_;

@@ -204,7 +204,8 @@ TEST_F(Settings_Test, HostAndJoinStartTheNetworkGameFromTheNetworkPage) {
     lit.push_back(form->Light.lit_button());
     form->Light.move(1, 0);
   }
-  EXPECT_EQ(lit, (std::vector<const QAbstractButton*>{form->Close_BitBtn, form->Net_Join_BitBtn, form->Net_Host_BitBtn}));
+  EXPECT_EQ(lit,
+            (std::vector<const QAbstractButton*>{form->Close_BitBtn, form->Net_Join_BitBtn, form->Net_Host_BitBtn}));
 }
 
 TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
@@ -212,7 +213,8 @@ TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
   form->show();
   const QString out = QString(ORBIVAR_BUILD_DIR) + "/test-output";
   QDir().mkpath(out);
-  const char* names[] = {"general", "rocket", "saucer", "rocket-controls", "credits", "accessibility", "display", "network"};
+  const char* names[] = {"general", "rocket",        "saucer",  "rocket-controls",
+                         "credits", "accessibility", "display", "network"};
   for (int page = 0; page < 8; ++page) {
     form->Set_Active_Page_Index(page);
     QCoreApplication::processEvents();

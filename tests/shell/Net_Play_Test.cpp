@@ -10,10 +10,10 @@
 #include <functional>
 #include <memory>
 
+#include "Cabinet_Fixture.h"
 #include "net/Net_Match.h"
 #include "shell/Net_Play.h"
 #include "shell/Net_Timed_Demo.h"
-#include "Cabinet_Fixture.h"
 #include "support/Driven_Cabinet.h"
 #include "support/Fake_Key_State.h"
 #include "support/Test_Application.h"
@@ -66,8 +66,9 @@ struct Two_Windows {
     joiner->settings->Overrides = join_match->settings().entries;
     host_play = std::make_unique<Net_Play>(*host->main, game, host->clock, host->keys, host_keys, *host_match,
                                            Net_Play_Options{0, 8, folder.path().toStdString()});
-    joiner_play = std::make_unique<Net_Play>(*joiner->main, join_match->settings(), joiner->clock, joiner->keys,
-                                             joiner_keys, *join_match, Net_Play_Options{0, 8, folder.path().toStdString()});
+    joiner_play =
+        std::make_unique<Net_Play>(*joiner->main, join_match->settings(), joiner->clock, joiner->keys, joiner_keys,
+                                   *join_match, Net_Play_Options{0, 8, folder.path().toStdString()});
     host->start();
     joiner->start();
     // The joiner's window is wider than the host's: it scales the host's playfield.
@@ -104,9 +105,8 @@ TEST(Net_Play_Windows, the_joiners_switch_starts_co_op_and_both_windows_play_the
   ASSERT_TRUE(run_until([&] { return w.ticked(after_box); }));
   EXPECT_EQ(w.host->main->Game_Mode(), Mode_Demo);
   w.joiner_switch();
-  ASSERT_TRUE(run_until([&] {
-    return w.host->main->Game_Mode() == Mode_Co_Op && w.joiner->main->Game_Mode() == Mode_Co_Op;
-  }));
+  ASSERT_TRUE(
+      run_until([&] { return w.host->main->Game_Mode() == Mode_Co_Op && w.joiner->main->Game_Mode() == Mode_Co_Op; }));
   const std::uint32_t start = w.joiner_play->ticks();
   w.host_keys.press(VK_Space);  // the host holds its switch while the joiner taps its own
   ASSERT_TRUE(run_until([&] { return w.ticked(start + 60); }));
