@@ -3,7 +3,9 @@
 // what the network is doing when it is anything but playing.
 #include "shell/Net_Play.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 #include <cstdio>
 
@@ -113,6 +115,9 @@ void Net_Play::begin() {
     if (Is_Gate_Code(code)) gates_[static_cast<std::size_t>(code - Mouse_Gate_Code)] = open;
   };
   game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys());
+  for (QWidget* button : main_form_.Pause_Buttons) button->installEventFilter(this);
+  for (QWidget* button : main_form_.Confirm_Buttons) button->installEventFilter(this);
+  main_form_.Start_Button_Image->installEventFilter(this);
   pacer_.start();
   step();
 }
@@ -143,6 +148,15 @@ void Net_Play::step() {
       tick_session();
   }
   stepping_ = false;
+}
+
+bool Net_Play::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool click =
+      type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+  // The window's own filter has seen the press first (a switch's press is taken there).
+  if (click && !alone_) return true;
+  return QObject::eventFilter(watched, event);
 }
 
 void Net_Play::start_session() {

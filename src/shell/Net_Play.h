@@ -59,6 +59,11 @@ class Net_Play final : public QObject {
   // One look at the network and, when one is due, one tick; the pacer calls it.
   void step();
 
+ protected:
+  // A click on the cabinet's own buttons would change one end's game alone: in a shared
+  // game the panel is worked by the switches and keys, which both ends hear.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void begin();
   void start_session();

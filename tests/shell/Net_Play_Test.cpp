@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -112,6 +115,23 @@ TEST(Net_Play_Windows, the_joiners_switch_starts_co_op_and_both_windows_play_the
   ASSERT_TRUE(run_until([&] { return w.ticked(start + 60); }));
   w.host_keys.release(VK_Space);
   w.joiner_switch();
+  // Either player's pause pauses both; a click on the panel is no input and changes neither game.
+  w.joiner->key(Qt::Key_Escape, true);
+  w.joiner->key(Qt::Key_Escape, false);
+  ASSERT_TRUE(run_until([&] { return w.host->main->Settings()->Paused() && w.joiner->main->Settings()->Paused(); }));
+  QPushButton* demo = w.joiner->main->Pause_Buttons[1];
+  for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, QPointF(5, 5), demo->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(demo, &click);
+  }
+  const std::uint32_t paused_at = w.joiner_play->ticks() + 10;
+  ASSERT_TRUE(run_until([&] { return w.ticked(paused_at); }));
+  EXPECT_EQ(w.joiner->main->Game_Mode(), Mode_Co_Op);
+  EXPECT_TRUE(w.joiner->main->Confirm_Leave_GroupBox->isHidden());
+  w.host->key(Qt::Key_Escape, true);
+  w.host->key(Qt::Key_Escape, false);
+  ASSERT_TRUE(run_until([&] { return !w.host->main->Settings()->Paused() && !w.joiner->main->Settings()->Paused(); }));
   ASSERT_TRUE(run_until([&] { return w.ticked(start + 240); }));
   save_window_png(*w.joiner->main, "netplay-joiner.png");
 
