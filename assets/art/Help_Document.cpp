@@ -324,6 +324,20 @@ are written into the settings file (codes 1, 2 and 4).</p>
 </table>
 <p><span class="key">F11</span>, or <i>Full Screen</i> on the right-button menu, switches full screen on and
 off; the game starts again the way you left it. <span class="key">Esc</span> still pauses.</p>
+<h3>Network</h3>
+<table border="1" cellspacing="0" cellpadding="3" width="100%">
+<tr><th>Setting</th><th>Factory</th><th>What it does</th></tr>
+<tr><td>Port to Host a Network Game on</td><td>47600</td><td>The port <i>Host</i> waits on; the other player joins your address and this port.</td></tr>
+<tr><td>Network Input Delay (Ticks)</td><td>0</td><td>Holds your own presses back this many ticks: fewer corrections on a slow line, a later response.</td></tr>
+<tr><td>Network Rollback Limit (Ticks)</td><td>8</td><td>How far the game runs ahead of the other player's last input before it waits for it.</td></tr>
+<tr><td>Address to Join</td><td>127.0.0.1:47600</td><td>The host <i>Join</i> connects to, kept from the last game joined.</td></tr>
+</table>
+<p><i>Join</i> and <i>Host</i>, under every page and lit by the scan after <i>OK</i>, save the settings and
+start the game again as a network game: two machines play one co-op or deathmatch game, each player with
+player 1's switches (Space, the left mouse button, pad 1). Either switch starts a game, a pause by either
+pauses both, and a player who leaves is noticed within 3 seconds: co-op goes on against the saucers, a
+deathmatch ends. The same from a terminal: <span class="key">orbivar --host PORT</span> and
+<span class="key">orbivar --join ADDRESS:PORT</span>.</p>
 
 <h2>The settings file Orbivar.INI</h2>
 <p>The settings are kept in <b>Orbivar.INI</b> beside the program. When that folder cannot be written

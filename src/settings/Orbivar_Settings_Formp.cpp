@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTabBar>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "engine/Animation_Unit.h"
+#include "net/Enet_Link.h"
 #include "platform/Data_Files.h"
 #include "platform/Messages.h"
 #include "platform/widgets/Desktop_Opener.h"
@@ -27,11 +30,11 @@ namespace orbivar {
 
 namespace {
 
-constexpr const char* Page_Names[] = {"General", "Rocket",        "Saucer", "Rocket Controls",
-                                      "Credits", "Accessibility", "Display"};
+constexpr const char* Page_Names[] = {"General", "Rocket",        "Saucer",  "Rocket Controls",
+                                      "Credits", "Accessibility", "Display", "Network"};
 constexpr const char* Page_Groups[] = {
     " General Settings : ",    " Player's Rocket Settings : ", " Enemy Saucer Settings : ", nullptr, nullptr,
-    " One Switch and Pace : ", " Picture and Sound : "};
+    " One Switch and Pace : ", " Picture and Sound : ",        " Network Game : "};
 
 bool is_group_page(int page) { return Page_Groups[page] != nullptr; }
 constexpr const char* Help_Document = "Orbivar.PDF";
@@ -164,7 +167,7 @@ void TSettings_Form::build_pages() {
 
   // The pages of settings: one group each, rows in the order of their places.
   std::vector<QGridLayout*> grids(std::size(Page_Names), nullptr);
-  for (int p = Page_General; p <= Page_Display; ++p) {
+  for (int p = Page_General; p <= Page_Network; ++p) {
     if (!is_group_page(p)) continue;
     auto* outer = new QVBoxLayout(pages[static_cast<std::size_t>(p)]);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -179,7 +182,7 @@ void TSettings_Form::build_pages() {
   }
   std::vector<const Setting_Row*> placed;
   for (const Setting_Row& row : Settings_Rows())
-    if (row.page >= Page_General && row.page <= Page_Display && is_group_page(row.page)) placed.push_back(&row);
+    if (row.page >= Page_General && row.page <= Page_Network && is_group_page(row.page)) placed.push_back(&row);
   std::stable_sort(placed.begin(), placed.end(), [](const Setting_Row* a, const Setting_Row* b) {
     return a->page != b->page ? a->page < b->page : a->place < b->place;
   });
@@ -231,6 +234,19 @@ void TSettings_Form::build_pages() {
   Pause_Game_CheckBox = new TCheckBox("Pause_Game_CheckBox", "Pause Game", false, pages[Page_General]);
   Pause_Game_CheckBox->hide();
 
+  QGridLayout* network = grids[Page_Network];
+  const int address_line = network->rowCount();
+  auto* address_caption = new QLabel("Address to Join (ADDRESS:PORT) :");
+  Net_Join_Address_Edit = new QLineEdit(Net_Join_Address_Factory);
+  Net_Join_Address_Edit->setObjectName("Net_Join_Address_Edit");
+  Net_Join_Address_Edit->setMaxLength(255);
+  Net_Join_Address_Edit->setFixedWidth(160);
+  const char* address_hint = "The host Join connects to; kept from the last game joined";
+  address_caption->setToolTip(address_hint);
+  Net_Join_Address_Edit->setToolTip(address_hint);
+  network->addWidget(address_caption, address_line, 0);
+  network->addWidget(Net_Join_Address_Edit, address_line, 1);
+
   build_key_page(pages[Page_Rocket_Controls]);
   build_credits_page(pages[Page_Credits]);
 }
@@ -253,8 +269,11 @@ void TSettings_Form::build_buttons() {
       add("Restore_Factory_Defaults_BitBtn", "Defaults", "Restore factory default settings");
   Close_BitBtn = add("Close_BitBtn", "OK", "Close the settings window");
   Close_BitBtn->setStyleSheet(Scanning_Light::Lit_Style());
+  // Under every page, so a switch player reaches them by the scan from wherever the window opens.
+  Net_Join_BitBtn = add("Net_Join_BitBtn", "Join", "Join the network game at the address on the Network page");
+  Net_Host_BitBtn = add("Net_Host_BitBtn", "Host", "Host a network game on the port on the Network page");
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
-  Light.set_buttons({Close_BitBtn});
+  Light.set_buttons({Close_BitBtn, Net_Join_BitBtn, Net_Host_BitBtn});
 }
 
 void TSettings_Form::bind_handlers() {
@@ -272,6 +291,8 @@ void TSettings_Form::bind_handlers() {
   Save_Settings_To_INI_File_BitBtn->On_Click([this] { Save_Settings_To_INI_File_BitBtnClick(); });
   Restore_Factory_Defaults_BitBtn->On_Click([this] { Restore_Factory_Defaults_BitBtnClick(); });
   Close_BitBtn->On_Click([this] { Close_BitBtnClick(); });
+  Net_Join_BitBtn->On_Click([this] { Net_Join_BitBtnClick(); });
+  Net_Host_BitBtn->On_Click([this] { Net_Host_BitBtnClick(); });
   Author_WEB_Site_Link_Label_StaticText->On_Click([this] { Author_WEB_Site_Link_Label_StaticTextClick(); });
   Orbivar_Fans_WEB_Link_Label_StaticText->On_Click([this] { Orbivar_Fans_WEB_Link_Label_StaticTextClick(); });
   PayPal_Donations_Label->On_Click([this] { PayPal_Donations_LabelClick(); });
@@ -393,6 +414,24 @@ void TSettings_Form::Picture_Scaling_RadioGroupClick() { link_.FormResize(); }
 // ---- The frame and its buttons -------------------------------------------------------------------
 
 void TSettings_Form::Close_BitBtnClick() { hide(); }
+
+// The network game is a game of its own from start-up on (the host's settings and seed),
+// so the program starts again for it; what the page shows is saved first and kept.
+void TSettings_Form::Net_Host_BitBtnClick() {
+  if (!Save_Settings_Screen_Settings_ButtonClick(link_.Settings_File_Path())) return;
+  if (Restart_For_Network) Restart_For_Network({"--host", QString::number(Net_Host_Port_SpinEdit->Value())});
+}
+
+void TSettings_Form::Net_Join_BitBtnClick() {
+  const QString address = Net_Join_Address_Edit->text().trimmed();
+  std::string error;
+  if (!net::parse_net_address(address.toStdString(), true, error)) {
+    messages_.show(Message_Kind::Error, "The address to join, \"" + address.toStdString() + "\", " + error + ".");
+    return;
+  }
+  if (!Save_Settings_Screen_Settings_ButtonClick(link_.Settings_File_Path())) return;
+  if (Restart_For_Network) Restart_For_Network({"--join", address});
+}
 
 void TSettings_Form::Stay_On_Top_Of_Other_Windows_RadioGroupClick() {
   const bool on_top = Stay_On_Top_Of_Other_Windows_RadioGroup->ItemIndex() == 1;

@@ -2,6 +2,7 @@
 // change into the engine, and are read from and written to the settings file.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include "settings/Vcl_Controls.h"
 
 class QTabWidget;
+
+class QLineEdit;
 
 namespace orbivar {
 
@@ -86,6 +89,11 @@ class TSettings_Form : public QWidget {
 
   // ---- The window's frame and buttons -----------------------------------------------------
   void Close_BitBtnClick();
+  // Starts the game again as a network game: "--host PORT" or "--join ADDRESS:PORT".
+  void Net_Host_BitBtnClick();
+  void Net_Join_BitBtnClick();
+  // How the program starts again for a network game (tests look instead of starting one).
+  std::function<void(const QStringList& arguments)> Restart_For_Network;
   void Stay_On_Top_Of_Other_Windows_RadioGroupClick();
   void Help_BitBtnClick();
   void Load_Settings_From_INI_File_BitBtnClick();
@@ -144,6 +152,12 @@ class TSettings_Form : public QWidget {
   TRadioGroup* Switch_Scan_Mode_RadioGroup = nullptr;
   TCheckBox* Switch_Scan_Sound_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Speak_CheckBox = nullptr;
+
+  // Page "Network".
+  TSpinEdit* Net_Host_Port_SpinEdit = nullptr;
+  TSpinEdit* Net_Input_Delay_Ticks_SpinEdit = nullptr;
+  TSpinEdit* Net_Max_Rollback_Ticks_SpinEdit = nullptr;
+  QLineEdit* Net_Join_Address_Edit = nullptr;
 
   // Page "Display".
   TRadioGroup* Picture_Scaling_RadioGroup = nullptr;
@@ -231,9 +245,11 @@ class TSettings_Form : public QWidget {
   TBitBtn* Save_Settings_To_INI_File_BitBtn = nullptr;
   TBitBtn* Restore_Factory_Defaults_BitBtn = nullptr;
   TBitBtn* Close_BitBtn = nullptr;
+  TBitBtn* Net_Join_BitBtn = nullptr;
+  TBitBtn* Net_Host_BitBtn = nullptr;
 
   TKeyboard_Controls_Form* Keyboard_Controls_Form = nullptr;
-  // What a switch player works the window with: its OK button.
+  // What a switch player works the window with: its OK button, then Join and Host.
   Scanning_Light Light;
 
   // Which controls and rocket type belong to a player (defined with the key page).

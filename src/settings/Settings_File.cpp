@@ -1,5 +1,7 @@
 // Loading, saving and restoring the settings section, in the order the rest of
 // the game relies on: keys before one-button play, handlers after their boxes.
+#include <QLineEdit>
+
 #include "engine/Animation_Unit.h"
 #include "platform/Data_Files.h"
 #include "platform/File_Status.h"
@@ -46,6 +48,10 @@ void TSettings_Form::Load_Settings(const Ini_File& file) {
   }
   link_.Set_Hide_Attraction_Panel_Option_Checked(!Show_Attraction_Panel_Start_Button_etc_CheckBox->Checked());
   Air_Resistance_Friction_SpinEditChange();
+  // Shown as it was written; Join checks it before it is used.
+  const std::string address =
+      file.read_string(Settings_Section, Net_Join_Address_Key).value_or(Net_Join_Address_Factory);
+  Net_Join_Address_Edit->setText(QString::fromStdString(address.substr(0, 255)));
 }
 
 void TSettings_Form::load_keys(const Ini_File& file) {
@@ -91,6 +97,7 @@ void TSettings_Form::Save_Settings(Ini_File& file) {
       file.write_integer(Settings_Section, row.name, Setting_Value(row));
     }
   }
+  file.write_string(Settings_Section, Net_Join_Address_Key, Net_Join_Address_Edit->text().trimmed().toStdString());
   if (one_button[0]) P1_One_Button_Game_CheckBox->Set_Checked(true);
   if (one_button[1]) P2_One_Button_Game_CheckBox->Set_Checked(true);
 }

@@ -201,7 +201,7 @@ const Setting_Row Rows[] = {
     spin("Saucer_Hit_Points_SpinEdit", 1, 1000, 1, 1, "Saucer Hit Points :", Page_Saucer, 13,
          &F::Saucer_Hit_Points_SpinEdit)
         .pushes(to_types<&T::Set_Hit_Points, Saucer>),
-    {"Settings_PageControl", K::Page, 0, Page_Display, 1, 0, "", -1, -1},
+    {"Settings_PageControl", K::Page, 0, Page_Network, 1, 0, "", -1, -1},
     spin("Air_Resistance_Friction_SpinEdit", 0, 1000, 1, 0, "Air Resistance / Friction :", Page_General, 0,
          &F::Air_Resistance_Friction_SpinEdit)
         .pushes(to_engine<&T::Set_Air_Resistance_Friction>),
@@ -291,6 +291,15 @@ const Setting_Row Rows[] = {
           &F::Smooth_Motion_CheckBox, &F::Picture_Scaling_RadioGroupClick)
         .hinted("Below 100 % game speed the picture is still drawn every 30 ms, the sprites gliding between the "
                 "game's steps; untick to see each step as it comes"),
+    spin("Net_Host_Port", 1024, 65535, 1, 47600, "Port to Host a Network Game on :", Page_Network, 0,
+         &F::Net_Host_Port_SpinEdit, nullptr)
+        .hinted("The UDP port Host waits on; the other player joins this machine's address and this port"),
+    spin("Net_Input_Delay_Ticks", 0, 8, 1, 0, "Network Input Delay (Ticks) :", Page_Network, 1,
+         &F::Net_Input_Delay_Ticks_SpinEdit, nullptr)
+        .hinted("Holds your own presses back this many ticks: fewer corrections on a slow line, a later response"),
+    spin("Net_Max_Rollback_Ticks", 1, 16, 1, 8, "Network Rollback Limit (Ticks) :", Page_Network, 2,
+         &F::Net_Max_Rollback_Ticks_SpinEdit, nullptr)
+        .hinted("How far the game runs ahead of the other player's last input before it waits for it"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

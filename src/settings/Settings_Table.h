@@ -21,6 +21,7 @@ inline constexpr std::size_t Shared_Settings_Keys = 48;
 enum class Setting_Kind { Spin_Edit, Check_Box, Radio_Group, Key, Page };
 
 // Pages of the settings window, in tab order.
+// Network comes last, so the pages before it keep their saved indexes.
 // Accessibility comes after Credits, and the picture and sound page after it, so a
 // saved page index means the same page to every copy of the game.
 enum Settings_Page : int {
@@ -30,7 +31,8 @@ enum Settings_Page : int {
   Page_Rocket_Controls,
   Page_Credits,
   Page_Accessibility,
-  Page_Display
+  Page_Display,
+  Page_Network
 };
 
 // Hands a setting's value to the engine: part of the value push, run for every
@@ -73,6 +75,10 @@ struct Setting_Row {
 };
 
 std::span<const Setting_Row> Settings_Rows();
+
+// The address a player last joined, kept beside the rows (the rows hold numbers only).
+inline constexpr const char* Net_Join_Address_Key = "Net_Join_Address";
+inline constexpr const char* Net_Join_Address_Factory = "127.0.0.1:47600";
 
 // The row of the key with this name, or null.
 const Setting_Row* Find_Setting(std::string_view name);

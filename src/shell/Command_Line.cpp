@@ -31,12 +31,12 @@ struct Parser_Setup {
                               "only Esc (pause) and closing the window take effect.",
                               "FILE"};
   QCommandLineOption host{"host",
-                          "With --timedemo N --input FILE: host a network game on PORT (of ADDRESS, or "
-                          "every interface) for one player to join; this end is player 1.",
+                          "Host a network game on PORT (of ADDRESS, or every interface) for one player to "
+                          "join; this end is player 1. With --timedemo N --input FILE the file plays it.",
                           "[ADDRESS:]PORT"};
   QCommandLineOption join{"join",
-                          "With --timedemo N --input FILE: join the game hosted at ADDRESS:PORT as player 2; "
-                          "exit 3 when no host answers in 10 seconds.",
+                          "Join the game hosted at ADDRESS:PORT as player 2 (exit 3 when no host answers "
+                          "in 10 seconds). With --timedemo N --input FILE the file plays it.",
                           "ADDRESS:PORT"};
   QCommandLineOption help{QStringList{"h", "help"}, "Print these options and exit."};
   QCommandLineOption version{QStringList{"v", "version"}, "Print the version and exit."};
@@ -122,9 +122,11 @@ Command_Line parse_command_line(const QStringList& arguments) {
     if (!net::parse_net_address(parser.value(*option).toStdString(), joining, error))
       return mistake("--" + option->names().first() + ": " + QString::fromStdString(error), parser);
     (joining ? o.net_join : o.net_host) = parser.value(*option).toStdString();
-    // A network game in the windows, played from the keyboard, is not wired yet: only scripted runs.
-    if (o.input_file.empty())
-      return mistake("--" + option->names().first() + " goes with --timedemo N --input FILE", parser);
+    // Without --timedemo the game is played in the windows; a timed network run is a scripted one.
+    if (o.timedemo_ticks > 0 && o.input_file.empty())
+      return mistake("--" + option->names().first() + " with --timedemo N needs --input FILE", parser);
+    if (!o.record_file.empty() || !o.playback_file.empty())
+      return mistake("--" + option->names().first() + " plays a network game: not with --record or --playback", parser);
     if (o.sync_rollback > 0) return mistake("--sync-test plays alone, not over the network", parser);
   }
   const int runs = (o.timedemo_ticks > 0) + !o.record_file.empty() + !o.playback_file.empty();

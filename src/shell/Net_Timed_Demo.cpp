@@ -1,6 +1,5 @@
-// The cabinet as a rollback game (its Game_State saved into preallocated slots, a tick
-// through Game_Tick with both players' inputs), and the scripted run that plays it
-// against the other end at the tick pace.
+// The scripted run that plays the cabinet as a rollback game against the other end
+// at the tick pace, and the host's settings that both ends play under.
 #include "shell/Net_Timed_Demo.h"
 
 #include <QCoreApplication>
@@ -17,40 +16,13 @@
 #include "platform/Switch_Aliases.h"
 #include "platform/Virtual_Clock.h"
 #include "settings/Settings_Table.h"
+#include "shell/Cabinet_Rollback.h"
 #include "shell/Input_Driver.h"
 #include "shell/Orbivarp.h"
 #include "shell/State_Line.h"
 #include "shell/Timed_Demo.h"
 
 namespace orbivar {
-
-// The keys the rules poll are written from the tick's input alone: whatever a
-// player's own file or keyboard holds never reaches the game except through its bits.
-class Cabinet_Rollback final : public net::Rollback_Game {
- public:
-  Cabinet_Rollback(Input_Driver& driver, Scripted_Key_State& keys, Switch_Aliases& switches)
-      : driver_(driver), state_(*driver.state()), keys_(keys), switches_(switches) {
-    for (int i = 0; i < net::Rollback_Slot_Count; ++i) slots_.push_back(std::make_unique<Game_State_Slot>());
-  }
-
-  void save_state(int slot) override { state_.save(*slots_.at(static_cast<std::size_t>(slot))); }
-  void load_state(int slot) override { state_.restore(*slots_.at(static_cast<std::size_t>(slot))); }
-  void advance_tick(const std::array<net::Net_Input, 2>& inputs, bool resimulating) override {
-    keys_.release_all();
-    switches_.set_mouse_gate(false);
-    Tick_Input input;
-    input.players = {inputs[0], inputs[1]};
-    Game_Tick(state_, input, driver_.tick_interval_ms(), resimulating ? Tick_Mode::Resimulate : Tick_Mode::Live);
-  }
-  std::uint64_t state_hash() const override { return state_.hash(); }
-
- private:
-  Input_Driver& driver_;
-  Game_State& state_;
-  Scripted_Key_State& keys_;
-  Switch_Aliases& switches_;
-  std::vector<std::unique_ptr<Game_State_Slot>> slots_;
-};
 
 net::Settings_Packet Host_Game_Settings(const Input_Script& script, const std::string& settings_path) {
   net::Settings_Packet packet;

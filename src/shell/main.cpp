@@ -2,7 +2,9 @@
 // their fixed order and runs the message loop, for play, a recording or a replay.
 #include <QApplication>
 #include <QIcon>
+#include <QProcess>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include "shell/Command_Line.h"
 #include "shell/Game_Playback.h"
 #include "shell/Game_Recorder.h"
+#include "shell/Net_Play.h"
 #include "shell/Net_Timed_Demo.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
@@ -98,7 +101,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Orbivar Simulator");
   // Lets the desktop match the window to the installed entry and its icon.
   QGuiApplication::setDesktopFileName("io.github.orbivar.Orbivar");
-  const bool driven = !replay_file.empty() || !run.record_file.empty();
+  // A network game in the windows runs on the game's own clock and keys, as a replay does:
+  // both ends must step the same game through the same ticks.
+  const bool live_net = (!run.net_host.empty() || !run.net_join.empty()) && run.input_file.empty();
+  const bool driven = !replay_file.empty() || !run.record_file.empty() || live_net;
   Steady_Clock steady_clock;
   Virtual_Clock virtual_clock;
   Qt_Message_Pump pump;
@@ -121,12 +127,18 @@ int main(int argc, char** argv) {
   const std::string developer_folder = std::filesystem::path(settings_path).parent_path().string();
   // Netplay: the joiner learns the host's game (seed, playfield, settings) before it builds its own.
   std::unique_ptr<net::Net_Match> match;
+  const std::string& read_path = settings_files.read_path.empty() ? settings_path : settings_files.read_path;
   if (!run.net_host.empty() || !run.net_join.empty()) {
     std::string error;
     if (!run.net_host.empty()) {
       const auto address = net::parse_net_address(run.net_host, false, error);
-      const std::string& read_path = settings_files.read_path.empty() ? settings_path : settings_files.read_path;
+      if (live_net)
+        script.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
       net::Settings_Packet game = Host_Game_Settings(script, read_path);
+      if (live_net) {
+        Shape_For_Network(game);
+        Take_Host_Settings(script, game);
+      }
       // What the joiner would refuse is refused here, with the reason.
       if (!net::read_packet(net::write_packet(game)).packet) {
         std::fprintf(stderr,
@@ -172,6 +184,10 @@ int main(int argc, char** argv) {
   Settings_Form_Adapter settings(settings_form, &keyboard_form);
   settings.Overrides = script.settings;
   main_form.Attach(&settings, &splash);
+  // Host and Join on the settings window start the program again as the network game.
+  settings_form.Restart_For_Network = [&main_form](const QStringList& options) {
+    if (QProcess::startDetached(QCoreApplication::applicationFilePath(), options)) main_form.close();
+  };
   boxes.set_parent(&main_form);
   boxes.switch_down = [&main_form] { return main_form.Any_Switch_Down(); };
   boxes.switch_timing = [&main_form] { return main_form.Switch_Press_Timing(); };
@@ -182,7 +198,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<QObject> session;
   Scripted_Timed_Demo* scripted = nullptr;
   Net_Timed_Demo* networked = nullptr;
-  if (match) {
+  if (match && live_net) {
+    const Net_Settings own = Read_Net_Settings(read_path);
+    session =
+        std::make_unique<Net_Play>(main_form, match->settings(), virtual_clock, scripted_keys, live_keys, *match,
+                                   Net_Play_Options{own.input_delay_ticks, own.max_rollback_ticks, developer_folder});
+  } else if (match) {
     auto demo = std::make_unique<Net_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys,
                                                  *match, developer_folder);
     networked = demo.get();

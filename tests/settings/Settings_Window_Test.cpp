@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Settings_Fixture.h"
+#include "platform/Ini_File.h"
 #include "settings/Help_Window.h"
 
 namespace orbivar::testing {
@@ -56,6 +58,9 @@ constexpr Expected_Spin Spin_Edits[] = {
     {"Switch_Scan_Rounds", 0, 99, 1, 3},
     {"P1_Pre_One_Button_Fire_SpinEdit", -1, 999999, 1, 0},
     {"P2_Pre_One_Button_Rotate_Anti_Clockwise_SpinEdit", -1, 999999, 1, 0},
+    {"Net_Host_Port", 1024, 65535, 1, 47600},
+    {"Net_Input_Delay_Ticks", 0, 8, 1, 0},
+    {"Net_Max_Rollback_Ticks", 1, 16, 1, 8},
 };
 
 TEST_F(Settings_Test, EverySpinEditHasItsNameRangeStepAndFactoryValue) {
@@ -136,14 +141,15 @@ TEST_F(Settings_Test, TheWindowHasItsCaptionSizePagesAndButtons) {
   EXPECT_GE(form->width(), 301) << "as narrow as its tabs allow";
   EXPECT_LE(form->width(), 420) << "still small enough to sit beside the cabinet";
   EXPECT_EQ(form->height(), 470);
-  ASSERT_EQ(form->Settings_PageControl->count(), 7);
-  const char* pages[] = {"General", "Rocket", "Saucer", "Rocket Controls", "Credits", "Accessibility", "Display"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(form->Settings_PageControl->tabText(i), pages[i]);
+  ASSERT_EQ(form->Settings_PageControl->count(), 8);
+  const char* pages[] = {"General", "Rocket",        "Saucer",  "Rocket Controls",
+                         "Credits", "Accessibility", "Display", "Network"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(form->Settings_PageControl->tabText(i), pages[i]);
   // Every caption whole: no tab squeezed below what its text needs, none past the window's edge.
   form->show();
   QCoreApplication::processEvents();
   const QTabBar* bar = form->Settings_PageControl->tabBar();
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     // The caption and the tab's padding of 5 pixels a side.
     EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(pages[i]) + 10) << pages[i];
     EXPECT_LE(bar->mapTo(form.get(), bar->tabRect(i).bottomRight()).x(), form->width() - 1) << pages[i];
@@ -154,6 +160,8 @@ TEST_F(Settings_Test, TheWindowHasItsCaptionSizePagesAndButtons) {
       {"Save_Settings_To_INI_File_BitBtn", "Save", "Save Settings to INI File"},
       {"Restore_Factory_Defaults_BitBtn", "Defaults", "Restore factory default settings"},
       {"Close_BitBtn", "OK", "Close the settings window"},
+      {"Net_Join_BitBtn", "Join", "Join the network game at the address on the Network page"},
+      {"Net_Host_BitBtn", "Host", "Host a network game on the port on the Network page"},
   };
   for (const auto& [name, caption, hint] : buttons) {
     auto* button = form->findChild<TBitBtn*>(name);
@@ -162,7 +170,43 @@ TEST_F(Settings_Test, TheWindowHasItsCaptionSizePagesAndButtons) {
     EXPECT_EQ(button->toolTip().toStdString(), hint);
   }
   form->Set_Active_Page_Index(9);
-  EXPECT_EQ(form->Active_Page_Index(), 6);
+  EXPECT_EQ(form->Active_Page_Index(), 7);
+}
+
+// Host and Join start the network game with what the Network page shows, saved first; a
+// switch player reaches both with the window's scan, and a bad address starts nothing.
+TEST_F(Settings_Test, HostAndJoinStartTheNetworkGameFromTheNetworkPage) {
+  std::vector<QStringList> restarts;
+  form->Restart_For_Network = [&restarts](const QStringList& options) { restarts.push_back(options); };
+  form->Net_Host_Port_SpinEdit->Set_Value(50123);
+  form->Net_Join_Address_Edit->setText(" 192.168.1.20:50123 ");
+  form->Net_Join_BitBtn->click();
+  form->Net_Host_BitBtn->click();
+  ASSERT_EQ(restarts.size(), 2u);
+  EXPECT_EQ(restarts[0], QStringList({"--join", "192.168.1.20:50123"}));
+  EXPECT_EQ(restarts[1], QStringList({"--host", "50123"}));
+  // The address joined is kept for the next start (a switch player's Join needs no typing).
+  form->Net_Join_Address_Edit->setText("");
+  form->Load_Settings(Ini_File(link->Settings_File_Path()));
+  EXPECT_EQ(form->Net_Join_Address_Edit->text(), "192.168.1.20:50123");
+  EXPECT_EQ(form->Net_Host_Port_SpinEdit->Value(), 50123);
+
+  for (const char* bad : {"192.168.1.20", "host:70000", ""}) {
+    form->Net_Join_Address_Edit->setText(bad);
+    form->Net_Join_BitBtn->click();
+    EXPECT_EQ(restarts.size(), 2u) << bad;
+  }
+  int errors = 0;
+  for (const auto& entry : messages.entries) errors += entry.kind == Message_Kind::Error;
+  EXPECT_EQ(errors, 3);
+
+  std::vector<const QAbstractButton*> lit;
+  for (int i = 0; i < 3; ++i) {
+    lit.push_back(form->Light.lit_button());
+    form->Light.move(1, 0);
+  }
+  EXPECT_EQ(lit,
+            (std::vector<const QAbstractButton*>{form->Close_BitBtn, form->Net_Join_BitBtn, form->Net_Host_BitBtn}));
 }
 
 TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
@@ -170,8 +214,9 @@ TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {
   form->show();
   const QString out = QString(ORBIVAR_BUILD_DIR) + "/test-output";
   QDir().mkpath(out);
-  const char* names[] = {"general", "rocket", "saucer", "rocket-controls", "credits", "accessibility", "display"};
-  for (int page = 0; page < 7; ++page) {
+  const char* names[] = {"general", "rocket",        "saucer",  "rocket-controls",
+                         "credits", "accessibility", "display", "network"};
+  for (int page = 0; page < 8; ++page) {
     form->Set_Active_Page_Index(page);
     QCoreApplication::processEvents();
     const QImage picture = form->grab().toImage();

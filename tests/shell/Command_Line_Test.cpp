@@ -136,7 +136,8 @@ TEST_F(Program, AnswersAndRefusesWithoutStarting) {
       {{"--host", "70000", "--timedemo", "5", "--input", "x.txt"}, 2, "no port number (0 to 65535)"},
       {{"--join", "5000", "--timedemo", "5", "--input", "x.txt"}, 2, "needs an address before the port"},
       {{"--host", "5000", "--join", "127.0.0.1:5000"}, 2, "--host and --join: choose one"},
-      {{"--host", "5000"}, 2, "--host goes with --timedemo N --input FILE"},
+      {{"--host", "5000", "--timedemo", "5"}, 2, "--host with --timedemo N needs --input FILE"},
+      {{"--join", "127.0.0.1:5000", "--record", "x.txt"}, 2, "not with --record or --playback"},
   };
   for (const auto& c : cases) {
     const Outcome o = run(c.args);

@@ -1,0 +1,252 @@
+// The live network game: presses and held keys become this end's input once a tick,
+// the session runs the tick (or waits for the other end), and a status line says
+// what the network is doing when it is anything but playing.
+#include "shell/Net_Play.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+
+#include "net/Net_Recording.h"
+#include "platform/Ini_File.h"
+#include "platform/Scripted_Key_State.h"
+#include "platform/Switch_Aliases.h"
+#include "settings/Settings_Table.h"
+#include "shell/Cabinet_Rollback.h"
+#include "shell/Input_Driver.h"
+#include "shell/Orbivarp.h"
+
+namespace orbivar {
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+// Presses are few between two ticks; a stuck key-repeat must not grow the list.
+constexpr std::size_t Max_Presses_Per_Tick = 32;
+// A machine that fell this far behind (a window dragged, a stall) starts its pace afresh
+// instead of racing to catch up; the time sync evens out the two ends.
+constexpr int Catch_Up_Ticks = 8;
+constexpr int Status_After_Leaving_Ms = 6000;
+
+void put_setting(net::Settings_Packet& settings, const std::string& key, const std::string& value) {
+  for (auto& entry : settings.entries)
+    if (entry.first == key) {
+      entry.second = value;
+      return;
+    }
+  settings.entries.emplace_back(key, value);
+}
+
+std::string setting_of(const net::Settings_Packet& settings, const std::string& key) {
+  for (const auto& [name, value] : settings.entries)
+    if (name == key) return value;
+  return {};
+}
+
+}  // namespace
+
+Net_Settings Read_Net_Settings(const std::string& settings_path) {
+  const Ini_File file(settings_path);
+  Net_Settings own;
+  own.input_delay_ticks =
+      std::clamp(file.read_integer(Settings_Section, "Net_Input_Delay_Ticks", 0), 0, net::Max_Input_Delay_Ticks);
+  own.max_rollback_ticks =
+      std::clamp(file.read_integer(Settings_Section, "Net_Max_Rollback_Ticks", 8), 1, net::Max_Rollback_Limit);
+  return own;
+}
+
+void Shape_For_Network(net::Settings_Packet& settings) {
+  put_setting(settings, "Picture_Scaling_RadioGroup", "1");
+  const std::string type = setting_of(settings, "Next_Game_Type_RadioGroup");
+  if (type != "1" && type != "2") put_setting(settings, "Next_Game_Type_RadioGroup", "1");
+  settings.playfield_width = Design_Client_Width;
+  settings.playfield_height = Design_Client_Height;
+}
+
+Net_Play::Net_Play(TMainForm1& main_form, const net::Settings_Packet& settings, Virtual_Clock& clock,
+                   Scripted_Key_State& keys, Key_State& live_keys, net::Net_Match& match, Net_Play_Options options)
+    : main_form_(main_form),
+      clock_(clock),
+      keys_(keys),
+      live_keys_(live_keys),
+      match_(match),
+      options_(std::move(options)),
+      status_(new QLabel(&main_form)) {
+  main_form_.Random_Seed = settings.seed;
+  // The host's settings are this game's, not this player's: nothing of them is saved.
+  main_form_.Keep_Settings_File = true;
+  main_form_.Window_Key_Handler = [this](std::int32_t code) {
+    if (code > 0 && presses_.size() < Max_Presses_Per_Tick) presses_.push_back(code);
+  };
+  main_form_.Started = [this] { begin(); };
+  status_->setObjectName("Net_Status_Label");
+  status_->setStyleSheet(
+      "QLabel { background: rgba(0, 0, 0, 200); color: #ffe066; padding: 6px 12px; "
+      "font-size: 15px; border: 1px solid #ffe066; }");
+  status_->hide();
+  pacer_.setTimerType(Qt::PreciseTimer);
+  pacer_.setInterval(2);
+  connect(&pacer_, &QTimer::timeout, this, [this] { step(); });
+}
+
+Net_Play::~Net_Play() {
+  pacer_.stop();
+  main_form_.Window_Key_Handler = nullptr;
+  main_form_.Gate_Handler = nullptr;
+  // The other end hears the goodbye at once instead of noticing the silence.
+  if (match_.phase() == net::Net_Match::Phase::Playing) {
+    match_.leave();
+    for (int i = 0; i < 10; ++i) match_.service(5);
+  }
+}
+
+void Net_Play::begin() {
+  driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
+  if (!driver_->state()) {
+    message_ = "The game could not start, so there is no network game";
+    show_status(message_);
+    return;
+  }
+  // The window's gates are read with this end's keys, once a tick.
+  main_form_.Gate_Handler = [this](std::int32_t code, bool open) {
+    if (Is_Gate_Code(code)) gates_[static_cast<std::size_t>(code - Mouse_Gate_Code)] = open;
+  };
+  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys());
+  for (QWidget* button : main_form_.Pause_Buttons) button->installEventFilter(this);
+  for (QWidget* button : main_form_.Confirm_Buttons) button->installEventFilter(this);
+  main_form_.Start_Button_Image->installEventFilter(this);
+  pacer_.start();
+  step();
+}
+
+void Net_Play::step() {
+  if (stepping_ || !driver_ || !game_ || main_form_.Game_Mode() == Mode_Exiting) return;
+  stepping_ = true;
+  if (!alone_) match_.service(0);
+  switch (match_.phase()) {
+    case net::Net_Match::Phase::Waiting:
+      show_status("Waiting for player 2 to join on port " + std::to_string(match_.link().port()) + "...");
+      break;
+    case net::Net_Match::Phase::Ready: start_session(); break;
+    case net::Net_Match::Phase::Ended:
+      if (!alone_ && message_.empty()) stop_session();
+      break;
+    case net::Net_Match::Phase::Playing: break;
+  }
+  const bool ticking = alone_ || match_.phase() == net::Net_Match::Phase::Playing;
+  const auto now = Steady::now();
+  if (ticking && now >= next_tick_) {
+    const auto tick_length = std::chrono::milliseconds(driver_->tick_interval_ms());
+    if (now - next_tick_ > Catch_Up_Ticks * tick_length) next_tick_ = now;
+    next_tick_ += tick_length;
+    if (alone_)
+      play_alone();
+    else
+      tick_session();
+  }
+  stepping_ = false;
+}
+
+bool Net_Play::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool click =
+      type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+  // The window's own filter has seen the press first (a switch's press is taken there).
+  if (click && !alone_) return true;
+  return QObject::eventFilter(watched, event);
+}
+
+void Net_Play::start_session() {
+  session_ = &match_.begin(
+      *game_, {.input_delay_ticks = options_.input_delay_ticks, .max_rollback_ticks = options_.max_rollback_ticks});
+  std::fprintf(stderr, "orbivar: the network game begins; this end is player %d\n", match_.local_player() + 1);
+  status_->hide();
+  presses_.clear();
+  next_tick_ = Steady::now();
+}
+
+void Net_Play::tick_session() {
+  if (!pending_) pending_ = local_input();
+  if (session_->tick(*pending_) != net::Tick_Outcome::Advanced) return;
+  pending_.reset();
+  ++ticks_;
+}
+
+// The other end is gone (or never came): this window goes on by itself.
+void Net_Play::stop_session() {
+  message_ = match_.message().empty() ? "The network game stopped" : match_.message();
+  std::fprintf(stderr, "orbivar: %s\n", message_.c_str());
+  show_status(message_);
+  if (!session_) {
+    // No game was shared yet: the window is a single machine again, on its own keys and timers.
+    pacer_.stop();
+    main_form_.Window_Key_Handler = nullptr;
+    driver_->release(&live_keys_);
+    return;
+  }
+  if (message_.find("out of step") != std::string::npos) write_recordings();
+  // A deathmatch needs its opponent: it ends with its result. Co-op goes on against the saucers.
+  if (main_form_.Game_Mode() == Mode_Deathmatch && main_form_.Settings())
+    main_form_.Settings()->Set_Game_Time_Elapsed(std::max(1, main_form_.Settings()->Game_Time_Limit()));
+  alone_ = true;
+  QTimer::singleShot(Status_After_Leaving_Ms, status_, &QWidget::hide);
+}
+
+void Net_Play::play_alone() {
+  std::array<net::Net_Input, 2> inputs{};
+  inputs[static_cast<std::size_t>(match_.local_player())] = local_input();
+  game_->advance_tick(inputs, false);
+  ++ticks_;
+}
+
+// This end's player plays with player 1's keys, pad and mouse switch, whichever player it is
+// in the game. A key tapped between two ticks counts as held for one, so no tap is lost.
+net::Net_Input Net_Play::local_input() {
+  live_keys_.poll();
+  // A message box takes the switch while it is up: the press that closes it plays no part.
+  if (gates_[static_cast<std::size_t>(Message_Up_Code - Mouse_Gate_Code)]) {
+    presses_.clear();
+    return 0;
+  }
+  // Keys typed into another window of the game (a key-capture dialog) are that window's.
+  const bool keys_elsewhere = gates_[static_cast<std::size_t>(Keys_Elsewhere_Code - Mouse_Gate_Code)];
+  const auto keyboard = [](std::int32_t code) { return code > 6 && code < 256; };
+  Scripted_Key_State::Held held;
+  for (std::int32_t code = 1; code <= Scripted_Key_State::Highest_Code; ++code)
+    if (!Is_Gate_Code(code) && !(keys_elsewhere && keyboard(code)) && live_keys_.is_down(code))
+      held.set(static_cast<std::size_t>(code));
+  if (keys_elsewhere) std::erase_if(presses_, keyboard);
+  for (std::int32_t code : presses_)
+    if (code > 0 && code <= Scripted_Key_State::Highest_Code) held.set(static_cast<std::size_t>(code));
+  keys_.set_held(held);
+  Switch_Aliases& switches = main_form_.Switch_Keys();
+  for (std::size_t i = 0; i < gates_.size(); ++i) switches.set_gate(Mouse_Gate_Code + static_cast<int>(i), gates_[i]);
+  const Tick_Input input = main_form_.Read_Tick_Input(presses_);
+  presses_.clear();
+  keys_.release_all();
+  for (std::size_t i = 0; i < gates_.size(); ++i) switches.set_gate(Mouse_Gate_Code + static_cast<int>(i), false);
+  return input.of(1);
+}
+
+void Net_Play::show_status(const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (status_->text() != shown) {
+    status_->setText(shown);
+    status_->adjustSize();
+  }
+  status_->move(std::max(0, (main_form_.width() - status_->width()) / 2), 8);
+  status_->raise();
+  status_->show();
+}
+
+void Net_Play::write_recordings() {
+  const std::string path = options_.recordings_folder + "/" + net::net_recording_name(match_.local_player());
+  const std::string error =
+      net::write_net_recording(path, match_.settings(), *session_, match_.local_player(), message_);
+  std::fprintf(stderr, "orbivar: %s\n", error.empty() ? ("the recording is in " + path).c_str() : error.c_str());
+}
+
+}  // namespace orbivar

@@ -1,0 +1,98 @@
+// Netplay in the cabinet's window: this end's player on the live keys, the other end's
+// inputs over the network, each tick through the rollback session at the tick pace.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/Net_Match.h"
+
+class QLabel;
+
+namespace orbivar {
+
+class Cabinet_Rollback;
+class Input_Driver;
+class Key_State;
+class Scripted_Key_State;
+class TMainForm1;
+class Virtual_Clock;
+
+// The host's settings as a network game plays them: the engine's playfield keeps its
+// design size on both ends (each window scales the picture to its own size), and a
+// one-player game type becomes co-op, since two players are in the game.
+void Shape_For_Network(net::Settings_Packet& settings);
+
+// This player's own network settings, from the settings file, clamped.
+struct Net_Settings {
+  int input_delay_ticks = 0;
+  int max_rollback_ticks = 8;
+};
+Net_Settings Read_Net_Settings(const std::string& settings_path);
+
+struct Net_Play_Options {
+  int input_delay_ticks = 0;
+  int max_rollback_ticks = 8;
+  std::string recordings_folder;  // where the recordings of a game that went out of step go
+};
+
+class Net_Play final : public QObject {
+ public:
+  // Takes the window's game from the end of its start-up; `settings` are the host's
+  // (their seed seeds this end's game). The settings file is left as it is.
+  Net_Play(TMainForm1& main_form, const net::Settings_Packet& settings, Virtual_Clock& clock, Scripted_Key_State& keys,
+           Key_State& live_keys, net::Net_Match& match, Net_Play_Options options);
+  ~Net_Play() override;
+
+  // Ticks this window's game has run since the session began (also alone, after the other end left).
+  std::uint32_t ticks() const { return ticks_; }
+  // Why the network game stopped; empty while it runs or waits.
+  const std::string& message() const { return message_; }
+  const QLabel& status() const { return *status_; }
+  // One look at the network and, when one is due, one tick; the pacer calls it.
+  void step();
+
+ protected:
+  // A click on the cabinet's own buttons would change one end's game alone: in a shared
+  // game the panel is worked by the switches and keys, which both ends hear.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void begin();
+  void start_session();
+  void stop_session();
+  void play_alone();
+  void tick_session();
+  net::Net_Input local_input();
+  void show_status(const std::string& text);
+  void write_recordings();
+
+  TMainForm1& main_form_;
+  Virtual_Clock& clock_;
+  Scripted_Key_State& keys_;
+  Key_State& live_keys_;
+  net::Net_Match& match_;
+  Net_Play_Options options_;
+  std::unique_ptr<Input_Driver> driver_;
+  std::unique_ptr<Cabinet_Rollback> game_;
+  net::Rollback_Session* session_ = nullptr;
+  QLabel* status_ = nullptr;  // the window's child
+  QTimer pacer_;
+  std::chrono::steady_clock::time_point next_tick_{};
+  std::optional<net::Net_Input> pending_;
+  std::vector<std::int32_t> presses_;  // keys the window got since the last tick
+  std::array<bool, 3> gates_{};        // the mouse, keys-elsewhere and message gates, as the window set them
+  bool stepping_ = false;              // a tick pumps events, and the pacer's may be among them
+  bool alone_ = false;                 // the other end has gone: this window plays on by itself
+  std::uint32_t ticks_ = 0;
+  std::string message_;
+};
+
+}  // namespace orbivar

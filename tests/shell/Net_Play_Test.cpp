@@ -1,0 +1,177 @@
+// Two real cabinets in one process play one network game over 127.0.0.1 with the keys
+// pressed at their windows: the joiner's switch starts co-op from the demo, both ends
+// agree on every hashed tick, and a host that vanishes is noticed and survived.
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "Cabinet_Fixture.h"
+#include "net/Net_Match.h"
+#include "shell/Net_Play.h"
+#include "shell/Net_Timed_Demo.h"
+#include "support/Driven_Cabinet.h"
+#include "support/Fake_Key_State.h"
+#include "support/Test_Application.h"
+#include "support/Test_Output.h"
+
+namespace orbivar {
+namespace {
+
+using testing::Driven_Cabinet;
+using testing::save_window_png;
+using testing::VK_Space;
+
+// Runs the event loop (both windows' pacers and the network) until `done`, bounded.
+bool run_until(const std::function<bool()>& done, int limit_ms = 20000) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(limit_ms, &loop, &QEventLoop::quit);
+  check.start(5);
+  loop.exec();
+  return done();
+}
+
+// Host and joiner as the program builds them for `--host` and `--join` without a timed run.
+struct Two_Windows {
+  explicit Two_Windows(int game_type) {
+    testing::ensure_application();
+    Input_Script script;
+    script.seed = 4242;
+    script.settings = {{"Next_Game_Type_RadioGroup", std::to_string(game_type)}};
+    game = Host_Game_Settings(script, path("host.INI"));
+    Shape_For_Network(game);
+    std::string error;
+    host_match = net::Net_Match::host({"127.0.0.1", 0}, game, {}, error);
+    EXPECT_TRUE(host_match) << error;
+    join_match = net::Net_Match::join({"127.0.0.1", host_match->link().port()}, error);
+    EXPECT_TRUE(join_match) << error;
+    // The joiner learns the host's game before it builds its own window.
+    run_until([this] {
+      host_match->service(1);
+      return join_match->service(1) != net::Net_Match::Phase::Waiting;
+    });
+    EXPECT_EQ(join_match->phase(), net::Net_Match::Phase::Ready) << join_match->message();
+    host = std::make_unique<Driven_Cabinet>(path("host.INI"));
+    joiner = std::make_unique<Driven_Cabinet>(path("joiner.INI"));
+    host->settings->Overrides = game.entries;
+    joiner->settings->Overrides = join_match->settings().entries;
+    host_play = std::make_unique<Net_Play>(*host->main, game, host->clock, host->keys, host_keys, *host_match,
+                                           Net_Play_Options{0, 8, folder.path().toStdString()});
+    joiner_play =
+        std::make_unique<Net_Play>(*joiner->main, join_match->settings(), joiner->clock, joiner->keys, joiner_keys,
+                                   *join_match, Net_Play_Options{0, 8, folder.path().toStdString()});
+    host->start();
+    joiner->start();
+    // The joiner's window is wider than the host's: it scales the host's playfield.
+    joiner->main->resize(960, 600);
+  }
+  std::string path(const char* name) const { return folder.filePath(name).toStdString(); }
+  bool ticked(std::uint32_t ticks) const { return host_play->ticks() >= ticks && joiner_play->ticks() >= ticks; }
+  // The joiner presses its own Space (player 1's switch on every machine) for a few ticks.
+  void joiner_switch() {
+    joiner->key(Qt::Key_Space, true);
+    const std::uint32_t at = joiner_play->ticks();
+    run_until([&] { return joiner_play->ticks() >= at + 3; });
+    joiner->key(Qt::Key_Space, false);
+  }
+
+  QTemporaryDir folder;
+  net::Settings_Packet game;
+  std::unique_ptr<net::Net_Match> host_match, join_match;
+  std::unique_ptr<Driven_Cabinet> host, joiner;
+  Fake_Key_State host_keys, joiner_keys;
+  std::unique_ptr<Net_Play> host_play, joiner_play;
+};
+
+TEST(Net_Play_Windows, the_joiners_switch_starts_co_op_and_both_windows_play_the_same_game) {
+  Two_Windows w(0);  // the host's one-player choice is played as co-op
+  ASSERT_TRUE(run_until([&] { return w.ticked(20); }));
+  // A message box takes the switch: the press that closes it starts no game.
+  w.joiner->main->Message_Showing(true);
+  w.joiner_keys.press(VK_Space);
+  w.joiner_switch();
+  w.joiner_keys.release(VK_Space);
+  w.joiner->main->Message_Showing(false);
+  const std::uint32_t after_box = w.joiner_play->ticks() + 5;
+  ASSERT_TRUE(run_until([&] { return w.ticked(after_box); }));
+  EXPECT_EQ(w.host->main->Game_Mode(), Mode_Demo);
+  w.joiner_switch();
+  ASSERT_TRUE(
+      run_until([&] { return w.host->main->Game_Mode() == Mode_Co_Op && w.joiner->main->Game_Mode() == Mode_Co_Op; }));
+  const std::uint32_t start = w.joiner_play->ticks();
+  w.host_keys.press(VK_Space);  // the host holds its switch while the joiner taps its own
+  ASSERT_TRUE(run_until([&] { return w.ticked(start + 60); }));
+  w.host_keys.release(VK_Space);
+  w.joiner_switch();
+  // Either player's pause pauses both; a click on the panel is no input and changes neither game.
+  w.joiner->key(Qt::Key_Escape, true);
+  w.joiner->key(Qt::Key_Escape, false);
+  ASSERT_TRUE(run_until([&] { return w.host->main->Settings()->Paused() && w.joiner->main->Settings()->Paused(); }));
+  QPushButton* demo = w.joiner->main->Pause_Buttons[1];
+  for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, QPointF(5, 5), demo->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(demo, &click);
+  }
+  const std::uint32_t paused_at = w.joiner_play->ticks() + 10;
+  ASSERT_TRUE(run_until([&] { return w.ticked(paused_at); }));
+  EXPECT_EQ(w.joiner->main->Game_Mode(), Mode_Co_Op);
+  EXPECT_TRUE(w.joiner->main->Confirm_Leave_GroupBox->isHidden());
+  w.host->key(Qt::Key_Escape, true);
+  w.host->key(Qt::Key_Escape, false);
+  ASSERT_TRUE(run_until([&] { return !w.host->main->Settings()->Paused() && !w.joiner->main->Settings()->Paused(); }));
+  ASSERT_TRUE(run_until([&] { return w.ticked(start + 240); }));
+  save_window_png(*w.joiner->main, "netplay-joiner.png");
+
+  const net::Rollback_Session& host_session = *w.host_match->session();
+  const net::Rollback_Session& joiner_session = *w.join_match->session();
+  int compared = 0;
+  for (std::uint32_t tick = net::Hash_Interval_Ticks; tick <= start + 240; tick += net::Hash_Interval_Ticks) {
+    const auto host_hash = host_session.confirmed_hash(tick), joiner_hash = joiner_session.confirmed_hash(tick);
+    if (!host_hash || !joiner_hash) continue;
+    EXPECT_EQ(*host_hash, *joiner_hash) << "tick " << tick;
+    ++compared;
+  }
+  EXPECT_GE(compared, 8);
+  EXPECT_EQ(w.host_match->phase(), net::Net_Match::Phase::Playing) << w.host_match->message();
+  EXPECT_EQ(w.join_match->phase(), net::Net_Match::Phase::Playing) << w.join_match->message();
+  // The joiner's window is larger, yet its game is the host's playfield, scaled up.
+  EXPECT_EQ(w.joiner->main->Playfield_Width_Pixels, w.host->main->Playfield_Width_Pixels);
+  EXPECT_GT(w.joiner->main->Picture_Area.width(), w.joiner->main->Playfield_Width_Pixels);
+}
+
+// The host's machine drops off the network without a word; each game type is played to that point.
+TEST(Net_Play_Windows, a_vanished_host_is_noticed_then_co_op_goes_on_and_deathmatch_ends) {
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type == 1 ? "co-op" : "deathmatch");
+    Two_Windows w(type);
+    ASSERT_TRUE(run_until([&] { return w.ticked(10); }));
+    w.joiner_switch();
+    const std::uint16_t mode = type == 1 ? Mode_Co_Op : Mode_Deathmatch;
+    ASSERT_TRUE(run_until([&] { return w.joiner->main->Game_Mode() == mode; }));
+    w.host_match->link().vanish();
+    w.host_play.reset();
+    ASSERT_TRUE(run_until([&] { return !w.joiner_play->message().empty(); }, 10000));
+    EXPECT_EQ(w.joiner_play->message(), "Player 1 has left");
+    EXPECT_TRUE(w.joiner_play->status().isVisible());
+    EXPECT_EQ(w.joiner_play->status().text().toStdString(), "Player 1 has left");
+    const std::uint32_t at = w.joiner_play->ticks();
+    ASSERT_TRUE(run_until([&] { return w.joiner_play->ticks() >= at + 10; }));
+    EXPECT_EQ(w.joiner->main->Game_Mode(), type == 1 ? Mode_Co_Op : Mode_Demo);
+  }
+}
+
+}  // namespace
+}  // namespace orbivar
