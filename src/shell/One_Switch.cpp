@@ -104,8 +104,8 @@ void TMainForm1::step_pause_panel() {
 // Re-simulated ticks are silent: the player heard them the first time.
 void TMainForm1::cue_light(bool again) {
   if (resimulating_ || !The_Animation || !settings_) return;
-  scan_feedback_->light_now(*The_Animation, Active_Light(), {settings_->Switch_Scan_Sound(), settings_->Switch_Scan_Speak()},
-                            again);
+  scan_feedback_->light_now(*The_Animation, Active_Light(),
+                            {settings_->Switch_Scan_Sound(), settings_->Switch_Scan_Speak()}, again);
 }
 
 void TMainForm1::cue_pick() {

@@ -24,8 +24,8 @@
 #include "engine/Playfield_Picture.h"
 #include "game/Game_State.h"
 #include "platform/Game_Clock.h"
-#include "platform/Switch_Press.h"
 #include "platform/Switch_Aliases.h"
+#include "platform/Switch_Press.h"
 #include "platform/widgets/Scanning_Light.h"
 #include "settings/Main_Window_Link.h"
 #include "shell/Cabinet_Settings.h"
@@ -365,7 +365,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
   Scanning_Light pause_light_, confirm_light_;
-  Scanning_Light* stepped_light_ = nullptr;         // the light the last tick worked
+  Scanning_Light* stepped_light_ = nullptr;  // the light the last tick worked
   std::unique_ptr<Scan_Feedback> scan_feedback_;
   void cue_light(bool again = false);
   void cue_pick();
