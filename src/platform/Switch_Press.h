@@ -7,16 +7,16 @@
 namespace orbivar {
 
 struct Switch_Timing {
-  int accept_ms = 0;          // a press counts once held this long
-  int ignore_repeat_ms = 0;   // a press this soon after a release never counts
+  int accept_ms = 0;         // a press counts once held this long
+  int ignore_repeat_ms = 0;  // a press this soon after a release never counts
 };
 
 // One switch as the filter sees it. With both times 0 a press counts at its edge and
 // `waiting` and `released` stay false, so the state holds nothing more than before.
 struct Switch_Press {
   bool down = false;
-  bool waiting = false;   // down, not yet counted and not refused
-  bool released = false;  // `released_at` holds a release the release time still needs
+  bool waiting = false;                           // down, not yet counted and not refused
+  bool released = false;                          // `released_at` holds a release the release time still needs
   std::uint32_t down_since = 0, released_at = 0;  // milliseconds of the clock seam
 };
 

@@ -38,12 +38,13 @@ void TMainForm1::read_switches() {
   refresh_switch_aliases();
   const std::uint32_t now = services_.clock.now_ms();
   const bool box_up = switch_keys_.gate(Message_Up_Code);
-  const Switch_Timing timing = Switch_Press_Timing();
   for (int player = 1; player <= 2; ++player) {
     Switch_Edge& edge = switches_[static_cast<std::size_t>(player - 1)];
     const std::int32_t key = fire_key(player);
     const bool down = key > 0 && switch_keys_.switch_is_down(key);
-    edge.pressed = Press_Counts(edge.press, down, now, timing) && !box_up;
+    // The times matter only at a press, a release or while a press waits: the idle tick reads no setting.
+    const bool timed = down != edge.press.down || edge.press.waiting;
+    edge.pressed = Press_Counts(edge.press, down, now, timed ? Switch_Press_Timing() : Switch_Timing{}) && !box_up;
     // A press the box saw is the box's, however long it is held after.
     if (box_up) edge.press.waiting = false;
     if (edge.pressed) edge.from_demo = game_mode_ == Mode_Demo || game_fresh_from_demo_;
@@ -108,8 +109,8 @@ void TMainForm1::step_pause_panel() {
 // Re-simulated ticks are silent: the player heard them the first time.
 void TMainForm1::cue_light(bool again) {
   if (resimulating_ || !The_Animation || !settings_) return;
-  scan_feedback_->light_now(*The_Animation, Active_Light(), {settings_->Switch_Scan_Sound(), settings_->Switch_Scan_Speak()},
-                            again);
+  scan_feedback_->light_now(*The_Animation, Active_Light(),
+                            {settings_->Switch_Scan_Sound(), settings_->Switch_Scan_Speak()}, again);
 }
 
 void TMainForm1::cue_pick() {

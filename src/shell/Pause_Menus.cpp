@@ -134,7 +134,8 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
       else
         Pause_Game_ButtonClick();
     } else if (game_mode_ == Mode_Demo && key > 0 && !game_over_holding_ && !settings_->Scanned_Window_Light() &&
-               !times_presses() && (key == The_Animation->Get_Control_Key(types_.Player_1_Ship_Type, Control_Fire) ||
+               !times_presses() &&
+               (key == The_Animation->Get_Control_Key(types_.Player_1_Ship_Type, Control_Fire) ||
                 key == The_Animation->Get_Control_Key(types_.Player_2_Ship_Type, Control_Fire))) {
       Start_Game_BitBtnClick();
     }

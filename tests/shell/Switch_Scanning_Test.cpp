@@ -49,7 +49,9 @@ class Switch_Scanning_Test : public Cabinet_Test {
     ASSERT_TRUE(paused());
   }
   void step_scanning() { settings_form->Switch_Scan_Mode_RadioGroup->Set_Item_Index(1); }
-  int plays(Sound_Device::Voice voice) const { return voice == 0 ? 0 : sound->count(Recording_Sound_Device::Op::Play_Once, voice); }
+  int plays(Sound_Device::Voice voice) const {
+    return voice == 0 ? 0 : sound->count(Recording_Sound_Device::Op::Play_Once, voice);
+  }
   int step_ticks() const { return plays(main->Scan_Cues().step_voice()); }
   int pick_ticks() const { return plays(main->Scan_Cues().pick_voice()); }
 };
@@ -140,6 +142,11 @@ TEST_F(Switch_Scanning_Test, AcceptanceTimeWhenStartingFromTheDemoAndInAMessageB
         clock.advance(50);
       }
     };
+    // The space bar's key event reaches the box too: with an acceptance time it is the timed switch's.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(box->defaultButton(), &space);
+    QKeyEvent space_up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(box->defaultButton(), &space_up);
     hold(300);
     closed_by_touch = !box->isVisible();
     keys.release(VK_Space);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -20,6 +21,18 @@ QMessageBox::Icon icon_of(Message_Kind kind) {
   }
   return QMessageBox::NoIcon;
 }
+
+// With an acceptance or release time, Space and Enter (the keys switch interfaces
+// send) close a box only through the timed reading of the switch, or a tremor's
+// touch would close it; Esc still closes it at once.
+class Timed_Keys_Filter final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  }
+};
 
 }  // namespace
 
@@ -44,6 +57,12 @@ Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
       if (Press_Counts(press, switch_down(), now, switch_timing ? switch_timing() : Switch_Timing{})) safe->click();
     });
     look.start();
+  }
+  Timed_Keys_Filter timed_keys;
+  const Switch_Timing timing = switch_timing ? switch_timing() : Switch_Timing{};
+  if (switch_down && (timing.accept_ms > 0 || timing.ignore_repeat_ms > 0)) {
+    box.installEventFilter(&timed_keys);
+    for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&timed_keys);
   }
   if (place) {
     box.adjustSize();

@@ -16,7 +16,9 @@ void say_none_once() {
   static bool said = false;
   if (said) return;
   said = true;
-  std::fprintf(stderr, "Orbivar Simulator: no speech engine is installed; captions are not spoken\n");
+  std::fprintf(stderr,
+               "Orbivar Simulator: no speech engine could be opened (none installed, or no sound output); "
+               "captions are not spoken\n");
 }
 
 #ifdef ORBIVAR_HAVE_SPEECH
