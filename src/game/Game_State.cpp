@@ -95,8 +95,8 @@ std::uint64_t hash_cabinet(const Cabinet_Slot& c) {
   h << c.confirm_shown << c.leave_choice << c.stepped_light;
   for (const Cabinet_Slot::Switch& s : c.switches)
     h << s.down << s.pressed << s.hold_paused << s.from_demo << s.down_since;
-  h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running
-    << c.game_fresh_from_demo << c.switch_page_shown;
+  h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running << c.game_fresh_from_demo
+    << c.switch_page_shown;
   for (std::int32_t value : c.switch_page_values) h << value;
   return h.digest();
 }

@@ -377,8 +377,6 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
   Scanning_Light pause_light_, confirm_light_, switch_page_light_;
-  bool game_fresh_from_demo_ = false;  // a game began from the demo since the last tick
-  std::array<std::int32_t, 8> switch_page_captioned_{};  // the values the page's captions show
   Scanning_Light* stepped_light_ = nullptr;         // the light the last tick worked
   Leave_Choice leave_choice_ = Leave_Choice::None;  // what Yes does
   void leave_now(Leave_Choice choice);
@@ -390,6 +388,11 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool settings_loaded_ = false;   // start-up has read the settings file
   bool settings_refused_ = false;  // ... and refused it (not a file, too large)
   bool settings_saved_ = false;    // this run has written it
+
+  // A game began from the demo since the last tick (its switch may go on into a long hold).
+  bool game_fresh_from_demo_ = false;
+  // The values the switch page's captions show, to caption it again only when one changed.
+  std::array<std::int32_t, 8> switch_page_captioned_{};
 };
 
 }  // namespace orbivar
