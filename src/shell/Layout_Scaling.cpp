@@ -121,9 +121,9 @@ void TMainForm1::fit_caption(QPushButton* button) const {
   const QVariant scaled = button->property("Scaled_Font_Size");
   int points = scaled.isValid() ? scaled.toInt() : button->property("Design_Font_Size").toInt();
   if (points <= 0) return;
-  const QList<QPushButton*> panel =
-      button->parentWidget() ? button->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)
-                             : QList<QPushButton*>{button};
+  const QList<QPushButton*> panel = button->parentWidget()
+                                        ? button->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)
+                                        : QList<QPushButton*>{button};
   for (const QPushButton* b : panel) points = std::min(points, fitting_points(*b, b->font(), points));
   QFont font = button->font();
   font.setPointSize(points);

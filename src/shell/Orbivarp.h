@@ -394,8 +394,6 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
   Scanning_Light pause_light_, confirm_light_, switch_page_light_;
-  bool game_fresh_from_demo_ = false;  // a game began from the demo since the last tick
-  std::array<std::int32_t, 8> switch_page_captioned_{};  // the values the page's captions show
   Scanning_Light* stepped_light_ = nullptr;         // the light the last tick worked
   std::unique_ptr<Scan_Feedback> scan_feedback_;
   void cue_light(bool again = false);
@@ -415,6 +413,11 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
 
   bool smooth_motion_wanted_ = false;  // the setting, and a tick slower than the picture's pace
   std::uint32_t tick_shown_at_ = 0;    // real milliseconds when the last tick's picture went out
+
+  // A game began from the demo since the last tick (its switch may go on into a long hold).
+  bool game_fresh_from_demo_ = false;
+  // The values the switch page's captions show, to caption it again only when one changed.
+  std::array<std::int32_t, 8> switch_page_captioned_{};
 };
 
 }  // namespace orbivar

@@ -15,7 +15,7 @@ namespace {
 // The settings a press on the page changes mid-game, in the order the game's state keeps them.
 enum Page_Value : std::size_t { Speed, Scan_Step, Pause_Hold, Result_Hold, Sound, Volume, Page_Value_Count };
 constexpr std::array<const char*, Page_Value_Count> Page_Keys = {
-    "Game_Speed_Percent",      "Switch_Scan_Millisec",         "Switch_Pause_Hold_Millisec",
+    "Game_Speed_Percent",      "Switch_Scan_Millisec",          "Switch_Pause_Hold_Millisec",
     "Game_Over_Hold_Millisec", "Enable_Sound_Effects_CheckBox", "Effects_Volume_Percent"};
 
 static_assert(Page_Value_Count == std::tuple_size_v<decltype(Cabinet_Slot::switch_page_values)>);
@@ -142,7 +142,9 @@ void TMainForm1::switch_page_pick(std::size_t index) {
   const Page_Button& b = Page_Buttons[index];
   switch (b.action) {
     case Action::Back: Switch_Settings_Back(); return;
-    case Action::Game_Type: settings_->Set_Next_Game_Type((std::clamp(settings_->Next_Game_Type(), 0, 2) + 1) % 3); break;
+    case Action::Game_Type:
+      settings_->Set_Next_Game_Type((std::clamp(settings_->Next_Game_Type(), 0, 2) + 1) % 3);
+      break;
     case Action::Lower:
     case Action::Raise: {
       const char* key = Page_Keys[b.stepped.value];

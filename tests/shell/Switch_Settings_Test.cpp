@@ -10,8 +10,8 @@
 #include <string>
 
 #include "Cabinet_Fixture.h"
-#include "platform/Input_Script.h"
 #include "platform/Ini_File.h"
+#include "platform/Input_Script.h"
 #include "settings/Settings_Table.h"
 #include "shell/Input_Driver.h"
 #include "shell/State_Line.h"
@@ -34,7 +34,9 @@ class Switch_Only_Run : public ::testing::Test {
     cabinet.main->Random_Seed = script.seed.value_or(1);
     cabinet.main->Start_Client_Size = QSize(Design_Client_Width, Design_Client_Height);
     std::unique_ptr<Input_Driver> driver;
-    cabinet.main->Started = [&] { driver = std::make_unique<Input_Driver>(*cabinet.main, cabinet.clock, cabinet.keys); };
+    cabinet.main->Started = [&] {
+      driver = std::make_unique<Input_Driver>(*cabinet.main, cabinet.clock, cabinet.keys);
+    };
     cabinet.main->Window_Key_Handler = [](std::int32_t) {};  // only the file plays
     cabinet.start();
     for (int i = 0; i < 100 && !driver; ++i) QCoreApplication::processEvents();
@@ -188,7 +190,7 @@ TEST_F(Switch_Settings_Test, ThePageFitsTheCabinetAtEveryScaling) {
   const struct {
     int width, height;
     bool keep_aspect;
-  } sizes[] = {{705, 529, false}, {352, 264, false}, {300, 529, false}, {705, 300, false},
+  } sizes[] = {{705, 529, false},   {352, 264, false},  {300, 529, false},   {705, 300, false},
                {1410, 1058, false}, {1920, 1080, true}, {3840, 2160, false}, {400, 900, true}};
   for (const auto& s : sizes) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
