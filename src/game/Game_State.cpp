@@ -99,8 +99,8 @@ std::uint64_t hash_cabinet(const Cabinet_Slot& c) {
     // recorded before them keep their hashes.
     if (s.waiting != 0 || s.released != 0) h << s.waiting << s.released << s.released_at;
   }
-  h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running
-    << c.game_fresh_from_demo << c.switch_page_shown;
+  h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running << c.game_fresh_from_demo
+    << c.switch_page_shown;
   for (std::int32_t value : c.switch_page_values) h << value;
   return h.digest();
 }

@@ -55,10 +55,14 @@ void TMainForm1::save_cabinet(Cabinet_Slot& slot) const {
                                                                : 3;
   for (std::size_t p = 0; p < 2; ++p) {
     const Switch_Edge& edge = switches_[p];
-    slot.switches[p] = {static_cast<std::uint8_t>(edge.press.down),    static_cast<std::uint8_t>(edge.pressed),
-                        static_cast<std::uint8_t>(edge.hold_paused),   static_cast<std::uint8_t>(edge.from_demo),
-                        edge.press.down_since,                         static_cast<std::uint8_t>(edge.press.waiting),
-                        static_cast<std::uint8_t>(edge.press.released), edge.press.released_at};
+    slot.switches[p] = {static_cast<std::uint8_t>(edge.press.down),
+                        static_cast<std::uint8_t>(edge.pressed),
+                        static_cast<std::uint8_t>(edge.hold_paused),
+                        static_cast<std::uint8_t>(edge.from_demo),
+                        edge.press.down_since,
+                        static_cast<std::uint8_t>(edge.press.waiting),
+                        static_cast<std::uint8_t>(edge.press.released),
+                        edge.press.released_at};
   }
   slot.seconds_elapsed = settings_ ? settings_->Game_Time_Elapsed() : 0;
   slot.next_game_type = settings_ ? settings_->Next_Game_Type() : 0;
@@ -93,8 +97,10 @@ void TMainForm1::restore_cabinet(const Cabinet_Slot& slot) {
   game_over_tick_ = slot.game_over_tick;
   for (std::size_t p = 0; p < 2; ++p) {
     const Cabinet_Slot::Switch& s = slot.switches[p];
-    switches_[p] = {{s.down != 0, s.waiting != 0, s.released != 0, s.down_since, s.released_at}, s.pressed != 0,
-                    s.hold_paused != 0, s.from_demo != 0};
+    switches_[p] = {{s.down != 0, s.waiting != 0, s.released != 0, s.down_since, s.released_at},
+                    s.pressed != 0,
+                    s.hold_paused != 0,
+                    s.from_demo != 0};
   }
   if (settings_) {
     if (settings_->Paused() != (slot.paused != 0)) settings_->Set_Paused(slot.paused != 0);

@@ -394,7 +394,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
   Scanning_Light pause_light_, confirm_light_, switch_page_light_;
-  Scanning_Light* stepped_light_ = nullptr;         // the light the last tick worked
+  Scanning_Light* stepped_light_ = nullptr;  // the light the last tick worked
   std::unique_ptr<Scan_Feedback> scan_feedback_;
   void cue_light(bool again = false);
   void cue_pick();
