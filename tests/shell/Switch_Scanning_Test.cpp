@@ -66,8 +66,9 @@ TEST_F(Switch_Scanning_Test, StepScanningWithTwoSwitches) {
   press(switch_of(1));
   press(switch_of(1));
   EXPECT_EQ(main->Pause_Highlight(), 2);
-  for (int i = 0; i < 6; ++i) press(switch_of(1));
-  EXPECT_EQ(main->Pause_Highlight(), 0) << "round the eight buttons to Continue";
+  const int buttons = static_cast<int>(main->Pause_Buttons.size());
+  for (int i = 2; i < buttons; ++i) press(switch_of(1));
+  EXPECT_EQ(main->Pause_Highlight(), 0) << "round every button to Continue";
   EXPECT_TRUE(paused()) << "player 1's switch never picks";
   press(switch_of(2));
   EXPECT_FALSE(paused()) << "player 2's switch picked Continue";
@@ -101,7 +102,8 @@ TEST_F(Switch_Scanning_Test, AcceptanceTimeAndReleaseTimeDecideWhichPressesCount
     tick(1000 / 30);
     const int before = main->Pause_Highlight();
     for (const Touch& t : c.touches) press(switch_of(1), t.hold_ms, t.gap_ms);
-    EXPECT_EQ((main->Pause_Highlight() - before + 8) % 8, c.counted);
+    const int buttons = static_cast<int>(main->Pause_Buttons.size());
+    EXPECT_EQ((main->Pause_Highlight() - before + buttons) % buttons, c.counted);
   }
 }
 
