@@ -2,7 +2,10 @@
 // caption, place on its page and where its value goes.
 #include "settings/Settings_Table.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Animation_Unit.h"
 #include "engine/Game_Sprite_Types.h"
@@ -315,8 +318,15 @@ const Setting_Row* Find_Setting(std::string_view name) {
     for (const Setting_Row& row : Rows) rows.emplace(row.name, &row);
     return rows;
   }();
+  // Callers name settings by literals, so the literal's address is a good guess at the
+  // row; the guess is checked by the name itself, and hashing is left for a miss.
+  thread_local std::array<std::pair<const char*, const Setting_Row*>, 64> guesses{};
+  auto& guess = guesses[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % guesses.size()];
+  if (guess.first == name.data() && guess.second != nullptr && guess.second->name == name) return guess.second;
   const auto found = index.find(name);
-  return found == index.end() ? nullptr : found->second;
+  if (found == index.end()) return nullptr;
+  guess = {name.data(), found->second};
+  return found->second;
 }
 
 }  // namespace orbivar

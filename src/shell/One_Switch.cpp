@@ -169,6 +169,8 @@ void TMainForm1::wake_from_rest() {
 // In a game the long hold pauses it; a hold that began in the demo (whose press
 // started a game at once) opens the switch's settings over the demo instead.
 bool TMainForm1::step_long_hold() {
+  // Most ticks no switch is down: the demo's tick stays as cheap as before it watched holds.
+  if (!switches_[0].press.down && !switches_[1].press.down) return false;
   const int hold = settings_->Switch_Pause_Hold();
   if (hold <= 0) return false;
   const std::uint32_t now = services_.clock.now_ms();
