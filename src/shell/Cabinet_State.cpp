@@ -27,6 +27,23 @@ constexpr std::array<std::pair<std::uint16_t, std::uint8_t>, 4> Held_Controls = 
     {Input_Thrust, Control_Thrust},
 }};
 
+Cabinet_Slot::Light light_slot(const Scanning_Light& light) {
+  const Scanning_Light::State s = light.state();
+  return Cabinet_Slot::Light{s.lit, s.rounds_done, static_cast<std::uint8_t>(s.resting), s.last_move};
+}
+
+// The lit buttons are shown again after the next live tick (see Scanning_Light::set_state).
+void restore_light(Scanning_Light& light, const Cabinet_Slot::Light& l) {
+  light.set_state({l.lit, l.rounds_done, l.resting != 0, l.last_move});
+}
+
+// Only a box whose showing differs is touched: a restore that changes nothing repaints nothing.
+void show_as_saved(QWidget& box, std::uint8_t shown) {
+  if (box.isHidden() != (shown != 0)) return;
+  box.setVisible(shown != 0);
+  if (shown != 0) box.raise();
+}
+
 }  // namespace
 
 void TMainForm1::save_cabinet(Cabinet_Slot& slot) const {
@@ -40,12 +57,10 @@ void TMainForm1::save_cabinet(Cabinet_Slot& slot) const {
   slot.game_over_tick = game_over_tick_;
   slot.paused = settings_ && settings_->Paused() ? 1 : 0;
   slot.panel_shown = Pause_Game_GroupBox->isHidden() ? 0 : 1;
-  const auto light_slot = [](const Scanning_Light& light) {
-    const Scanning_Light::State s = light.state();
-    return Cabinet_Slot::Light{s.lit, s.rounds_done, static_cast<std::uint8_t>(s.resting), s.last_move};
-  };
   slot.pause_light = light_slot(pause_light_);
   slot.confirm_light = light_slot(confirm_light_);
+  slot.switch_page_shown = Switch_Settings_GroupBox->isHidden() ? 0 : 1;
+  slot.switch_page_light = light_slot(switch_page_light_);
   slot.confirm_shown = Confirm_Leave_GroupBox->isHidden() ? 0 : 1;
   slot.leave_choice = static_cast<std::uint8_t>(leave_choice_);
   slot.stepped_light = stepped_light_ == nullptr               ? 0
@@ -107,25 +122,17 @@ void TMainForm1::restore_cabinet(const Cabinet_Slot& slot) {
     if (settings_->Game_Time_Elapsed() != slot.seconds_elapsed) settings_->Set_Game_Time_Elapsed(slot.seconds_elapsed);
     if (settings_->Next_Game_Type() != slot.next_game_type) settings_->Set_Next_Game_Type(slot.next_game_type);
   }
-  if (Pause_Game_GroupBox->isHidden() == (slot.panel_shown != 0)) {
-    Pause_Game_GroupBox->setVisible(slot.panel_shown != 0);
-    if (slot.panel_shown != 0) Pause_Game_GroupBox->raise();
-  }
-  if (Confirm_Leave_GroupBox->isHidden() == (slot.confirm_shown != 0)) {
-    Confirm_Leave_GroupBox->setVisible(slot.confirm_shown != 0);
-    if (slot.confirm_shown != 0) Confirm_Leave_GroupBox->raise();
-  }
+  show_as_saved(*Pause_Game_GroupBox, slot.panel_shown);
+  show_as_saved(*Confirm_Leave_GroupBox, slot.confirm_shown);
   leave_choice_ =
       static_cast<Leave_Choice>(std::min<int>(slot.leave_choice, static_cast<int>(Leave_Choice::Start_Type_2)));
-  // The lit buttons are shown again after the next live tick (see Scanning_Light::set_state).
-  const auto light_state = [](const Cabinet_Slot::Light& l) {
-    return Scanning_Light::State{l.lit, l.rounds_done, l.resting != 0, l.last_move};
-  };
-  pause_light_.set_state(light_state(slot.pause_light));
-  confirm_light_.set_state(light_state(slot.confirm_light));
+  restore_light(pause_light_, slot.pause_light);
+  restore_light(confirm_light_, slot.confirm_light);
   // Another window's light lies outside the game; a tick that worked one stays so while it is up.
   game_fresh_from_demo_ = slot.game_fresh_from_demo != 0;
   restore_switch_page(slot);
+  show_as_saved(*Switch_Settings_GroupBox, slot.switch_page_shown);
+  restore_light(switch_page_light_, slot.switch_page_light);
   stepped_light_ = slot.stepped_light == 1   ? &pause_light_
                    : slot.stepped_light == 2 ? &confirm_light_
                    : slot.stepped_light == 3 ? (settings_ ? settings_->Scanned_Window_Light() : nullptr)

@@ -214,9 +214,6 @@ void TMainForm1::caption_switch_page() {
 }
 
 void TMainForm1::save_switch_page(Cabinet_Slot& slot) const {
-  slot.switch_page_shown = Switch_Settings_GroupBox->isHidden() ? 0 : 1;
-  const Scanning_Light::State s = switch_page_light_.state();
-  slot.switch_page_light = {s.lit, s.rounds_done, static_cast<std::uint8_t>(s.resting), s.last_move};
   for (std::size_t v = 0; v < Page_Value_Count; ++v)
     slot.switch_page_values[v] = settings_ ? settings_->Value(Page_Keys[v]) : 0;
 }
@@ -233,12 +230,6 @@ void TMainForm1::restore_switch_page(const Cabinet_Slot& slot) {
     game_clock_.set_bases(bases);
     if (The_Animation) The_Animation->Sound_Effects_Enabled = sound;
   }
-  if (Switch_Settings_GroupBox->isHidden() == (slot.switch_page_shown != 0)) {
-    Switch_Settings_GroupBox->setVisible(slot.switch_page_shown != 0);
-    if (slot.switch_page_shown != 0) Switch_Settings_GroupBox->raise();
-  }
-  const Cabinet_Slot::Light& l = slot.switch_page_light;
-  switch_page_light_.set_state({l.lit, l.rounds_done, l.resting != 0, l.last_move});
 }
 
 // After a live tick: the lit button, and captions that a change made elsewhere (the
