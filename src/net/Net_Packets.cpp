@@ -271,4 +271,19 @@ std::vector<std::uint8_t> write_packet(const Packet& packet) {
   return out;
 }
 
+std::string setting_of(const Settings_Packet& settings, const std::string& key) {
+  for (const auto& [name, value] : settings.entries)
+    if (name == key) return value;
+  return {};
+}
+
+void put_setting(Settings_Packet& settings, const std::string& key, const std::string& value) {
+  for (auto& entry : settings.entries)
+    if (entry.first == key) {
+      entry.second = value;
+      return;
+    }
+  settings.entries.emplace_back(key, value);
+}
+
 }  // namespace orbivar::net

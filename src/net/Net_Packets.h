@@ -65,6 +65,9 @@ struct Settings_Packet {
   std::vector<std::pair<std::string, std::string>> entries{};
   bool operator==(const Settings_Packet&) const = default;
 };
+// The value the packet gives `key` (empty when it gives none), and one key given a value.
+std::string setting_of(const Settings_Packet& settings, const std::string& key);
+void put_setting(Settings_Packet& settings, const std::string& key, const std::string& value);
 // Tick 0 begins now; both ends tick at this interval.
 struct Start_Packet {
   std::uint16_t tick_milliseconds = 30;

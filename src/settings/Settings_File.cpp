@@ -22,6 +22,11 @@ bool is_one_button_row(const Setting_Row& row) {
 
 }  // namespace
 
+std::int32_t Setting_In_File(const Ini_File& file, const Setting_Row& row) {
+  if (is_one_button_row(row)) return file.read_bool(Settings_Section, row.name, true) ? 1 : 0;
+  return file.read_integer(Settings_Section, row.name, row.factory);
+}
+
 void TSettings_Form::Load_Settings_Screen_Settings_ButtonClick(const std::string& file_name) {
   const Ini_File file(file_name);
   // Loading what could not be read would quietly put every setting back to its factory value.

@@ -10,6 +10,7 @@
 
 namespace orbivar {
 
+class Ini_File;
 class TAnimation;
 struct Sprite_Type_Numbers;
 
@@ -82,5 +83,9 @@ inline constexpr const char* Net_Join_Address_Factory = "127.0.0.1:47600";
 
 // The row of the key with this name, or null.
 const Setting_Row* Find_Setting(std::string_view name);
+
+// The row's value as the settings window loads it from the file (a missing key is its
+// factory value; the one-button boxes read as on/off), before any clamping.
+std::int32_t Setting_In_File(const Ini_File& file, const Setting_Row& row);
 
 }  // namespace orbivar

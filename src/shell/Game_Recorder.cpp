@@ -121,13 +121,8 @@ void Game_Recorder::begin() {
 // them over any settings file gives the same game.
 void Game_Recorder::record_settings() {
   const Ini_File file(settings_file_);
-  for (const Setting_Row& row : Settings_Rows()) {
-    const bool one_button = row.check_box == &TSettings_Form::P1_One_Button_Game_CheckBox ||
-                            row.check_box == &TSettings_Form::P2_One_Button_Game_CheckBox;
-    const std::int32_t value = one_button ? file.read_bool(Settings_Section, row.name, true)
-                                          : file.read_integer(Settings_Section, row.name, row.factory);
-    script_.settings.emplace_back(row.name, std::to_string(value));
-  }
+  for (const Setting_Row& row : Settings_Rows())
+    script_.settings.emplace_back(row.name, std::to_string(Setting_In_File(file, row)));
 }
 
 void Game_Recorder::add(Input_Kind kind, std::int64_t value, std::int32_t height) {

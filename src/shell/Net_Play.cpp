@@ -31,37 +31,21 @@ constexpr std::size_t Max_Presses_Per_Tick = 32;
 constexpr int Catch_Up_Ticks = 8;
 constexpr int Status_After_Leaving_Ms = 6000;
 
-void put_setting(net::Settings_Packet& settings, const std::string& key, const std::string& value) {
-  for (auto& entry : settings.entries)
-    if (entry.first == key) {
-      entry.second = value;
-      return;
-    }
-  settings.entries.emplace_back(key, value);
-}
-
-std::string setting_of(const net::Settings_Packet& settings, const std::string& key) {
-  for (const auto& [name, value] : settings.entries)
-    if (name == key) return value;
-  return {};
-}
-
 }  // namespace
 
 Net_Settings Read_Net_Settings(const std::string& settings_path) {
   const Ini_File file(settings_path);
-  Net_Settings own;
-  own.input_delay_ticks =
-      std::clamp(file.read_integer(Settings_Section, "Net_Input_Delay_Ticks", 0), 0, net::Max_Input_Delay_Ticks);
-  own.max_rollback_ticks =
-      std::clamp(file.read_integer(Settings_Section, "Net_Max_Rollback_Ticks", 8), 1, net::Max_Rollback_Limit);
-  return own;
+  const auto value = [&file](const char* name) {
+    const Setting_Row& row = *Find_Setting(name);
+    return std::clamp(Setting_In_File(file, row), row.minimum, row.maximum);
+  };
+  return {.input_delay_ticks = value("Net_Input_Delay_Ticks"), .max_rollback_ticks = value("Net_Max_Rollback_Ticks")};
 }
 
 void Shape_For_Network(net::Settings_Packet& settings) {
-  put_setting(settings, "Picture_Scaling_RadioGroup", "1");
-  const std::string type = setting_of(settings, "Next_Game_Type_RadioGroup");
-  if (type != "1" && type != "2") put_setting(settings, "Next_Game_Type_RadioGroup", "1");
+  net::put_setting(settings, "Picture_Scaling_RadioGroup", "1");
+  const std::string type = net::setting_of(settings, "Next_Game_Type_RadioGroup");
+  if (type != "1" && type != "2") net::put_setting(settings, "Next_Game_Type_RadioGroup", "1");
   settings.playfield_width = Design_Client_Width;
   settings.playfield_height = Design_Client_Height;
 }

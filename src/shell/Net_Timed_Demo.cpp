@@ -30,19 +30,12 @@ net::Settings_Packet Host_Game_Settings(const Input_Script& script, const std::s
   packet.playfield_width = static_cast<std::uint16_t>(script.window ? script.window->width : Design_Client_Width);
   packet.playfield_height = static_cast<std::uint16_t>(script.window ? script.window->height : Design_Client_Height);
   const Ini_File file(settings_path);
-  auto put = [&](const std::string& key, const std::string& value) {
-    for (auto& entry : packet.entries)
-      if (entry.first == key) {
-        entry.second = value;
-        return;
-      }
-    packet.entries.emplace_back(key, value);
-  };
   // Every row as the host's start-up reads it (a missing key is its factory value), so a
   // joiner's own file can change nothing.
   for (const Setting_Row& row : Settings_Rows())
-    put(row.name, std::to_string(file.read_integer(Settings_Section, row.name, row.factory)));
-  for (const auto& [key, value] : script.settings) put(key, value.substr(0, net::Max_Setting_Value_Bytes));
+    net::put_setting(packet, row.name, std::to_string(Setting_In_File(file, row)));
+  for (const auto& [key, value] : script.settings)
+    net::put_setting(packet, key, value.substr(0, net::Max_Setting_Value_Bytes));
   return packet;
 }
 
