@@ -9,6 +9,8 @@ namespace orbivar {
 struct Switch_Timing {
   int accept_ms = 0;         // a press counts once held this long
   int ignore_repeat_ms = 0;  // a press this soon after a release never counts
+  // Either time set: a press counts only through the timed reading, never by a key's event alone.
+  bool any() const { return accept_ms > 0 || ignore_repeat_ms > 0; }
 };
 
 // One switch as the filter sees it. With both times 0 a press counts at its edge and

@@ -33,13 +33,15 @@ constexpr int Status_After_Leaving_Ms = 6000;
 
 }  // namespace
 
-Net_Settings Read_Net_Settings(const std::string& settings_path) {
+Net_Play_Options Read_Net_Play_Options(const std::string& settings_path) {
   const Ini_File file(settings_path);
   const auto value = [&file](const char* name) {
     const Setting_Row& row = *Find_Setting(name);
     return std::clamp(Setting_In_File(file, row), row.minimum, row.maximum);
   };
-  return {.input_delay_ticks = value("Net_Input_Delay_Ticks"), .max_rollback_ticks = value("Net_Max_Rollback_Ticks")};
+  return {.input_delay_ticks = value("Net_Input_Delay_Ticks"),
+          .max_rollback_ticks = value("Net_Max_Rollback_Ticks"),
+          .recordings_folder = {}};
 }
 
 void Shape_For_Network(net::Settings_Packet& settings) {

@@ -30,18 +30,14 @@ class Virtual_Clock;
 // one-player game type becomes co-op, since two players are in the game.
 void Shape_For_Network(net::Settings_Packet& settings);
 
-// This player's own network settings, from the settings file, clamped.
-struct Net_Settings {
-  int input_delay_ticks = 0;
-  int max_rollback_ticks = 8;
-};
-Net_Settings Read_Net_Settings(const std::string& settings_path);
-
 struct Net_Play_Options {
   int input_delay_ticks = 0;
   int max_rollback_ticks = 8;
   std::string recordings_folder;  // where the recordings of a game that went out of step go
 };
+
+// This player's own network settings, from the settings file, clamped; no recordings folder.
+Net_Play_Options Read_Net_Play_Options(const std::string& settings_path);
 
 class Net_Play final : public QObject {
  public:

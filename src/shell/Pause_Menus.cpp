@@ -112,10 +112,7 @@ void TMainForm1::answer_leaving(bool leave) {
 
 // With an acceptance or release time the tick's reading of the switch decides
 // whether a press counts; the key's event alone would skip both.
-bool TMainForm1::times_presses() const {
-  const Switch_Timing timing = Switch_Press_Timing();
-  return timing.accept_ms > 0 || timing.ignore_repeat_ms > 0;
-}
+bool TMainForm1::times_presses() const { return Switch_Press_Timing().any(); }
 
 void TMainForm1::FormKeyDown(std::int32_t key) {
   if (key == Key_F11) {

@@ -199,10 +199,10 @@ int main(int argc, char** argv) {
   Scripted_Timed_Demo* scripted = nullptr;
   Net_Timed_Demo* networked = nullptr;
   if (match && live_net) {
-    const Net_Settings own = Read_Net_Settings(read_path);
-    session =
-        std::make_unique<Net_Play>(main_form, match->settings(), virtual_clock, scripted_keys, live_keys, *match,
-                                   Net_Play_Options{own.input_delay_ticks, own.max_rollback_ticks, developer_folder});
+    Net_Play_Options options = Read_Net_Play_Options(read_path);
+    options.recordings_folder = developer_folder;
+    session = std::make_unique<Net_Play>(main_form, match->settings(), virtual_clock, scripted_keys, live_keys, *match,
+                                         std::move(options));
   } else if (match) {
     auto demo = std::make_unique<Net_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys,
                                                  *match, developer_folder);

@@ -60,7 +60,7 @@ Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
   }
   Timed_Keys_Filter timed_keys;
   const Switch_Timing timing = switch_timing ? switch_timing() : Switch_Timing{};
-  if (switch_down && (timing.accept_ms > 0 || timing.ignore_repeat_ms > 0)) {
+  if (switch_down && timing.any()) {
     box.installEventFilter(&timed_keys);
     for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&timed_keys);
   }
