@@ -247,7 +247,7 @@ void Game_State::watch_second_timer() {
 void Game_State::begin_tick(std::uint32_t step_ms) {
   watch_second_timer();
   ++tick_;
-  if (settable_clock_) settable_clock_->advance(step_ms);
+  if (settable_clock_ && !settable_clock_->is_free()) settable_clock_->advance(step_ms);
   const std::uint32_t now = clock_.now_ms();
   if (!second_running_ || static_cast<std::int32_t>(now - second_due_) < 0) return;
   // Like a precise timer: the next one is due an interval after this one was, unless that too has passed.
@@ -256,6 +256,12 @@ void Game_State::begin_tick(std::uint32_t step_ms) {
   if (static_cast<std::int32_t>(now - second_due_) >= 0) second_due_ = now + interval;
   cabinet_.second_passed();
   watch_second_timer();
+}
+
+void Game_State::continue_from(const Game_State& other) {
+  tick_ = other.tick_;
+  second_running_ = other.second_running_;
+  second_due_ = other.second_due_;
 }
 
 }  // namespace orbivar

@@ -157,7 +157,11 @@ class Game_State {
 
   // The one-second timer's phase on the game clock (see Game_Tick).
   void watch_second_timer();
+  // A clock that runs by itself (real time, or a replay's clock let go) is read, not stepped.
   void begin_tick(std::uint32_t step_ms);
+  // Goes on from where another binding of the same game stands: its tick count
+  // and the one-second timer's phase (a replay that hands the game to the player).
+  void continue_from(const Game_State& other);
 
  private:
   TAnimation& engine_;

@@ -1,6 +1,7 @@
 // The cabinet as part of the game as a value: what its members, the hidden
 // settings controls, the pause panel and the timers hold, saved and put back;
-// and its inputs as a Tick_Input, read from the keys and written into them.
+// and its inputs as a Tick_Input, read from the keys and written into them. The
+// real-time tick runs through Game_Tick here too, on a value bound to the live clock.
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "engine/Animation_Unit.h"
+#include "game/Game_Tick.h"
 #include "platform/Scripted_Key_State.h"
 #include "shell/Game_Over_Overlay.h"
 #include "shell/Orbivarp.h"
@@ -214,8 +216,24 @@ void TMainForm1::run_tick(Tick_Mode mode) {
   if (!Pause_Game_GroupBox->isHidden()) pause_light_.show();
   if (!Confirm_Leave_GroupBox->isHidden()) confirm_light_.show();
   show_switch_page();
-  // A live tick ends with what waits between two ticks (a close, a queued start).
-  QCoreApplication::processEvents();
+  // A driven tick ends with what waits between two ticks (a close, a queued start);
+  // a real-time one returns to the event loop, which does it.
+  if (Ticks_Driven) QCoreApplication::processEvents();
+}
+
+Game_State& TMainForm1::live_state() {
+  if (!live_state_) live_state_ = std::make_unique<Game_State>(*The_Animation, *this, game_clock_.real(), game_clock_);
+  return *live_state_;
+}
+
+void TMainForm1::Run_Live_Tick() {
+  if (!The_Animation || Ticks_Driven) return;
+  // The keys are polled in the tick itself: a live tick's input is the devices as they stand.
+  Game_Tick(live_state(), std::function<void()>{}, tick_interval_ms(), Tick_Mode::Live);
+}
+
+void TMainForm1::Continue_Live_Ticks_From(const Game_State& driven) {
+  if (The_Animation) live_state().continue_from(driven);
 }
 
 bool TMainForm1::tick_timer_running() const { return Game_Animation_Timer->isActive(); }

@@ -103,6 +103,7 @@ void Input_Driver::release(Key_State* live_keys) {
   main_form_.Ticks_Driven = false;
   main_form_.Tick_Input_Keys = nullptr;
   clock_.run_free();
+  if (state_) main_form_.Continue_Live_Ticks_From(*state_);
 }
 
 }  // namespace orbivar

@@ -161,7 +161,7 @@ void TMainForm1::wake_from_rest() {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (Game_Animation_Timer->isActive() && !resting_) Game_Animation_TimerTimer();
+        if (Game_Animation_Timer->isActive() && !resting_) Run_Live_Tick();
       },
       Qt::QueuedConnection);
 }

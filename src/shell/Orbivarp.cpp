@@ -316,7 +316,7 @@ void TMainForm1::create_timers() {
   Game_Animation_Timer->setObjectName("Game_Animation_Timer");
   Game_Animation_Timer->setTimerType(Qt::PreciseTimer);
   Game_Animation_Timer->setInterval(tick_design_interval_);
-  connect(Game_Animation_Timer, &QTimer::timeout, this, [this] { Game_Animation_TimerTimer(); });
+  connect(Game_Animation_Timer, &QTimer::timeout, this, [this] { Run_Live_Tick(); });
   Paused_Wake_Timer = add_component<QTimer>(this);
   Paused_Wake_Timer->setObjectName("Paused_Wake_Timer");
   Paused_Wake_Timer->setSingleShot(true);
@@ -325,7 +325,9 @@ void TMainForm1::create_timers() {
   Frames_Per_Second_Timer->setObjectName("Frames_Per_Second_Timer");
   Frames_Per_Second_Timer->setTimerType(Qt::PreciseTimer);
   Frames_Per_Second_Timer->setInterval(1000);
-  connect(Frames_Per_Second_Timer, &QTimer::timeout, this, [this] { Frames_Per_Second_TimerTimer(); });
+  // Never connected: the tick counts its seconds on the game clock (Game_State), so a
+  // replay, a rollback and the real-time game see each second at the same tick. The
+  // timer keeps what the rules set: started, stopped, its interval.
   Picture_Timer = new QTimer(this);  // not a component: no part of the layout record
   Picture_Timer->setObjectName("Picture_Timer");
   Picture_Timer->setTimerType(Qt::PreciseTimer);

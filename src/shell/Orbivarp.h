@@ -117,6 +117,13 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
 
   // ---- Tick, clock and modes --------------------------------------------------------
   void Game_Animation_TimerTimer() { Game_Loop_ButtonClick(); }
+  // A tick of the real-time game, as the tick timer runs it: through Game_Tick on the
+  // game as a value, so the one-second timer keeps its phase on the game clock.
+  void Run_Live_Tick();
+  // The real-time game's value (null before the first live tick or without an engine).
+  const Game_State* Live_State() const { return live_state_.get(); }
+  // A driven run hands the game to real time: the live ticks go on from its count and phase.
+  void Continue_Live_Ticks_From(const Game_State& driven);
   void Game_Loop_ButtonClick();
   void Frames_Per_Second_TimerTimer() { Update_Frames_Per_Second_ButtonClick(); }
   void Update_Frames_Per_Second_ButtonClick();
@@ -343,6 +350,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void step_pause_panel();
   void rest_while_paused();
   void wake_from_rest();
+  Game_State& live_state();
   void end_rest() {
     resting_ = false;
     Paused_Wake_Timer->stop();
@@ -393,6 +401,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool game_over_holding_ = false;
   std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
+  std::unique_ptr<Game_State> live_state_;  // made at the first live tick, bound to the engine
   Scanning_Light pause_light_, confirm_light_, switch_page_light_;
   Scanning_Light* stepped_light_ = nullptr;  // the light the last tick worked
   std::unique_ptr<Scan_Feedback> scan_feedback_;

@@ -252,6 +252,7 @@ void TMainForm1::FormDestroy() {
   services_.pump.process_pending();
   Playfield->show_buffer(nullptr, QRect(), Look);  // it must not paint from a freed engine
   scan_feedback_->release(*The_Animation);
+  live_state_.reset();
   The_Animation.reset();
   services_.pump.process_pending();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -18,6 +19,7 @@
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 #include "shell/Settings_Form_Adapter.h"
+#include "shell/State_Line.h"
 #include "shell/Timed_Demo.h"
 #include "support/Allocation_Counter.h"
 #include "support/Driven_Cabinet.h"
@@ -164,6 +166,49 @@ TEST_F(Game_State_Test, ARestoredGameRunsOnAsItDidAndSavingAllocatesNothing) {
   EXPECT_EQ(cabinet.main->Read_Tick_Input({27}), read_back) << "Esc is a pause press";
   Game_Tick(state, Tick_Input{}, 30, Tick_Mode::Live);
   EXPECT_FALSE(cabinet.keys.is_down(32));
+}
+
+// The real-time game runs through the same tick: what the tick timer runs, on a clock
+// that moves only with the ticks, is the game an input file of the same presses gives,
+// the clock and the one-second timer's phase and all.
+TEST_F(Game_State_Test, TheTickTimersGameIsTheSameValueAsAFilesGame) {
+  constexpr std::uint32_t Press_Tick = 20, Release_Tick = 24, Enough_Ticks = 90;
+  constexpr std::int32_t Space = 32;
+  const Input_Script by_file = script_from_text("orbivar-input 1\nseed 12\n" + std::to_string(Press_Tick) +
+                                                " down 32\n" + std::to_string(Release_Tick) + " up 32\n");
+  std::uint32_t live_ticks = 0;
+  std::uint64_t live_hash = 0;
+  std::string live_line;
+  {
+    Driven_Cabinet cabinet(settings_file());
+    Prepare_Replay(*cabinet.main, by_file);  // its seed and window, as the file's run has them
+    // The switch goes down and up at set ticks of the timer's game, as a player's would.
+    cabinet.main->Tick_Observer = [&cabinet] {
+      const Game_State* state = cabinet.main->Live_State();
+      if (!state) return;
+      if (state->tick() == Press_Tick) cabinet.keys.set(Space, true);
+      if (state->tick() == Release_Tick) cabinet.keys.set(Space, false);
+    };
+    cabinet.start();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30'000) {
+      const Game_State* state = cabinet.main->Live_State();
+      if (state && state->tick() >= Enough_Ticks) break;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const Game_State* state = cabinet.main->Live_State();
+    ASSERT_TRUE(state) << "the tick timer never ran";
+    live_ticks = state->tick();
+    ASSERT_GE(live_ticks, Enough_Ticks);
+    EXPECT_NE(cabinet.main->Game_Mode(), Mode_Demo) << "the switch started a game";
+    EXPECT_EQ(cabinet.clock.now_ms(), live_ticks * 30) << "each tick moved the clock one interval";
+    live_hash = state->hash();
+    live_line = State_Line(*cabinet.main);
+  }
+  const Run_Result driven = run(by_file, static_cast<int>(live_ticks), 0);
+  EXPECT_EQ(driven.state, live_line);
+  EXPECT_EQ(driven.hash, live_hash);
 }
 
 }  // namespace
