@@ -62,6 +62,17 @@ class Game_State_Test : public ::testing::Test {
     return {demo.Final_State(), demo.Final_Hash(), demo.Sync_Mismatches()};
   }
 
+  // The first line of tests/game/pinned_hash.txt that is not a comment.
+  static std::string pinned_hash() {
+    QFile file(QStringLiteral(ORBIVAR_SOURCE_DIR "/tests/game/pinned_hash.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!file.atEnd()) {
+      const QString line = QString::fromUtf8(file.readLine()).trimmed();
+      if (!line.startsWith('#')) return line.toStdString();
+    }
+    return {};
+  }
+
   std::string settings_file() {
     const QString path = scratch.filePath("plain.ini");
     QFile file(path);
@@ -89,6 +100,11 @@ TEST_F(Game_State_Test, RollingBackAndRunningAgainChangesNothing) {
   for (const auto& game : games) {
     const Run_Result plain = run(game.script, game.ticks, 0);
     ASSERT_FALSE(plain.state.empty()) << game.what;
+    // Hashed here and by the program in a process of its own (the pin): no address,
+    // padding or leftover byte of this process is in the hash.
+    if (&game.script == &pinned) {
+      EXPECT_EQ(Hash_Line(plain.hash), "hash: " + pinned_hash());
+    }
     for (int rollback : {1, 2, 8}) {
       const Run_Result checked = run(game.script, game.ticks, rollback);
       EXPECT_EQ(checked.mismatches, 0) << game.what << ", rollback " << rollback;
