@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 #include <climits>
 #include <csignal>
 #include <functional>
@@ -306,6 +307,11 @@ TEST_F(Settings_Keeping, TerminateInterruptAndHangupSaveAsACloseDoes) {
     EXPECT_EQ(main->Game_Mode(), Mode_Exiting) << signal_number;
     EXPECT_EQ(Ini_File(ini()).read_integer("Orbivar_Settings", Limit, 0), signal_number);
   }
+  // The signal told the whole application to quit, as it must in the game, and every event
+  // loop started after that (a message box's) would end at once. A turn of the application's
+  // own loop settles it, so the tests after this one in the same process can open boxes.
+  QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 }  // namespace
