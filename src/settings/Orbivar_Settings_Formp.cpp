@@ -273,7 +273,15 @@ void TSettings_Form::build_buttons() {
   Net_Join_BitBtn = add("Net_Join_BitBtn", "Join", "Join the network game at the address on the Network page");
   Net_Host_BitBtn = add("Net_Host_BitBtn", "Host", "Host a network game on the port on the Network page");
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
-  Light.set_buttons({Close_BitBtn, Net_Join_BitBtn, Net_Host_BitBtn});
+  light_what_can_be_picked();
+}
+
+// The switch's light steps over what it can pick.
+void TSettings_Form::light_what_can_be_picked() {
+  if (held_for_network_)
+    Light.set_buttons({Close_BitBtn});
+  else
+    Light.set_buttons({Close_BitBtn, Net_Join_BitBtn, Net_Host_BitBtn});
 }
 
 void TSettings_Form::bind_handlers() {
@@ -414,6 +422,20 @@ void TSettings_Form::Picture_Scaling_RadioGroupClick() { link_.FormResize(); }
 // ---- The frame and its buttons -------------------------------------------------------------------
 
 void TSettings_Form::Close_BitBtnClick() { hide(); }
+
+// A change here would change this end's game alone and put the two ends out of step;
+// Join and Host would save the host's settings over this player's own file.
+void TSettings_Form::Hold_For_Network_Game(bool held) {
+  if (held == held_for_network_) return;
+  held_for_network_ = held;
+  for (int page = 0; page < Settings_PageControl->count(); ++page)
+    Settings_PageControl->widget(page)->setEnabled(!held);
+  for (TBitBtn* button :
+       {Load_Settings_From_INI_File_BitBtn, Restore_Factory_Defaults_BitBtn, Net_Join_BitBtn, Net_Host_BitBtn})
+    button->setEnabled(!held);
+  setWindowTitle(held ? "Settings : the host's, for this network game" : "Settings :");
+  light_what_can_be_picked();
+}
 
 // The network game is a game of its own from start-up on (the host's settings and seed),
 // so the program starts again for it; what the page shows is saved first and kept.

@@ -89,6 +89,10 @@ class TSettings_Form : public QWidget {
 
   // ---- The window's frame and buttons -----------------------------------------------------
   void Close_BitBtnClick();
+  // The pages, Load, Defaults, Join and Host take no press while a network game runs;
+  // the title says whose settings they are. OK, Help and Save still work.
+  void Hold_For_Network_Game(bool held);
+  bool Held_For_Network_Game() const { return held_for_network_; }
   // Starts the game again as a network game: "--host PORT" or "--join ADDRESS:PORT".
   void Net_Host_BitBtnClick();
   void Net_Join_BitBtnClick();
@@ -258,6 +262,7 @@ class TSettings_Form : public QWidget {
  private:
   const Player_Keys& player(int number) const;
   void build_pages();
+  void light_what_can_be_picked();
   void build_key_page(QWidget* page);
   void build_credits_page(QWidget* page);
   void build_buttons();
@@ -274,6 +279,7 @@ class TSettings_Form : public QWidget {
   Main_Window_Link& link_;
   Message_Sink& messages_;
   std::unique_ptr<Help_Window> help_window_;  // made the first time the guide needs it
+  bool held_for_network_ = false;             // a network game runs on the host's settings
 };
 
 }  // namespace orbivar

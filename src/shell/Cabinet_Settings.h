@@ -85,6 +85,9 @@ class Cabinet_Settings {
   virtual void Write_Settings(Ini_File& file) = 0;
   virtual void Show_Settings_Window() = 0;
   virtual void Help() = 0;
+  // While a network game runs the host's settings decide it on both ends: the window
+  // shows them and takes no change (one would alter this end's game alone).
+  virtual void Hold_For_Network_Game(bool held) = 0;
 };
 
 }  // namespace orbivar

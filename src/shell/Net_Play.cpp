@@ -80,6 +80,7 @@ Net_Play::Net_Play(TMainForm1& main_form, const net::Settings_Packet& settings, 
 
 Net_Play::~Net_Play() {
   pacer_.stop();
+  if (Cabinet_Settings* settings = main_form_.Settings()) settings->Hold_For_Network_Game(false);
   main_form_.Window_Key_Handler = nullptr;
   main_form_.Gate_Handler = nullptr;
   // The other end hears the goodbye at once instead of noticing the silence.
@@ -90,6 +91,8 @@ Net_Play::~Net_Play() {
 }
 
 void Net_Play::begin() {
+  // The window shows the host's settings from here on, this end's file stays its player's.
+  if (Cabinet_Settings* settings = main_form_.Settings()) settings->Hold_For_Network_Game(true);
   driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
   if (!driver_->state()) {
     message_ = "The game could not start, so there is no network game";
@@ -156,7 +159,18 @@ void Net_Play::start_session() {
 
 void Net_Play::tick_session() {
   if (!pending_) pending_ = local_input();
-  if (session_->tick(*pending_) != net::Tick_Outcome::Advanced) return;
+  const net::Tick_Outcome outcome = session_->tick(*pending_);
+  const auto now = Steady::now();
+  if (outcome == net::Tick_Outcome::Stalled) {
+    // A game that stands still says why, well before the other end counts as gone.
+    if (!stalled_since_) stalled_since_ = now;
+    if (now - *stalled_since_ >= Stall_Shown_After)
+      show_status("Waiting for player " + std::to_string(2 - match_.local_player()) + "...");
+    return;
+  }
+  if (outcome != net::Tick_Outcome::Advanced) return;
+  if (stalled_since_ && message_.empty()) status_->hide();
+  stalled_since_.reset();
   pending_.reset();
   ++ticks_;
 }

@@ -82,6 +82,8 @@ class Net_Play final : public QObject {
   QLabel* status_ = nullptr;  // the window's child
   QTimer pacer_;
   std::chrono::steady_clock::time_point next_tick_{};
+  std::optional<std::chrono::steady_clock::time_point> stalled_since_;  // waiting on the other end's inputs
+  static constexpr std::chrono::milliseconds Stall_Shown_After{500};
   std::optional<net::Net_Input> pending_;
   std::vector<std::int32_t> presses_;  // keys the window got since the last tick
   std::array<bool, 3> gates_{};        // the mouse, keys-elsewhere and message gates, as the window set them

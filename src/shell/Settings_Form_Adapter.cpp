@@ -59,5 +59,6 @@ void Settings_Form_Adapter::Show_Settings_Window() {
   form_.raise();
 }
 void Settings_Form_Adapter::Help() { form_.Help_BitBtnClick(); }
+void Settings_Form_Adapter::Hold_For_Network_Game(bool held) { form_.Hold_For_Network_Game(held); }
 
 }  // namespace orbivar

@@ -33,6 +33,7 @@ class Settings_Form_Adapter final : public Cabinet_Settings {
   void Write_Settings(Ini_File& file) override;
   void Show_Settings_Window() override;
   void Help() override;
+  void Hold_For_Network_Game(bool held) override;
 
   // Values that a recorded or scripted run puts over the settings file's, by key
   // of the settings section; read by the file's own rules.

@@ -107,6 +107,20 @@ TEST(Net_Play_Windows, the_joiners_switch_starts_co_op_and_both_windows_play_the
   const std::uint32_t after_box = w.joiner_play->ticks() + 5;
   ASSERT_TRUE(run_until([&] { return w.ticked(after_box); }));
   EXPECT_EQ(w.host->main->Game_Mode(), Mode_Demo);
+  // The host's settings decide the game on both ends: neither settings window takes a change,
+  // and the joiner's cannot save them over its player's own file by Join or Host.
+  for (Driven_Cabinet* end : {w.host.get(), w.joiner.get()}) {
+    TSettings_Form& form = *end->settings_form;
+    EXPECT_TRUE(form.Held_For_Network_Game());
+    EXPECT_FALSE(form.Game_Speed_Percent_SpinEdit->isEnabled());
+    EXPECT_FALSE(form.Saucer_Speed_SpinEdit->isEnabled());
+    for (QWidget* button : {static_cast<QWidget*>(form.Load_Settings_From_INI_File_BitBtn),
+                            static_cast<QWidget*>(form.Restore_Factory_Defaults_BitBtn),
+                            static_cast<QWidget*>(form.Net_Join_BitBtn), static_cast<QWidget*>(form.Net_Host_BitBtn)})
+      EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_TRUE(form.Close_BitBtn->isEnabled());
+    EXPECT_EQ(form.Light.buttons().size(), 1u) << "the switch's light steps over OK alone";
+  }
   w.joiner_switch();
   ASSERT_TRUE(
       run_until([&] { return w.host->main->Game_Mode() == Mode_Co_Op && w.joiner->main->Game_Mode() == Mode_Co_Op; }));
@@ -163,6 +177,9 @@ TEST(Net_Play_Windows, a_vanished_host_is_noticed_then_co_op_goes_on_and_deathma
     ASSERT_TRUE(run_until([&] { return w.joiner->main->Game_Mode() == mode; }));
     w.host_match->link().vanish();
     w.host_play.reset();
+    // The joiner's game stands still at once; it says why well before the host counts as gone.
+    ASSERT_TRUE(run_until([&] { return w.joiner_play->status().isVisible(); }, 2500));
+    EXPECT_EQ(w.joiner_play->status().text().toStdString(), "Waiting for player 1...");
     ASSERT_TRUE(run_until([&] { return !w.joiner_play->message().empty(); }, 10000));
     EXPECT_EQ(w.joiner_play->message(), "Player 1 has left");
     EXPECT_TRUE(w.joiner_play->status().isVisible());
@@ -170,6 +187,10 @@ TEST(Net_Play_Windows, a_vanished_host_is_noticed_then_co_op_goes_on_and_deathma
     const std::uint32_t at = w.joiner_play->ticks();
     ASSERT_TRUE(run_until([&] { return w.joiner_play->ticks() >= at + 10; }));
     EXPECT_EQ(w.joiner->main->Game_Mode(), type == 1 ? Mode_Co_Op : Mode_Demo);
+    w.joiner_play.reset();
+    EXPECT_FALSE(w.joiner->settings_form->Held_For_Network_Game()) << "the network game is over";
+    EXPECT_TRUE(w.joiner->settings_form->Game_Speed_Percent_SpinEdit->isEnabled());
+    EXPECT_EQ(w.joiner->settings_form->Light.buttons().size(), 3u);
   }
 }
 
