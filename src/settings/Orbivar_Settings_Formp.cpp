@@ -433,7 +433,7 @@ void TSettings_Form::Hold_For_Network_Game(bool held) {
   for (TBitBtn* button :
        {Load_Settings_From_INI_File_BitBtn, Restore_Factory_Defaults_BitBtn, Net_Join_BitBtn, Net_Host_BitBtn})
     button->setEnabled(!held);
-  setWindowTitle(held ? "Settings : the host's, for this network game" : "Settings :");
+  setWindowTitle(held ? "Settings : set by the host" : "Settings :");
   light_what_can_be_picked();
 }
 
