@@ -176,11 +176,13 @@ void TMainForm1::apply_input(const Tick_Input& input) {
         Tick_Input_Keys->set(keys[i].first, down);
       }
     }
+    keys_player_ = player;
     if (input.has(player, Input_Start_Pressed) && fire_key(player) > 0) FormKeyDown(fire_key(player));
     if (input.has(player, Input_Pause_Pressed)) FormKeyDown(Key_Esc);
     if (input.has(player, Input_Panel_Next)) FormKeyDown(Key_Right);
     if (input.has(player, Input_Panel_Previous)) FormKeyDown(Key_Left);
     if (input.has(player, Input_Panel_Press)) FormKeyDown(Key_Enter);
+    keys_player_ = 0;
   }
 }
 

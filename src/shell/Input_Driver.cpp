@@ -22,6 +22,7 @@ Input_Driver::Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted
   // Where the presses belong (the gates) comes with the keys now, not from the windows.
   main_form_.Gate_Handler = [](std::int32_t, bool) {};
   main_form_.Ticks_Driven = true;
+  main_form_.Window_Player = -1;
   main_form_.Tick_Input_Keys = &keys_;
   if (main_form_.The_Animation)
     state_ = std::make_unique<Game_State>(*main_form_.The_Animation, main_form_, clock_, main_form_.Game_Time());
@@ -30,6 +31,7 @@ Input_Driver::Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted
 Input_Driver::~Input_Driver() {
   if (released_) return;
   main_form_.Ticks_Driven = false;
+  main_form_.Window_Player = 0;
   main_form_.Tick_Input_Keys = nullptr;
   main_form_.Game_Animation_Timer->removeEventFilter(this);
   main_form_.Frames_Per_Second_Timer->removeEventFilter(this);
@@ -101,6 +103,7 @@ void Input_Driver::release(Key_State* live_keys) {
   keys_.follow(live_keys);
   main_form_.Gate_Handler = nullptr;
   main_form_.Ticks_Driven = false;
+  main_form_.Window_Player = 0;
   main_form_.Tick_Input_Keys = nullptr;
   clock_.run_free();
   if (state_) main_form_.Continue_Live_Ticks_From(*state_);

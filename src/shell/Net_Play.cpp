@@ -94,6 +94,7 @@ void Net_Play::begin() {
   // The window shows the host's settings from here on, this end's file stays its player's.
   if (Cabinet_Settings* settings = main_form_.Settings()) settings->Hold_For_Network_Game(true);
   driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
+  main_form_.Window_Player = match_.local_player() + 1;
   if (!driver_->state()) {
     message_ = "The game could not start, so there is no network game";
     show_status(message_);

@@ -257,6 +257,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::function<void()> Tick_Observer;  // told at the start of every tick that runs
   // Set while something other than the timers runs the ticks (a script, a replay).
   bool Ticks_Driven = false;
+  // Whose picks change this window itself (full screen): 0 any player's, 1 or 2 that
+  // player's alone (this end of a network game), -1 nobody's (a replay, a scripted run).
+  int Window_Player = 0;
   // While paused with nothing to watch, the tick rests (see rest_while_paused).
   bool Tick_Resting() const { return resting_; }
   // Kept off while a game runs unpaused; a test may hand in one on a bus of its own.
@@ -401,6 +404,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool game_over_holding_ = false;
   std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
+  int keys_player_ = 0;  // the player whose input keys are being applied (0: keys at this window)
   std::unique_ptr<Game_State> live_state_;  // made at the first live tick, bound to the engine
   Scanning_Light pause_light_, confirm_light_, switch_page_light_;
   Scanning_Light* stepped_light_ = nullptr;  // the light the last tick worked
@@ -409,6 +413,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void cue_pick();
   bool times_presses() const;
   bool pressed_by(int player) const { return switches_[static_cast<std::size_t>(player - 1)].pressed; }
+  bool picked_by_window_player() const;
   Leave_Choice leave_choice_ = Leave_Choice::None;  // what Yes does
   void leave_now(Leave_Choice choice);
   std::optional<QPointF> last_mouse_press_;  // global position: a pointer that moved is a person's click

@@ -160,13 +160,19 @@ void TMainForm1::switch_page_pick(std::size_t index) {
       if (settings_->Paused()) The_Animation->Set_Sound_Effects_Enabled(0);
       break;
     case Action::Full_Screen:
-      // The window is the player's, not the game's: a replay or a re-run tick leaves it be.
-      if (!Ticks_Driven && !resimulating_) Full_Screen_Popup_OptionClick();
+      if (!resimulating_ && picked_by_window_player()) Full_Screen_Popup_OptionClick();
       break;
   }
   caption_switch_page();
   // The light stays a whole step on the button just pressed, so it can be pressed again.
   switch_page_light_.move(0, services_.clock.now_ms());
+}
+
+// The window is the player's, not the game's: a replay leaves it be, and of a network
+// game's two windows only the picker's changes (both ends run the pick).
+bool TMainForm1::picked_by_window_player() const {
+  if (Window_Player <= 0) return Window_Player == 0;
+  return keys_player_ != 0 ? keys_player_ == Window_Player : pressed_by(Window_Player);
 }
 
 // What the captions say: the page's settings, the next game's type and full screen.

@@ -45,11 +45,12 @@ bool run_until(const std::function<bool()>& done, int limit_ms = 20000) {
 
 // Host and joiner as the program builds them for `--host` and `--join` without a timed run.
 struct Two_Windows {
-  explicit Two_Windows(int game_type) {
+  explicit Two_Windows(int game_type, std::vector<std::pair<std::string, std::string>> settings = {}) {
     testing::ensure_application();
     Input_Script script;
     script.seed = 4242;
-    script.settings = {{"Next_Game_Type_RadioGroup", std::to_string(game_type)}};
+    script.settings = std::move(settings);
+    script.settings.emplace_back("Next_Game_Type_RadioGroup", std::to_string(game_type));
     game = Host_Game_Settings(script, path("host.INI"));
     Shape_For_Network(game);
     std::string error;
@@ -79,6 +80,13 @@ struct Two_Windows {
   }
   std::string path(const char* name) const { return folder.filePath(name).toStdString(); }
   bool ticked(std::uint32_t ticks) const { return host_play->ticks() >= ticks && joiner_play->ticks() >= ticks; }
+  // A key at one end's window, then ticks enough for both ends to have run it.
+  void key_at(Driven_Cabinet& end, Qt::Key key) {
+    end.key(key, true);
+    end.key(key, false);
+    const std::uint32_t at = std::max(host_play->ticks(), joiner_play->ticks()) + 3;
+    run_until([&] { return ticked(at); });
+  }
   // The joiner presses its own Space (player 1's switch on every machine) for a few ticks.
   void joiner_switch() {
     joiner->key(Qt::Key_Space, true);
@@ -192,6 +200,36 @@ TEST(Net_Play_Windows, a_vanished_host_is_noticed_then_co_op_goes_on_and_deathma
     EXPECT_TRUE(w.joiner->settings_form->Game_Speed_Percent_SpinEdit->isEnabled());
     EXPECT_EQ(w.joiner->settings_form->Light.buttons().size(), 3u);
   }
+}
+
+// Full screen on the switch's page is the picker's window: both ends run the pick, one changes.
+TEST(Net_Play_Windows, full_screen_picked_on_the_switch_page_changes_the_pickers_window_alone) {
+  Two_Windows w(1, {{"Switch_Scan_Millisec_SpinEdit", "0"}});  // the light moves by the keys alone
+  ASSERT_TRUE(run_until([&] { return w.ticked(10); }));
+  w.joiner_switch();
+  ASSERT_TRUE(run_until([&] { return w.joiner->main->Game_Mode() == Mode_Co_Op; }));
+  w.key_at(*w.joiner, Qt::Key_Escape);
+  const std::size_t switch_settings = w.joiner->main->Pause_Buttons.size() - 1;
+  for (std::size_t i = 0; i < switch_settings; ++i) w.key_at(*w.joiner, Qt::Key_Tab);
+  w.key_at(*w.joiner, Qt::Key_Return);
+  ASSERT_TRUE(w.host->main->Switch_Settings_GroupBox->isVisible());
+  ASSERT_TRUE(w.joiner->main->Switch_Settings_GroupBox->isVisible());
+  const auto full_screen = [](const Driven_Cabinet& end) {
+    const QAbstractButton* lit = end.main->Switch_Page_Light().lit_button();
+    return lit && lit->objectName() == "Switch_Full_Screen_BitBtn";
+  };
+  for (int i = 0; i < 20 && !full_screen(*w.joiner); ++i) w.key_at(*w.host, Qt::Key_Tab);
+  ASSERT_TRUE(full_screen(*w.joiner));
+  ASSERT_TRUE(full_screen(*w.host));
+  w.joiner_switch();  // the joiner's switch picks it
+  const std::uint32_t after = w.joiner_play->ticks() + 5;
+  ASSERT_TRUE(run_until([&] { return w.ticked(after); }));
+  EXPECT_TRUE(w.joiner->main->isFullScreen());
+  EXPECT_FALSE(w.host->main->isFullScreen());
+  w.key_at(*w.host, Qt::Key_Return);  // the host's Enter picks it again, for the host's window
+  EXPECT_TRUE(w.host->main->isFullScreen());
+  EXPECT_TRUE(w.joiner->main->isFullScreen());
+  EXPECT_EQ(w.host_match->phase(), net::Net_Match::Phase::Playing) << w.host_match->message();
 }
 
 }  // namespace
