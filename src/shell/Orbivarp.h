@@ -404,7 +404,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool game_over_holding_ = false;
   std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
-  int keys_player_ = 0;  // the player whose input keys are being applied (0: keys at this window)
+  int keys_player_ = 0;                     // the player whose input keys are being applied (0: keys at this window)
   std::unique_ptr<Game_State> live_state_;  // made at the first live tick, bound to the engine
   Scanning_Light pause_light_, confirm_light_, switch_page_light_;
   Scanning_Light* stepped_light_ = nullptr;  // the light the last tick worked
