@@ -148,9 +148,7 @@ void TMainForm1::Start_Game_BitBtnClick() {
   // The file may leave no game type chosen (-1): the first one is what a player expects.
   if (settings_->Next_Game_Type() < 0 || settings_->Next_Game_Type() > 2) settings_->Set_Next_Game_Type(0);
   Set_Mode(Mode_Of_Game_Type(settings_->Next_Game_Type()));
-  Pause_Game_GroupBox->hide();
-  Confirm_Leave_GroupBox->hide();
-  Switch_Settings_GroupBox->hide();
+  hide_panels();
   hide_game_over();
   if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
   settings_->Set_Paused(false);
@@ -184,9 +182,7 @@ void TMainForm1::Demo_ButtonClick() {
   TAnimation& engine = *The_Animation;
   Game_Animation_Timer->stop();
   Set_Mode(Mode_Demo);
-  Pause_Game_GroupBox->hide();
-  Confirm_Leave_GroupBox->hide();
-  Switch_Settings_GroupBox->hide();
+  hide_panels();
   hide_game_over();
   if (!Frames_Per_Second_Timer->isActive()) Frames_Per_Second_Timer->start();
   settings_->Set_Paused(false);

@@ -179,6 +179,8 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void Message_Showing(bool up);
   // True while any player's switch is down (keys, mouse buttons, pads' A): message boxes close on its press.
   bool Any_Switch_Down();
+  // A switch picked something outside the cabinet's own lights (a message box's button).
+  void Cue_Switch_Pick() { cue_pick(); }
   // When a press counts, for the message boxes as for the cabinet.
   Switch_Timing Switch_Press_Timing() const;
   // The ticks and spoken captions of scanning.
@@ -362,6 +364,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void step_demo_switches();
   void end_game_by_time();
   void hide_game_over();
+  void hide_panels();
   bool handle_pause_panel_key(std::int32_t code);
   void set_gate(std::int32_t code, bool open);
   bool route_press_to_window();

@@ -33,12 +33,17 @@ void TMainForm1::Pause_Game_ButtonClick() {
   Pause_Game_GroupBox->raise();
 }
 
-void TMainForm1::Continue_BitBtnClick() {
-  if (!settings_ || !The_Animation) return;
-  if (in_game()) The_Animation->Set_Sound_Effects_Enabled(settings_->Sound_Effects_Enabled() ? 1 : 0);
+// The pause panel, the question and the switch's page: none stays over a game that goes on.
+void TMainForm1::hide_panels() {
   Pause_Game_GroupBox->hide();
   Confirm_Leave_GroupBox->hide();
   Switch_Settings_GroupBox->hide();
+}
+
+void TMainForm1::Continue_BitBtnClick() {
+  if (!settings_ || !The_Animation) return;
+  if (in_game()) The_Animation->Set_Sound_Effects_Enabled(settings_->Sound_Effects_Enabled() ? 1 : 0);
+  hide_panels();
   Frames_Per_Second_Timer->start();
   Game_Animation_Timer->start();
   services_.pump.process_pending();

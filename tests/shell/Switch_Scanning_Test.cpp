@@ -129,6 +129,8 @@ TEST_F(Switch_Scanning_Test, AcceptanceTimeWhenStartingFromTheDemoAndInAMessageB
   boxes.switch_look_ms = 0;
   boxes.switch_timing = [this] { return main->Switch_Press_Timing(); };
   boxes.now_ms = [this] { return clock.now_ms(); };
+  boxes.on_switch_pick = [this] { main->Cue_Switch_Pick(); };
+  const int picks_before = pick_ticks();
   bool closed_by_touch = true, timed_out = false;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -159,6 +161,7 @@ TEST_F(Switch_Scanning_Test, AcceptanceTimeWhenStartingFromTheDemoAndInAMessageB
   keys.release(VK_Space);
   EXPECT_FALSE(closed_by_touch) << "a touch shorter than the acceptance time leaves the box up";
   EXPECT_FALSE(timed_out) << "the long press closed it";
+  EXPECT_EQ(pick_ticks(), picks_before + 1) << "the switch's pick of the box ticks as a pick on the panel does";
 }
 
 TEST_F(Switch_Scanning_Test, AStepTicksAndAPickTicksBrighterWhilePausedUnlessTheSoundIsOff) {

@@ -54,7 +54,9 @@ Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
     look.setInterval(switch_look_ms);
     QObject::connect(&look, &QTimer::timeout, &box, [this, &press, safe] {
       const std::uint32_t now = now_ms ? now_ms() : 0;
-      if (Press_Counts(press, switch_down(), now, switch_timing ? switch_timing() : Switch_Timing{})) safe->click();
+      if (!Press_Counts(press, switch_down(), now, switch_timing ? switch_timing() : Switch_Timing{})) return;
+      if (on_switch_pick) on_switch_pick();
+      safe->click();
     });
     look.start();
   }
