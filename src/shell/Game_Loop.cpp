@@ -78,7 +78,7 @@ void TMainForm1::Game_Loop_ButtonClick() {
     if (engine.Smooth_Motion() != smooth_motion_due()) engine.Set_Smooth_Motion(smooth_motion_due());
     engine.Animate_Frame(this, settings_->Game_Time_Elapsed());
     if (engine.Smooth_Motion()) {
-      tick_shown_at_ = services_.clock.now_ms();
+      tick_shown_at_ = picture_now();
       schedule_picture();
     }
     Update_Status_Read_Outs();

@@ -27,6 +27,7 @@ std::uint32_t Game_Playback::ticks_shown() const { return driver_ ? driver_->tic
 
 void Game_Playback::begin() {
   driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
+  main_form_.Ticks_Paced = true;
   arm_next_step();
 }
 

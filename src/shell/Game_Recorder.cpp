@@ -108,6 +108,7 @@ void Game_Recorder::begin() {
   driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
   // The player plays at this window: a full screen picked is theirs, and its size goes in the file.
   main_form_.Window_Player = 0;
+  main_form_.Ticks_Paced = true;
   main_form_.Gate_Handler = [this](std::int32_t code, bool open) { pending_keys_.emplace_back(code, open); };
   // The size the formation of the first demo was placed on.
   window_ = main_form_.size();

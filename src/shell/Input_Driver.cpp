@@ -32,6 +32,7 @@ Input_Driver::~Input_Driver() {
   if (released_) return;
   main_form_.Ticks_Driven = false;
   main_form_.Window_Player = 0;
+  main_form_.Ticks_Paced = false;
   main_form_.Tick_Input_Keys = nullptr;
   main_form_.Game_Animation_Timer->removeEventFilter(this);
   main_form_.Frames_Per_Second_Timer->removeEventFilter(this);
@@ -104,6 +105,7 @@ void Input_Driver::release(Key_State* live_keys) {
   main_form_.Gate_Handler = nullptr;
   main_form_.Ticks_Driven = false;
   main_form_.Window_Player = 0;
+  main_form_.Ticks_Paced = false;
   main_form_.Tick_Input_Keys = nullptr;
   clock_.run_free();
   if (state_) main_form_.Continue_Live_Ticks_From(*state_);

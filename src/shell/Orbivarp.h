@@ -262,6 +262,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   // Whose picks change this window itself (full screen): 0 any player's, 1 or 2 that
   // player's alone (this end of a network game), -1 nobody's (a replay, a scripted run).
   int Window_Player = 0;
+  // Driven ticks that come at the tick timer's own pace (a replay shown, a game recorded):
+  // a slowed game gets its pictures between them as a live one does.
+  bool Ticks_Paced = false;
   // While paused with nothing to watch, the tick rests (see rest_while_paused).
   bool Tick_Resting() const { return resting_; }
   // Kept off while a game runs unpaused; a test may hand in one on a bus of its own.
@@ -372,7 +375,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void apply_timer_intervals();
   void follow_smooth_motion_setting();
   // Between ticks only where the real clock paces them; a file's or a replay's ticks need none.
-  bool smooth_motion_due() const { return smooth_motion_wanted_ && !Ticks_Driven; }
+  bool smooth_motion_due() const { return smooth_motion_wanted_ && (!Ticks_Driven || Ticks_Paced); }
+  // When pictures go out: the game's clock stands still between driven ticks, real time does not.
+  std::uint32_t picture_now() { return Ticks_Driven ? picture_clock_.now_ms() : services_.clock.now_ms(); }
   void schedule_picture();
   void style_pause_panel();
   std::string data_file(const std::string& relative_name) const;
@@ -430,6 +435,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
 
   bool smooth_motion_wanted_ = false;  // the setting, and a tick slower than the picture's pace
   std::uint32_t tick_shown_at_ = 0;    // real milliseconds when the last tick's picture went out
+  Steady_Clock picture_clock_;
 
   // A game began from the demo since the last tick (its switch may go on into a long hold).
   bool game_fresh_from_demo_ = false;

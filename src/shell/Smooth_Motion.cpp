@@ -21,7 +21,7 @@ void TMainForm1::follow_smooth_motion_setting() {
 void TMainForm1::schedule_picture() {
   const std::uint32_t interval = tick_interval_ms();
   const std::uint32_t pictures = (interval + Picture_Spacing_Ms - 1) / Picture_Spacing_Ms;
-  const std::uint32_t since = services_.clock.now_ms() - tick_shown_at_;
+  const std::uint32_t since = picture_now() - tick_shown_at_;
   const std::uint32_t next = since * pictures / interval + 1;
   if (next >= pictures) return;  // the next tick draws the next one
   Picture_Timer->start(static_cast<int>(next * interval / pictures - since));
@@ -32,7 +32,7 @@ void TMainForm1::Present_Between_Ticks() {
   if (in_tick_ || !The_Animation || !settings_ || !running() || settings_->Paused() || resting_ ||
       !smooth_motion_due() || !The_Animation->Smooth_Motion())
     return;
-  const std::uint32_t since = services_.clock.now_ms() - tick_shown_at_;
+  const std::uint32_t since = picture_now() - tick_shown_at_;
   The_Animation->Present_Between_Ticks(this, static_cast<double>(since) / tick_interval_ms());
   schedule_picture();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -173,6 +174,35 @@ TEST_F(Replay, PlaybackHeedsOnlyTheViewersPauseAndEndsInTheDemo) {
   EXPECT_TRUE(cabinet.keys.is_down(32));
   EXPECT_TRUE(cabinet.clock.is_free());
   EXPECT_TRUE(cabinet.main->Keep_Settings_File);
+}
+
+// A replay of a slowed game is shown as smoothly as it was played: pictures go out between
+// its ticks, paced by real time while the game's own clock stands still between them.
+TEST_F(Replay, ASlowedGameIsReplayedWithPicturesBetweenItsTicks) {
+  const Input_Script_Result parsed =
+      parse_input_script("orbivar-input 1\nsetting Game_Speed_Percent=50\n2 down 32\n3 up 32\n60 clock 3600\n");
+  ASSERT_EQ(parsed.error, "");
+  Live_Cabinet cabinet(write("plain.ini", ""));
+  cabinet.settings->Overrides = parsed.script.settings;
+  Game_Playback playback(*cabinet.main, parsed.script, cabinet.clock, cabinet.keys, cabinet.live);
+  cabinet.start();
+  std::uint64_t pictures_at_start = 0;
+  std::uint32_t ticks_at_start = 0;
+  QElapsedTimer waited;
+  waited.start();
+  while (!playback.finished() && waited.elapsed() < 20'000) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (ticks_at_start == 0 && cabinet.main->Game_Mode() == Mode_One_Player) {
+      ticks_at_start = playback.ticks_shown();
+      pictures_at_start = cabinet.main->Pictures_Presented;
+    }
+  }
+  ASSERT_TRUE(playback.finished());
+  ASSERT_GT(ticks_at_start, 0u);
+  const std::uint64_t ticks = playback.ticks_shown() - ticks_at_start;
+  const std::uint64_t pictures = cabinet.main->Pictures_Presented - pictures_at_start;
+  // At half speed one picture falls between two ticks; a busy machine may miss a few.
+  EXPECT_GE(pictures * 10, ticks * 15) << pictures << " pictures over " << ticks << " ticks";
 }
 
 // One-switch play driven from an input file: the file's key codes go through the
