@@ -15,10 +15,9 @@ namespace orbivar {
 
 Input_Driver::Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted_Key_State& keys)
     : main_form_(main_form), clock_(clock), keys_(keys) {
-  // The timers keep their state (started, stopped, interval) for us to read; only
-  // their firing in real time is taken away.
+  // The tick timer keeps its state (started, stopped, interval) for us to read; only
+  // its firing in real time is taken away. The one-second timer never fires by itself.
   main_form_.Game_Animation_Timer->installEventFilter(this);
-  main_form_.Frames_Per_Second_Timer->installEventFilter(this);
   // Where the presses belong (the gates) comes with the keys now, not from the windows.
   main_form_.Gate_Handler = [](std::int32_t, bool) {};
   main_form_.Ticks_Driven = true;
@@ -29,13 +28,15 @@ Input_Driver::Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted
 }
 
 Input_Driver::~Input_Driver() {
-  if (released_) return;
+  if (!released_) hand_back_timer();
+}
+
+void Input_Driver::hand_back_timer() {
+  main_form_.Game_Animation_Timer->removeEventFilter(this);
   main_form_.Ticks_Driven = false;
   main_form_.Window_Player = 0;
   main_form_.Ticks_Paced = false;
   main_form_.Tick_Input_Keys = nullptr;
-  main_form_.Game_Animation_Timer->removeEventFilter(this);
-  main_form_.Frames_Per_Second_Timer->removeEventFilter(this);
 }
 
 bool Input_Driver::eventFilter(QObject* watched, QEvent* event) {
@@ -99,14 +100,9 @@ void Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size
 void Input_Driver::release(Key_State* live_keys) {
   if (released_) return;
   released_ = true;
-  main_form_.Game_Animation_Timer->removeEventFilter(this);
-  main_form_.Frames_Per_Second_Timer->removeEventFilter(this);
+  hand_back_timer();
   keys_.follow(live_keys);
   main_form_.Gate_Handler = nullptr;
-  main_form_.Ticks_Driven = false;
-  main_form_.Window_Player = 0;
-  main_form_.Ticks_Paced = false;
-  main_form_.Tick_Input_Keys = nullptr;
   clock_.run_free();
   if (state_) main_form_.Continue_Live_Ticks_From(*state_);
 }

@@ -21,7 +21,7 @@ class Virtual_Clock;
 
 class Input_Driver final : public QObject {
  public:
-  // From here on the game's two timers tick only through this driver.
+  // From here on the game ticks only through this driver.
   Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted_Key_State& keys);
   ~Input_Driver() override;
 
@@ -56,6 +56,8 @@ class Input_Driver final : public QObject {
 
  private:
   std::uint32_t step_to(std::optional<std::uint32_t> clock_reading) const;
+  // The tick timer and the window's own running of its ticks go back to real time.
+  void hand_back_timer();
 
   TMainForm1& main_form_;
   Virtual_Clock& clock_;

@@ -161,9 +161,9 @@ void Net_Play::start_session() {
 void Net_Play::tick_session() {
   if (!pending_) pending_ = local_input();
   const net::Tick_Outcome outcome = session_->tick(*pending_);
-  const auto now = Steady::now();
   if (outcome == net::Tick_Outcome::Stalled) {
     // A game that stands still says why, well before the other end counts as gone.
+    const auto now = Steady::now();
     if (!stalled_since_) stalled_since_ = now;
     if (now - *stalled_since_ >= Stall_Shown_After)
       show_status("Waiting for player " + std::to_string(2 - match_.local_player()) + "...");

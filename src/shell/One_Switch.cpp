@@ -15,6 +15,14 @@
 
 namespace orbivar {
 
+namespace {
+
+Scan_Feedback::Cues cues_of(const Cabinet_Settings& settings) {
+  return {settings.Switch_Scan_Sound(), settings.Switch_Scan_Speak()};
+}
+
+}  // namespace
+
 std::int32_t TMainForm1::fire_key(int player) const {
   const std::uint16_t type = player == 1 ? types_.Player_1_Ship_Type : types_.Player_2_Ship_Type;
   return The_Animation ? The_Animation->Get_Control_Key(type, Control_Fire) : 0;
@@ -109,13 +117,12 @@ void TMainForm1::step_pause_panel() {
 // Re-simulated ticks are silent: the player heard them the first time.
 void TMainForm1::cue_light(bool again) {
   if (resimulating_ || !The_Animation || !settings_) return;
-  scan_feedback_->light_now(*The_Animation, Active_Light(),
-                            {settings_->Switch_Scan_Sound(), settings_->Switch_Scan_Speak()}, again);
+  scan_feedback_->light_now(*The_Animation, Active_Light(), cues_of(*settings_), again);
 }
 
 void TMainForm1::cue_pick() {
   if (resimulating_ || !The_Animation || !settings_) return;
-  scan_feedback_->picked(*The_Animation, {settings_->Switch_Scan_Sound(), settings_->Switch_Scan_Speak()});
+  scan_feedback_->picked(*The_Animation, cues_of(*settings_));
 }
 
 // A window of the game over the cabinet (help, settings) takes the switch's

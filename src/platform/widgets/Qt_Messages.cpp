@@ -46,22 +46,23 @@ Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
   QAbstractButton* safe = box.button(question ? QMessageBox::No : QMessageBox::Ok);
   box.setDefaultButton(static_cast<QPushButton*>(safe));
   box.setEscapeButton(safe);
+  // The settings cannot change while the box holds the program: the times are read once.
+  const Switch_Timing timing = switch_timing ? switch_timing() : Switch_Timing{};
   // Both outlive the box's loop, where the timer reads and writes `press`.
   Switch_Press press;
   QTimer look;
   if (switch_down) {
     press.down = switch_down();  // down already: it belongs to whatever came before the box
     look.setInterval(switch_look_ms);
-    QObject::connect(&look, &QTimer::timeout, &box, [this, &press, safe] {
+    QObject::connect(&look, &QTimer::timeout, &box, [this, &press, safe, timing] {
       const std::uint32_t now = now_ms ? now_ms() : 0;
-      if (!Press_Counts(press, switch_down(), now, switch_timing ? switch_timing() : Switch_Timing{})) return;
+      if (!Press_Counts(press, switch_down(), now, timing)) return;
       if (on_switch_pick) on_switch_pick();
       safe->click();
     });
     look.start();
   }
   Timed_Keys_Filter timed_keys;
-  const Switch_Timing timing = switch_timing ? switch_timing() : Switch_Timing{};
   if (switch_down && timing.any()) {
     box.installEventFilter(&timed_keys);
     for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&timed_keys);
