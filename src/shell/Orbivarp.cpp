@@ -139,6 +139,10 @@ TMainForm1::TMainForm1(Shell_Services services)
   setPalette(black);
   resize(Design_Client_Width, Design_Client_Height);
   setFocusPolicy(Qt::StrongFocus);
+  // The cabinet's lights stand where its value says: a restored game puts them back.
+  pause_light_.bind(cab_.pause_light);
+  confirm_light_.bind(cab_.confirm_light);
+  switch_page_light_.bind(cab_.switch_page_light);
 
   create_cabinet_pictures();
   Playfield = new Playfield_Surface(this);  // follows the engine's corner, not the layout record
@@ -286,7 +290,7 @@ void TMainForm1::create_pause_panel() {
   }
   style_pause_panel();
   pause_light_.set_buttons({Pause_Buttons.begin(), Pause_Buttons.end()});
-  Pause_Game_GroupBox->hide();
+  show_box(Pause_Game_GroupBox, false);
 }
 
 // Where the pause panel stands, a smaller panel asks before a game is left.
@@ -308,7 +312,7 @@ void TMainForm1::create_confirm_panel() {
   Confirm_Leave_GroupBox->setStyleSheet(
       Pause_Game_GroupBox->styleSheet().replace("Pause_Game_GroupBox", "Confirm_Leave_GroupBox"));
   confirm_light_.set_buttons({Confirm_Buttons.begin(), Confirm_Buttons.end()});
-  Confirm_Leave_GroupBox->hide();
+  show_box(Confirm_Leave_GroupBox, false);
 }
 
 void TMainForm1::create_timers() {
@@ -396,7 +400,7 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
 
 // While the panel shows, Tab moves its highlight, never the focus.
 bool TMainForm1::focusNextPrevChild(bool next) {
-  if (!Pause_Game_GroupBox->isHidden()) return true;
+  if (cab_.panel_shown != 0) return true;
   return QWidget::focusNextPrevChild(next);
 }
 
@@ -441,7 +445,7 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
 bool TMainForm1::switch_window(const QWidget* window) const {
   if (window == this) return true;
   // In a game under way the switch plays: the other windows keep their keys.
-  if (!settings_ || (in_game() && !settings_->Paused())) return false;
+  if (!settings_ || (in_game() && !paused())) return false;
   const QWidget* help = settings_->Help_Window();
   return (window == settings_->Window() || (help && window == help)) && window->isVisible();
 }

@@ -46,10 +46,10 @@ std::string information_message(const std::string& key_text, const std::string& 
 void TMainForm1::FormShow() {
   if (Game_Mode_RadioGroup->ItemIndex != Mode_None) return;
   Game_Mode_RadioGroup->ItemIndex = -1;  // a nested showing while start-up runs must not start it again
-  game_mode_ = Mode_None;
+  cab_.mode = Mode_None;
   setWindowTitle("Orbivar - v1.0 - One Switch version");
   if (splash_) splash_->Begin_Progress();
-  Pause_Game_GroupBox->hide();
+  show_box(Pause_Game_GroupBox, false);
   Load_Image_From_File(TV_Screen_Image, "Bitmaps\\tv_screen.bmp");
   Load_Image_From_File(Attraction_Panel_Image, "Bitmaps\\Attraction_Panel.bmp");
   Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp");
@@ -84,7 +84,7 @@ void TMainForm1::FormShow() {
     // The window manager may not have maximised the window yet; leaving full screen must.
     maximised_before_full_screen_ = Maximise_On_Start;
   }
-  if (settings_) settings_->Set_Game_Time_Elapsed(0);
+  if (settings_) set_elapsed(0);
   Frames_Per_Second_StaticText->setText(QString::fromStdString(The_Animation->Frames_Per_Second_Text()));
   Update_Frames_Per_Second_ButtonClick();
   if (splash_) splash_->End_Progress();
@@ -237,7 +237,7 @@ void TMainForm1::Save_All_Settings() {
 }
 
 bool TMainForm1::FormCloseQuery() {
-  if (game_mode_ == Mode_Exiting) return true;
+  if (cab_.mode == Mode_Exiting) return true;
   Set_Mode(Mode_Exiting);
   Save_All_Settings();
   return true;
@@ -245,9 +245,9 @@ bool TMainForm1::FormCloseQuery() {
 
 void TMainForm1::FormDestroy() {
   Set_Mode(Mode_Exiting);
-  if (Game_Animation_Timer) Game_Animation_Timer->stop();
-  if (Frames_Per_Second_Timer) Frames_Per_Second_Timer->stop();
-  if (Pause_Game_GroupBox) Pause_Game_GroupBox->hide();
+  if (Game_Animation_Timer) run_tick_timer(false);
+  if (Frames_Per_Second_Timer) run_second_timer(false);
+  if (Pause_Game_GroupBox) show_box(Pause_Game_GroupBox, false);
   if (!The_Animation) return;
   services_.pump.process_pending();
   Playfield->show_buffer(nullptr, QRect(), Look);  // it must not paint from a freed engine
