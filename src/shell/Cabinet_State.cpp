@@ -210,9 +210,6 @@ void TMainForm1::run_tick(Tick_Mode mode) {
   if (cab_.panel_shown != 0) pause_light_.show();
   if (cab_.confirm_shown != 0) confirm_light_.show();
   show_switch_page();
-  // A driven tick ends with what waits between two ticks (a close, a queued start);
-  // a real-time one returns to the event loop, which does it.
-  if (Ticks_Driven) QCoreApplication::processEvents();
 }
 
 Game_State& TMainForm1::live_state() {

@@ -50,7 +50,6 @@ void TMainForm1::Game_Loop_ButtonClick() {
     step_pause_panel();
     if (resimulating_) return;
     show_switch_page();
-    services_.pump.process_pending();
     rest_while_paused();
     return;
   }
@@ -82,7 +81,6 @@ void TMainForm1::Game_Loop_ButtonClick() {
       schedule_picture();
     }
     Update_Status_Read_Outs();
-    services_.pump.process_pending();
   }
 }
 

@@ -75,7 +75,12 @@ void Input_Driver::end_tick() {
   state_->watch_second_timer();
   main_form_.run_tick(Tick_Mode::Live);
   state_->watch_second_timer();
+  between_ticks();
 }
+
+// What waits between two ticks (a close, a queued start, the picture) happens here,
+// once a frame, never inside a tick; a real-time tick returns to the event loop instead.
+void Input_Driver::between_ticks() { QCoreApplication::processEvents(); }
 
 void Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size_t& next, Tick_Mode mode) {
   const std::uint32_t tick = this->tick() + 1;
@@ -95,6 +100,7 @@ void Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size
     Game_Tick(*state_, apply_lines, step_to(reading), mode);
   else
     apply_lines();
+  if (mode == Tick_Mode::Live) between_ticks();
 }
 
 void Input_Driver::release(Key_State* live_keys) {

@@ -56,6 +56,7 @@ class Input_Driver final : public QObject {
 
  private:
   std::uint32_t step_to(std::optional<std::uint32_t> clock_reading) const;
+  void between_ticks();
   // The tick timer and the window's own running of its ticks go back to real time.
   void hand_back_timer();
 

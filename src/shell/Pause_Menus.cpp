@@ -22,7 +22,6 @@ void TMainForm1::Pause_Game_ButtonClick() {
   set_paused(true);
   tell_screensaver();
   The_Animation->Set_Sound_Effects_Enabled(0);
-  services_.pump.process_pending();
   // The game clock stops; the tick goes on, idle, so a switch can work the panel.
   run_second_timer(false);
   run_tick_timer(true);
@@ -46,7 +45,6 @@ void TMainForm1::Continue_BitBtnClick() {
   hide_panels();
   run_second_timer(true);
   run_tick_timer(true);
-  services_.pump.process_pending();
   set_paused(false);
 }
 
@@ -123,7 +121,6 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
   if (key == Key_F11) {
     Full_Screen_Popup_OptionClick();
   } else if (running() && The_Animation && handle_pause_panel_key(key)) {
-    services_.pump.process_pending();
     return;
   } else if (running() && The_Animation) {
     if (Is_Pause_Key(key)) {
@@ -142,7 +139,6 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
       Start_Game_BitBtnClick();
     }
   }
-  services_.pump.process_pending();
 }
 
 // Leaving full screen goes back to the window as it was: maximised or not.
