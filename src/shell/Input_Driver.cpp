@@ -20,6 +20,8 @@ Input_Driver::Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted
   main_form_.Game_Animation_Timer->installEventFilter(this);
   // Where the presses belong (the gates) comes with the keys now, not from the windows.
   main_form_.Gate_Handler = [](std::int32_t, bool) {};
+  // Clicks too: a person's click on the cabinet is input, which only the file (or a recording) gives.
+  main_form_.Click_Handler = [](const std::string&) {};
   main_form_.Ticks_Driven = true;
   main_form_.Window_Player = -1;
   main_form_.Tick_Input_Keys = &keys_;
@@ -37,6 +39,7 @@ void Input_Driver::hand_back_timer() {
   main_form_.Window_Player = 0;
   main_form_.Ticks_Paced = false;
   main_form_.Tick_Input_Keys = nullptr;
+  main_form_.Click_Handler = nullptr;
 }
 
 bool Input_Driver::eventFilter(QObject* watched, QEvent* event) {
@@ -68,6 +71,8 @@ void Input_Driver::key(std::int32_t code, bool down) {
   if (down && keyboard) main_form_.FormKeyDown(code);
 }
 
+void Input_Driver::click(const std::string& control) { main_form_.Click_Control(control); }
+
 void Input_Driver::resize_window(int width, int height) { main_form_.Resize_Within_Screens(width, height); }
 
 void Input_Driver::end_tick() {
@@ -94,6 +99,8 @@ void Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size
         key(static_cast<std::int32_t>(e.value), e.kind == Input_Kind::Down);
       else if (e.kind == Input_Kind::Window)
         resize_window(static_cast<int>(e.value), e.height);
+      else if (e.kind == Input_Kind::Click)
+        click(e.control);
     }
   };
   if (state_)
@@ -109,6 +116,7 @@ void Input_Driver::release(Key_State* live_keys) {
   hand_back_timer();
   keys_.follow(live_keys);
   main_form_.Gate_Handler = nullptr;
+  main_form_.Click_Handler = nullptr;
   clock_.run_free();
   if (state_) main_form_.Continue_Live_Ticks_From(*state_);
 }

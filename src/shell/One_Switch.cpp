@@ -104,6 +104,7 @@ void TMainForm1::step_pause_panel() {
   if (stepping ? pressed_by(2) : pressed_by_one_button_player()) {
     const bool resting = light->resting();
     if (!resting) cue_pick();
+    const Rules_Click rules(clicking_);
     light->press(now);
     cue_light(resting);
     return;
@@ -244,7 +245,10 @@ void TMainForm1::Activate_Pause_Highlight() {
   Scanning_Light* light = Active_Light();
   if (!light || !light->lit_button()) return;
   cue_pick();
-  light->lit_button()->click();
+  {
+    const Rules_Click rules(clicking_);
+    light->lit_button()->click();
+  }
   cue_light();
 }
 

@@ -204,7 +204,8 @@ void TMainForm1::create_cabinet_pictures() {
   Start_Button_Image = add_component<Cabinet_Image>("Start_Button_Image", this);
   Start_Button_Image->setGeometry(616, 440, 89, 89);
   Start_Button_Image->setCursor(Qt::PointingHandCursor);
-  connect(Start_Button_Image, &Cabinet_Image::clicked, this, [this] { Start_Button_ImageClick(); });
+  connect(Start_Button_Image, &Cabinet_Image::clicked, this,
+          [this] { take_click(Start_Button_Image, [this] { Start_Button_ImageClick(); }); });
 }
 
 QPushButton* TMainForm1::add_hidden_button(const char* name, void (TMainForm1::*handler)()) {
@@ -282,9 +283,11 @@ void TMainForm1::create_pause_panel() {
     button->setGeometry(d.left, d.top, 130, 28);
     button->setFocusPolicy(Qt::NoFocus);  // the players' keys must not press panel buttons
     if (d.handler) {
-      connect(button, &QPushButton::clicked, this, [this, h = d.handler] { (this->*h)(); });
+      connect(button, &QPushButton::clicked, this,
+              [this, button, h = d.handler] { take_click(button, [this, h] { (this->*h)(); }); });
     } else {
-      connect(button, &QPushButton::clicked, this, [this, i = start_index] { Start_Game_Of_Type(i); });
+      connect(button, &QPushButton::clicked, this,
+              [this, button, i = start_index] { take_click(button, [this, i] { Start_Game_Of_Type(i); }); });
       ++start_index;
     }
   }
@@ -307,7 +310,8 @@ void TMainForm1::create_confirm_panel() {
     button->setGeometry(i == 0 ? 16 : 146, 34, 118, 44);
     button->setFocusPolicy(Qt::NoFocus);
     Confirm_Buttons[i] = button;
-    connect(button, &QPushButton::clicked, this, [this, yes = i == 1] { answer_leaving(yes); });
+    connect(button, &QPushButton::clicked, this,
+            [this, button, yes = i == 1] { take_click(button, [this, yes] { answer_leaving(yes); }); });
   }
   Confirm_Leave_GroupBox->setStyleSheet(
       Pause_Game_GroupBox->styleSheet().replace("Pause_Game_GroupBox", "Confirm_Leave_GroupBox"));
@@ -351,7 +355,12 @@ void TMainForm1::create_popup_menu() {
       // Undo Qt's automatic toggle first: the mark follows the option's own handler.
       connect(action, &QAction::triggered, action, [action](bool checked) { action->setChecked(!checked); });
     }
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    // The marks change the window alone; the other choices change the game, so they are its input.
+    if (checkable)
+      connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    else
+      connect(action, &QAction::triggered, this,
+              [this, action, handler] { take_click(action, [this, handler] { (this->*handler)(); }); });
     components_.push_back(action);
     return action;
   };

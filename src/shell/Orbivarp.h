@@ -284,6 +284,13 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   // keys go to another window, a message box) goes here instead of to the switches:
   // a recording keeps it with the keys, a replay takes it from the file.
   std::function<void(std::int32_t code, bool open)> Gate_Handler;
+  // When set, a person's click on one of the cabinet's own controls (START, the panel's
+  // buttons, the question's, the switch's page, the menu's choices) goes here by the
+  // control's name instead of acting: a recording keeps it as the game's input and a
+  // replay brings it back through Click_Control; a run that plays a file ignores the viewer's.
+  std::function<void(const std::string& control)> Click_Handler;
+  // What a click on the control of that name does (false when the cabinet has none of that name).
+  bool Click_Control(const std::string& name);
   // Called once, when start-up has started the demo (before the welcome message).
   std::function<void()> Started;
 
@@ -324,6 +331,17 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   template <typename T, typename... Args>
   T* add_component(Args&&... args);
   QPushButton* add_hidden_button(const char* name, void (TMainForm1::*handler)());
+  // A click on one of the cabinet's controls: the rules' own picks (the light's press, a
+  // replayed click) act at once; a person's goes to Click_Handler when one is set.
+  void take_click(const QObject* control, const std::function<void()>& act);
+  struct Rules_Click {
+    explicit Rules_Click(int& depth) : depth_(depth) { ++depth_; }
+    ~Rules_Click() { --depth_; }
+    Rules_Click(const Rules_Click&) = delete;
+    Rules_Click& operator=(const Rules_Click&) = delete;
+    int& depth_;
+  };
+  int clicking_ = 0;
   void create_cabinet_pictures();
   void create_read_outs();
   void create_pause_panel();

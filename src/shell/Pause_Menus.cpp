@@ -17,6 +17,39 @@ namespace {
 constexpr std::int32_t Key_F11 = 122;
 }  // namespace
 
+void TMainForm1::take_click(const QObject* control, const std::function<void()>& act) {
+  if (Click_Handler && clicking_ == 0) {
+    Click_Handler(control->objectName().toStdString());
+    return;
+  }
+  act();
+}
+
+bool TMainForm1::Click_Control(const std::string& name) {
+  const QString wanted = QString::fromStdString(name);
+  const Rules_Click rules(clicking_);
+  if (wanted == Start_Button_Image->objectName()) {
+    Start_Button_ImageClick();
+    return true;
+  }
+  for (QAction* action : PopupMenu1->actions()) {
+    if (!action->isCheckable() && !action->isSeparator() && action->objectName() == wanted) {
+      action->trigger();
+      return true;
+    }
+  }
+  const auto click_among = [&wanted](const auto& buttons) {
+    for (QPushButton* button : buttons) {
+      if (button && button->objectName() == wanted) {
+        button->click();
+        return true;
+      }
+    }
+    return false;
+  };
+  return click_among(Pause_Buttons) || click_among(Confirm_Buttons) || click_among(Switch_Settings_Buttons);
+}
+
 void TMainForm1::Pause_Game_ButtonClick() {
   if (!running() || !settings_ || !The_Animation) return;
   set_paused(true);

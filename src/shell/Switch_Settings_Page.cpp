@@ -99,7 +99,8 @@ void TMainForm1::create_switch_settings_page() {
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(font);
     button->setProperty("Design_Font_Size", font.pointSize());
-    connect(button, &QPushButton::clicked, this, [this, i] { switch_page_pick(i); });
+    connect(button, &QPushButton::clicked, this,
+            [this, button, i] { take_click(button, [this, i] { switch_page_pick(i); }); });
     Switch_Settings_Buttons[i] = button;
   }
   Switch_Settings_GroupBox->setStyleSheet(
