@@ -133,7 +133,13 @@ void TMainForm1::apply_window_bounds(int top, int left, int height, int width) {
 }
 
 void TMainForm1::Resize_Within_Screens(int width, int height) {
-  resize(Fit_Window_Size(width, height, QSize(Design_Client_Width, Design_Client_Height), Screen_Areas()));
+  const QSize wanted = Fit_Window_Size(width, height, QSize(Design_Client_Width, Design_Client_Height), Screen_Areas());
+  // A game put back to before the resize has its old playfield in a window that already has the
+  // new size: no resize comes then, so the playfield is laid out again here, as the resize would.
+  if (wanted == size())
+    FormResize();
+  else
+    resize(wanted);
 }
 
 void TMainForm1::Read_Window_Positions(const Ini_File& file) {
