@@ -13,6 +13,24 @@
 
 namespace orbivar {
 
+// The mode the cabinet is in.
+enum Cabinet_Mode : std::uint16_t {
+  Mode_None = 0,
+  Mode_Demo = 1,
+  Mode_One_Player = 2,
+  Mode_Co_Op = 3,
+  Mode_Deathmatch = 4,
+  Mode_Exiting = 5,
+};
+
+// One of the three game types is being played (not the demo, start-up or exit).
+constexpr bool Is_Game_Played(std::uint16_t mode) { return mode >= Mode_One_Player && mode <= Mode_Deathmatch; }
+
+// The mode a game of the chosen type runs in: the game-type items follow the modes' order.
+constexpr std::uint16_t Mode_Of_Game_Type(int item_index) {
+  return static_cast<std::uint16_t>(Mode_One_Player + item_index);
+}
+
 // What the question's Yes does.
 enum class Leave_Choice : std::uint8_t { None, Demo, Exit, Start_Type_0, Start_Type_1, Start_Type_2 };
 

@@ -88,6 +88,8 @@ class Game_Cabinet {
  public:
   virtual ~Game_Cabinet() = default;
   virtual void save_cabinet(Cabinet_Slot& slot) const = 0;
+  // A step begins (or ends, Live again): a re-simulated one, its input included, is unseen.
+  virtual void tick_mode(Tick_Mode mode) { (void)mode; }
   // Puts the state back and shows it: the panel, the result, the score labels.
   virtual void restore_cabinet(const Cabinet_Slot& slot) = 0;
   // The players' inputs of this tick, as the keys and key handler would give them.

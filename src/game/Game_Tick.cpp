@@ -24,11 +24,13 @@ class Sounds_Held {
 
 void Game_Tick(Game_State& state, const std::function<void()>& apply_keys, std::uint32_t step_ms, Tick_Mode mode) {
   Sounds_Held held(state.engine(), mode);
+  state.cabinet().tick_mode(mode);
   state.begin_tick(step_ms);
   if (apply_keys) apply_keys();
   state.watch_second_timer();
   state.cabinet().run_tick(mode);
   state.watch_second_timer();
+  state.cabinet().tick_mode(Tick_Mode::Live);
 }
 
 void Game_Tick(Game_State& state, const Tick_Input& input, std::uint32_t step_ms, Tick_Mode mode) {

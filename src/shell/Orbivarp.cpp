@@ -139,6 +139,8 @@ TMainForm1::TMainForm1(Shell_Services services)
   setPalette(black);
   resize(Design_Client_Width, Design_Client_Height);
   setFocusPolicy(Qt::StrongFocus);
+  rules_ = std::make_unique<Cabinet_Rules>(
+      Cabinet_Rules::Parts{The_Animation, cab_, types_, game_clock_, services_.clock, switch_keys_}, *this);
   // The cabinet's lights stand where its value says: a restored game puts them back.
   pause_light_.bind(cab_.pause_light);
   confirm_light_.bind(cab_.confirm_light);
@@ -190,6 +192,7 @@ TMainForm1::~TMainForm1() {
 void TMainForm1::Attach(Cabinet_Settings* settings, TOrbivar_Splash_Screen_Form* splash) {
   settings_ = settings;
   splash_ = splash;
+  rules_->attach_settings(settings);
 }
 
 void TMainForm1::FormCreate() { Game_Mode_RadioGroup->ItemIndex = Mode_None; }
@@ -293,7 +296,7 @@ void TMainForm1::create_pause_panel() {
   }
   style_pause_panel();
   pause_light_.set_buttons({Pause_Buttons.begin(), Pause_Buttons.end()});
-  show_box(Pause_Game_GroupBox, false);
+  Pause_Game_GroupBox->hide();
 }
 
 // Where the pause panel stands, a smaller panel asks before a game is left.
@@ -310,13 +313,14 @@ void TMainForm1::create_confirm_panel() {
     button->setGeometry(i == 0 ? 16 : 146, 34, 118, 44);
     button->setFocusPolicy(Qt::NoFocus);
     Confirm_Buttons[i] = button;
-    connect(button, &QPushButton::clicked, this,
-            [this, button, yes = i == 1] { take_click(button, [this, yes] { answer_leaving(yes); }); });
+    connect(button, &QPushButton::clicked, this, [this, button, yes = i == 1] {
+      take_click(button, [this, yes] { act([this, yes] { rules_->answer_leaving(yes); }); });
+    });
   }
   Confirm_Leave_GroupBox->setStyleSheet(
       Pause_Game_GroupBox->styleSheet().replace("Pause_Game_GroupBox", "Confirm_Leave_GroupBox"));
   confirm_light_.set_buttons({Confirm_Buttons.begin(), Confirm_Buttons.end()});
-  show_box(Confirm_Leave_GroupBox, false);
+  Confirm_Leave_GroupBox->hide();
 }
 
 void TMainForm1::create_timers() {

@@ -22,6 +22,8 @@
 #include "engine/Animation_Unit.h"
 #include "engine/Game_Sprite_Types.h"
 #include "engine/Playfield_Picture.h"
+#include "game/Cabinet_Rules.h"
+#include "game/Cabinet_View.h"
 #include "game/Game_State.h"
 #include "platform/Game_Clock.h"
 #include "platform/Switch_Aliases.h"
@@ -48,9 +50,6 @@ class Scan_Feedback;
 // The client area the layout was designed for (a 713 x 562 window with its frame).
 inline constexpr int Design_Client_Width = 705;
 inline constexpr int Design_Client_Height = 529;
-
-// Esc and Pause (by virtual-key code) pause and continue a game.
-inline bool Is_Pause_Key(std::int32_t code) { return code == 27 || code == 19; }
 
 // A hidden, disabled list of the modes; every change of mode goes through it.
 class Mode_Radio_Group final : public QWidget {
@@ -93,7 +92,22 @@ class Cabinet_Image final : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window_Link, public Game_Cabinet {
+// A window's light as the rules work it: its value, its look, its lit button's click.
+class Light_Of_Window final : public Window_Light {
+ public:
+  Scanning_Light* light = nullptr;
+  Scan_Light& value() override { return light->value(); }
+  void show_light() override { light->show(); }
+  void pick_lit() override { light->pick_lit(); }
+};
+
+// The cabinet window: a view of the game. Its rules are Cabinet_Rules (src/game); the
+// window shows the Cabinet value after each tick and turns clicks and keys into the rules' input.
+class TMainForm1 final : public QWidget,
+                         public Frame_Target,
+                         public Main_Window_Link,
+                         public Game_Cabinet,
+                         public Cabinet_View {
   Q_OBJECT
  public:
   explicit TMainForm1(Shell_Services services);
@@ -180,6 +194,8 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool Any_Switch_Down();
   // A switch picked something outside the cabinet's own lights (a message box's button).
   void Cue_Switch_Pick() { cue_pick(); }
+  // The rules of the game this window shows.
+  Cabinet_Rules& Rules() { return *rules_; }
   // When a press counts, for the message boxes as for the cabinet.
   Switch_Timing Switch_Press_Timing() const;
   // The ticks and spoken captions of scanning.
@@ -214,8 +230,9 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void save_cabinet(Cabinet_Slot& slot) const override;
   void restore_cabinet(const Cabinet_Slot& slot) override;
   void apply_input(const Tick_Input& input) override;
-  void run_tick(Tick_Mode mode) override;
   void second_passed() override { Frames_Per_Second_TimerTimer(); }
+  void tick_mode(Tick_Mode mode) override;
+  void run_tick(Tick_Mode mode) override;
   bool tick_timer_running() const override;
   bool second_timer_running() const override;
   std::uint32_t tick_interval_ms() const override;
@@ -225,6 +242,24 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   // This tick's input as data: the held controls from the polled keys (switches
   // with their mouse and pad aliases), the presses from the key codes the window got.
   Tick_Input Read_Tick_Input(const std::vector<std::int32_t>& key_presses);
+
+  // ---- Cabinet_View: what the rules ask of the window -------------------------------------------
+  Window_Light* window_light() override;
+  Frame_Target* frame_target() override;
+  void frame_shown() override;
+  void cabinet_changed() override;
+  void show_result(std::uint16_t mode, int rocket_side, int saucer_side) override;
+  void hide_result() override;
+  void frame_rate_counted() override;
+  void cue_light(bool again = false) override;
+  void cue_pick() override;
+  void switch_page_changed() override { caption_switch_page(); }
+  void close_program() override { close(); }
+  void toggle_full_screen() override { Full_Screen_Popup_OptionClick(); }
+  bool window_is_players(int keys_player) const override;
+  void open_settings() override;
+  void open_help() override;
+  void game_started() override;
 
   // ---- Frame_Target ------------------------------------------------------------------------
   void present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) override;
@@ -347,15 +382,10 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void create_pause_panel();
   void create_confirm_panel();
   void create_switch_settings_page();
-  void switch_page_pick(std::size_t index);
   void caption_switch_page();
   void fit_caption(QPushButton* button) const;
-  void save_switch_page(Cabinet_Slot& slot) const;
-  void restore_switch_page(const Cabinet_Slot& slot);
-  void open_switch_settings_from_demo();
   void show_switch_page();
   std::array<std::int32_t, 8> switch_page_values() const;
-  void answer_leaving(bool leave);
   void note_window_key(QObject* watched, QEvent* event);
   bool mouse_switch_press(QObject* watched, QEvent* event);
   bool switch_window(const QWidget* window) const;
@@ -365,25 +395,15 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool in_game() const { return Is_Game_Played(cab_.mode); }
   bool running() const { return cab_.mode >= Mode_Demo && cab_.mode <= Mode_Deathmatch; }
   bool paused() const { return cab_.paused != 0; }
-  // The value decides; the settings window's hidden controls show the pause and the clock.
-  void set_paused(bool paused);
   int elapsed() const { return cab_.seconds_elapsed; }
-  void set_elapsed(int seconds);
-  // Whether the timers run is the game's; the QTimers follow (a driven run keeps them from firing).
-  void run_tick_timer(bool run);
-  void run_second_timer(bool run);
-  // The boxes over the playfield: the value says which is up, the widget follows at once.
-  void show_box(QWidget* box, bool shown);
-  Stepped_Light light_kind(const Scanning_Light* light) const;
-  Scanning_Light* light_of(Stepped_Light kind);
-  void bring_back_player(int player);
-  void notice_lost_player(int player);
-  void run_formation_step();
+  void set_elapsed(int seconds) {
+    cab_.seconds_elapsed = seconds;
+    cabinet_changed();
+  }
+  // The QTimers follow the value's timers (a driven run keeps them from firing).
+  void follow_timers();
+  std::int32_t fire_key(int player) const { return rules_->fire_key(player); }
   void apply_window_bounds(int top, int left, int height, int width);
-  std::int32_t fire_key(int player) const;
-  void read_switches();
-  void refresh_switch_aliases();
-  void step_pause_panel();
   void rest_while_paused();
   void wake_from_rest();
   Game_State& live_state();
@@ -391,15 +411,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
     resting_ = false;
     Paused_Wake_Timer->stop();
   }
-  bool step_long_hold();
-  void step_demo_switches();
-  void end_game_by_time();
-  void hide_game_over();
-  void hide_panels();
-  bool handle_pause_panel_key(std::int32_t code);
   void set_gate(std::int32_t code, bool open);
-  bool route_press_to_window();
-  bool pressed_by_one_button_player() const;
   void apply_timer_intervals();
   void follow_smooth_motion_setting();
   // Between ticks only where the real clock paces them; a file's or a replay's ticks need none.
@@ -424,25 +436,25 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   QPointer<TOrbivar_Splash_Screen_Form> splash_;
   std::vector<QObject*> components_;
   bool in_tick_ = false;
-  bool resimulating_ = false;  // this tick runs again after a restore: no picture, no read-outs
+  Tick_Mode tick_mode_ = Tick_Mode::Live;  // of the tick running (a re-simulated one shows nothing)
   std::unique_ptr<Screensaver_Inhibitor> screensaver_ = std::make_unique<Screensaver_Inhibitor>();
 
   // Game time runs at the chosen pace; the rules, the delays and the game-over hold read it.
   Game_Clock game_clock_{services_.clock};
   Switch_Aliases switch_keys_{services_.keys};
   bool resting_ = false;
-  int keys_player_ = 0;                     // the player whose input keys are being applied (0: keys at this window)
   std::unique_ptr<Game_State> live_state_;  // made at the first live tick, bound to the engine
   Scanning_Light pause_light_, confirm_light_, switch_page_light_;
   std::unique_ptr<Scan_Feedback> scan_feedback_;
-  // Which window's light the last tick worked, when it was one over the cabinet (help, settings):
-  // that window lies outside the game, so the value only knows that it was one.
-  Scanning_Light* stepped_window_ = nullptr;
-  void cue_light(bool again = false);
-  void cue_pick();
-  bool times_presses() const;
-  bool pressed_by(int player) const { return cab_.switch_of(player).pressed != 0; }
-  bool picked_by_window_player() const;
+  std::unique_ptr<Cabinet_Rules> rules_;
+  Light_Of_Window window_light_;
+  std::uint16_t labels_mode_ = Mode_None;  // the game type the score labels show
+  // A rule ran outside a tick (a click, a key): the window shows what it changed.
+  template <typename F>
+  void act(F&& rule) {
+    rule();
+    if (tick_mode_ == Tick_Mode::Live) cabinet_changed();
+  }
   void leave_now(Leave_Choice choice);
   std::optional<QPointF> last_mouse_press_;  // global position: a pointer that moved is a person's click
   std::uint64_t mouse_stamp_ = 0;            // the press being decided, while it climbs to the window

@@ -49,7 +49,7 @@ void TMainForm1::FormShow() {
   cab_.mode = Mode_None;
   setWindowTitle("Orbivar - v1.0 - One Switch version");
   if (splash_) splash_->Begin_Progress();
-  show_box(Pause_Game_GroupBox, false);
+  Pause_Game_GroupBox->hide();
   Load_Image_From_File(TV_Screen_Image, "Bitmaps\\tv_screen.bmp");
   Load_Image_From_File(Attraction_Panel_Image, "Bitmaps\\Attraction_Panel.bmp");
   Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp");
@@ -62,6 +62,7 @@ void TMainForm1::FormShow() {
       Engine_Services{game_clock_, services_.messages, services_.pump, switch_keys_,
                       services_.make_sound_device ? services_.make_sound_device() : nullptr});
   if (Random_Seed) The_Animation->Random.seed(*Random_Seed);
+  rules_->set_hum_file(data_file("sounds\\hum.wav"));
   Record_Design_Layout();
   // Read once, before anything can ask for a save: a close that arrives while the
   // sprite types are made (messages run there) must find the player's settings.
@@ -251,9 +252,11 @@ bool TMainForm1::FormCloseQuery() {
 
 void TMainForm1::FormDestroy() {
   Set_Mode(Mode_Exiting);
-  if (Game_Animation_Timer) run_tick_timer(false);
-  if (Frames_Per_Second_Timer) run_second_timer(false);
-  if (Pause_Game_GroupBox) show_box(Pause_Game_GroupBox, false);
+  cab_.tick_timer_running = cab_.second_timer_running = 0;
+  cab_.panel_shown = 0;
+  if (Game_Animation_Timer) Game_Animation_Timer->stop();
+  if (Frames_Per_Second_Timer) Frames_Per_Second_Timer->stop();
+  if (Pause_Game_GroupBox) Pause_Game_GroupBox->hide();
   if (!The_Animation) return;
   services_.pump.process_pending();
   Playfield->show_buffer(nullptr, QRect(), Look);  // it must not paint from a freed engine

@@ -99,88 +99,30 @@ void TMainForm1::create_switch_settings_page() {
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(font);
     button->setProperty("Design_Font_Size", font.pointSize());
-    connect(button, &QPushButton::clicked, this,
-            [this, button, i] { take_click(button, [this, i] { switch_page_pick(i); }); });
+    connect(button, &QPushButton::clicked, this, [this, button, i] {
+      take_click(button, [this, i] { act([this, i] { rules_->switch_page_pick(static_cast<int>(i)); }); });
+    });
     Switch_Settings_Buttons[i] = button;
   }
   Switch_Settings_GroupBox->setStyleSheet(
       Pause_Game_GroupBox->styleSheet().replace("Pause_Game_GroupBox", "Switch_Settings_GroupBox"));
   switch_page_light_.set_buttons({Switch_Settings_Buttons.begin(), Switch_Settings_Buttons.end()});
-  show_box(Switch_Settings_GroupBox, false);
+  Switch_Settings_GroupBox->hide();
 }
 
 void TMainForm1::Open_Switch_Settings() {
-  if (!running() || !settings_ || !The_Animation) return;
-  if (!paused()) Pause_Game_ButtonClick();
-  show_box(Pause_Game_GroupBox, false);
-  show_box(Confirm_Leave_GroupBox, false);
-  caption_switch_page();
-  switch_page_light_.restart(services_.clock.now_ms());
-  show_box(Switch_Settings_GroupBox, true);
-  Switch_Settings_GroupBox->raise();
+  act([this] { rules_->open_switch_settings(); });
 }
 
-// Back goes to the panel, its light on Continue, as the question's No does.
 void TMainForm1::Switch_Settings_Back() {
-  show_box(Switch_Settings_GroupBox, false);
-  if (!running()) return;
-  pause_light_.restart(services_.clock.now_ms());
-  show_box(Pause_Game_GroupBox, true);
-  Pause_Game_GroupBox->raise();
-}
-
-// The demo has no panel of its own to reach the page from: a long hold there opens it.
-// The press that began the hold has started a game by then; the page comes over the
-// demo again, where a start from the panel needs no question.
-void TMainForm1::open_switch_settings_from_demo() {
-  if (in_game()) Demo_ButtonClick();
-  Pause_Game_ButtonClick();
-  Open_Switch_Settings();
-}
-
-void TMainForm1::switch_page_pick(std::size_t index) {
-  if (!settings_ || !The_Animation || index >= Page_Buttons.size()) return;
-  const Page_Button& b = Page_Buttons[index];
-  switch (b.action) {
-    case Action::Back: Switch_Settings_Back(); return;
-    case Action::Game_Type:
-      settings_->Set_Next_Game_Type((std::clamp(settings_->Next_Game_Type(), 0, 2) + 1) % 3);
-      break;
-    case Action::Lower:
-    case Action::Raise: {
-      const char* key = Page_Keys[b.stepped.value];
-      const Setting_Row* row = Find_Setting(key);
-      const int ceiling = row ? row->maximum : b.stepped.floor;
-      const int change = b.action == Action::Raise ? b.stepped.step : -b.stepped.step;
-      settings_->Set_Value(key, std::clamp(settings_->Value(key) + change, b.stepped.floor, ceiling));
-      break;
-    }
-    case Action::Sound:
-      settings_->Set_Value(Page_Keys[Sound], settings_->Sound_Effects_Enabled() ? 0 : 1);
-      // The box's own handler lets effects sound at once; paused, the cabinet stays silent.
-      if (paused()) The_Animation->Set_Sound_Effects_Enabled(0);
-      break;
-    case Action::Full_Screen:
-      if (!resimulating_ && picked_by_window_player()) Full_Screen_Popup_OptionClick();
-      break;
-  }
-  caption_switch_page();
-  // The light stays a whole step on the button just pressed, so it can be pressed again.
-  switch_page_light_.move(0, services_.clock.now_ms());
-}
-
-// The window is the player's, not the game's: a replay leaves it be, and of a network
-// game's two windows only the picker's changes (both ends run the pick).
-bool TMainForm1::picked_by_window_player() const {
-  if (Window_Player <= 0) return Window_Player == 0;
-  return keys_player_ != 0 ? keys_player_ == Window_Player : pressed_by(Window_Player);
+  act([this] { rules_->switch_settings_back(); });
 }
 
 // What the captions say: the page's settings, the next game's type and full screen.
 std::array<std::int32_t, 8> TMainForm1::switch_page_values() const {
   std::array<std::int32_t, 8> values{};
   if (!settings_) return values;
-  for (std::size_t v = 0; v < Page_Value_Count; ++v) values[v] = settings_->Value(Page_Keys[v]);
+  for (std::size_t v = 0; v < Page_Value_Count; ++v) values[v] = settings_->Value(Switch_Page_Keys[v]);
   values[Page_Value_Count] = settings_->Next_Game_Type();
   values[Page_Value_Count + 1] = isFullScreen() ? 1 : 0;
   return values;
@@ -218,25 +160,6 @@ void TMainForm1::caption_switch_page() {
     if (button->text() != caption) button->setText(caption);
   }
   for (QPushButton* button : Switch_Settings_Buttons) fit_caption(button);
-}
-
-void TMainForm1::save_switch_page(Cabinet_Slot& slot) const {
-  for (std::size_t v = 0; v < Page_Value_Count; ++v)
-    slot.switch_page_values[v] = settings_ ? settings_->Value(Page_Keys[v]) : 0;
-}
-
-// The settings go back through their controls; what their handlers would also
-// reset (the game clock's bases, the engine's sound flag) is already restored.
-void TMainForm1::restore_switch_page(const Cabinet_Slot& slot) {
-  if (settings_) {
-    const Game_Clock::Bases bases = game_clock_.bases();
-    const std::uint8_t sound = The_Animation ? The_Animation->Sound_Effects_Enabled : 0;
-    for (std::size_t v = 0; v < Page_Value_Count; ++v)
-      if (settings_->Value(Page_Keys[v]) != slot.switch_page_values[v])
-        settings_->Set_Value(Page_Keys[v], slot.switch_page_values[v]);
-    game_clock_.set_bases(bases);
-    if (The_Animation) The_Animation->Sound_Effects_Enabled = sound;
-  }
 }
 
 // After a live tick: the lit button, and captions that a change made elsewhere (the

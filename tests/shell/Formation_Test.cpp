@@ -1,6 +1,6 @@
 // Where a new saucer formation goes for each alignment and positioning, and
 // that the cabinet places it only while a demo or game runs.
-#include "shell/Formation.h"
+#include "game/Formation.h"
 #include "Cabinet_Fixture.h"
 
 namespace orbivar::testing {

@@ -50,6 +50,10 @@ void Scanning_Light::set_state(const State& state) {
   value_->last_move = state.last_move;
 }
 
+void Scanning_Light::pick_lit() {
+  if (QAbstractButton* button = lit_button()) button->click();
+}
+
 QAbstractButton* Scanning_Light::lit_button() const {
   const int lit = value_->lit;
   return lit >= 0 && lit < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(lit)] : nullptr;

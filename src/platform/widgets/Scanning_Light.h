@@ -51,6 +51,9 @@ class Scanning_Light {
   int lit() const { return value_->lit; }
   bool resting() const { return value_->resting != 0; }
   QAbstractButton* lit_button() const;
+  // Where it stands, and a click of its lit button.
+  Scan_Light& value() { return *value_; }
+  void pick_lit();
   const std::vector<QAbstractButton*>& buttons() const { return buttons_; }
 
   // The look of a lit button, for windows that draw their buttons in the desktop's style.

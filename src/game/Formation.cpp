@@ -1,6 +1,4 @@
-#include "shell/Formation.h"
-
-#include "shell/Orbivarp.h"
+#include "game/Formation.h"
 
 namespace orbivar {
 
@@ -70,23 +68,6 @@ std::vector<Formation_Point> Formation_Positions(const Formation_Request& r, con
     points.push_back({x, y});
   }
   return points;
-}
-
-void TMainForm1::Draw_Enemy_Ships_On_Screen_ButtonClick() {
-  if (!running() || !The_Animation || !settings_) return;
-  TAnimation& engine = *The_Animation;
-  engine.Remove_Sprites_Of_Class(Class_Saucer_Ship);
-  const Formation_Request request{settings_->Number_Of_Saucers(), settings_->Saucer_Alignment(),
-                                  settings_->Initial_Saucer_Positioning(), Playfield_Width_Pixels,
-                                  Playfield_Height_Pixels};
-  for (const Formation_Point& p : Formation_Positions(
-           request, [this] { return settings_->Distance_Between_Saucers(); }, engine.Random)) {
-    const bool full = engine.Sprites_On_Screen_Count >= Max_Sprites_On_Screen;
-    engine.Add_Sprite_To_Screen(types_.Saucer_Type, 1, p.x, p.y, 0.0, 0.0, 0, Edge_Wrap, 0, Control_Automatic, 0.0, 0);
-    // The first refusal says the table is full; the rest would only repeat it, one
-    // modal box each, hundreds of times over.
-    if (full) break;
-  }
 }
 
 }  // namespace orbivar

@@ -1,0 +1,178 @@
+// The cabinet's rules over the game as a value: the tick and its fixed order of
+// steps, the modes, returns and formation, the one-second clock, pause and the
+// question, the scanning lights and the switch's page, the switches' presses and
+// holds. They change the Cabinet value and the engine, read the settings, and tell
+// a Cabinet_View what to show; no widget, no event loop.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Game_Sprite_Types.h"
+#include "game/Cabinet.h"
+#include "game/Cabinet_View.h"
+#include "game/Game_Settings.h"
+#include "game/Game_State.h"
+#include "game/Tick_Input.h"
+
+namespace orbivar {
+
+class Clock;
+class Game_Clock;
+class Scripted_Key_State;
+class Switch_Aliases;
+class TAnimation;
+
+// Esc and Pause (by virtual-key code) pause and continue a game.
+inline bool Is_Pause_Key(std::int32_t code) { return code == 27 || code == 19; }
+
+// The pause panel's buttons in their scanning order, the question's, and the switch page's count.
+enum Panel_Button : int {
+  Panel_Continue,
+  Panel_Demo,
+  Panel_Start_1P,
+  Panel_Start_Co_Op,
+  Panel_Start_Deathmatch,
+  Panel_Help,
+  Panel_Settings,
+  Panel_Exit,
+  Panel_Switch_Settings,
+  Panel_Button_Count
+};
+inline constexpr int Question_Button_Count = 2;  // No, Yes
+inline constexpr int Switch_Page_Button_Count = 14;
+
+// What the settings the switch's page changes are called in the settings file, in the value's order.
+extern const char* const Switch_Page_Keys[Switch_Page_Value_Count];
+
+class Cabinet_Rules final {
+ public:
+  struct Parts {
+    std::unique_ptr<TAnimation>& engine;  // made at start-up; null before
+    Cabinet& cabinet;
+    const Sprite_Type_Numbers& types;
+    Game_Clock& game_clock;  // the rules' delays and the result hold
+    Clock& clock;            // real milliseconds: the switches' holds and the lights
+    Switch_Aliases& switch_keys;
+  };
+  Cabinet_Rules(Parts parts, Cabinet_View& view);
+
+  void attach_settings(Game_Settings* settings) { settings_ = settings; }
+  // The looped hum of a game, as a path the engine's sound device reads.
+  void set_hum_file(std::string path) { hum_file_ = std::move(path); }
+  // For the whole of a re-simulated tick (its input too): the view hears and shows nothing.
+  void set_resimulating(bool resimulating) { resimulating_ = resimulating; }
+  Game_Settings* settings() const { return settings_; }
+
+  // ---- The tick --------------------------------------------------------------------------
+  // In order: switches -> paused (the lights) -> demo start -> long hold -> one-button
+  // thrust -> time limit -> returns -> losses -> formation -> frame. Each step reads the
+  // mode as it stands. Re-simulated, it tells the view nothing and draws nothing.
+  void tick(Tick_Mode mode);
+  // The once-a-second timer: the game clock's second and the frame counter.
+  void second_passed();
+
+  // ---- Modes and what the panel, the menu and the keys do -----------------------------------
+  void set_mode(std::uint16_t mode);
+  void start_game();
+  void demo();
+  void pause();
+  void continue_game();
+  void start_game_of_type(int item_index);
+  void start_button();  // START: mid-game it asks first
+  // Leaving a game (or, with Exit, the program) asks "Leave this game?" first, No lit first.
+  void leave_after_asking(Leave_Choice choice);
+  void answer_leaving(bool leave);
+  void open_switch_settings();
+  void switch_settings_back();
+  void panel_pick(int button);
+  void switch_page_pick(int button);
+  void settings_window();
+  void help_window();
+  // A key of the keyboard, by virtual-key code: Esc/Pause, the panel's keys, a fire key in the demo.
+  void key_down(std::int32_t key);
+  // Tab, the arrows, Enter on whichever light is up.
+  void move_light(int step);
+  void pick_lit();
+  void draw_formation();
+
+  // ---- Input --------------------------------------------------------------------------------
+  // Held controls go into the keys the rules poll (`keys`, a driven run's; null: presses only);
+  // presses reach the key handler as the keys that make them would, presses first.
+  void apply_input(const Tick_Input& input, Scripted_Key_State* keys);
+  // This tick's input as data: the held controls from the polled keys, the presses from key codes.
+  Tick_Input read_input(const std::vector<std::int32_t>& key_presses);
+
+  // ---- What the view reads --------------------------------------------------------------------
+  std::int32_t fire_key(int player) const;
+  Switch_Timing press_timing() const;
+  // The cabinet's own light that is up, if any (the question, the page, the panel).
+  const Scan_Light* cabinet_light() const;
+  Stepped_Light cabinet_light_kind() const;
+  // Milliseconds until the light that is up steps by itself, or -1.
+  int light_wait_ms() const;
+  bool running() const { return cab_.mode >= Mode_Demo && cab_.mode <= Mode_Deathmatch; }
+  bool in_game() const { return Is_Game_Played(cab_.mode); }
+  bool resimulating() const { return resimulating_; }
+  // The settings the switch's page changes, as they stand now.
+  void save_switch_page(Cabinet& slot) const;
+  // ... and put back (through the settings, as a player's change would).
+  void restore_switch_page(const Cabinet& slot);
+
+ private:
+  TAnimation* engine() const { return engine_.get(); }
+  bool paused() const { return cab_.paused != 0; }
+  void set_paused(bool paused) { cab_.paused = paused ? 1 : 0; }
+  bool pressed_by(int player) const { return cab_.switch_of(player).pressed != 0; }
+  void refresh_switch_aliases();
+  void read_switches();
+  bool pressed_by_one_button_player() const;
+  // The light the switch works now: a window over the cabinet, else the question, the page, the panel.
+  Scan_Light* active_light(Window_Light** window);
+  void step_lights();
+  void press_light(Scan_Light& light, Window_Light* window, Stepped_Light kind);
+  bool route_press_to_window();
+  bool step_long_hold();
+  void step_demo_switches();
+  void end_game_by_time();
+  void hide_game_over();
+  void hide_panels();
+  bool pause_panel_key(std::int32_t code);
+  bool times_presses() const { return press_timing().any(); }
+  void leave_now(Leave_Choice choice);
+  void open_switch_settings_from_demo();
+  void bring_back_player(int player);
+  void notice_lost_player(int player);
+  void run_formation_step();
+  void show_box(std::uint8_t& box, bool shown) { box = shown ? 1 : 0; }
+  void changed() {
+    if (!resimulating_) view_.cabinet_changed();
+  }
+  void cue_light(bool again = false) {
+    if (!resimulating_) view_.cue_light(again);
+  }
+  void cue_pick() {
+    if (!resimulating_) view_.cue_pick();
+  }
+  bool picked_by_window_player() const;
+
+  std::unique_ptr<TAnimation>& engine_;
+  Cabinet& cab_;
+  const Sprite_Type_Numbers& types_;
+  Game_Clock& game_clock_;
+  Clock& clock_;
+  Switch_Aliases& switch_keys_;
+  Cabinet_View& view_;
+  Game_Settings* settings_ = nullptr;
+  std::string hum_file_;
+  bool resimulating_ = false;
+  int keys_player_ = 0;  // the player whose input keys are being applied (0: keys at this window)
+  // Which window's light the last tick worked, when it was one over the cabinet: that
+  // window lies outside the game, so the value only knows that it was one.
+  const Window_Light* stepped_window_ = nullptr;
+  friend class Cabinet_Rules_Access;
+};
+
+}  // namespace orbivar
