@@ -22,12 +22,13 @@ static_assert(Page_Value_Count == std::tuple_size_v<decltype(Cabinet_Slot::switc
 
 enum class Unit { Percent, Seconds };
 
-// A value the page steps up and down. The page never turns scanning or the long
-// hold off: a player with only the switch could not turn them on again.
+// A value the page steps up and down, by the step and within the range of its row
+// in the settings table. The page never turns scanning or the long hold off: a player
+// with only the switch could not turn them on again, so for those the lowest is one step.
 struct Stepped_Setting {
   Page_Value value;
   const char* label;
-  int step, floor;
+  bool keeps_on;
   Unit unit;
   const char* down;  // the word on the button that lowers the value
   const char* up;
@@ -42,13 +43,13 @@ struct Page_Button {
   const char* hint;
 };
 
-constexpr Stepped_Setting None{Speed, "", 0, 0, Unit::Percent, "", ""};
-constexpr Stepped_Setting Game_Speed{Speed, "Game speed", 10, 20, Unit::Percent, "slower", "faster"};
+constexpr Stepped_Setting None{Speed, "", false, Unit::Percent, "", ""};
+constexpr Stepped_Setting Game_Speed{Speed, "Game speed", false, Unit::Percent, "slower", "faster"};
 // A longer step is a slower light, so "slower" raises it.
-constexpr Stepped_Setting Scan{Scan_Step, "Scan step", 250, 250, Unit::Seconds, "faster", "slower"};
-constexpr Stepped_Setting Hold{Pause_Hold, "Hold time", 1000, 1000, Unit::Seconds, "shorter", "longer"};
-constexpr Stepped_Setting Result{Result_Hold, "Result time", 500, 0, Unit::Seconds, "shorter", "longer"};
-constexpr Stepped_Setting Loudness{Volume, "Volume", 10, 0, Unit::Percent, "down", "up"};
+constexpr Stepped_Setting Scan{Scan_Step, "Scan step", true, Unit::Seconds, "faster", "slower"};
+constexpr Stepped_Setting Hold{Pause_Hold, "Hold time", true, Unit::Seconds, "shorter", "longer"};
+constexpr Stepped_Setting Result{Result_Hold, "Result time", false, Unit::Seconds, "shorter", "longer"};
+constexpr Stepped_Setting Loudness{Volume, "Volume", false, Unit::Percent, "down", "up"};
 
 // In scanning order, two to a row: Back first, where the light rests.
 constexpr std::array<Page_Button, 14> Page_Buttons = {{
@@ -149,9 +150,10 @@ void TMainForm1::switch_page_pick(std::size_t index) {
     case Action::Raise: {
       const char* key = Page_Keys[b.stepped.value];
       const Setting_Row* row = Find_Setting(key);
-      const int ceiling = row ? row->maximum : b.stepped.floor;
-      const int change = b.action == Action::Raise ? b.stepped.step : -b.stepped.step;
-      settings_->Set_Value(key, std::clamp(settings_->Value(key) + change, b.stepped.floor, ceiling));
+      if (!row) break;
+      const int lowest = b.stepped.keeps_on ? row->minimum + row->step : row->minimum;
+      const int change = b.action == Action::Raise ? row->step : -row->step;
+      settings_->Set_Value(key, std::clamp(settings_->Value(key) + change, lowest, row->maximum));
       break;
     }
     case Action::Sound:
