@@ -202,6 +202,15 @@ bool TMainForm1::step_long_hold() {
   return false;
 }
 
+// The demo has no panel of its own to reach the page from: a long hold there opens it.
+// The press that began the hold has started a game by then; the page comes over the
+// demo again, where a start from the panel needs no question.
+void TMainForm1::open_switch_settings_from_demo() {
+  if (in_game()) Demo_ButtonClick();
+  Pause_Game_ButtonClick();
+  Open_Switch_Settings();
+}
+
 void TMainForm1::step_demo_switches() {
   if (cab_.game_over_holding) {
     const auto hold = static_cast<std::uint32_t>(std::max(0, settings_->Game_Over_Hold()));

@@ -129,15 +129,6 @@ void TMainForm1::Switch_Settings_Back() {
   Pause_Game_GroupBox->raise();
 }
 
-// The demo has no panel of its own to reach the page from: a long hold there opens it.
-// The press that began the hold has started a game by then; the page comes over the
-// demo again, where a start from the panel needs no question.
-void TMainForm1::open_switch_settings_from_demo() {
-  if (in_game()) Demo_ButtonClick();
-  Pause_Game_ButtonClick();
-  Open_Switch_Settings();
-}
-
 void TMainForm1::switch_page_pick(std::size_t index) {
   if (!settings_ || !The_Animation || index >= Page_Buttons.size()) return;
   const Page_Button& b = Page_Buttons[index];
