@@ -349,7 +349,6 @@ class TAnimation {
   Message_Answer Show_Message(Message_Kind kind, const std::string& text);
   void Process_Pending_Messages() { services_.pump.process_pending(); }
   Sound_Device& Sound() { return *services_.sound; }
-  Clock& Clock_Service() { return services_.clock; }
 
   // ---- Data model -------------------------------------------------------------------
   std::uint32_t Flash_Screen_For_Millisec = 0;
