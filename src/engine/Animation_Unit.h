@@ -268,6 +268,8 @@ class TAnimation {
   // the rule steps (input, motion and firing, saucer group, animation,
   // collisions), compose background, sprites by layer, the three digit groups
   // and the flash, present, clear the players' one-frame commands, count.
+  // It and the unseen frame run the rules, so they are defined with them
+  // (rules/Run_Frame_Rules.cpp); the engine has its parts before and after.
   void Animate_Frame(Frame_Target* Form, std::int32_t Seconds);
   // The same frame re-simulated: the rule steps and the frame count, no picture.
   void Animate_Frame_Unseen();
@@ -347,7 +349,6 @@ class TAnimation {
   Message_Answer Show_Message(Message_Kind kind, const std::string& text);
   void Process_Pending_Messages() { services_.pump.process_pending(); }
   Sound_Device& Sound() { return *services_.sound; }
-  Clock& Clock_Service() { return services_.clock; }
 
   // ---- Data model -------------------------------------------------------------------
   std::uint32_t Flash_Screen_For_Millisec = 0;
@@ -416,6 +417,10 @@ class TAnimation {
   std::uint16_t places_count_ = 0;
   bool smooth_motion_ = false;
   void note_previous_places();
+  // The frame routine's parts round the rule steps.
+  void begin_frame();
+  void end_frame(Frame_Target* Form, std::int32_t Seconds);
+  void end_unseen_frame();
   template <bool Between>
   void compose(std::int32_t seconds, double fraction);
 };

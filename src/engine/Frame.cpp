@@ -1,5 +1,5 @@
-// The engine's frame: the rule steps, then background, sprites by layer, the
-// three digit groups and the flash composed in the back buffer, which is then
+// The engine's part of a frame, round the rule steps: background, sprites by layer,
+// the three digit groups and the flash composed in the back buffer, which is then
 // presented. Also the background's (re)building and the right-aligned digits.
 #include <algorithm>
 #include <array>
@@ -10,7 +10,6 @@
 #include "engine/Animation_Unit.h"
 #include "engine/Digit_Face.h"
 #include "platform/Data_Files.h"
-#include "rules/Rules.h"
 
 namespace orbivar {
 
@@ -124,27 +123,26 @@ bool sprites_may_hold_grey(const TAnimation& engine) {
 
 }  // namespace
 
-void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
+void TAnimation::begin_frame() {
   if (Background_Reload_Needed == 1) {
     Background_Bitmap.release();
     Back_Buffer_Bitmap.release();
     Initialise_and_Load_Background_Bitmap();
   }
-  if (smooth_motion_) {
-    note_previous_places();
-    Run_Frame_Rules(*this);
+  if (smooth_motion_) note_previous_places();
+}
+
+void TAnimation::end_frame(Frame_Target* Form, std::int32_t Seconds) {
+  if (smooth_motion_)
     compose<true>(Seconds, 0.0);
-  } else {
-    Run_Frame_Rules(*this);
+  else
     Compose_Frame(Seconds);
-  }
   if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top, changed_rects_);
   Frames_Drawn_Count = static_cast<std::uint16_t>(Frames_Drawn_Count + 1);
   Process_Pending_Messages();
 }
 
-void TAnimation::Animate_Frame_Unseen() {
-  Run_Frame_Rules(*this);
+void TAnimation::end_unseen_frame() {
   Frames_Drawn_Count = static_cast<std::uint16_t>(Frames_Drawn_Count + 1);
   // The picture on screen no longer shows the table: the next one is composed whole.
   whole_frame_next_ = true;

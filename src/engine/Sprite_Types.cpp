@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Animation_Unit.h"
+#include "engine/Portable_Trig.h"
 #include "platform/Data_Files.h"
-#include "rules/Portable_Trig.h"
 
 namespace orbivar {
 

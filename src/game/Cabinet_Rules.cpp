@@ -56,19 +56,10 @@ constexpr std::array<Page_Step, Switch_Page_Button_Count> Page_Steps = {{
     {Page_Action::Raise, 5},
 }};
 
-// How the page steps each of its settings. It never turns scanning or the long hold
-// off: a player with only the switch could not turn them on again.
-struct Page_Range {
-  int step, floor;
-};
-constexpr std::array<Page_Range, Switch_Page_Value_Count> Page_Ranges = {{
-    {10, 20},      // game speed
-    {250, 250},    // scan step
-    {1000, 1000},  // hold time
-    {500, 0},      // result time
-    {1, 0},        // sound (turned, not stepped)
-    {10, 0},       // volume
-}};
+// The page steps each of its settings by the step and within the range of its row in
+// the settings table. It never turns scanning or the long hold off: a player with only
+// the switch could not turn them on again, so for those the lowest is one step up.
+constexpr std::array<bool, Switch_Page_Value_Count> Page_Keeps_On = {false, true, true, false, false, false};
 
 }  // namespace
 
@@ -708,11 +699,11 @@ void Cabinet_Rules::switch_page_pick(int button) {
       break;
     case Page_Action::Lower:
     case Page_Action::Raise: {
-      const Page_Range& range = Page_Ranges[b.value];
       const char* key = Switch_Page_Keys[b.value];
-      const int ceiling = std::max(range.floor, settings_->Maximum(key));
+      const Game_Settings::Range range = settings_->Range_Of(key);
+      const int lowest = Page_Keeps_On[b.value] ? range.minimum + range.step : range.minimum;
       const int change = b.action == Page_Action::Raise ? range.step : -range.step;
-      settings_->Set_Value(key, std::clamp(settings_->Value(key) + change, range.floor, ceiling));
+      settings_->Set_Value(key, std::clamp(settings_->Value(key) + change, lowest, std::max(lowest, range.maximum)));
       break;
     }
     case Page_Action::Sound:

@@ -16,8 +16,11 @@ class Game_Settings {
   // player's change of it does.
   virtual int Value(std::string_view setting) const = 0;
   virtual void Set_Value(std::string_view setting, int value) = 0;
-  // The highest value the setting takes.
-  virtual int Maximum(std::string_view setting) const = 0;
+  // The values the setting takes, and the step its control moves by.
+  struct Range {
+    int minimum = 0, maximum = 0, step = 1;
+  };
+  virtual Range Range_Of(std::string_view setting) const = 0;
 
   int Next_Game_Type() const { return Value("Next_Game_Type_RadioGroup"); }
   void Set_Next_Game_Type(int item_index) { Set_Value("Next_Game_Type_RadioGroup", item_index); }

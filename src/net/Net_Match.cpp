@@ -60,12 +60,6 @@ void Net_Match::say_finished() {
   send(Bye_Packet{Bye_Reason::Game_Over, session_->current_tick()});
 }
 
-std::optional<Pause_Packet> Net_Match::take_pause() { return std::exchange(pause_, std::nullopt); }
-
-void Net_Match::announce_pause(bool paused) {
-  if (session_) send(Pause_Packet{session_->current_tick(), paused});
-}
-
 void Net_Match::leave() {
   if (session_) {
     session_->end(Bye_Reason::Quit, "You left the game");
@@ -153,10 +147,9 @@ void Net_Match::play(std::span<const std::uint8_t> bytes) {
   if (!packet) return;
   if (const auto* bye = std::get_if<Bye_Packet>(&*packet); bye && bye->reason == Bye_Reason::Game_Over) {
     peer_finished_ = true;
-  } else if (const auto* pause = std::get_if<Pause_Packet>(&*packet)) {
-    pause_ = *pause;
   } else {
-    ++dropped_packets_;  // a handshake packet has no business in a running game
+    // A pause travels with the inputs; the handshake's packets have no business here.
+    ++dropped_packets_;
   }
 }
 

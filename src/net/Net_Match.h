@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "net/Enet_Link.h"
@@ -42,9 +41,6 @@ class Net_Match final : private Link_Listener {
   // A scripted game's end: each end says it has finished and waits for the other's word.
   void say_finished();
   bool peer_finished() const { return peer_finished_; }
-  // The last pause or continue the other end announced, if any since the last look.
-  std::optional<Pause_Packet> take_pause();
-  void announce_pause(bool paused);
   // Leaves the match with a goodbye the other end hears at once.
   void leave();
 
@@ -75,7 +71,6 @@ class Net_Match final : private Link_Listener {
   bool has_settings_ = false;
   bool peer_finished_ = false;
   bool said_finished_ = false;
-  std::optional<Pause_Packet> pause_;
   std::uint32_t dropped_packets_ = 0;
   std::string message_;
   std::string no_host_message_;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/Animation_Unit.h"
-#include "rules/Portable_Trig.h"
+#include "engine/Portable_Trig.h"
 #include "rules/Random_And_Angles.h"
 
 namespace orbivar {

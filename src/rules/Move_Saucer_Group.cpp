@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/Animation_Unit.h"
-#include "rules/Portable_Trig.h"
+#include "engine/Portable_Trig.h"
 #include "rules/Random_And_Angles.h"
 #include "rules/Rules.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/Animation_Unit.h"
+#include "engine/Portable_Trig.h"
 #include "rules/Gun_Rules.h"
-#include "rules/Portable_Trig.h"
 #include "rules/Random_And_Angles.h"
 #include "rules/Rules.h"
 

@@ -38,12 +38,4 @@ double Radians_To_Degrees(double x) { return x * 180.0 / std::numbers::pi; }
 
 bool Within_Tolerance(double a, double b, double tolerance) { return std::fabs(a - b) < std::fabs(tolerance); }
 
-double Round_Half_Even(double x) {
-  const double below = std::floor(x);
-  const double fraction = x - below;
-  if (fraction > 0.5) return below + 1.0;
-  if (fraction < 0.5) return below;
-  return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
-
 }  // namespace orbivar

@@ -22,8 +22,4 @@ double Degrees_To_Radians(double x);
 double Radians_To_Degrees(double x);
 bool Within_Tolerance(double a, double b, double tolerance);
 
-// Round to the nearest whole number, halves to the even neighbour, whatever
-// rounding mode the floating-point unit happens to be in.
-double Round_Half_Even(double x);
-
 }  // namespace orbivar

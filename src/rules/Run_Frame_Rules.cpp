@@ -1,5 +1,7 @@
 // The one place the order of a frame's rules is written down; the frame routine
-// and the rules tests both run it, so a test sees the order the game plays.
+// and the rules tests both run it, so a test sees the order the game plays. The
+// frame routine is the engine's, but it runs the rules, so it is written here, above
+// the engine, which never calls up into them.
 #include "engine/Animation_Unit.h"
 #include "rules/Rules.h"
 
@@ -41,6 +43,17 @@ void Run_Frame_Rules(TAnimation& engine) {
   Detect_Collisions(engine);
   update_flash(engine);
   clear_player_commands(engine);
+}
+
+void TAnimation::Animate_Frame(Frame_Target* Form, std::int32_t Seconds) {
+  begin_frame();
+  Run_Frame_Rules(*this);
+  end_frame(Form, Seconds);
+}
+
+void TAnimation::Animate_Frame_Unseen() {
+  Run_Frame_Rules(*this);
+  end_unseen_frame();
 }
 
 }  // namespace orbivar

@@ -54,14 +54,7 @@ struct Pause_Button_Design {
 
 }  // namespace
 
-Mode_Radio_Group::Mode_Radio_Group(QWidget* parent)
-    : QWidget(parent),
-      Items{"None",
-            "Demo",
-            "Game - 1 Player Vs Saucers",
-            "Game - Co-Op 2 Player Against the Saucers",
-            "Game - Player 1 Vs Player 2 (No Saucers)",
-            "Exiting Program"} {
+Mode_Radio_Group::Mode_Radio_Group(QWidget* parent) : QWidget(parent) {
   setObjectName("Game_Mode_RadioGroup");
   setEnabled(false);
   hide();

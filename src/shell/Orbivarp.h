@@ -56,7 +56,6 @@ class Mode_Radio_Group final : public QWidget {
  public:
   explicit Mode_Radio_Group(QWidget* parent);
   int ItemIndex = -1;
-  const std::vector<std::string> Items;
 };
 
 // The picture the engine composed, painted at the playfield's corner or scaled

@@ -31,7 +31,6 @@ class Screensaver_Inhibitor : public QObject {
   // nothing when it has not. Never waits for the desktop's answer, and never
   // complains: without a bus or a screensaver service there is nothing to keep off.
   void Set_Game_Running(bool running);
-  bool Game_Running() const { return wanted_; }
 
   static Route Route_For_This_Process();
 

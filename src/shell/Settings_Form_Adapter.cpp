@@ -26,9 +26,9 @@ int Settings_Form_Adapter::Value(std::string_view setting) const {
   assert(row != nullptr);
   return row != nullptr ? form_.Setting_Value(*row) : 0;
 }
-int Settings_Form_Adapter::Maximum(std::string_view setting) const {
+Game_Settings::Range Settings_Form_Adapter::Range_Of(std::string_view setting) const {
   const Setting_Row* row = Find_Setting(setting);
-  return row != nullptr ? row->maximum : 0;
+  return row != nullptr ? Range{row->minimum, row->maximum, row->step} : Range{};
 }
 void Settings_Form_Adapter::Set_Value(std::string_view setting, int value) {
   const Setting_Row* row = Find_Setting(setting);

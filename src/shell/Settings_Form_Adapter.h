@@ -24,7 +24,7 @@ class Settings_Form_Adapter final : public Cabinet_Settings {
   Scanning_Light* Scanned_Window_Light() override;
   int Value(std::string_view setting) const override;
   void Set_Value(std::string_view setting, int value) override;
-  int Maximum(std::string_view setting) const override;
+  Range Range_Of(std::string_view setting) const override;
   int Game_Time_Elapsed() const override;
   void Set_Game_Time_Elapsed(int seconds) override;
   bool Paused() const override;

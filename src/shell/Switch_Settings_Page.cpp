@@ -14,20 +14,15 @@ namespace {
 
 // The settings a press on the page changes mid-game, in the order the game's state keeps them.
 enum Page_Value : std::size_t { Speed, Scan_Step, Pause_Hold, Result_Hold, Sound, Volume, Page_Value_Count };
-constexpr std::array<const char*, Page_Value_Count> Page_Keys = {
-    "Game_Speed_Percent",      "Switch_Scan_Millisec",          "Switch_Pause_Hold_Millisec",
-    "Game_Over_Hold_Millisec", "Enable_Sound_Effects_CheckBox", "Effects_Volume_Percent"};
-
+// Their keys are the rules' Switch_Page_Keys.
 static_assert(Page_Value_Count == std::tuple_size_v<decltype(Cabinet_Slot::switch_page_values)>);
 
 enum class Unit { Percent, Seconds };
 
-// A value the page steps up and down. The page never turns scanning or the long
-// hold off: a player with only the switch could not turn them on again.
+// A value the page steps up and down (how far, and within which range, is the rules' to say).
 struct Stepped_Setting {
   Page_Value value;
   const char* label;
-  int step, floor;
   Unit unit;
   const char* down;  // the word on the button that lowers the value
   const char* up;
@@ -42,13 +37,13 @@ struct Page_Button {
   const char* hint;
 };
 
-constexpr Stepped_Setting None{Speed, "", 0, 0, Unit::Percent, "", ""};
-constexpr Stepped_Setting Game_Speed{Speed, "Game speed", 10, 20, Unit::Percent, "slower", "faster"};
+constexpr Stepped_Setting None{Speed, "", Unit::Percent, "", ""};
+constexpr Stepped_Setting Game_Speed{Speed, "Game speed", Unit::Percent, "slower", "faster"};
 // A longer step is a slower light, so "slower" raises it.
-constexpr Stepped_Setting Scan{Scan_Step, "Scan step", 250, 250, Unit::Seconds, "faster", "slower"};
-constexpr Stepped_Setting Hold{Pause_Hold, "Hold time", 1000, 1000, Unit::Seconds, "shorter", "longer"};
-constexpr Stepped_Setting Result{Result_Hold, "Result time", 500, 0, Unit::Seconds, "shorter", "longer"};
-constexpr Stepped_Setting Loudness{Volume, "Volume", 10, 0, Unit::Percent, "down", "up"};
+constexpr Stepped_Setting Scan{Scan_Step, "Scan step", Unit::Seconds, "faster", "slower"};
+constexpr Stepped_Setting Hold{Pause_Hold, "Hold time", Unit::Seconds, "shorter", "longer"};
+constexpr Stepped_Setting Result{Result_Hold, "Result time", Unit::Seconds, "shorter", "longer"};
+constexpr Stepped_Setting Loudness{Volume, "Volume", Unit::Percent, "down", "up"};
 
 // In scanning order, two to a row: Back first, where the light rests.
 constexpr std::array<Page_Button, 14> Page_Buttons = {{

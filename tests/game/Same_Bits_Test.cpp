@@ -8,8 +8,8 @@
 #include <numbers>
 #include <random>
 
+#include "engine/Portable_Trig.h"
 #include "platform/Random_Generator.h"
-#include "rules/Portable_Trig.h"
 
 namespace orbivar::testing {
 namespace {

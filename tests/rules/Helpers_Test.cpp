@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Rules_Fixture.h"
+#include "engine/Portable_Trig.h"
 #include "rules/Gun_Rules.h"
 #include "rules/Random_And_Angles.h"
 

@@ -135,6 +135,53 @@ TEST_F(Switch_Settings_Test, EachButtonStepsItsSettingWithinItsLimitsAndSaysTheV
   EXPECT_EQ(main->Game_Animation_Timer->interval(), 42);
 }
 
+// The page and the settings window are two ways to one setting: each button moves by the
+// step the settings window uses and stops where it stops, except that scanning and the long
+// hold stop one step above off.
+TEST_F(Switch_Settings_Test, EachButtonStepsAndStopsAsTheSettingsTableSays) {
+  start();
+  main->Start_Game_BitBtnClick();
+  tick();
+  main->Open_Switch_Settings();
+  const struct {
+    const char* lower;
+    const char* raise;
+    const char* setting;
+    bool keeps_on;
+  } buttons[] = {
+      {"Switch_Speed_Slower_BitBtn", "Switch_Speed_Faster_BitBtn", "Game_Speed_Percent", false},
+      {"Switch_Scan_Faster_BitBtn", "Switch_Scan_Slower_BitBtn", "Switch_Scan_Millisec", true},
+      {"Switch_Hold_Shorter_BitBtn", "Switch_Hold_Longer_BitBtn", "Switch_Pause_Hold_Millisec", true},
+      {"Switch_Result_Shorter_BitBtn", "Switch_Result_Longer_BitBtn", "Game_Over_Hold_Millisec", false},
+      {"Switch_Volume_Down_BitBtn", "Switch_Volume_Up_BitBtn", "Effects_Volume_Percent", false},
+  };
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.setting);
+    const Setting_Row* row = Find_Setting(b.setting);
+    ASSERT_NE(row, nullptr);
+    const int lowest = b.keeps_on ? row->minimum + row->step : row->minimum;
+    const int middle = row->minimum + (row->maximum - row->minimum) / 2 / row->step * row->step;
+    const struct {
+      const char* button;
+      int from, to;
+    } presses[] = {
+        {b.raise, middle, middle + row->step},
+        {b.lower, middle, middle - row->step},
+        {b.raise, row->maximum - 1, row->maximum},
+        {b.raise, row->maximum, row->maximum},
+        {b.lower, lowest + 1, lowest},
+        {b.lower, lowest, lowest},
+    };
+    for (const auto& p : presses) {
+      SCOPED_TRACE(std::string(p.button) + " from " + std::to_string(p.from));
+      settings->Set_Value(b.setting, p.from);
+      ASSERT_EQ(settings->Value(b.setting), p.from);
+      button(p.button)->click();
+      EXPECT_EQ(settings->Value(b.setting), p.to);
+    }
+  }
+}
+
 // The light works the page by the rules of the panel; a pick keeps it a whole step on the
 // button so it can be pressed again; Back and Esc go back to the panel, its light on Continue.
 TEST_F(Switch_Settings_Test, TheLightWorksThePageAndBackLeadsToThePanel) {

@@ -43,13 +43,6 @@ void Scanning_Light::move(int by, std::uint32_t now) {
   restyle();
 }
 
-void Scanning_Light::set_state(const State& state) {
-  value_->light(state.lit);
-  value_->rounds_done = state.rounds_done;
-  value_->resting = state.resting ? 1 : 0;
-  value_->last_move = state.last_move;
-}
-
 void Scanning_Light::pick_lit() {
   if (QAbstractButton* button = lit_button()) button->click();
 }

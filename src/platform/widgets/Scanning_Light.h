@@ -36,16 +36,7 @@ class Scanning_Light {
   // Milliseconds until the next step is due (at least 0), or -1 when none is.
   int wait_ms(std::uint32_t now, int step_ms) const { return value_->wait_ms(now, step_ms); }
 
-  // Where the light stands, as the game's state keeps it (no buttons in it).
-  struct State {
-    std::int32_t lit = 0, rounds_done = 0;
-    bool resting = false;
-    std::uint32_t last_move = 0;
-  };
-  State state() const { return {value_->lit, value_->rounds_done, value_->resting != 0, value_->last_move}; }
-  // Puts a saved light back without restyling a button: restyling costs far more than
-  // a restore, and re-simulated ticks may move it again. show() restyles.
-  void set_state(const State& state);
+  // The buttons catch up with the value, which a restore moves without restyling them.
   void show() { restyle(); }
 
   int lit() const { return value_->lit; }

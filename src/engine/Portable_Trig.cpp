@@ -1,11 +1,10 @@
 // Range reduction by pi/2 in two parts, then the classic minimax polynomials of
 // the freely distributable fdlibm kernels, evaluated with no fused operations
 // (the simulation is compiled with -ffp-contract=off).
-#include "rules/Portable_Trig.h"
+#include "engine/Portable_Trig.h"
 
+#include <cmath>
 #include <limits>
-
-#include "rules/Random_And_Angles.h"
 
 namespace orbivar {
 
@@ -117,6 +116,14 @@ double Portable_Atan2(double y, double x) {
   const double z = atan_positive(ay / ax);
   if (x > 0.0) return y < 0.0 ? -z : z;
   return y < 0.0 ? (z - Pi_Lo) - Pi : Pi - (z - Pi_Lo);
+}
+
+double Round_Half_Even(double x) {
+  const double below = std::floor(x);
+  const double fraction = x - below;
+  if (fraction > 0.5) return below + 1.0;
+  if (fraction < 0.5) return below;
+  return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
 }
 
 }  // namespace orbivar
