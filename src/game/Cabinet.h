@@ -47,6 +47,10 @@ struct Cabinet {
     std::uint8_t pressed = 0;      // a press counted this tick
     std::uint8_t hold_paused = 0;  // this hold already paused the game; wait for the release
     std::uint8_t from_demo = 0;    // pressed in the demo, or the press that started this game
+    // The button lit, and on which light, when this press began: with an acceptance
+    // time the press counts later, but it meant what the player saw.
+    std::int32_t lit_at_press = -1;
+    Stepped_Light light_at_press = Stepped_Light::None;
   };
   std::uint16_t mode = 0;
   std::array<std::uint8_t, 2> awaiting_respawn{};

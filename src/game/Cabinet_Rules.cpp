@@ -473,6 +473,10 @@ void Cabinet_Rules::step_lights() {
   // Step scanning: player 1's switch moves the light, player 2's picks; it never moves by itself.
   const bool stepping = settings_->Switch_Step_Scanning();
   if (stepping ? pressed_by(2) : pressed_by_one_button_player()) {
+    // With an acceptance time the light may have moved on while the press was held.
+    const Cabinet::Switch& edge = cab_.switch_of(stepping ? 2 : (pressed_by(1) && settings_->One_Button(1) ? 1 : 2));
+    if (press_timing().accept_ms > 0 && edge.light_at_press == kind && !(kind == Stepped_Light::Window && other_window))
+      light->light(edge.lit_at_press);
     const bool resting = light->resting != 0;
     if (!resting) cue_pick();
     press_light(*light, window, kind);
@@ -580,6 +584,7 @@ void Cabinet_Rules::read_switches() {
     const bool down = key > 0 && switch_keys_.switch_is_down(key);
     // The times matter only at a press, a release or while a press waits: the idle tick reads no setting.
     const bool timed = down != edge.press.down || edge.press.waiting;
+    if (down && !edge.press.down) note_lit_at_press(edge);
     edge.pressed = Press_Counts(edge.press, down, now, timed ? press_timing() : Switch_Timing{}) && !box_up;
     // A press the box saw is the box's, however long it is held after.
     if (box_up) edge.press.waiting = false;
@@ -590,6 +595,13 @@ void Cabinet_Rules::read_switches() {
     if (down && box_up) edge.hold_paused = 1;
   }
   cab_.game_fresh_from_demo = 0;
+}
+
+void Cabinet_Rules::note_lit_at_press(Cabinet::Switch& edge) {
+  Window_Light* window = nullptr;
+  const Scan_Light* light = active_light(&window);
+  edge.light_at_press = light ? (window ? Stepped_Light::Window : cabinet_light_kind()) : Stepped_Light::None;
+  edge.lit_at_press = light ? light->lit : -1;
 }
 
 bool Cabinet_Rules::pressed_by_one_button_player() const {

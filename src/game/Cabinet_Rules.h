@@ -129,6 +129,7 @@ class Cabinet_Rules final {
   void refresh_switch_aliases();
   void read_switches();
   bool pressed_by_one_button_player() const;
+  void note_lit_at_press(Cabinet::Switch& edge);
   // The light the switch works now: a window over the cabinet, else the question, the page, the panel.
   Scan_Light* active_light(Window_Light** window);
   void step_lights();

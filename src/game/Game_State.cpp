@@ -98,7 +98,9 @@ std::uint64_t hash_cabinet(const Cabinet& c) {
     h << s.press.down << s.pressed << s.hold_paused << s.from_demo << s.press.down_since;
     // Without an acceptance or release time these stay 0 and add nothing, so the games
     // recorded before them keep their hashes.
-    if (s.press.waiting || s.press.released) h << s.press.waiting << s.press.released << s.press.released_at;
+    if (s.press.waiting || s.press.released)
+      h << s.press.waiting << s.press.released << s.press.released_at << s.lit_at_press
+        << static_cast<std::uint8_t>(s.light_at_press);
   }
   h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running << c.game_fresh_from_demo
     << c.switch_page_shown;

@@ -90,8 +90,8 @@ void TMainForm1::restore_cabinet(const Cabinet& slot) {
   if (settings_ && settings_->Next_Game_Type() != slot.next_game_type)
     settings_->Set_Next_Game_Type(slot.next_game_type);
   rules_->restore_switch_page(slot);
-  // Shown at the next live tick: re-simulated ones after a restore show nothing.
-  if (tick_mode_ == Tick_Mode::Live) cabinet_changed();
+  // Shown at the next live tick (re-simulated ones after a restore show nothing): a
+  // rollback puts the window right once, not at every restore.
 }
 
 void TMainForm1::apply_input(const Tick_Input& input) { rules_->apply_input(input, Tick_Input_Keys); }

@@ -107,6 +107,31 @@ TEST_F(Switch_Scanning_Test, AcceptanceTimeAndReleaseTimeDecideWhichPressesCount
   }
 }
 
+// A press means the button lit when it began, however long the acceptance time keeps
+// it from counting: the light has moved on by then, the pick has not.
+TEST_F(Switch_Scanning_Test, APickIsTheButtonLitWhenThePressBegan) {
+  const struct {
+    int accept_ms;
+    int press_at_ms;  // after the panel opened, its light on Continue until 1500 ms
+  } cases[] = {{0, 1380}, {300, 1320}, {1000, 900}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.accept_ms);
+    settings_form->Switch_Accept_Millisec_SpinEdit->Set_Value(c.accept_ms);
+    pause_a_game();
+    ASSERT_EQ(main->Pause_Highlight(), 0);
+    tick(c.press_at_ms / 30);
+    ASSERT_EQ(main->Pause_Highlight(), 0);
+    keys.press(switch_of(1));
+    tick((c.accept_ms + 90) / 30);
+    keys.release(switch_of(1));
+    tick();
+    EXPECT_FALSE(paused()) << "Continue was lit at the press";
+    EXPECT_TRUE(main->Confirm_Leave_GroupBox->isHidden()) << "Demo, lit when the press counted, was not picked";
+    main->Demo_ButtonClick();
+    tick();
+  }
+}
+
 // From the demo: a touch shorter than the acceptance time starts nothing; a long
 // press starts the game while the switch is still held.
 TEST_F(Switch_Scanning_Test, AcceptanceTimeWhenStartingFromTheDemoAndInAMessageBox) {
