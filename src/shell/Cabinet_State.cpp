@@ -121,12 +121,7 @@ void TMainForm1::restore_cabinet(const Cabinet& slot) {
       std::min<int>(static_cast<int>(slot.leave_choice), static_cast<int>(Leave_Choice::Start_Type_2)));
   if (cab_.mode != mode_shown) {
     Set_Mode(cab_.mode);
-    if (cab_.mode == Mode_One_Player)
-      Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp");
-    else if (cab_.mode == Mode_Co_Op)
-      Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_2pVsS.bmp");
-    else if (cab_.mode == Mode_Deathmatch)
-      Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_pVsp.bmp");
+    show_time_labels();
   }
   // The result shown over the playfield follows the hold; a hold begun in a
   // re-simulated tick shows once the game ends on screen again.

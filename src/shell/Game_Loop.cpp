@@ -152,14 +152,11 @@ void TMainForm1::Start_Game_BitBtnClick() {
   hide_game_over();
   run_second_timer(true);
   set_paused(false);
-  if (cab_.mode == Mode_One_Player) {
-    Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp");
-  } else if (cab_.mode == Mode_Co_Op) {
-    Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_2pVsS.bmp");
+  show_time_labels();
+  if (cab_.mode == Mode_Co_Op) {
     engine.Set_Sprite_Class(types_.Player_2_Ship_Type, Class_Rocket_Ship);
     engine.Set_Sprite_Class(types_.Player_2_Bullet_Type, Class_Rocket_Bullet);
   } else if (cab_.mode == Mode_Deathmatch) {
-    Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_pVsp.bmp");
     engine.Set_Sprite_Class(types_.Player_2_Ship_Type, Class_Saucer_Ship);
     engine.Set_Sprite_Class(types_.Player_2_Bullet_Type, Class_Saucer_Bullet);
   }
@@ -173,7 +170,7 @@ void TMainForm1::Start_Game_BitBtnClick() {
   engine.Link_Bullet_Type(types_.Saucer_Type, types_.Saucer_Bullet_Type);
   set_elapsed(0);
   engine.Set_Sound_Effects_Enabled(settings_->Sound_Effects_Enabled() ? 1 : 0);
-  engine.Start_Background_Sound(data_file("sounds\\hum.wav"));
+  engine.Start_Background_Sound();
   run_tick_timer(true);
 }
 

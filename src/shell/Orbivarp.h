@@ -108,6 +108,8 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool FormCloseQuery();
   void FormDestroy();
   bool Load_Image_From_File(QLabel* image, const std::string& file_name);
+  // The picture alone, with the same messages; false leaves `picture` as it was.
+  bool Load_Picture_From_File(const std::string& file_name, QPixmap& picture);
   void Register_Sprite_Types();
   void Read_Window_Positions(const Ini_File& file);
   // A size an input file asks for, brought within the screens first.
@@ -333,6 +335,10 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void caption_switch_page();
   void fit_caption(QPushButton* button) const;
   void save_switch_page(Cabinet_Slot& slot) const;
+  // The score labels of each game type are read once, at start-up, and shown from
+  // memory when the game type changes (a rollback may change it every tick).
+  void load_time_labels();
+  void show_time_labels();
   void restore_switch_page(const Cabinet_Slot& slot);
   void open_switch_settings_from_demo();
   void show_switch_page();
@@ -406,7 +412,8 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   QPointer<TOrbivar_Splash_Screen_Form> splash_;
   std::vector<QObject*> components_;
   bool in_tick_ = false;
-  bool resimulating_ = false;  // this tick runs again after a restore: no picture, no read-outs
+  bool resimulating_ = false;           // this tick runs again after a restore: no picture, no read-outs
+  std::array<QPixmap, 3> time_labels_;  // one player, co-op, deathmatch; null where refused
   std::unique_ptr<Screensaver_Inhibitor> screensaver_ = std::make_unique<Screensaver_Inhibitor>();
 
   // Game time runs at the chosen pace; the rules, the delays and the game-over hold read it.
