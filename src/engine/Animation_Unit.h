@@ -122,9 +122,9 @@ struct TSprite_Types_Record {
                Destroyed_Sound_Playing = 0;
   Sound_Device::Voice Motion_Sound_Buffer = 0, Rotate_Sound_Buffer = 0, Thrust_Sound_Buffer = 0,
                       Appear_Sound_Buffer = 0, Destroyed_Sound_Buffer = 0;
-  // The looping slots that sound as the game has gone (Loop_Bits): not the playing
-  // flags, which a class stop leaves set. A device held back from a re-simulation
-  // is brought back to these.
+  // The looping slots that sound as the game has gone (the *_Loop_Bit values): not
+  // the playing flags, which a class stop leaves set. A device held back from a
+  // re-simulation is brought back to these.
   std::uint8_t Loops_Sounding = 0;
   std::uint8_t Rotatable = 0;
   std::uint16_t Turn_Rate = 0;

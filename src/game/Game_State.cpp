@@ -164,16 +164,11 @@ void Game_State::save(Game_State_Slot& slot) const {
   e.type_count = engine_.Sprite_Type_Count;
   for (int t = 1; t <= e.type_count; ++t) {
     const TSprite_Types_Record& type = engine_.Sprite_Types[static_cast<std::size_t>(t)];
-    e.types[static_cast<std::size_t>(t)] = {type.Sprite_Class,
-                                            type.Bullet_Type,
-                                            type.Owner_Type,
-                                            type.Score,
-                                            type.Motion_Sound_Playing,
-                                            type.Rotate_Sound_Playing,
-                                            type.Thrust_Sound_Playing,
-                                            type.Appear_Sound_Playing,
-                                            type.Destroyed_Sound_Playing,
-                                            type.Loops_Sounding};
+    e.types[static_cast<std::size_t>(t)] = {
+        type.Sprite_Class,           type.Bullet_Type,          type.Owner_Type,           type.Score,
+        type.Motion_Sound_Playing,   type.Rotate_Sound_Playing, type.Thrust_Sound_Playing, type.Appear_Sound_Playing,
+        type.Destroyed_Sound_Playing};
+    e.types[static_cast<std::size_t>(t)].loops_sounding = type.Loops_Sounding;
   }
   e.playfield_width = engine_.Playfield_Width;
   e.playfield_height = engine_.Playfield_Height;
@@ -196,8 +191,8 @@ void Game_State::save(Game_State_Slot& slot) const {
 
 namespace {
 
-// Put back before the cabinet and again after it: the cabinet's settings go back
-// through their handlers, and the sound switch's handler clears these flags.
+// Put back after the cabinet: its settings go back through their handlers, and the
+// sound switch's handler stops sounds and clears these flags.
 void restore_sound_flags(TAnimation& engine, const Engine_Slot& e) {
   for (int t = 1; t <= e.type_count && t <= engine.Sprite_Type_Count; ++t) {
     TSprite_Types_Record& type = engine.Sprite_Types[static_cast<std::size_t>(t)];
@@ -239,7 +234,6 @@ void Game_State::restore(const Game_State_Slot& slot) {
   engine_.Flash_Request_Player = e.flash_request_player;
   engine_.Flash_Request_Saucer = e.flash_request_saucer;
   engine_.Flash_Start_Tick = e.flash_start_tick;
-  restore_sound_flags(engine_, e);
   engine_.Frames_Drawn_Count = e.frames_counted;
   engine_.Random.set_state(e.random);
   engine_.Compose_Whole_Next_Frame();

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -94,7 +93,6 @@ bool hum_as_the_state_says(const TAnimation& engine, const Recording_Sound_Devic
 }
 
 struct Run_Result {
-  int mismatches = 0;
   std::vector<std::string> opened_at_start_up, opened_after;
 };
 
@@ -113,8 +111,8 @@ class Rollback_Effects_Test : public ::testing::Test {
     }
   }
 
-  // 420 ticks of the co-op game with pauses: it starts from the panel at tick 10, is
-  // paused at tick 300 and goes on at 360.
+  // 420 ticks of the co-op game with pauses: it starts from the panel at tick 10 and
+  // is paused at ticks 300 and 360, each time for a few ticks.
   Run_Result run(int rollback) {
     const Input_Script script = coop_game();
     Opened_Files opened(program.path());
@@ -129,7 +127,6 @@ class Rollback_Effects_Test : public ::testing::Test {
     cabinet.start();
     for (int i = 0; i < 100 && demo.Final_State().empty(); ++i) QCoreApplication::processEvents();
     EXPECT_FALSE(demo.Final_State().empty());
-    result.mismatches = demo.Sync_Mismatches();
     result.opened_after = opened.take();
     return result;
   }
@@ -214,6 +211,7 @@ class Rollback_Effects_Test : public ::testing::Test {
     // What the wrong guess played is no longer the game's: those ticks are heard again as they now are.
     played.heard.resize(guess->to);
     while (driver->tick() < Ticks) live_tick(events, next);
+    EXPECT_EQ(cabinet.sound->stray_calls, 0) << "a sound call went to a voice the device never made or let go";
     return played;
   }
 
