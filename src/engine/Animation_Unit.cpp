@@ -289,6 +289,7 @@ void TAnimation::Remove_Sprite_From_Screen(std::uint16_t Slot, std::uint8_t Play
   Direct_Sound__Stop_Sound(type.Rotate_Sound_Buffer);
   Direct_Sound__Stop_Sound(type.Thrust_Sound_Buffer);
   Direct_Sound__Stop_Sound(type.Appear_Sound_Buffer);
+  type.Loops_Sounding = 0;
   if (sprite.Hit_Points_Left <= 0) {
     if (Play_Destroyed_Sound == 1) Direct_Sound__Play_Sound(type.Destroyed_Sound_Buffer);
     if (Valid_Type(type.Explosion_Type)) {

@@ -122,6 +122,10 @@ struct TSprite_Types_Record {
                Destroyed_Sound_Playing = 0;
   Sound_Device::Voice Motion_Sound_Buffer = 0, Rotate_Sound_Buffer = 0, Thrust_Sound_Buffer = 0,
                       Appear_Sound_Buffer = 0, Destroyed_Sound_Buffer = 0;
+  // The looping slots that sound as the game has gone (the *_Loop_Bit values): not
+  // the playing flags, which a class stop leaves set. A device held back from a
+  // re-simulation is brought back to these.
+  std::uint8_t Loops_Sounding = 0;
   std::uint8_t Rotatable = 0;
   std::uint16_t Turn_Rate = 0;
   std::int16_t Gun_Point_X = 0, Gun_Point_Y = 0;
@@ -177,6 +181,9 @@ struct TSprite_On_Screen_Record {
   std::uint32_t Last_Frame_Increment_Change_Tick = 0, Last_Frame_Delay_Change_Tick = 0;
   std::uint32_t Animation_Direction = 0;
 };
+
+// The bits of TSprite_Types_Record::Loops_Sounding.
+inline constexpr std::uint8_t Motion_Loop_Bit = 1, Rotate_Loop_Bit = 2, Thrust_Loop_Bit = 4;
 
 // The platform services the engine works through, injected once.
 struct Engine_Services {
@@ -301,8 +308,14 @@ class TAnimation {
   void Stop_Sounds_Of_Sprite_Class(std::uint8_t sprite_class);
   void Stop_All_Sprite_Sounds();
   void Clear_Sound_Playing_Flags();
-  void Start_Background_Sound(const std::string& File_Name);
+  // The hum is read once, at start-up; a game start only loops it from its start.
+  bool Load_Background_Sound(const std::string& File_Name);
+  void Start_Background_Sound();
   void Stop_Background_Sound();
+  // After ticks run with the sounds held back (a re-simulation, a restore): the
+  // device loops exactly what the game says sounds, and holds its output, as if
+  // those ticks had been heard. No file is read and nothing is started once.
+  void Bring_Sounds_In_Line();
   // The per-frame sound rules, for the sprite in `slot`.
   void Rotate_Sound_Rule(std::uint16_t slot);
   void Thrust_Sound_Rule(std::uint16_t slot);
@@ -362,8 +375,11 @@ class TAnimation {
   std::uint8_t Flash_Request_Player = 0;
   std::uint8_t Flash_Request_Saucer = 0;
   std::uint8_t Closing_Down = 0;
-  // Set while ticks are re-simulated: the sound rules keep their flags but play nothing.
+  // Set while ticks are re-simulated or a state is restored: the sound rules keep
+  // their flags but nothing reaches the device; Sounds_Out_Of_Line says that the
+  // device has to be brought in line before the next tick is heard.
   std::uint8_t Sounds_Held_Back = 0;
+  std::uint8_t Sounds_Out_Of_Line = 0;
   std::uint8_t Sound_Effects_Enabled = 0;
   std::uint8_t Collision_Detection_Disabled = 0;
   std::uint8_t Background_Reload_Needed = 0;
@@ -408,6 +424,11 @@ class TAnimation {
   // Where the last frame drew the digit groups (Drawn_Digits says what they showed).
   std::array<Rect, 3> digit_rects_{};
   bool whole_frame_next_ = true;
+  // What the device was last told outside a re-simulation: its output held, and a
+  // volume it has not heard yet.
+  bool output_held_ = false;
+  float effects_gain_ = 1.0f;
+  bool gain_held_back_ = false;
   // Where rows 1..places_count_ stood when the frame began; rows added since have no
   // earlier place, and a removal shifts the places along with the rows.
   struct Place {

@@ -201,6 +201,8 @@ Sprite_Type_Numbers Define_Game_Sprite_Types(TAnimation& engine, const Data_File
   engine.Set_Explosion_Type(t.Player_1_Ship_Type, t.Player_1_Explosion_Type);
   engine.Link_Bullet_Type(t.Player_2_Ship_Type, t.Player_2_Bullet_Type);
   engine.Set_Explosion_Type(t.Player_2_Ship_Type, t.Player_2_Explosion_Type);
+  // Read with the types' sounds, once: every game start loops it again from memory.
+  engine.Load_Background_Sound(data_file(files, "sounds\\hum.wav"));
   return t;
 }
 

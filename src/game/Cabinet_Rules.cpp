@@ -223,7 +223,7 @@ void Cabinet_Rules::start_game() {
   engine.Link_Bullet_Type(types_.Saucer_Type, types_.Saucer_Bullet_Type);
   cab_.seconds_elapsed = 0;
   engine.Set_Sound_Effects_Enabled(settings_->Sound_Effects_Enabled() ? 1 : 0);
-  engine.Start_Background_Sound(hum_file_);
+  engine.Start_Background_Sound();
   cab_.tick_timer_running = 1;
   changed();
 }

@@ -60,8 +60,6 @@ class Cabinet_Rules final {
   Cabinet_Rules(Parts parts, Cabinet_View& view);
 
   void attach_settings(Game_Settings* settings) { settings_ = settings; }
-  // The looped hum of a game, as a path the engine's sound device reads.
-  void set_hum_file(std::string path) { hum_file_ = std::move(path); }
   // For the whole of a re-simulated tick (its input too): the view hears and shows nothing.
   void set_resimulating(bool resimulating) { resimulating_ = resimulating; }
   Game_Settings* settings() const { return settings_; }
@@ -167,7 +165,6 @@ class Cabinet_Rules final {
   Switch_Aliases& switch_keys_;
   Cabinet_View& view_;
   Game_Settings* settings_ = nullptr;
-  std::string hum_file_;
   bool resimulating_ = false;
   int keys_player_ = 0;  // the player whose input keys are being applied (0: keys at this window)
   // Which window's light the last tick worked, when it was one over the cabinet: that

@@ -170,6 +170,7 @@ void Game_State::save(Game_State_Slot& slot) const {
         type.Sprite_Class,           type.Bullet_Type,          type.Owner_Type,           type.Score,
         type.Motion_Sound_Playing,   type.Rotate_Sound_Playing, type.Thrust_Sound_Playing, type.Appear_Sound_Playing,
         type.Destroyed_Sound_Playing};
+    e.types[static_cast<std::size_t>(t)].loops_sounding = type.Loops_Sounding;
   }
   e.playfield_width = engine_.Playfield_Width;
   e.playfield_height = engine_.Playfield_Height;
@@ -190,7 +191,29 @@ void Game_State::save(Game_State_Slot& slot) const {
   c.second_due = second_due_;
 }
 
+namespace {
+
+// Put back after the cabinet: its settings go back through their handlers, and the
+// sound switch's handler stops sounds and clears these flags.
+void restore_sound_flags(TAnimation& engine, const Engine_Slot& e) {
+  for (int t = 1; t <= e.type_count && t <= engine.Sprite_Type_Count; ++t) {
+    TSprite_Types_Record& type = engine.Sprite_Types[static_cast<std::size_t>(t)];
+    const Type_Slot& y = e.types[static_cast<std::size_t>(t)];
+    type.Motion_Sound_Playing = y.motion_sound;
+    type.Rotate_Sound_Playing = y.rotate_sound;
+    type.Thrust_Sound_Playing = y.thrust_sound;
+    type.Appear_Sound_Playing = y.appear_sound;
+    type.Destroyed_Sound_Playing = y.destroyed_sound;
+    type.Loops_Sounding = y.loops_sounding;
+  }
+  engine.Sound_Effects_Enabled = e.sound_effects_enabled;
+  engine.Background_Sound_Playing = e.background_sound_playing;
+}
+
+}  // namespace
+
 void Game_State::restore(const Game_State_Slot& slot) {
+  const Sounds_Held held(engine_);
   const Engine_Slot& e = slot.engine;
   std::copy_n(e.sprites.begin(), e.sprite_count + 1, engine_.Sprites_On_Screen.begin());
   for (std::size_t s = e.sprite_count + 1u; s < e.sprites.size(); ++s) {
@@ -206,11 +229,6 @@ void Game_State::restore(const Game_State_Slot& slot) {
     type.Bullet_Type = y.bullet_type;
     type.Owner_Type = y.owner_type;
     type.Score = y.score;
-    type.Motion_Sound_Playing = y.motion_sound;
-    type.Rotate_Sound_Playing = y.rotate_sound;
-    type.Thrust_Sound_Playing = y.thrust_sound;
-    type.Appear_Sound_Playing = y.appear_sound;
-    type.Destroyed_Sound_Playing = y.destroyed_sound;
   }
   if (engine_.Playfield_Width != e.playfield_width || engine_.Playfield_Height != e.playfield_height)
     engine_.Set_Playfield(engine_.Playfield_Top, engine_.Playfield_Left, e.playfield_width, e.playfield_height);
@@ -218,8 +236,6 @@ void Game_State::restore(const Game_State_Slot& slot) {
   engine_.Flash_Request_Player = e.flash_request_player;
   engine_.Flash_Request_Saucer = e.flash_request_saucer;
   engine_.Flash_Start_Tick = e.flash_start_tick;
-  engine_.Sound_Effects_Enabled = e.sound_effects_enabled;
-  engine_.Background_Sound_Playing = e.background_sound_playing;
   engine_.Frames_Drawn_Count = e.frames_counted;
   engine_.Random.set_state(e.random);
   engine_.Compose_Whole_Next_Frame();
@@ -230,6 +246,7 @@ void Game_State::restore(const Game_State_Slot& slot) {
   second_running_ = c.second_running != 0;
   second_due_ = c.second_due;
   cabinet_.restore_cabinet(slot.cabinet);
+  restore_sound_flags(engine_, e);
 }
 
 std::uint64_t Game_State::hash() const {

@@ -36,6 +36,9 @@ struct Type_Slot {
   std::uint16_t bullet_type = 0, owner_type = 0;
   std::uint32_t score = 0;
   std::uint8_t motion_sound = 0, rotate_sound = 0, thrust_sound = 0, appear_sound = 0, destroyed_sound = 0;
+  // What the speaker does, not what the rules read: kept so that a rollback sounds as
+  // the game did, and left out of the hash.
+  std::uint8_t loops_sounding = 0;
 };
 
 struct Engine_Slot {
@@ -80,7 +83,24 @@ std::string Hash_Line(std::uint64_t hash);
 
 enum class Tick_Mode {
   Live,        // sounds and picture follow the tick
-  Resimulate,  // a tick run again after a restore: no sound, no drawing
+  Resimulate,  // a tick run again after a restore: no sound, no drawing, no file read
+};
+
+// While it lives nothing the engine plays reaches the device; the next live tick
+// brings the device in line with the game (TAnimation::Bring_Sounds_In_Line).
+class Sounds_Held {
+ public:
+  explicit Sounds_Held(TAnimation& engine) : engine_(engine), before_(engine.Sounds_Held_Back) {
+    engine_.Sounds_Held_Back = 1;
+    engine_.Sounds_Out_Of_Line = 1;
+  }
+  ~Sounds_Held() { engine_.Sounds_Held_Back = before_; }
+  Sounds_Held(const Sounds_Held&) = delete;
+  Sounds_Held& operator=(const Sounds_Held&) = delete;
+
+ private:
+  TAnimation& engine_;
+  std::uint8_t before_;
 };
 
 // The cabinet's rules, as the game sees them (the main window implements this).

@@ -1,29 +1,19 @@
 // One tick, in the order Game_Tick.h gives; the engine holds back its sounds
-// while a tick is re-simulated.
+// while a tick is re-simulated, and a live tick after such ticks or a restore
+// first brings the device in line with the game.
 #include "game/Game_Tick.h"
+
+#include <optional>
 
 namespace orbivar {
 
-namespace {
-
-class Sounds_Held {
- public:
-  Sounds_Held(TAnimation& engine, Tick_Mode mode) : engine_(engine), before_(engine.Sounds_Held_Back) {
-    if (mode == Tick_Mode::Resimulate) engine_.Sounds_Held_Back = 1;
-  }
-  ~Sounds_Held() { engine_.Sounds_Held_Back = before_; }
-  Sounds_Held(const Sounds_Held&) = delete;
-  Sounds_Held& operator=(const Sounds_Held&) = delete;
-
- private:
-  TAnimation& engine_;
-  std::uint8_t before_;
-};
-
-}  // namespace
-
 void Game_Tick(Game_State& state, const std::function<void()>& apply_keys, std::uint32_t step_ms, Tick_Mode mode) {
-  Sounds_Held held(state.engine(), mode);
+  TAnimation& engine = state.engine();
+  std::optional<Sounds_Held> held;
+  if (mode == Tick_Mode::Resimulate)
+    held.emplace(engine);
+  else if (engine.Sounds_Out_Of_Line != 0)
+    engine.Bring_Sounds_In_Line();
   state.cabinet().tick_mode(mode);
   state.begin_tick(step_ms);
   if (apply_keys) apply_keys();

@@ -22,7 +22,9 @@ namespace orbivar {
 
 // In order: the clock moves on by `step_ms` (a tick interval of the cabinet's
 // timer when live), the once-a-second timer runs when its interval is over, the
-// inputs arrive, the tick runs. Resimulate plays no sound and draws nothing.
+// inputs arrive, the tick runs. Resimulate reaches no sound device, reads no file
+// and draws nothing; the next Live tick first brings the sound device in line with
+// the state (after a restore too), so what loops is what the game now says.
 void Game_Tick(Game_State& state, const Tick_Input& input, std::uint32_t step_ms, Tick_Mode mode);
 
 // The same step with inputs given as an input file's key lines (any key code,

@@ -85,12 +85,7 @@ void TMainForm1::Demo_ButtonClick() {
 
 void TMainForm1::game_started() {
   labels_mode_ = cab_.mode;
-  if (cab_.mode == Mode_One_Player)
-    Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp");
-  else if (cab_.mode == Mode_Co_Op)
-    Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_2pVsS.bmp");
-  else if (cab_.mode == Mode_Deathmatch)
-    Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_pVsp.bmp");
+  show_time_labels();
 }
 
 void TMainForm1::Set_Game_Timer_Interval(int milliseconds) {

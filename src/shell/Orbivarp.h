@@ -121,6 +121,8 @@ class TMainForm1 final : public QWidget,
   bool FormCloseQuery();
   void FormDestroy();
   bool Load_Image_From_File(QLabel* image, const std::string& file_name);
+  // The picture alone, with the same messages; false leaves `picture` as it was.
+  bool Load_Picture_From_File(const std::string& file_name, QPixmap& picture);
   void Register_Sprite_Types();
   void Read_Window_Positions(const Ini_File& file);
   // A size an input file asks for, brought within the screens first.
@@ -383,6 +385,10 @@ class TMainForm1 final : public QWidget,
   void create_switch_settings_page();
   void caption_switch_page();
   void fit_caption(QPushButton* button) const;
+  // The score labels of each game type are read once, at start-up, and shown from
+  // memory when the game type changes (a rollback may change it every tick).
+  void load_time_labels();
+  void show_time_labels();
   void show_switch_page();
   std::array<std::int32_t, 8> switch_page_values() const;
   void note_window_key(QObject* watched, QEvent* event);
@@ -436,6 +442,7 @@ class TMainForm1 final : public QWidget,
   std::vector<QObject*> components_;
   bool in_tick_ = false;
   Tick_Mode tick_mode_ = Tick_Mode::Live;  // of the tick running (a re-simulated one shows nothing)
+  std::array<QPixmap, 3> time_labels_;     // one player, co-op, deathmatch; null where refused
   std::unique_ptr<Screensaver_Inhibitor> screensaver_ = std::make_unique<Screensaver_Inhibitor>();
 
   // Game time runs at the chosen pace; the rules, the delays and the game-over hold read it.

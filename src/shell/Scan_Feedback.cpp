@@ -30,6 +30,8 @@ Scan_Feedback::Scan_Feedback() {
 Scan_Feedback::~Scan_Feedback() = default;
 
 void Scan_Feedback::light_now(TAnimation& engine, const Scanning_Light* light, Cues cues, bool again) {
+  // A tick run again (its keys too) was heard the first time; what was heard last stays the light shown.
+  if (engine.Sounds_Held_Back != 0) return;
   const int lit = light ? light->lit() : -1;
   const bool moved = light != shown_light_ || lit != shown_lit_;
   shown_light_ = light;
@@ -45,7 +47,7 @@ void Scan_Feedback::light_now(TAnimation& engine, const Scanning_Light* light, C
 }
 
 void Scan_Feedback::picked(TAnimation& engine, Cues cues) {
-  if (cues.sound) play(engine, true);
+  if (cues.sound && engine.Sounds_Held_Back == 0) play(engine, true);
 }
 
 void Scan_Feedback::play(TAnimation& engine, bool pick) {

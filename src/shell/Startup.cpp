@@ -52,7 +52,7 @@ void TMainForm1::FormShow() {
   Pause_Game_GroupBox->hide();
   Load_Image_From_File(TV_Screen_Image, "Bitmaps\\tv_screen.bmp");
   Load_Image_From_File(Attraction_Panel_Image, "Bitmaps\\Attraction_Panel.bmp");
-  Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp");
+  load_time_labels();
   Load_Image_From_File(Start_Button_Image, "Bitmaps\\Start_Game_Button.bmp");
   Playfield_Height_Pixels = static_cast<std::uint16_t>(Button2->y() - Button1->y());
   Playfield_Width_Pixels = static_cast<std::uint16_t>(Button2->x() - Button1->x());
@@ -62,7 +62,6 @@ void TMainForm1::FormShow() {
       Engine_Services{game_clock_, services_.messages, services_.pump, switch_keys_,
                       services_.make_sound_device ? services_.make_sound_device() : nullptr});
   if (Random_Seed) The_Animation->Random.seed(*Random_Seed);
-  rules_->set_hum_file(data_file("sounds\\hum.wav"));
   Record_Design_Layout();
   // Read once, before anything can ask for a save: a close that arrives while the
   // sprite types are made (messages run there) must find the player's settings.
@@ -102,6 +101,13 @@ void TMainForm1::FormShow() {
 }
 
 bool TMainForm1::Load_Image_From_File(QLabel* image, const std::string& file_name) {
+  QPixmap picture;
+  if (!Load_Picture_From_File(file_name, picture)) return false;
+  image->setPixmap(picture);
+  return true;
+}
+
+bool TMainForm1::Load_Picture_From_File(const std::string& file_name, QPixmap& picture) {
   const std::string path = data_file(file_name);
   if (Data_File_Missing(path)) {
     services_.messages.show(Message_Kind::Error,
@@ -110,16 +116,34 @@ bool TMainForm1::Load_Image_From_File(QLabel* image, const std::string& file_nam
   }
   // The sprites' loader, so that a cut-off or damaged picture is refused with the
   // same reason wherever it is used.
-  Bitmap picture;
+  Bitmap read;
   std::string reason;
-  if (!picture.load_file(path, reason)) {
+  if (!read.load_file(path, reason)) {
     services_.messages.show(
         Message_Kind::Error,
         "Load_Image_From_File - Error: The following file could not be loaded (" + reason + ") : " + path);
     return false;
   }
-  image->setPixmap(QPixmap::fromImage(picture.to_image()));
+  picture = QPixmap::fromImage(read.to_image());
   return true;
+}
+
+// A refused picture is said once, here, and its game type keeps the labels shown before.
+void TMainForm1::load_time_labels() {
+  static constexpr const char* Files[] = {"Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp",
+                                          "Bitmaps\\Rocket_Saucer_Time_Labels_2pVsS.bmp",
+                                          "Bitmaps\\Rocket_Saucer_Time_Labels_pVsp.bmp"};
+  for (std::size_t i = 0; i < time_labels_.size(); ++i) Load_Picture_From_File(Files[i], time_labels_[i]);
+  if (!time_labels_[0].isNull()) Rocket_Saucer_Time_Image->setPixmap(time_labels_[0]);
+}
+
+void TMainForm1::show_time_labels() {
+  const int index = cab_.mode == Mode_One_Player   ? 0
+                    : cab_.mode == Mode_Co_Op      ? 1
+                    : cab_.mode == Mode_Deathmatch ? 2
+                                                   : -1;
+  if (index >= 0 && !time_labels_[static_cast<std::size_t>(index)].isNull())
+    Rocket_Saucer_Time_Image->setPixmap(time_labels_[static_cast<std::size_t>(index)]);
 }
 
 void TMainForm1::Register_Sprite_Types() {

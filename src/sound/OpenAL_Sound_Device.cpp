@@ -109,6 +109,11 @@ class OpenAL_Sound_Device final : public Sound_Device {
     }
   }
 
+  void rewind(Voice voice) override {
+    const ALuint source = source_of(voice);
+    if (source != 0) alSourceRewind(source);
+  }
+
   void set_volume(float gain) override {
     make_current();
     alListenerf(AL_GAIN, gain < 0.0f ? 0.0f : (gain > 1.0f ? 1.0f : gain));

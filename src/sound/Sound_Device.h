@@ -29,6 +29,8 @@ class Sound_Device {
   virtual void play_once(Voice voice) = 0;
   virtual void loop(Voice voice) = 0;
   virtual void stop(Voice voice) = 0;
+  // Silent and back at the first sample: the next loop starts from there.
+  virtual void rewind(Voice voice) = 0;
   // One gain for every voice, 0..1, heard at once (also on voices that sound).
   virtual void set_volume(float gain) = 0;
   // While nothing can sound the output is held, so no silence is mixed; every
@@ -45,6 +47,7 @@ class Silent_Sound_Device final : public Sound_Device {
   void play_once(Voice) override {}
   void loop(Voice) override {}
   void stop(Voice) override {}
+  void rewind(Voice) override {}
   void set_volume(float) override {}
   void hold_output(bool) override {}
 

@@ -122,6 +122,31 @@ TEST_F(Refused_Pictures, ARefusedRocketIsReportedOnceAndTheGameGoesOn) {
   EXPECT_EQ(errors(), 1);
 }
 
+// The score labels are read once, at start-up: a missing one is said then, once, and its
+// game type keeps the labels shown before while the others still change with the type.
+TEST_F(Refused_Pictures, AMissingLabelPictureIsSaidOnceAtStartUp) {
+  build_with({{"Rocket_Saucer_Time_Labels_2pVsS.bmp", ""}});
+  start();
+  ASSERT_EQ(errors(), 1);
+  EXPECT_NE(messages.entries[0].text.find("Rocket_Saucer_Time_Labels_2pVsS.bmp"), std::string::npos);
+  const auto shown = [this] {
+    return main->Rocket_Saucer_Time_Image->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage one_player = shown();
+  settings_form->Next_Game_Type_RadioGroup->Set_Item_Index(1);
+  for (int game = 0; game < 2; ++game) {
+    main->Start_Game_BitBtnClick();
+    tick(3);
+  }
+  EXPECT_EQ(errors(), 1);
+  EXPECT_EQ(main->Game_Mode(), Mode_Co_Op);
+  EXPECT_EQ(shown(), one_player);
+  settings_form->Next_Game_Type_RadioGroup->Set_Item_Index(2);
+  main->Start_Game_BitBtnClick();
+  const QImage deathmatch(QStringLiteral(ORBIVAR_BUILD_DIR "/bitmaps/Rocket_Saucer_Time_Labels_pVsp.bmp"));
+  EXPECT_EQ(shown(), deathmatch.convertToFormat(QImage::Format_RGB32));
+}
+
 // An empty saucer picture leaves the formation without a type: each placement
 // would add a sprite of type 0. The cause is told once, with the file's name.
 TEST_F(Refused_Pictures, AnEmptySaucerPictureIsToldOnceNamingTheFile) {

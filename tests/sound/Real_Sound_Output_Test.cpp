@@ -189,7 +189,8 @@ TEST(Real_Sound_Output_Child, DISABLED_Scripted_Game) {
 
   // Game start: the hum alone for a moment.
   engine.Set_Sound_Effects_Enabled(1);
-  engine.Start_Background_Sound(built_sound("hum.wav"));
+  engine.Load_Background_Sound(built_sound("hum.wav"));
+  engine.Start_Background_Sound();
   engine.Add_Sprite_To_Screen(rocket, 1, 50, 50, 0, 0, 1, 3, 0, 2, 0, 0);
   engine.Add_Sprite_To_Screen(saucer, 1, 100, 20, 1, 0, 0, 3, 0, 0, 0, 0);
   play_frames(engine, 400);
@@ -433,7 +434,8 @@ TEST(Real_Sound_Output_Child, DISABLED_Held_Between_Games) {
   messages.entries.clear();  // no background picture: not this test's business
   // A game with a looping sound; then the demo (or a pause) holds the output; then a game again.
   engine.Set_Sound_Effects_Enabled(1);
-  engine.Start_Background_Sound(built_sound("Explosion.wav"));
+  engine.Load_Background_Sound(built_sound("Explosion.wav"));
+  engine.Start_Background_Sound();
   const ALuint source = only_source();
   ASSERT_NE(source, 0u);
   ASSERT_NE(source, ~0u);

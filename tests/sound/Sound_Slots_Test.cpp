@@ -235,7 +235,8 @@ TEST(Sound_Slots, The_Demo_Is_Silent) {
   for (int frame = 0; frame < 5; ++frame) t.sound_frame();
   t.sprite(1).Hit_Points_Left = 0;
   t.engine->Remove_Sprite_From_Screen(1, 1);
-  t.engine->Start_Background_Sound(built_sound("hum.wav"));
+  t.engine->Load_Background_Sound(built_sound("hum.wav"));
+  t.engine->Start_Background_Sound();
   EXPECT_EQ(t.engine->Background_Sound_Playing, 1) << "the hum counts as started even while the switch is off";
   t.sound_frame();
 
@@ -245,39 +246,47 @@ TEST(Sound_Slots, The_Demo_Is_Silent) {
   EXPECT_TRUE(t.messages.entries.empty());
 }
 
-TEST(Sound_Slots, Each_Game_Start_Reloads_The_Hum_And_Loops_It_From_The_Start) {
+TEST(Sound_Slots, Each_Game_Start_Loops_The_Hum_Read_Once_From_Its_Start) {
   Sound_Test_Engine t;
-  const std::string hum = built_sound("hum.wav");
+  ASSERT_TRUE(t.engine->Load_Background_Sound(built_sound("hum.wav")));
+  const Voice hum = t.engine->Background_Sound_Buffer;
+  ASSERT_NE(hum, 0u);
+  EXPECT_EQ(t.device->voices[hum].length, 22050u);
+  EXPECT_FALSE(t.device->sounding(hum)) << "loaded, not started";
   t.engine->Set_Sound_Effects_Enabled(1);
-  t.engine->Start_Background_Sound(hum);
-  const Voice first = t.engine->Background_Sound_Buffer;
-  ASSERT_NE(first, 0u);
-  EXPECT_EQ(t.device->voices[first].length, 22050u);
-  EXPECT_TRUE(t.device->sounding(first));
+  t.engine->Start_Background_Sound();
+  EXPECT_TRUE(t.device->sounding(hum));
   EXPECT_EQ(t.engine->Background_Sound_Playing, 1);
   t.device->advance(5000);
 
-  t.engine->Start_Background_Sound(hum);
-  const Voice second = t.engine->Background_Sound_Buffer;
-  EXPECT_NE(second, first);
-  EXPECT_FALSE(t.device->sounding(first));
-  EXPECT_EQ(t.device->count(Op::Release, first), 1);
-  EXPECT_TRUE(t.device->sounding(second));
-  EXPECT_EQ(t.device->position(second), 0u);
+  t.engine->Start_Background_Sound();
+  EXPECT_EQ(t.engine->Background_Sound_Buffer, hum);
+  EXPECT_EQ(t.device->count(Op::Create), 1) << "the same voice: nothing is read again";
+  EXPECT_TRUE(t.device->sounding(hum));
+  EXPECT_EQ(t.device->position(hum), 0u);
   t.device->advance(3000);
 
   // Pause and continue: the hum pauses and carries on where it was.
   t.engine->Set_Sound_Effects_Enabled(0);
-  EXPECT_FALSE(t.device->sounding(second));
+  EXPECT_FALSE(t.device->sounding(hum));
   EXPECT_EQ(t.engine->Background_Sound_Playing, 0);
   t.device->advance(1000);
   t.engine->Set_Sound_Effects_Enabled(1);
-  EXPECT_TRUE(t.device->sounding(second));
-  EXPECT_EQ(t.device->position(second), 3000u);
+  EXPECT_TRUE(t.device->sounding(hum));
+  EXPECT_EQ(t.device->position(hum), 3000u);
   EXPECT_EQ(t.engine->Background_Sound_Playing, 1);
 
+  // A game started with the switch off: once it is on, the hum sounds from its start.
+  t.engine->Set_Sound_Effects_Enabled(0);
+  t.engine->Start_Background_Sound();
+  EXPECT_FALSE(t.device->sounding(hum));
+  t.engine->Set_Sound_Effects_Enabled(1);
+  EXPECT_TRUE(t.device->sounding(hum));
+  EXPECT_EQ(t.device->position(hum), 0u);
+
   // A hum that cannot be found leaves the game quiet, and says so.
-  t.engine->Start_Background_Sound(t.engine->Background_File_Name + "/no/such/hum.wav");
+  EXPECT_FALSE(t.engine->Load_Background_Sound(t.engine->Background_File_Name + "/no/such/hum.wav"));
+  t.engine->Start_Background_Sound();
   EXPECT_EQ(t.engine->Background_Sound_Buffer, 0u);
   EXPECT_EQ(t.engine->Background_Sound_Playing, 0);
   EXPECT_FALSE(t.device->any_sounding());

@@ -16,24 +16,33 @@
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 #include "shell/Settings_Form_Adapter.h"
+#include "support/Recording_Sound_Device.h"
 #include "support/Test_Doubles.h"
 
 namespace orbivar::testing {
 
 struct Driven_Cabinet {
-  explicit Driven_Cabinet(const std::string& settings_file) {
+  // `program_folder`: where the pictures and sounds are found; with `record_sound`
+  // start-up is given a recording sound device (`sound`), else a silent one.
+  explicit Driven_Cabinet(const std::string& settings_file, const std::string& program_folder = ORBIVAR_BUILD_DIR,
+                          bool record_sound = false) {
     Shell_Services services{clock,
                             messages,
                             pump,
                             keys,
-                            [] { return std::make_unique<Silent_Sound_Device>(); },
+                            [this, record_sound]() -> std::unique_ptr<Sound_Device> {
+                              if (!record_sound) return std::make_unique<Silent_Sound_Device>();
+                              auto device = std::make_unique<Recording_Sound_Device>();
+                              sound = device.get();
+                              return device;
+                            },
                             Virtual_Key_Code,
-                            ORBIVAR_BUILD_DIR,
+                            program_folder,
                             settings_file,
                             ORBIVAR_BUILD_DIR};
     main = std::make_unique<TMainForm1>(services);
     settings_form = std::make_unique<TSettings_Form>(*main, messages);
-    splash = std::make_unique<TOrbivar_Splash_Screen_Form>(ORBIVAR_BUILD_DIR);
+    splash = std::make_unique<TOrbivar_Splash_Screen_Form>(program_folder);
     keyboard = std::make_unique<TKeyboard_Controls_Form>();
     settings_form->Set_Keyboard_Controls_Form(keyboard.get());
     settings = std::make_unique<Settings_Form_Adapter>(*settings_form, keyboard.get());
@@ -63,6 +72,7 @@ struct Driven_Cabinet {
   std::unique_ptr<TOrbivar_Splash_Screen_Form> splash;
   std::unique_ptr<TKeyboard_Controls_Form> keyboard;
   std::unique_ptr<Settings_Form_Adapter> settings;
+  Recording_Sound_Device* sound = nullptr;  // the engine's, once start-up has made it
 };
 
 }  // namespace orbivar::testing

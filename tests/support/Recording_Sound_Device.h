@@ -12,7 +12,7 @@ namespace orbivar::testing {
 
 class Recording_Sound_Device final : public Sound_Device {
  public:
-  enum class Op { Create, Play_Once, Loop, Stop, Release };
+  enum class Op { Create, Play_Once, Loop, Stop, Rewind, Release };
   struct Event {
     Op op;
     Voice voice;
@@ -56,6 +56,12 @@ class Recording_Sound_Device final : public Sound_Device {
   void stop(Voice voice) override {
     state(voice).sounding = false;
     events.push_back({Op::Stop, voice});
+  }
+  void rewind(Voice voice) override {
+    Voice_State& v = state(voice);
+    v.sounding = false;
+    v.position = 0;
+    events.push_back({Op::Rewind, voice});
   }
   void set_volume(float gain) override { volume = gain; }
   void hold_output(bool held) override { output_held = held; }
