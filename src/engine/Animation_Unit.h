@@ -230,6 +230,15 @@ class TAnimation {
   void Set_Intentional_Bullet_Error_Degrees(std::uint16_t type, std::uint16_t value);
   void Set_Change_Direction_Increment(std::uint16_t type, std::uint16_t value);
   void Set_Flash_Screen_For_Millisec(std::uint32_t value);
+  // How a flash is drawn: as the cabinet had it, soft (an edge, at most three a second)
+  // or not at all. The picture's only: the game, its hash and its replays are the same.
+  enum Flash_Looks : std::uint8_t { Flash_Full = 0, Flash_Soft = 1, Flash_Off = 2 };
+  void Set_Flash_Look(std::uint8_t look) { Flash_Look = look <= Flash_Off ? look : std::uint8_t{Flash_Full}; }
+  std::uint8_t Flash_Look = Flash_Full;
+  // The last picture composed shows a flash (the pause puts one without it up at once).
+  bool Picture_Flashed() const { return picture_flashed_; }
+  // Composes and presents the frame as it stands without its flash; runs no rule.
+  void Present_Without_Flash(Frame_Target* Form);
   void Set_Hit_Points(std::uint16_t type, std::uint16_t value);
   void Set_Sprite_Class(std::uint16_t type, std::uint8_t sprite_class);
   void Set_Bullet_Kind(std::uint16_t type, std::uint8_t kind);
@@ -365,6 +374,9 @@ class TAnimation {
 
   // ---- Data model -------------------------------------------------------------------
   std::uint32_t Flash_Screen_For_Millisec = 0;
+  bool picture_flashed_ = false;
+  std::uint32_t soft_flash_shown_tick_ = 0;  // when the last soft flash was drawn
+  bool soft_flash_seen_ = false;
   std::uint32_t Flash_Start_Tick = 0;
   std::uint16_t Playfield_Top = 0;
   std::uint16_t Playfield_Left = 0;
@@ -444,6 +456,8 @@ class TAnimation {
   void end_unseen_frame();
   template <bool Between>
   void compose(std::int32_t seconds, double fraction);
+  bool soft_flash_due();
+  void draw_soft_flash(Bitmap& frame);
 };
 
 // Names of virtual-key codes as the settings window shows them.

@@ -160,6 +160,35 @@ void TAnimation::note_previous_places() {
   for (int s = 1; s <= places_count_; ++s) previous_places_[s] = {Sprites_On_Screen[s].X, Sprites_On_Screen[s].Y};
 }
 
+// A soft flash is a white edge round the playfield, drawn for one picture, and for
+// a new flash only a third of a second after the last: never three a second.
+bool TAnimation::soft_flash_due() {
+  if (soft_flash_seen_ && Flash_Start_Tick - soft_flash_shown_tick_ < 333) return false;
+  if (soft_flash_seen_ && Flash_Start_Tick == soft_flash_shown_tick_) return false;
+  soft_flash_seen_ = true;
+  soft_flash_shown_tick_ = Flash_Start_Tick;
+  return true;
+}
+
+void TAnimation::draw_soft_flash(Bitmap& frame) {
+  const int w = frame.width(), h = frame.height(), edge = std::max(2, std::min(w, h) / 60);
+  frame.fill_rect(Rect{0, 0, w, edge}, White);
+  frame.fill_rect(Rect{0, h - edge, w, h}, White);
+  frame.fill_rect(Rect{0, 0, edge, h}, White);
+  frame.fill_rect(Rect{w - edge, 0, w, h}, White);
+}
+
+void TAnimation::Present_Without_Flash(Frame_Target* Form) {
+  if (Back_Buffer_Bitmap.empty()) return;
+  const std::uint8_t look = Flash_Look;
+  Flash_Look = Flash_Off;
+  whole_frame_next_ = true;
+  compose<false>(Drawn_Digits[2], 0.0);
+  whole_frame_next_ = true;
+  Flash_Look = look;
+  if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top, changed_rects_);
+}
+
 void TAnimation::Present_Between_Ticks(Frame_Target* Form, double fraction) {
   // Before the first frame, or with a new background due, the picture waits for the tick.
   if (!smooth_motion_ || Background_Reload_Needed == 1 || Back_Buffer_Bitmap.empty()) return;
@@ -258,11 +287,16 @@ void TAnimation::compose(std::int32_t Seconds, double fraction) {
     Draw_Text_Right_Aligned(frame, digits[d], right, digit_tops[d], Digit_Font_Name, size, White);
   Drawn_Digits = values;
 
-  if (Flash_Active == 1) {
+  picture_flashed_ = false;
+  if (Flash_Active == 1 && Flash_Look == Flash_Full) {
     if (background_may_hold_grey_ || sprites_may_hold_grey(*this))
       frame.flood_fill_bounded(0, 0, White, Grey, flood_fill_work_);
     else
       frame.fill(White);
+    picture_flashed_ = true;
+  } else if (Flash_Active == 1 && Flash_Look == Flash_Soft && soft_flash_due()) {
+    draw_soft_flash(frame);
+    picture_flashed_ = true;
   }
   // A flash leaves nothing of the background showing, so the frame after it starts afresh.
   whole_frame_next_ = Flash_Active == 1;

@@ -68,6 +68,7 @@ constexpr const char* Positionings[] = {"Lenient - Saucers placed away from the 
                                         "Authentic - Saucers can appear anywhere ", nullptr};
 constexpr const char* Scalings[] = {"Playfield grows, sprites keep their size", "Whole picture scaled", nullptr};
 constexpr const char* Scan_Modes[] = {"Automatic scanning", "Step scanning (two switches)", nullptr};
+constexpr const char* Flash_Looks[] = {"On (white)", "Soft (an edge, at most 3 a second)", "Off", nullptr};
 constexpr const char* Game_Types[] = {"1 Player Vs Saucers", "Co-Op 2 Player Against the Saucers",
                                       "Deathmatch - Player 1 Vs Player 2 (No Saucers)", nullptr};
 
@@ -303,6 +304,10 @@ const Setting_Row Rows[] = {
     spin("Net_Max_Rollback_Ticks", 1, 16, 1, 8, "Network Rollback Limit (Ticks) :", Page_Network, 2,
          &F::Net_Max_Rollback_Ticks_SpinEdit, nullptr)
         .hinted("How far the game runs ahead of the other player's last input before it waits for it"),
+    radio("Screen_Flash", 0, " Screen flash when a rocket is hit : ", Flash_Looks, 1, Page_Accessibility, 12,
+          &F::Screen_Flash_RadioGroup, &F::Air_Resistance_Friction_SpinEditChange)
+        .pushes(to_engine<&T::Set_Flash_Look>)
+        .hinted("Soft or off for players whom flashing light hurts; the game plays the same either way"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

@@ -58,6 +58,9 @@ void TMainForm1::cabinet_changed() {
   if (cab_.game_over_holding == 0 && Game_Over_Panel && !Game_Over_Panel->isHidden()) Game_Over_Panel->hide();
   follow_timers();
   tell_screensaver();
+  // A flash never outlasts the tick that showed it: paused, no tick comes to end it.
+  if (running() && paused() && The_Animation && The_Animation->Picture_Flashed())
+    The_Animation->Present_Without_Flash(this);
 }
 
 Window_Light* TMainForm1::window_light() {

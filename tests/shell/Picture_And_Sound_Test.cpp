@@ -127,6 +127,59 @@ TEST_F(Picture_And_Sound_Test, FullScreenTogglesWithF11AndComesBackAfterARestart
             std::string::npos);
 }
 
+// The share of the picture that is white: a full flash is nearly all of it.
+double white_share(const Bitmap& picture) {
+  long long white = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) white += picture.pixel(x, y) == White ? 1 : 0;
+  return static_cast<double>(white) / (static_cast<double>(picture.width()) * picture.height());
+}
+
+// The flash as a player may need it: on as the cabinet had it, a soft edge at most three
+// times a second, or off; the game is the same whichever, and a pause never holds one up.
+TEST_F(Picture_And_Sound_Test, TheFlashIsOnSoftOrOffAndNeverHeldOverAPause) {
+  start();
+  main->Start_Game_BitBtnClick();
+  tick_until_rocket();
+  const auto flash_now = [this] {
+    engine().Flash_Active = 1;
+    engine().Flash_Start_Tick = engine().Now();
+  };
+  const struct {
+    int look;
+    double least, most;  // of the picture white while the flash lasts
+  } looks[] = {{0, 0.9, 1.0}, {1, 0.0, 0.2}, {2, 0.0, 0.02}};
+  for (const auto& l : looks) {
+    SCOPED_TRACE(l.look);
+    settings_form->Screen_Flash_RadioGroup->Set_Item_Index(l.look);
+    tick(20);  // a third of a second since any flash
+    flash_now();
+    tick();
+    const double share = white_share(engine().Back_Buffer_Bitmap);
+    EXPECT_GE(share, l.least);
+    EXPECT_LE(share, l.most);
+  }
+  // Soft: flashes five times a second draw at most three a second.
+  settings_form->Screen_Flash_RadioGroup->Set_Item_Index(1);
+  int drawn = 0;
+  for (int t = 0; t < 33; ++t) {  // a second of ticks
+    if (t % 6 == 0) flash_now();
+    tick();
+    drawn += engine().Picture_Flashed() ? 1 : 0;
+  }
+  EXPECT_LE(drawn, 3);
+  EXPECT_GE(drawn, 2);
+  // On, a flash at the moment of a pause is gone from the picture at once.
+  settings_form->Screen_Flash_RadioGroup->Set_Item_Index(0);
+  flash_now();
+  tick();
+  ASSERT_GT(white_share(engine().Back_Buffer_Bitmap), 0.9);
+  main->Pause_Game_ButtonClick();
+  EXPECT_LT(white_share(engine().Back_Buffer_Bitmap), 0.1) << "paused, the picture shows no flash";
+  save_window_png(*main, "paused-after-flash.png");
+  EXPECT_EQ(engine().Flash_Active, 1) << "the game's own flash state is untouched";
+}
+
 TEST_F(Picture_And_Sound_Test, TheSoundDeviceIsHeldWheneverNoSoundCanPlay) {
   start();
   ASSERT_NE(sound, nullptr);
