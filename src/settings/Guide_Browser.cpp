@@ -70,20 +70,12 @@ QImage Read_Checked_Picture(const std::string& path, std::uint64_t max_bytes, in
 Guide_Browser::Guide_Browser(QWidget* parent) : QTextBrowser(parent) {}
 
 bool Guide_Browser::Show_Guide(const QString& html_file) {
-  // Looked at before the page is given up: a guide refused leaves the last one showing.
-  const QUrl url = QUrl::fromLocalFile(html_file);
   // A copy without the guide has the PDF alone: nothing refused, nothing to tell.
   if (Data_File_Missing(html_file.toStdString())) return false;
-  std::string reason;
-  const int fd = Open_Data_File(html_file.toStdString(), Max_Guide_Bytes, reason);
-  if (fd < 0) {
-    note("The player's guide " + quoted(url) + " could not be shown (" + reason + ").");
-    return false;
-  }
-  ::close(fd);
+  const QUrl url = QUrl::fromLocalFile(html_file);
   setSource(url, QTextDocument::HtmlResource);
   Load_Pictures();
-  return !toPlainText().isEmpty();
+  return source() == url && !toPlainText().isEmpty();
 }
 
 QUrl Guide_Browser::resolved(const QUrl& name) const { return name.isRelative() ? source().resolved(name) : name; }
@@ -102,6 +94,14 @@ void Guide_Browser::doSetSource(const QUrl& name, QTextDocument::ResourceType) {
   const QUrl url = resolved(name);
   const QString file = url.fileName().toLower();
   if (!url.isLocalFile() || !(file.endsWith(".html") || file.endsWith(".htm"))) return;
+  // Looked at before the page is given up: a page refused leaves the last one showing.
+  std::string reason;
+  const int fd = Open_Data_File(url.toLocalFile().toStdString(), Max_Guide_Bytes, reason);
+  if (fd < 0) {
+    note("The player's guide " + quoted(url) + " could not be shown (" + reason + ").");
+    return;
+  }
+  ::close(fd);
   QTextBrowser::doSetSource(url, QTextDocument::HtmlResource);
 }
 

@@ -240,6 +240,26 @@ TEST_F(Help_Guide, HostileGuidesAreRefusedOrShownWithTheRestOfTheGuide) {
   }
 }
 
+// A link in the guide is followed only to a page that passes the same checks;
+// one refused leaves the page showing.
+TEST_F(Help_Guide, LinksLeadOnlyToPagesThatPassTheChecks) {
+  const QString help = guide_folder("links", guide("<a href=\"second.html\">on</a>"));
+  put(help + "/second.html", "<html><body><p>The second page</p></body></html>");
+  ASSERT_EQ(::mkfifo((help + "/fifo.html").toLocal8Bit().constData(), 0644), 0);
+  put(help + "/notes.md", "# Not a page of the guide\n");
+  Help_Window window;
+  ASSERT_TRUE(window.Load_Guide(help + "/Orbivar.html").shown);
+  for (const char* refused : {"fifo.html", "notes.md", "cabinet.png"}) {
+    window.Browser->setSource(QUrl(refused));
+    EXPECT_TRUE(window.Browser->toPlainText().contains("End of the guide")) << refused;
+  }
+  const std::vector<std::string> told = window.Browser->Take_Problems();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("fifo.html\" could not be shown (it is not a regular file)"), std::string::npos) << told[0];
+  window.Browser->setSource(QUrl("second.html"));
+  EXPECT_TRUE(window.Browser->toPlainText().contains("The second page"));
+}
+
 // The bounds hold whatever the page: nothing the viewer is given nests deeper.
 TEST(Guide_Html, NoPartOfTheResultNestsBeyondTheBounds) {
   const auto deepest = [](const std::string& html, const char* tag) {
