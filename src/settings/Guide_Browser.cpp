@@ -10,11 +10,11 @@
 #include <QStringConverter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/Data_Files.h"
 #include "settings/Guide_Html.h"
-
-#include <utility>
 
 namespace orbivar {
 
@@ -37,9 +37,11 @@ std::string quoted(const QUrl& url) {
   return "\"" + (url.isLocalFile() ? url.toLocalFile() : url.toDisplayString()).toStdString() + "\"";
 }
 
-}  // namespace
-
-QImage Read_Checked_Picture(const std::string& path, std::uint64_t max_bytes, int max_side, std::string& reason) {
+// A picture file read after the checks every file of the game gets: a regular
+// file, opened without blocking, of at most `max_bytes`, whose header declares
+// at most `max_side` pixels a side before anything is decoded. A null image and
+// the reason otherwise.
+QImage read_checked_picture(const std::string& path, std::uint64_t max_bytes, int max_side, std::string& reason) {
   const int fd = Open_Data_File(path, max_bytes, reason);
   if (fd < 0) return {};
   QFile file;
@@ -49,7 +51,9 @@ QImage Read_Checked_Picture(const std::string& path, std::uint64_t max_bytes, in
     return {};
   }
   QImageReader reader(&file);
-  const QSize declared = reader.size();
+  QSize declared = reader.size();
+  // A BMP stored top row first declares a negative height.
+  declared.setHeight(std::abs(declared.height()));
   if (!declared.isValid() || declared.isEmpty()) {
     reason = "it is not a picture the game can read";
     return {};
@@ -66,6 +70,8 @@ QImage Read_Checked_Picture(const std::string& path, std::uint64_t max_bytes, in
   }
   return image;
 }
+
+}  // namespace
 
 Guide_Browser::Guide_Browser(QWidget* parent) : QTextBrowser(parent) {}
 
@@ -130,7 +136,7 @@ QImage Guide_Browser::read_picture(const QUrl& url) {
   std::string reason = "it is not a file on this computer";
   QImage image;
   if (url.isLocalFile())
-    image = Read_Checked_Picture(url.toLocalFile().toStdString(), Max_Picture_Bytes, Max_Picture_Side, reason);
+    image = read_checked_picture(url.toLocalFile().toStdString(), Max_Picture_Bytes, Max_Picture_Side, reason);
   if (!image.isNull()) return image;
   note("The player's guide " + quoted(source()) + " is shown without the picture " + quoted(url) + " (" + reason +
        ").");

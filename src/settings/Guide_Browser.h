@@ -47,10 +47,4 @@ class Guide_Browser final : public QTextBrowser {
   std::set<std::string> noted_;
 };
 
-// A picture file read after the checks every file of the game gets: a regular
-// file, opened without blocking, of at most `max_bytes`, whose header declares
-// at most `max_side` pixels a side before anything is decoded. A null image and
-// the reason otherwise.
-QImage Read_Checked_Picture(const std::string& path, std::uint64_t max_bytes, int max_side, std::string& reason);
-
 }  // namespace orbivar
