@@ -22,15 +22,19 @@ namespace {
 
 // In place of a picture refused: an empty frame, so the page shows where it was.
 // Never a null image, which the viewer would answer by opening the file itself.
+// One image shared by every refusal, however many the page holds.
 QImage refused_picture() {
-  QImage image(32, 32, QImage::Format_RGB32);
-  image.fill(QColor(0xee, 0xee, 0xee));
-  QPainter painter(&image);
-  painter.setPen(QColor(0x99, 0x99, 0x99));
-  painter.drawRect(0, 0, 31, 31);
-  painter.drawLine(0, 0, 31, 31);
-  painter.drawLine(0, 31, 31, 0);
-  return image;
+  static const QImage frame = [] {
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(QColor(0xee, 0xee, 0xee));
+    QPainter painter(&image);
+    painter.setPen(QColor(0x99, 0x99, 0x99));
+    painter.drawRect(0, 0, 31, 31);
+    painter.drawLine(0, 0, 31, 31);
+    painter.drawLine(0, 31, 31, 0);
+    return image;
+  }();
+  return frame;
 }
 
 std::string quoted(const QUrl& url) {
@@ -39,9 +43,10 @@ std::string quoted(const QUrl& url) {
 
 // A picture file read after the checks every file of the game gets: a regular
 // file, opened without blocking, of at most `max_bytes`, whose header declares
-// at most `max_side` pixels a side before anything is decoded. A null image and
-// the reason otherwise.
-QImage read_checked_picture(const std::string& path, std::uint64_t max_bytes, int max_side, std::string& reason) {
+// at most `max_side` pixels a side and `pixels_left` in all before anything is
+// decoded. A null image and the reason otherwise.
+QImage read_checked_picture(const std::string& path, std::uint64_t max_bytes, int max_side, std::uint64_t pixels_left,
+                            std::string& reason) {
   const int fd = Open_Data_File(path, max_bytes, reason);
   if (fd < 0) return {};
   QFile file;
@@ -61,6 +66,11 @@ QImage read_checked_picture(const std::string& path, std::uint64_t max_bytes, in
   if (declared.width() > max_side || declared.height() > max_side) {
     reason = "it declares " + std::to_string(declared.width()) + " x " + std::to_string(declared.height()) +
              " pixels, more than " + std::to_string(max_side) + " x " + std::to_string(max_side);
+    return {};
+  }
+  if (static_cast<std::uint64_t>(declared.width()) * static_cast<std::uint64_t>(declared.height()) > pixels_left) {
+    reason = "the page's pictures together would be larger than " + std::to_string(max_side) + " x " +
+             std::to_string(max_side) + " pixels";
     return {};
   }
   QImage image;
@@ -108,6 +118,7 @@ void Guide_Browser::doSetSource(const QUrl& name, QTextDocument::ResourceType) {
     return;
   }
   ::close(fd);
+  if (url.adjusted(QUrl::RemoveFragment) != source().adjusted(QUrl::RemoveFragment)) page_pixels_ = 0;
   QTextBrowser::doSetSource(url, QTextDocument::HtmlResource);
 }
 
@@ -124,7 +135,10 @@ QString Guide_Browser::read_page(const QUrl& url) {
   const QByteArray raw = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QStringDecoder decoder = QStringDecoder::decoderForHtml(raw);
   const QString text = decoder.isValid() ? QString(decoder(raw)) : QString::fromUtf8(raw);
-  Bounded_Html page = Bound_Html_Nesting(text.toStdString(), Max_Nesting, Max_Table_Nesting);
+  Bounded_Html page = Bound_Html_Nesting(text.toStdString(), {Max_Nesting, Max_Table_Nesting, Max_Pictures});
+  if (page.pictures_cut)
+    note("The player's guide " + quoted(url) + " shows more than " + std::to_string(Max_Pictures) +
+         " pictures; the rest are left out.");
   if (page.cut)
     note("The player's guide " + quoted(url) + " nests its parts more than " + std::to_string(Max_Nesting) +
          " deep (or its tables more than " + std::to_string(Max_Table_Nesting) +
@@ -136,8 +150,12 @@ QImage Guide_Browser::read_picture(const QUrl& url) {
   std::string reason = "it is not a file on this computer";
   QImage image;
   if (url.isLocalFile())
-    image = read_checked_picture(url.toLocalFile().toStdString(), Max_Picture_Bytes, Max_Picture_Side, reason);
-  if (!image.isNull()) return image;
+    image = read_checked_picture(url.toLocalFile().toStdString(), Max_Picture_Bytes, Max_Picture_Side,
+                                 Max_Page_Pixels - page_pixels_, reason);
+  if (!image.isNull()) {
+    page_pixels_ += static_cast<std::uint64_t>(image.width()) * static_cast<std::uint64_t>(image.height());
+    return image;
+  }
   note("The player's guide " + quoted(source()) + " is shown without the picture " + quoted(url) + " (" + reason +
        ").");
   return refused_picture();
@@ -154,7 +172,8 @@ void Guide_Browser::Load_Pictures() {
 }
 
 void Guide_Browser::note(const std::string& problem) {
-  if (noted_.insert(problem).second) problems_.push_back(problem);
+  if (noted_.size() > Max_Told || !noted_.insert(problem).second) return;
+  problems_.push_back(noted_.size() > Max_Told ? "More of the player's guide was refused than is told here." : problem);
 }
 
 std::vector<std::string> Guide_Browser::Take_Problems() { return std::exchange(problems_, {}); }

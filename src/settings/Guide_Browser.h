@@ -17,9 +17,15 @@ class Guide_Browser final : public QTextBrowser {
   static constexpr std::uint64_t Max_Guide_Bytes = 4 * 1024 * 1024;
   static constexpr std::uint64_t Max_Picture_Bytes = 16 * 1024 * 1024;
   static constexpr int Max_Picture_Side = 8192;
+  // All the pictures of one page together: a page naming one picture a thousand
+  // ways must not decode it a thousand times.
+  static constexpr std::uint64_t Max_Page_Pixels = std::uint64_t{Max_Picture_Side} * Max_Picture_Side;
+  // Sentences told about one guide; the rest are summed up in one more.
+  static constexpr std::size_t Max_Told = 10;
   // Far beyond the guide's own, and far below what makes the viewer stall.
   static constexpr int Max_Nesting = 32;
   static constexpr int Max_Table_Nesting = 4;
+  static constexpr int Max_Pictures = 256;
 
   explicit Guide_Browser(QWidget* parent = nullptr);
 
@@ -45,6 +51,7 @@ class Guide_Browser final : public QTextBrowser {
 
   std::vector<std::string> problems_;
   std::set<std::string> noted_;
+  std::uint64_t page_pixels_ = 0;  // of the pictures read for the page shown
 };
 
 }  // namespace orbivar

@@ -163,9 +163,7 @@ const std::string Spare_Name = "span";
 
 class Bounder {
  public:
-  Bounder(int max_depth, int max_table_depth) : max_depth_(max_depth), max_tables_(max_table_depth) {
-    intern(Spare_Name);
-  }
+  explicit Bounder(Html_Bounds bounds) : bounds_(bounds) { intern(Spare_Name); }
 
   Bounded_Html run(std::string_view html) {
     out_.html.reserve(html.size() + html.size() / 8);
@@ -213,8 +211,13 @@ class Bounder {
       const std::size_t end = find_end_tag(html, tag.end, "script");
       return end == html.size() ? end : read_tag(html, end + 2, true).end;
     }
+    if (tag.name == "img" && ++pictures_ > bounds_.pictures) {
+      out_.pictures_cut = true;
+      return tag.end;
+    }
     if (is_void(tag.name)) {
-      out_.html += '<' + tag.name + tag.attributes + '>';
+      // Written closed: the viewer takes many of these for containers otherwise.
+      out_.html += '<' + tag.name + tag.attributes + " />";
       return tag.end;
     }
     open(tag);
@@ -238,7 +241,7 @@ class Bounder {
   void open(const Tag& tag) {
     end_implied(tag.name);
     const bool table = tag.name == "table";
-    bool kept = depth_ < max_depth_ && (!table || tables_ < max_tables_);
+    bool kept = depth_ < bounds_.depth && (!table || tables_ < bounds_.table_depth);
     // The rows and cells of a table left out go with it.
     if (is_table_part(tag.name) && !table_kept_.empty() && !table_kept_.back()) kept = false;
     const std::uint16_t id = intern(tag.name);
@@ -316,8 +319,9 @@ class Bounder {
     return id;
   }
 
-  const int max_depth_, max_tables_;
+  const Html_Bounds bounds_;
   int depth_ = 0, tables_ = 0;  // of the elements kept
+  int pictures_ = 0;
   std::vector<Open> stack_;
   std::vector<bool> table_kept_;
   std::vector<std::string> names_;
@@ -328,8 +332,6 @@ class Bounder {
 
 }  // namespace
 
-Bounded_Html Bound_Html_Nesting(std::string_view html, int max_depth, int max_table_depth) {
-  return Bounder(max_depth, max_table_depth).run(html);
-}
+Bounded_Html Bound_Html_Nesting(std::string_view html, Html_Bounds bounds) { return Bounder(bounds).run(html); }
 
 }  // namespace orbivar

@@ -150,6 +150,15 @@ TEST_F(Help_Guide, HostileGuidesAreRefusedOrShownWithTheRestOfTheGuide) {
        " (it is not a file on this computer)",
        "data:",
        ""},
+      // The guide keeps its style inside: a style sheet it names is never read.
+      {"20,000 empty tags the viewer would take for containers",
+       guide(repeated("<link><input><col>", 7000)),
+       {},
+       true,
+       "",
+       "",
+       ""},
+      {"a style sheet from a device", guide("<link rel=\"stylesheet\" href=\"/dev/zero\">"), {}, true, "", "", ""},
       {"a missing picture",
        guide("<img src=\"missing.png\">"),
        {},
@@ -240,6 +249,38 @@ TEST_F(Help_Guide, HostileGuidesAreRefusedOrShownWithTheRestOfTheGuide) {
   }
 }
 
+// One picture named many ways is decoded only until the page's pictures reach
+// the budget of one largest picture; a page of thousands of pictures keeps only
+// the first (the viewer lays out a paragraph of them in quadratic time); and all
+// that is refused is told in a few sentences, not thousands.
+TEST_F(Help_Guide, APageOfManyPicturesStaysWithinItsBudgetAndItsWords) {
+  std::string body;
+  for (int i = 0; i < 10; ++i) body += "<img src=\"big.png?" + std::to_string(i) + "\">";
+  for (int i = 0; i < 20000; ++i) body += "<img src=\"missing" + std::to_string(i) + ".png\">";
+  const QString help = guide_folder("many", guide(body));
+  QImage big(3000, 3000, QImage::Format_RGB32);  // nine of these are more than 8192 x 8192 pixels
+  big.fill(Qt::darkBlue);
+  ASSERT_TRUE(big.save(help + "/big.png"));
+  Help_Window window;
+  const Guide_Load load = window.Load_Guide(help + "/Orbivar.html");
+  ASSERT_TRUE(load.shown);
+  EXPECT_TRUE(window.Browser->toPlainText().contains("End of the guide"));
+  ASSERT_EQ(load.problems.size(), Guide_Browser::Max_Told + 1);
+  const std::string page = "The player's guide \"" + (help + "/Orbivar.html").toStdString() + "\"";
+  EXPECT_EQ(load.problems[0], page + " shows more than 256 pictures; the rest are left out.");
+  EXPECT_EQ(load.problems[1], page + " is shown without the picture \"" + (help + "/big.png").toStdString() +
+                                  "\" (the page's pictures together would be larger than 8192 x 8192 pixels).");
+  EXPECT_NE(load.problems[2].find("missing"), std::string::npos) << load.problems[2];
+  EXPECT_EQ(load.problems.back(), "More of the player's guide was refused than is told here.");
+  int shown = 0;
+  for (int i = 0; i < 10; ++i) {
+    const QUrl name("big.png?" + QString::number(i));
+    shown +=
+        window.Browser->document()->resource(QTextDocument::ImageResource, name).value<QImage>().size() == big.size();
+  }
+  EXPECT_EQ(shown, 7);
+}
+
 // A link in the guide is followed only to a page that passes the same checks;
 // one refused leaves the page showing.
 TEST_F(Help_Guide, LinksLeadOnlyToPagesThatPassTheChecks) {
@@ -293,13 +334,13 @@ TEST(Guide_Html, NoPartOfTheResultNestsBeyondTheBounds) {
       {repeated("<b><i>", 100) + repeated("</i></b>", 100), "i", 16, true},
   };
   for (const auto& c : cases) {
-    const Bounded_Html bounded = Bound_Html_Nesting(c.html, 32, 4);
+    const Bounded_Html bounded = Bound_Html_Nesting(c.html, {32, 4, 256});
     EXPECT_EQ(deepest(bounded.html, c.tag), c.deepest) << c.html.substr(0, 40) << "\n" << bounded.html.substr(0, 200);
     EXPECT_EQ(bounded.cut, c.cut) << c.html.substr(0, 40);
   }
   // Text deeper than the bounds stays; so does what follows.
   const Bounded_Html kept =
-      Bound_Html_Nesting(repeated("<div>", 50) + "deep" + repeated("</div>", 50) + "after", 32, 4);
+      Bound_Html_Nesting(repeated("<div>", 50) + "deep" + repeated("</div>", 50) + "after", {32, 4, 256});
   EXPECT_NE(kept.html.find("deep"), std::string::npos);
   EXPECT_EQ(kept.html.substr(kept.html.size() - 5), "after");
 }
