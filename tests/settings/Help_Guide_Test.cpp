@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <cstdint>
 #include <functional>
@@ -247,6 +250,37 @@ TEST_F(Help_Guide, HostileGuidesAreRefusedOrShownWithTheRestOfTheGuide) {
     const QVariant picture = window.Browser->loadResource(QTextDocument::ImageResource, QUrl("cabinet.png"));
     EXPECT_EQ(picture.value<QImage>().size(), cabinet.size()) << "the guide's own picture is shown";
   }
+}
+
+// The bounds change nothing of the game's own guide: the viewer shows the same
+// text, tables and pictures as from the file itself, and tells nothing.
+TEST_F(Help_Guide, TheGamesOwnGuideIsShownAsWritten) {
+  const QString built = QString(ORBIVAR_BUILD_DIR) + "/help/Orbivar.html";
+  QFile file(built);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QTextDocument direct;
+  direct.setHtml(QString::fromUtf8(file.readAll()));
+  Help_Window window;
+  const Guide_Load load = window.Load_Guide(built);
+  ASSERT_TRUE(load.shown);
+  EXPECT_TRUE(load.problems.empty()) << load.problems.front();
+  const auto shape = [](QTextDocument& document) {
+    int pictures = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+      for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+        pictures += fragment.fragment().charFormat().isImageFormat();
+    std::function<int(const QTextFrame*)> tables = [&](const QTextFrame* frame) {
+      int count = qobject_cast<const QTextTable*>(frame) != nullptr;
+      for (const QTextFrame* child : frame->childFrames()) count += tables(child);
+      return count;
+    };
+    return std::pair(tables(document.rootFrame()), pictures);
+  };
+  EXPECT_EQ(window.Browser->toPlainText(), direct.toPlainText());
+  const auto [tables, pictures] = shape(direct);
+  EXPECT_GT(tables, 5);
+  EXPECT_GT(pictures, 5);
+  EXPECT_EQ(shape(*window.Browser->document()), std::pair(tables, pictures));
 }
 
 // One picture named many ways is decoded only until the page's pictures reach
