@@ -239,12 +239,14 @@ class Bounder {
   }
 
   void open(const Tag& tag) {
-    end_implied(tag.name);
-    const bool table = tag.name == "table";
+    // Known by the name it is closed by, should that be the spare one.
+    const std::uint16_t id = intern(tag.name);
+    const std::string name = names_[id];
+    end_implied(name);
+    const bool table = name == "table";
     bool kept = depth_ < bounds_.depth && (!table || tables_ < bounds_.table_depth);
     // The rows and cells of a table left out go with it.
-    if (is_table_part(tag.name) && !table_kept_.empty() && !table_kept_.back()) kept = false;
-    const std::uint16_t id = intern(tag.name);
+    if (is_table_part(name) && !table_kept_.empty() && !table_kept_.back()) kept = false;
     stack_.push_back({id, kept});
     ++on_stack_[id];
     if (table) table_kept_.push_back(kept);
@@ -254,7 +256,7 @@ class Bounder {
     }
     ++depth_;
     tables_ += table ? 1 : 0;
-    out_.html += '<' + tag.name + tag.attributes + '>';
+    out_.html += '<' + name + tag.attributes + '>';
   }
 
   void end_implied(const std::string& name) {
@@ -285,9 +287,11 @@ class Bounder {
   // it; one with nothing of its name open is dropped.
   void close(const std::string& name) {
     const auto known = ids_.find(name);
-    if (known == ids_.end() || on_stack_[known->second] == 0) return;
+    if (known == ids_.end() && !numbers_full()) return;
+    const std::uint16_t id = known == ids_.end() ? ids_.at(Spare_Name) : known->second;
+    if (on_stack_[id] == 0) return;
     std::size_t k = stack_.size();
-    while (stack_[k - 1].name != known->second) --k;
+    while (stack_[k - 1].name != id) --k;
     pop_through(k - 1);
   }
 
@@ -307,11 +311,13 @@ class Bounder {
     out_.html += "</" + names_[top.name] + '>';
   }
 
+  bool numbers_full() const { return names_.size() >= 0xffff; }
+
   // Tag names as small numbers, so a page of a million open tags stays small.
   std::uint16_t intern(const std::string& name) {
     const auto found = ids_.find(name);
     if (found != ids_.end()) return found->second;
-    if (names_.size() >= 0xffff) return ids_.at(Spare_Name);  // a page of that many names is no guide
+    if (numbers_full()) return ids_.at(Spare_Name);  // a page of that many names is no guide
     const auto id = static_cast<std::uint16_t>(names_.size());
     names_.push_back(name);
     on_stack_.push_back(0);

@@ -337,22 +337,34 @@ TEST_F(Help_Guide, LinksLeadOnlyToPagesThatPassTheChecks) {
 
 // The bounds hold whatever the page: nothing the viewer is given nests deeper.
 TEST(Guide_Html, NoPartOfTheResultNestsBeyondTheBounds) {
-  const auto deepest = [](const std::string& html, const char* tag) {
-    int depth = 0, most = 0;
-    const std::string open = std::string("<") + tag, close = std::string("</") + tag + ">";
-    for (std::size_t i = 0; i < html.size(); ++i) {
-      if (html.compare(i, open.size(), open) == 0 && (html[i + open.size()] == '>' || html[i + open.size()] == ' '))
-        most = std::max(most, ++depth);
-      else if (html.compare(i, close.size(), close) == 0)
-        --depth;
+  // How deep `tag` lies in the result, read as the viewer would: every end tag
+  // must close the element opened last (-1 when one does not).
+  const auto deepest = [](const std::string& html, const std::string& tag) {
+    std::vector<std::string> open;
+    int most = 0;
+    for (std::size_t i = html.find('<'); i != std::string::npos; i = html.find('<', i + 1)) {
+      const bool closing = html[i + 1] == '/';
+      const std::size_t start = i + (closing ? 2 : 1);
+      const std::string name = html.substr(start, html.find_first_of(" >", start) - start);
+      if (html.compare(html.find('>', i) - 1, 1, "/") == 0) continue;  // written closed
+      if (!closing) {
+        open.push_back(name);
+        most = std::max(most, static_cast<int>(std::count(open.begin(), open.end(), tag)));
+      } else if (open.empty() || open.back() != name) {
+        return -1;
+      } else {
+        open.pop_back();
+      }
     }
-    return most;
+    return open.empty() ? most : -1;
   };
+  std::string kinds;  // more kinds of tag than are numbered: the rest are closed as they were opened
+  for (int i = 0; i < 70000; ++i) kinds += "<x" + std::to_string(i) + "></x" + std::to_string(i) + ">";
   const struct {
     std::string html;
-    const char* tag;
+    std::string tag;
     int deepest;
-    bool cut;
+    bool cut;  // nesting or pictures
   } cases[] = {
       {repeated("<table><tr><td>", 100) + "x", "table", 4, true},
       {repeated("<div>", 100), "div", 32, true},
@@ -366,11 +378,14 @@ TEST(Guide_Html, NoPartOfTheResultNestsBeyondTheBounds) {
       {"<style>" + repeated("<i>", 100) + "</style>", "i", 0, false},
       {"<script>" + repeated("<i>", 100) + "</script>", "i", 0, false},
       {repeated("<b><i>", 100) + repeated("</i></b>", 100), "i", 16, true},
+      {repeated("<img src=a>", 300), "img", 0, true},
+      {"<b><p>x</b>y</p>", "b", 1, false},
+      {kinds, "span", 1, false},
   };
   for (const auto& c : cases) {
     const Bounded_Html bounded = Bound_Html_Nesting(c.html, {32, 4, 256});
     EXPECT_EQ(deepest(bounded.html, c.tag), c.deepest) << c.html.substr(0, 40) << "\n" << bounded.html.substr(0, 200);
-    EXPECT_EQ(bounded.cut, c.cut) << c.html.substr(0, 40);
+    EXPECT_EQ(bounded.cut || bounded.pictures_cut, c.cut) << c.html.substr(0, 40);
   }
   // Text deeper than the bounds stays; so does what follows.
   const Bounded_Html kept =
