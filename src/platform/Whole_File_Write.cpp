@@ -2,19 +2,27 @@
 // short write on a full disk or under a file-size limit is never committed.
 #include "platform/Whole_File_Write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 
 namespace orbivar {
 
 namespace {
 
 std::string errno_text(int error) { return std::strerror(error); }
+
+// When this program began, in whole seconds rounded down: nothing this run writes
+// is dated before it, and a file a killed run left in the same second waits for a
+// later run.
+const std::time_t Program_Start = std::time(nullptr);
 
 std::string folder_of(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -43,6 +51,56 @@ class Fd {
  private:
   int fd_;
 };
+
+std::string name_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The process id in "<name>.new-<pid>-<count>", the name create_beside gives; 0
+// for any other name.
+pid_t temporary_owner(std::string_view entry, std::string_view name) {
+  const std::string_view marker = ".new-";
+  if (entry.size() <= name.size() + marker.size() || entry.substr(0, name.size()) != name ||
+      entry.substr(name.size(), marker.size()) != marker)
+    return 0;
+  entry.remove_prefix(name.size() + marker.size());
+  const auto digits = [](std::string_view s) {
+    return !s.empty() && s.size() <= 10 && s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const auto dash = entry.find('-');
+  if (dash == std::string_view::npos || !digits(entry.substr(0, dash)) || !digits(entry.substr(dash + 1))) return 0;
+  long long pid = 0;
+  for (const char c : entry.substr(0, dash)) pid = pid * 10 + (c - '0');
+  return pid > 0 && pid <= 0x7fffffff ? static_cast<pid_t>(pid) : 0;
+}
+
+bool alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// A save killed between making its temporary file and renaming it leaves that file
+// for ever. Ours are recognised by their name, owner and kind; one is taken away
+// only when written before this program started, by a process that is gone (or
+// whose number this one has inherited): a save another copy of the game is making
+// now is never touched. Whatever goes wrong here, the save goes on.
+void remove_stale_temporaries(const std::string& path) {
+  const std::string name = name_of(path);
+  const int folder = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  DIR* entries = ::fdopendir(folder);
+  if (entries == nullptr) {
+    ::close(folder);
+    return;
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    const pid_t owner = temporary_owner(entry->d_name, name);
+    if (owner == 0 || (owner != ::getpid() && alive(owner))) continue;
+    struct stat info {};
+    if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_mtime >= Program_Start) continue;
+    ::unlinkat(folder, entry->d_name, 0);
+  }
+  ::closedir(entries);
+}
 
 // A temporary name beside `path`, created exclusively (never an existing file or
 // link), with the permissions a new file gets from the umask.
@@ -158,6 +216,9 @@ Whole_Write_Result write_file_whole(const std::string& path, std::string_view by
   if (exists && S_ISLNK(old.st_mode)) return {false, "it is a symbolic link"};
   if (exists && S_ISDIR(old.st_mode)) return {false, "it is a folder"};
   if (exists && !S_ISREG(old.st_mode)) return {false, "it is not a regular file"};
+  // First, so that the room they took is there for this save.
+  remove_stale_temporaries(path);
+  if (backup == Whole_Write_Backup::Keep_Previous) remove_stale_temporaries(path + ".bak");
   std::string temporary, reason;
   Fd fd = create_beside(path, temporary, reason);
   if (fd.get() < 0) return {false, reason};

@@ -6,8 +6,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace orbivar {
@@ -17,7 +15,7 @@ Help_Window::Help_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Orbivar Simulator - Player's Guide");
   resize(620, 560);
   auto* layout = new QVBoxLayout(this);
-  Browser = new QTextBrowser(this);
+  Browser = new Guide_Browser(this);
   Browser->setObjectName("Help_Browser");
   Browser->setOpenExternalLinks(true);
   // Only a click gives the page the keys: a switch's Space must not scroll it as well.
@@ -53,11 +51,11 @@ Help_Window::Help_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
   Light.set_buttons({Page_Down_Button, Page_Up_Button, Close_Button});
 }
 
-bool Help_Window::Load_Guide(const QString& html_file) {
-  const QFileInfo file(html_file);
-  if (!file.isFile() || !file.isReadable()) return false;
-  Browser->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-  return !Browser->toPlainText().isEmpty();
+Guide_Load Help_Window::Load_Guide(const QString& html_file) {
+  Guide_Load load;
+  load.shown = Browser->Show_Guide(QFileInfo(html_file).absoluteFilePath());
+  load.problems = Browser->Take_Problems();
+  return load;
 }
 
 void Help_Window::Page_Down() { Browser->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); }

@@ -4,26 +4,36 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/widgets/Scanning_Light.h"
+#include "settings/Guide_Browser.h"
 
 class QPushButton;
-class QTextBrowser;
 
 namespace orbivar {
+
+struct Guide_Load {
+  bool shown = false;
+  // What was refused or cut (the guide, a picture, its nesting), one sentence each
+  // naming the file and the reason; each is told once a run.
+  std::vector<std::string> problems;
+};
 
 class Help_Window : public QWidget {
   Q_OBJECT
  public:
   explicit Help_Window(QWidget* parent = nullptr);
 
-  // Loads the guide's HTML file (its pictures lie beside it); false when it
-  // cannot be read, and the window keeps what it showed.
-  bool Load_Guide(const QString& html_file);
+  // Loads the guide's HTML file (its pictures lie beside it); not shown when it
+  // may not be read, and the window keeps what it showed. A picture refused
+  // leaves the rest of the guide shown.
+  Guide_Load Load_Guide(const QString& html_file);
   void Page_Down();
   void Page_Up();
 
-  QTextBrowser* Browser = nullptr;
+  Guide_Browser* Browser = nullptr;
   QPushButton* Page_Down_Button = nullptr;
   QPushButton* Page_Up_Button = nullptr;
   QPushButton* Close_Button = nullptr;

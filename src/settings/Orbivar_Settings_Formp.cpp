@@ -484,12 +484,11 @@ void TSettings_Form::open_help_document() {
   const bool present = file_exists(path);
   if (present && Open_Document(QString::fromStdString(path))) return;
   // Without a PDF viewer the player would otherwise see nothing at all.
-  const bool in_window = file_exists(files.resolve_document(Help_Pages));
+  const bool in_window = !one_button && file_exists(files.resolve_document(Help_Pages)) && show_guide_window();
   messages_.show(Message_Kind::Information,
                  "The help document \"" + path + "\" could not be opened (" +
                      (present ? "no program to show PDF files was found" : "the file is missing") + ")" +
                      (in_window ? "; the guide is shown in the game's own help window instead." : "."));
-  if (in_window) show_guide_window();
 }
 
 bool TSettings_Form::show_guide_window() {
@@ -498,7 +497,13 @@ bool TSettings_Form::show_guide_window() {
     help_window_ = std::make_unique<Help_Window>();
     help_window_->Open_Pdf = [this, pdf = files.resolve_document(Help_Document)] { open_pdf_viewer(pdf); };
   }
-  if (!help_window_->Load_Guide(QString::fromStdString(files.resolve_document(Help_Pages)))) return false;
+  const Guide_Load guide = help_window_->Load_Guide(QString::fromStdString(files.resolve_document(Help_Pages)));
+  if (!guide.problems.empty()) {
+    std::string text;
+    for (const std::string& problem : guide.problems) text += (text.empty() ? "" : "\r\n") + problem;
+    messages_.show(guide.shown ? Message_Kind::Warning : Message_Kind::Error, text);
+  }
+  if (!guide.shown) return false;
   // Shown without taking the keys: the cabinet's switch goes on working it.
   help_window_->setAttribute(Qt::WA_ShowWithoutActivating, true);
   if (!help_window_->isVisible()) link_.Place_Clear_Of_Panel(help_window_.get());

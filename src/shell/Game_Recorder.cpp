@@ -184,11 +184,20 @@ bool Game_Recorder::save() {
   if (reason.empty()) reason = write_file_whole(file_name_, format_input_script(script_, last_state_)).reason;
   const bool ok = reason.empty();
   if (!ok && !failure_said_)  // said once, not every few seconds
-    messages_.show(Message_Kind::Error, "The recording \"" + file_name_ + "\" could not be written (" + reason +
-                                            "); it keeps the game as it was last written whole.");
+    messages_.show(Message_Kind::Error, "The recording \"" + file_name_ + "\" could not be written (" + reason + "); " +
+                                            what_is_kept() + ".");
   failure_said_ = failure_said_ || !ok;
   save_failed_ = !ok;
+  written_whole_ = written_whole_ || ok;
   return ok;
+}
+
+// Until one save has gone through, whatever the name holds is not this game.
+std::string Game_Recorder::what_is_kept() const {
+  if (written_whole_) return "it keeps the game as it was last written whole";
+  struct stat info {};
+  if (::lstat(file_name_.c_str(), &info) != 0) return "no recording was kept";
+  return "no recording of this game was kept, and the file is left as it was";
 }
 
 }  // namespace orbivar

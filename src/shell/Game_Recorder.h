@@ -34,7 +34,8 @@ class Game_Recorder final : public QObject {
   ~Game_Recorder() override;
 
   // Writes the file now; false (after a message naming the file, once a run) when
-  // it could not be written whole: the last whole recording is then left as it was.
+  // it could not be written whole: the last whole recording is then left as it was,
+  // and the message says whether there is one.
   bool save();
   // Whether the last save failed, so the recording on disk lacks the game's end.
   bool Failed() const { return save_failed_; }
@@ -47,6 +48,7 @@ class Game_Recorder final : public QObject {
   void record_keys();
   void record_settings();
   void add(Input_Kind kind, std::int64_t value, std::int32_t height = 0);
+  std::string what_is_kept() const;
 
   TMainForm1& main_form_;
   std::string file_name_, settings_file_;
@@ -63,7 +65,7 @@ class Game_Recorder final : public QObject {
   QSize window_;
   std::string last_state_;
   QTimer pacer_, saver_;
-  bool save_failed_ = false, failure_said_ = false;
+  bool save_failed_ = false, failure_said_ = false, written_whole_ = false;
 };
 
 }  // namespace orbivar

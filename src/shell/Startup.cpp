@@ -22,6 +22,10 @@ namespace {
 // whatever decorations the window manager draws.
 constexpr int Frame_Width = 8;
 constexpr int Frame_Height = 33;
+// Below a quarter of the design on a side the cabinet's pictures and buttons
+// are too small to play with: the settings file's size is then taken as unset.
+constexpr int Smallest_Client_Width = Design_Client_Width / 4;
+constexpr int Smallest_Client_Height = Design_Client_Height / 4;
 
 // What a new player needs first: which switches work, how to pause without a
 // keyboard, and that any switch closes this very message.
@@ -180,7 +184,9 @@ void TMainForm1::Read_Window_Positions(const Ini_File& file) {
   const int keys_top = file.read_integer(s, "Keyboard_Controls_Form_Top", 20);
   const int keys_left = file.read_integer(s, "Keyboard_Controls_Form_Left", 20);
   const std::vector<QRect> screens = Screen_Areas();
-  const QSize outer = Fit_Window_Size(width, height, QSize(713, 571), screens);
+  const QSize outer =
+      Fit_Window_Size(width, height, QSize(713, 571), screens,
+                      QSize(Smallest_Client_Width + Frame_Width, Smallest_Client_Height + Frame_Height));
   const QPoint main_at = Place_On_Nearest_Screen(left, top, outer, screens);
   apply_window_bounds(main_at.y(), main_at.x(), outer.height(), outer.width());
   const auto place = [&](QWidget* window, int at_left, int at_top) {

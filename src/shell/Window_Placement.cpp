@@ -69,17 +69,19 @@ QPoint Place_On_Nearest_Screen(std::int64_t left, std::int64_t top, QSize size, 
           static_cast<int>(fit(top, height, nearest->top, nearest->bottom))};
 }
 
-QSize Fit_Window_Size(std::int64_t width, std::int64_t height, QSize design, const std::vector<QRect>& screens) {
+QSize Fit_Window_Size(std::int64_t width, std::int64_t height, QSize design, const std::vector<QRect>& screens,
+                      QSize smallest) {
   std::int64_t widest = 0, tallest = 0;
   for (const QRect& screen : screens) {
     widest = std::max<std::int64_t>(widest, screen.width());
     tallest = std::max<std::int64_t>(tallest, screen.height());
   }
   if (widest <= 0 || tallest <= 0) widest = tallest = Max_Bitmap_Side;
-  const auto fit = [](std::int64_t wanted, std::int64_t largest, int design_side) {
-    return static_cast<int>(wanted <= 0 ? design_side : std::min(wanted, largest));
+  const auto fit = [](std::int64_t wanted, std::int64_t least, std::int64_t largest, int design_side) {
+    return static_cast<int>(wanted <= 0 || wanted < least ? design_side : std::min(wanted, largest));
   };
-  return {fit(width, widest, design.width()), fit(height, tallest, design.height())};
+  return {fit(width, smallest.width(), widest, design.width()),
+          fit(height, smallest.height(), tallest, design.height())};
 }
 
 QPoint Place_Clear_Of(QSize size, const QRect& panel, const QRect& cabinet, const QRect& screen) {

@@ -18,9 +18,11 @@ QPoint Place_On_Nearest_Screen(std::int64_t left, std::int64_t top, QSize size, 
 
 // A window size the settings file or an input file asks for, brought within the
 // screens before anything is allocated for it: a side larger than the largest
-// screen's becomes that screen's, a side of 0 or less the design's. Without any
-// screen the bound is the largest picture the engine draws.
-QSize Fit_Window_Size(std::int64_t width, std::int64_t height, QSize design, const std::vector<QRect>& screens);
+// screen's becomes that screen's, a side shorter than `smallest`'s (and one of 0
+// or less) the design's. Without any screen the bound is the largest picture the
+// engine draws.
+QSize Fit_Window_Size(std::int64_t width, std::int64_t height, QSize design, const std::vector<QRect>& screens,
+                      QSize smallest = QSize(1, 1));
 
 // The top-left for a window of outer `size` opening beside `cabinet` on `screen`:
 // beside the cabinet where there is room, else below, above or beside the panel,

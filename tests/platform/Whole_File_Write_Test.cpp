@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <ctime>
 #include <string>
 
 #include "platform/Ini_File.h"
@@ -78,6 +79,59 @@ TEST_F(Whole_Write, WhatIsNotARegularFileIsNeverReplaced) {
   }
   EXPECT_EQ(read_all(path("target.txt")), "precious") << "a link's target is not written through";
   EXPECT_EQ(names().size(), 4) << names().join(' ').toStdString();
+}
+
+// A save killed before its rename leaves "<name>.new-<pid>-<n>" behind: the next
+// save takes away the ones a gone process left before this one started, and
+// nothing else.
+TEST_F(Whole_Write, ASaveTakesAwayTheTemporaryFilesOfSavesThatWereKilled) {
+  put(path("Orbivar.INI"), "[Orbivar]\nMainForm1_Top=1\n");
+  put(path("precious"), "keep me");
+  std::string pid_max = "4194304";
+  if (QFile limit("/proc/sys/kernel/pid_max"); limit.open(QIODevice::ReadOnly))
+    pid_max = limit.readAll().trimmed().toStdString();
+  const std::string gone = std::to_string(std::stoll(pid_max) + 1);  // no process has it
+  const std::string ours = std::to_string(::getpid()), running = std::to_string(::getppid());
+  enum Kind { File, Link, Folder };
+  const struct {
+    std::string name;
+    Kind kind;
+    bool old;  // written before this program started
+    bool removed;
+  } cases[] = {
+      {"Orbivar.INI.new-" + gone + "-0", File, true, true},
+      {"Orbivar.INI.new-" + ours + "-7", File, true, true},  // a killed run whose number this one has
+      {"Orbivar.INI.bak.new-" + gone + "-1", File, true, true},
+      {"Orbivar.INI.new-" + gone + "-1", File, false, false},
+      {"Orbivar.INI.new-" + running + "-0", File, true, false},  // perhaps saving right now
+      {"orbivar.ini.new-" + gone + "-0", File, true, false},
+      {"Orbivar.INI.new-" + gone + "-0.txt", File, true, false},
+      {"Orbivar.INI.new-" + gone, File, true, false},
+      {"Orbivar.INI.new-x" + gone + "-0", File, true, false},
+      {"Orbivar.INI.new--0", File, true, false},
+      {"Other.INI.new-" + gone + "-0", File, true, false},
+      {"Orbivar.INI.new-" + gone + "-2", Link, true, false},
+      {"Orbivar.INI.new-" + gone + "-3", Folder, true, false},
+  };
+  const timespec hour_ago[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+  for (const auto& c : cases) {
+    const std::string where = path(c.name.c_str());
+    const int made = c.kind == Link     ? ::symlink(path("precious").c_str(), where.c_str())
+                     : c.kind == Folder ? ::mkdir(where.c_str(), 0755)
+                                        : (put(where, std::string(1000, 'x')), 0);
+    ASSERT_EQ(made, 0) << c.name;
+    const int dated = c.old ? ::utimensat(AT_FDCWD, where.c_str(), hour_ago, AT_SYMLINK_NOFOLLOW) : 0;
+    ASSERT_EQ(dated, 0) << c.name;
+  }
+  Ini_File file(path("Orbivar.INI"));
+  file.write_integer("Orbivar", "MainForm1_Top", 2);
+  ASSERT_TRUE(file.save(Ini_Backup::Keep_Previous).ok);
+  for (const auto& c : cases) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path(c.name.c_str()).c_str(), &info) != 0, c.removed) << c.name;
+  }
+  EXPECT_EQ(read_all(path("precious")), "keep me");
+  EXPECT_EQ(Ini_File(path("Orbivar.INI")).read_integer("Orbivar", "MainForm1_Top", 0), 2);
 }
 
 TEST_F(Whole_Write, ModeAndGroupAreKeptOnTheFileAndItsBackup) {

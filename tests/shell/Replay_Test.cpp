@@ -3,6 +3,8 @@
 // settings file, ends in the state the recording wrote as its last line.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -342,6 +344,57 @@ TEST_F(Scripted_Switch, HalfSpeedGivesTheSameStateAfterTheSameTicks) {
   const std::string full = run(play, 300);
   EXPECT_EQ(run("setting Game_Speed_Percent=50\n" + play, 300), full);
   EXPECT_EQ(full.rfind("state: mode 2, paused 0,", 0), 0u) << full;
+}
+
+// A failed save says what is on disk: the last whole save of this game, an
+// older file left alone, or nothing at all.
+TEST_F(Replay, AFailedSaveSaysWhetherAnyRecordingWasKept) {
+  const struct {
+    const char* what;
+    bool old_file;          // a recording of an earlier game lies there
+    bool first_save_works;  // before the folder turns read-only
+    const char* said;
+  } cases[] = {
+      {"nothing ever written", false, false, "; no recording was kept."},
+      {"an earlier game's file", true, false, "; no recording of this game was kept, and the file is left as it was."},
+      {"written once", false, true, "; it keeps the game as it was last written whole."},
+  };
+  const std::string settings = write("plain.ini", "");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = scratch.filePath(c.what);
+    ASSERT_EQ(::mkdir(folder.toLocal8Bit().constData(), 0755), 0);
+    const std::string recording = (folder + "/game.txt").toStdString();
+    const std::string earlier = "orbivar-input 1\nseed 5\n3 down 32\n";
+    if (c.old_file) {
+      QFile file(QString::fromStdString(recording));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(earlier.c_str());
+    }
+    Live_Cabinet cabinet(settings);
+    Manual_Clock real(5'000'000);
+    Game_Recorder recorder(*cabinet.main, recording, settings, real, cabinet.clock, cabinet.keys, cabinet.live,
+                           cabinet.messages);
+    cabinet.start();
+    recorder.step();
+    if (c.first_save_works) {
+      ASSERT_TRUE(recorder.save());
+    }
+    ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 0555), 0);
+    recorder.step();
+    EXPECT_FALSE(recorder.save());
+    ::chmod(folder.toLocal8Bit().constData(), 0755);
+    std::vector<std::string> said;
+    for (const auto& entry : cabinet.messages.entries)
+      if (entry.text.rfind("The recording", 0) == 0) said.push_back(entry.text);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], "The recording \"" + recording + "\" could not be written (its folder is read-only)" + c.said);
+    if (c.old_file) {
+      QFile file(QString::fromStdString(recording));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll().toStdString(), earlier);
+    }
+  }
 }
 
 }  // namespace

@@ -262,8 +262,37 @@ TEST(Window_Placement, ASizeIsBroughtWithinTheLargestScreenBeforeAnythingIsMade)
       {"the largest an input file takes", 32767, 32767, screens, {1920, 1080}},
       {"zero and negative", 0, -5, screens, design},
       {"no screen at all", 100000, 100, {}, {16384, 100}},
+      {"one pixel high: an input file's size is kept", 800, 1, screens, {800, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(Fit_Window_Size(c.width, c.height, design, c.screens), c.expected) << c.what;
+}
+
+// A side too short to play on is taken as unset, as 0 is; a quarter of the
+// design's on a side still opens as the file asks.
+TEST_F(Settings_Keeping, AWindowTooSmallToPlayInOpensAtTheDesignSize) {
+  write_bytes(ini(), "[Orbivar]\nMainForm1_Width=0\nMainForm1_Height=0\n");
+  restart(ini());
+  start();
+  const QSize unset = main->size();
+  const int screen_width = QGuiApplication::primaryScreen()->availableGeometry().width();
+  const struct {
+    int outer_width, outer_height;
+    QSize expected;  // inside the frame
+  } cases[] = {
+      {1, 1, unset},
+      {100000, 1, {screen_width - 8, unset.height()}},
+      {713, 34, {705, unset.height()}},
+      {183, 300, {unset.width(), 267}},
+      {500, 164, {492, unset.height()}},
+      {184, 165, {176, 132}},
+  };
+  for (const auto& c : cases) {
+    write_bytes(ini(), "[Orbivar]\nMainForm1_Width=" + std::to_string(c.outer_width) +
+                           "\nMainForm1_Height=" + std::to_string(c.outer_height) + "\n");
+    restart(ini());
+    start();
+    EXPECT_EQ(main->size(), c.expected) << c.outer_width << " x " << c.outer_height;
+  }
 }
 
 // The file's sizes are the screen's at most before start-up allocates anything,
