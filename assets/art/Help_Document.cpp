@@ -361,9 +361,9 @@ you can keep several set-ups (an easy one for beginners, a hard one for experts)
 <p><b>bitmaps</b> holds the cabinet pictures and the sprites, <b>sounds</b> the sound effects,
 <b>Orbivar.PDF</b> is this guide and <b>help</b> the same guide as a web page. All of them are made by
 the game's own build. An installed copy keeps the program in <span class="key">bin/</span> (the Debian package in
-<span class="key">/usr/games/</span>), the pictures
-and sounds in <span class="key">share/orbivar/</span> and this guide in <span class="key">share/doc/orbivar/</span>,
-and finds them there by itself.</p>
+<span class="key">/usr/games/</span>), the pictures,
+sounds and this guide in <span class="key">share/orbivar/</span>, and finds them there by itself; Help works
+even where <span class="key">/usr/share/doc</span> is left out.</p>
 <h3>Help without a PDF viewer</h3>
 <p><b>Help</b> asks your desktop to show this guide. Where no program for PDF files is installed (or the
 file is missing), the game tells you which file it could not open and shows the same guide in a window of
