@@ -28,8 +28,15 @@ if command -v ccache >/dev/null; then export CCACHE_DIR=${CCACHE_DIR:-$(ccache -
   { cat "$scratch/source.log" >&2; exit 1; }
 (cd "$work/orbivar" && dpkg-buildpackage -us -uc -b -j"$(nproc)" >"$scratch/build.log" 2>&1) ||
   { tail -n 40 "$scratch/build.log" >&2; exit 1; }
-deb=$work/orbivar_1.0_amd64.deb
-dsc=$work/orbivar_1.0.dsc
+deb=$(ls "$work"/orbivar_*_*.deb | grep -v dbgsym)
+dsc=$(ls "$work"/orbivar_*.dsc)
+
+# One version everywhere: the project's (the title, --version), the changelog's, AppStream's.
+version=$("$build/orbivar" --version | sed 's/^Orbivar Simulator //')
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
+  fail "the package is version $(dpkg-deb --field "$deb" Version), the program $version"
+grep -q "<release version=\"$version\"" "$source/packaging/io.github.orbivar.Orbivar.metainfo.xml" ||
+  fail "the AppStream file has no release $version"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6dbus6 libopenal1 libsndfile1 libsdl2 libenet libc6; do

@@ -68,8 +68,8 @@ TEST_F(Data_Files_Test, FindsTheDataAndTheGuideBesideTheProgramFirstThenUnderSha
   struct Case {
     fs::path program_folder, data_folder, guide;
   } cases[] = {
-      {root, root, root / "Orbivar.PDF"},                      // self-contained
-      {prefix / "bin", installed, installed / "Orbivar.PDF"},  // installed
+      {root, root, root / "Orbivar.PDF"},                                // self-contained
+      {prefix / "bin", installed, installed / "Orbivar.PDF"},            // installed
       {root / "empty", root / "empty", root / "empty" / "Orbivar.PDF"},  // nothing anywhere: as before
   };
   for (const Case& c : cases) {
