@@ -13,6 +13,7 @@
 
 #include "shell/Command_Line.h"
 #include "shell/Version.h"
+#include "support/Locale_Available.h"
 
 namespace orbivar {
 namespace {
@@ -112,12 +113,13 @@ class Program : public ::testing::Test {
     int exit_code;
     std::string out, err;
   };
-  Outcome run(const QStringList& args) {
+  Outcome run(const QStringList& args, const QString& locale = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");  // any window would fail without a display
+    if (!locale.isEmpty()) env.insert("LC_ALL", locale);
     process.setProcessEnvironment(env);
     process.start(QString(ORBIVAR_BUILD_DIR) + "/orbivar", args);
     EXPECT_TRUE(process.waitForFinished(60000));
@@ -167,6 +169,40 @@ TEST_F(Program, AnswersAndRefusesWithoutStarting) {
     EXPECT_EQ(o.exit_code, c.exit_code) << shown << "\n" << o.err;
     EXPECT_NE((c.exit_code == 0 ? o.out : o.err).find(c.says), std::string::npos) << shown << "\n" << o.err;
   }
+  EXPECT_EQ(settings_file(), settings_before);
+}
+
+// Scripts read these lines: a German desktop's decimal comma must never reach
+// them, and the locale changes nothing in the game.
+TEST_F(Program, MachineReadableLinesAreInTheCLocaleWhateverTheDesktopsLocale) {
+  if (!test::Locale_Available("de_DE.UTF-8"))
+    GTEST_SKIP() << "no de_DE.UTF-8 locale here (scripts/install-deps generates it)";
+  const QByteArray settings_before = settings_file();
+  const std::string game = write("game.txt", "orbivar-input 1\nseed 7\n5 down 32\n30 up 32\n40 down 27\n41 up 27\n");
+  const QStringList args{"-platform",   "offscreen", "--timedemo", "60", "--input", QString::fromStdString(game),
+                         "--sync-test", "3"};
+  const Outcome german_run = run(args, "de_DE.UTF-8");
+  const Outcome c_run = run(args, "C");
+  ASSERT_EQ(german_run.exit_code, 0) << german_run.err;
+  ASSERT_EQ(c_run.exit_code, 0) << c_run.err;
+
+  const QStringList lines = QString::fromStdString(german_run.out).split('\n', Qt::SkipEmptyParts);
+  const QRegularExpression shapes[] = {
+      QRegularExpression("^timedemo: \\d+ frames, \\d+\\.\\d{3} s, mean tick \\d+\\.\\d{2} ms, p99 tick "
+                         "\\d+\\.\\d{2} ms, cpu \\d+\\.\\d %, pictures \\d+$"),
+      QRegularExpression("^state: mode \\d+, paused [01], clock \\d+, digits -?\\d+ -?\\d+ -?\\d+, panel \\S+$"),
+      QRegularExpression("^hash: [0-9a-f]{16}$"),
+      QRegularExpression("^sync-test: 60 ticks, rollback 3, mismatches 0$"),
+  };
+  for (const QRegularExpression& shape : shapes)
+    EXPECT_EQ(lines.filter(shape).size(), 1) << shape.pattern().toStdString() << "\n" << german_run.out;
+  // All but the timings: the same game to the bit.
+  const auto without_timings = [](const std::string& out) {
+    QStringList kept = QString::fromStdString(out).split('\n');
+    kept.removeIf([](const QString& line) { return line.startsWith("timedemo: "); });
+    return kept.join('\n').toStdString();
+  };
+  EXPECT_EQ(without_timings(german_run.out), without_timings(c_run.out));
   EXPECT_EQ(settings_file(), settings_before);
 }
 
