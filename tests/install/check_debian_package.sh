@@ -31,12 +31,14 @@ if command -v ccache >/dev/null; then export CCACHE_DIR=${CCACHE_DIR:-$(ccache -
 deb=$(ls "$work"/orbivar_*_*.deb | grep -v dbgsym)
 dsc=$(ls "$work"/orbivar_*.dsc)
 
-# One version everywhere: the project's (the title, --version), the changelog's, AppStream's.
+# One version everywhere: the project's (the title, --version), the changelog's, AppStream's, the manual page's.
 version=$("$build/orbivar" --version | sed 's/^Orbivar Simulator //')
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
   fail "the package is version $(dpkg-deb --field "$deb" Version), the program $version"
 grep -q "<release version=\"$version\"" "$source/packaging/io.github.orbivar.Orbivar.metainfo.xml" ||
   fail "the AppStream file has no release $version"
+grep -q "^\.TH ORBIVAR 6 .* \"Orbivar Simulator $version\"" "$source/packaging/orbivar.6" ||
+  fail "the manual page is not of version $version"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6dbus6 libopenal1 libsndfile1 libsdl2 libenet libc6; do
