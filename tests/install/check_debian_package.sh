@@ -2,7 +2,7 @@
 # Builds the source package and the binary package the way Debian does
 # (dpkg-source, then dpkg-buildpackage -us -uc -b) from a copy of the tree as
 # a fresh clone has it, and checks them: the files in the places Debian's policy
-# names, the dependencies, lintian --pedantic silent on both, and Help working
+# names, the dependencies, lintian --pedantic (info tags too) silent on them, and Help working
 # in an install that leaves out /usr/share/doc. Usage: SOURCE BUILD.
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -28,7 +28,8 @@ if command -v ccache >/dev/null; then export CCACHE_DIR=${CCACHE_DIR:-$(ccache -
   { cat "$scratch/source.log" >&2; exit 1; }
 (cd "$work/orbivar" && dpkg-buildpackage -us -uc -b -j"$(nproc)" >"$scratch/build.log" 2>&1) ||
   { tail -n 40 "$scratch/build.log" >&2; exit 1; }
-deb=$(ls "$work"/orbivar_*_*.deb | grep -v dbgsym)
+deb=$(ls "$work"/orbivar_*_*.deb)
+data_deb=$(ls "$work"/orbivar-data_*_all.deb)
 dsc=$(ls "$work"/orbivar_*.dsc)
 
 # One version everywhere: the project's (the title, --version), the changelog's, AppStream's, the manual page's.
@@ -48,32 +49,36 @@ done
 recommends=$(dpkg-deb --field "$deb" Recommends)
 grep -q "qt6-speech-speechd-plugin | qt6-speech-flite-plugin" <<<"$recommends" ||
   fail "Recommends names no speech engine: $recommends"
-contents=$(dpkg-deb --contents "$deb")
+grep -q "orbivar-data (= $version)" <<<"$depends" || fail "Depends lacks its own data: $depends"
+[ "$(dpkg-deb --field "$data_deb" Architecture)" = all ] || fail "the data package is not for every architecture"
+contents=$(dpkg-deb --contents "$deb"; dpkg-deb --contents "$data_deb")
 for f in ./usr/games/orbivar ./usr/share/orbivar/bitmaps/tv_screen.bmp ./usr/share/orbivar/sounds/hum.wav \
          ./usr/share/orbivar/Orbivar.PDF ./usr/share/orbivar/help/Orbivar.html \
          ./usr/share/doc/orbivar/copyright ./usr/share/doc/orbivar/changelog.gz ./usr/share/man/man6/orbivar.6.gz \
-         ./usr/share/doc-base/orbivar.orbivar \
+         ./usr/share/doc-base/orbivar-data.orbivar \
          ./usr/share/applications/io.github.orbivar.Orbivar.desktop \
          ./usr/share/metainfo/io.github.orbivar.Orbivar.metainfo.xml; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
 if grep -q " ./usr/bin/" <<<"$contents"; then fail "a game's program in /usr/bin: $(grep " ./usr/bin/" <<<"$contents")"; fi
+if dpkg-deb --contents "$deb" | grep -q " ./usr/share/orbivar/"; then fail "the data in the architecture's package"; fi
 
 # lintian says once that it runs as root, a notice about the checker, not the package.
 lintian_status=0
-lintian --pedantic --fail-on error,warning,info,pedantic "$deb" "$dsc" >"$scratch/lintian.log" 2>&1 ||
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" "$data_deb" "$dsc" >"$scratch/lintian.log" 2>&1 ||
   lintian_status=$?
 grep -v "running with root privileges is not recommended" "$scratch/lintian.log" >"$scratch/verdict" || true
 if [ "$lintian_status" -ne 0 ] || [ -s "$scratch/verdict" ]; then
-  fail "lintian --pedantic (exit $lintian_status): $(cat "$scratch/verdict")"
+  fail "lintian --pedantic --display-info (exit $lintian_status): $(cat "$scratch/verdict")"
 fi
 
 # As dpkg installs it with path-exclude=/usr/share/doc/* (containers, minimal systems).
 dpkg-deb --extract "$deb" "$scratch/root"
+dpkg-deb --extract "$data_deb" "$scratch/root"
 grep -qx "Exec=/usr/games/orbivar" "$scratch/root/usr/share/applications/io.github.orbivar.Orbivar.desktop" ||
   fail "the packaged entry does not start /usr/games/orbivar"
 rm -rf "$scratch/root/usr/share/doc"
 check_help_works "$scratch/root/usr/games/orbivar" "the package without /usr/share/doc"
 
-[ "$failures" -eq 0 ] && echo "$(basename "$deb") and $(basename "$dsc"): Depends: $depends; Recommends: $recommends; lintian --pedantic: nothing to say"
+[ "$failures" -eq 0 ] && echo "$(basename "$deb"), $(basename "$data_deb") and $(basename "$dsc"): Depends: $depends; Recommends: $recommends; lintian --pedantic --display-info: nothing to say"
 exit "$failures"
