@@ -85,19 +85,20 @@ std::uint64_t hash_engine_flags(const Engine_Slot& e) {
   return h.digest();
 }
 
-std::uint64_t hash_cabinet(const Cabinet_Slot& c) {
+std::uint64_t hash_cabinet(const Cabinet& c) {
   Hasher h;
   h << c.mode << c.awaiting_respawn[0] << c.awaiting_respawn[1] << c.death_tick[0] << c.death_tick[1] << c.lives[0]
     << c.lives[1] << c.saucers_reforming << c.saucers_cleared_tick << c.game_over_holding << c.game_over_tick
     << c.paused << c.panel_shown;
-  for (const Cabinet_Slot::Light& l : {c.pause_light, c.confirm_light, c.switch_page_light})
-    h << l.lit << l.rounds_done << l.resting << l.last_move;
-  h << c.confirm_shown << c.leave_choice << c.stepped_light;
-  for (const Cabinet_Slot::Switch& s : c.switches) {
-    h << s.down << s.pressed << s.hold_paused << s.from_demo << s.down_since;
+  // A light's button count belongs to its window, not to the game.
+  for (const Scan_Light* l : {&c.pause_light, &c.confirm_light, &c.switch_page_light})
+    h << l->lit << l->rounds_done << l->resting << l->last_move;
+  h << c.confirm_shown << static_cast<std::uint8_t>(c.leave_choice) << static_cast<std::uint8_t>(c.stepped_light);
+  for (const Cabinet::Switch& s : c.switches) {
+    h << s.press.down << s.pressed << s.hold_paused << s.from_demo << s.press.down_since;
     // Without an acceptance or release time these stay 0 and add nothing, so the games
     // recorded before them keep their hashes.
-    if (s.waiting != 0 || s.released != 0) h << s.waiting << s.released << s.released_at;
+    if (s.press.waiting || s.press.released) h << s.press.waiting << s.press.released << s.press.released_at;
   }
   h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running << c.game_fresh_from_demo
     << c.switch_page_shown;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engine/Animation_Unit.h"
+#include "game/Cabinet.h"
 #include "game/Tick_Input.h"
 #include "platform/Game_Clock.h"
 #include "platform/Random_Generator.h"
@@ -27,47 +28,7 @@ namespace orbivar {
 
 class Virtual_Clock;
 
-// The cabinet's part: modes, lives, returns, formation, result hold, pause and panel, game clock.
-struct Cabinet_Slot {
-  struct Switch {
-    std::uint8_t down = 0, pressed = 0, hold_paused = 0;
-    std::uint8_t from_demo = 0;  // this hold began in the demo (or started the game running)
-    std::uint32_t down_since = 0;
-    std::uint8_t waiting = 0, released = 0;  // a press still to be accepted; a release still timed
-    std::uint32_t released_at = 0;
-  };
-  std::uint16_t mode = 0;
-  std::array<std::uint8_t, 2> awaiting_respawn{};
-  std::array<std::uint32_t, 2> death_tick{};
-  std::array<std::int32_t, 2> lives{};
-  std::uint8_t saucers_reforming = 0;
-  std::uint32_t saucers_cleared_tick = 0;
-  std::uint8_t game_over_holding = 0;
-  std::uint32_t game_over_tick = 0;
-  std::uint8_t paused = 0;
-  std::uint8_t panel_shown = 0;
-  // A scanning light: the lit button, the rounds it has made, resting, its last step.
-  struct Light {
-    std::int32_t lit = 0, rounds_done = 0;
-    std::uint8_t resting = 0;
-    std::uint32_t last_move = 0;
-  };
-  Light pause_light, confirm_light;
-  std::uint8_t confirm_shown = 0;  // "Leave this game?" is up
-  std::uint8_t leave_choice = 0;   // what its Yes does (the cabinet's Leave_Choice)
-  std::uint8_t stepped_light = 0;  // the light the last tick worked: none, panel, question, another window
-  std::array<Switch, 2> switches{};
-  std::int32_t seconds_elapsed = 0;  // the game clock the digits show
-  std::int32_t next_game_type = 0;
-  std::uint8_t tick_timer_running = 0;
-  std::uint8_t second_timer_running = 0;
-  std::uint8_t game_fresh_from_demo = 0;  // a game began since the last tick, from the demo
-  // The switch's own settings page: shown, its light, and the settings it changes
-  // mid-game (game speed, scan step, hold time, result time, sound, volume).
-  std::uint8_t switch_page_shown = 0;
-  Light switch_page_light;
-  std::array<std::int32_t, 6> switch_page_values{};
-};
+using Cabinet_Slot = Cabinet;
 
 // What a game changes in the sprite-type table; the rest is settings.
 struct Type_Slot {

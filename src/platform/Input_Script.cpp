@@ -52,6 +52,13 @@ bool is_setting_key(std::string_view key) {
   return true;
 }
 
+bool is_control_name(std::string_view word) {
+  if (word.empty() || word.size() > Input_Control_Name_Max) return false;
+  for (const char c : word)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
 constexpr const char* Window_Error = "\"window\" takes a width and a height in pixels, from 1 to 32767";
 
 class Parser {
@@ -138,6 +145,12 @@ class Parser {
       const auto size = words.size() == 4 ? window_size(words[2], words[3]) : std::nullopt;
       if (!size) return Window_Error;
       result_.script.events.push_back({*tick, Input_Kind::Window, size->width, size->height});
+      return "";
+    }
+    if (kind == "click") {
+      if (words.size() != 3 || !is_control_name(words[2]))
+        return "\"click\" takes the name of one of the cabinet's controls (letters, digits and _)";
+      result_.script.events.push_back({*tick, Input_Kind::Click, 0, 0, std::string(words[2])});
       return "";
     }
     if (kind != "down" && kind != "up" && kind != "clock") return "";
@@ -232,6 +245,7 @@ std::string format_input_event(const Input_Event& event) {
     case Input_Kind::Clock: return tick + " clock " + std::to_string(event.value);
     case Input_Kind::Window:
       return tick + " window " + std::to_string(event.value) + " " + std::to_string(event.height);
+    case Input_Kind::Click: return tick + " click " + event.control;
   }
   return tick;
 }

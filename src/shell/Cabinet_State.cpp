@@ -4,6 +4,7 @@
 // real-time tick runs through Game_Tick here too, on a value bound to the live clock.
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -29,16 +30,6 @@ constexpr std::array<std::pair<std::uint16_t, std::uint8_t>, 4> Held_Controls = 
     {Input_Thrust, Control_Thrust},
 }};
 
-Cabinet_Slot::Light light_slot(const Scanning_Light& light) {
-  const Scanning_Light::State s = light.state();
-  return Cabinet_Slot::Light{s.lit, s.rounds_done, static_cast<std::uint8_t>(s.resting), s.last_move};
-}
-
-// The lit buttons are shown again after the next live tick (see Scanning_Light::set_state).
-void restore_light(Scanning_Light& light, const Cabinet_Slot::Light& l) {
-  light.set_state({l.lit, l.rounds_done, l.resting != 0, l.last_move});
-}
-
 // Only a box whose showing differs is touched: a restore that changes nothing repaints nothing.
 void show_as_saved(QWidget& box, std::uint8_t shown) {
   if (box.isHidden() != (shown != 0)) return;
@@ -46,113 +37,114 @@ void show_as_saved(QWidget& box, std::uint8_t shown) {
   if (shown != 0) box.raise();
 }
 
+// A QTimer follows the value; a driven run keeps it from firing but reads its state from the value.
+void follow(QTimer& timer, bool run) {
+  if (run && !timer.isActive())
+    timer.start();
+  else if (!run && timer.isActive())
+    timer.stop();
+}
+
 }  // namespace
 
-void TMainForm1::save_cabinet(Cabinet_Slot& slot) const {
-  slot.mode = game_mode_;
-  slot.awaiting_respawn = {Player_1_Awaiting_Respawn, Player_2_Awaiting_Respawn};
-  slot.death_tick = {Player_1_Death_Tick, Player_2_Death_Tick};
-  slot.lives = {Player_1_Lives, Player_2_Lives};
-  slot.saucers_reforming = Saucers_Reforming;
-  slot.saucers_cleared_tick = Saucers_Cleared_Tick;
-  slot.game_over_holding = game_over_holding_ ? 1 : 0;
-  slot.game_over_tick = game_over_tick_;
-  slot.paused = settings_ && settings_->Paused() ? 1 : 0;
-  slot.panel_shown = Pause_Game_GroupBox->isHidden() ? 0 : 1;
-  slot.pause_light = light_slot(pause_light_);
-  slot.confirm_light = light_slot(confirm_light_);
-  slot.switch_page_shown = Switch_Settings_GroupBox->isHidden() ? 0 : 1;
-  slot.switch_page_light = light_slot(switch_page_light_);
-  slot.confirm_shown = Confirm_Leave_GroupBox->isHidden() ? 0 : 1;
-  slot.leave_choice = static_cast<std::uint8_t>(leave_choice_);
-  slot.stepped_light = stepped_light_ == nullptr               ? 0
-                       : stepped_light_ == &pause_light_       ? 1
-                       : stepped_light_ == &confirm_light_     ? 2
-                       : stepped_light_ == &switch_page_light_ ? 4
-                                                               : 3;
-  for (std::size_t p = 0; p < 2; ++p) {
-    const Switch_Edge& edge = switches_[p];
-    slot.switches[p] = {static_cast<std::uint8_t>(edge.press.down),
-                        static_cast<std::uint8_t>(edge.pressed),
-                        static_cast<std::uint8_t>(edge.hold_paused),
-                        static_cast<std::uint8_t>(edge.from_demo),
-                        edge.press.down_since,
-                        static_cast<std::uint8_t>(edge.press.waiting),
-                        static_cast<std::uint8_t>(edge.press.released),
-                        edge.press.released_at};
+void TMainForm1::set_paused(bool paused) {
+  cab_.paused = paused ? 1 : 0;
+  if (settings_ && settings_->Paused() != paused) settings_->Set_Paused(paused);
+}
+
+void TMainForm1::set_elapsed(int seconds) {
+  cab_.seconds_elapsed = seconds;
+  if (settings_ && settings_->Game_Time_Elapsed() != seconds) settings_->Set_Game_Time_Elapsed(seconds);
+}
+
+void TMainForm1::run_tick_timer(bool run) {
+  cab_.tick_timer_running = run ? 1 : 0;
+  if (run)
+    Game_Animation_Timer->start();
+  else
+    Game_Animation_Timer->stop();
+}
+
+void TMainForm1::run_second_timer(bool run) {
+  cab_.second_timer_running = run ? 1 : 0;
+  follow(*Frames_Per_Second_Timer, run);
+}
+
+void TMainForm1::show_box(QWidget* box, bool shown) {
+  const std::uint8_t flag = shown ? 1 : 0;
+  if (box == Pause_Game_GroupBox)
+    cab_.panel_shown = flag;
+  else if (box == Confirm_Leave_GroupBox)
+    cab_.confirm_shown = flag;
+  else if (box == Switch_Settings_GroupBox)
+    cab_.switch_page_shown = flag;
+  box->setVisible(shown);
+}
+
+Stepped_Light TMainForm1::light_kind(const Scanning_Light* light) const {
+  if (light == nullptr) return Stepped_Light::None;
+  if (light == &pause_light_) return Stepped_Light::Panel;
+  if (light == &confirm_light_) return Stepped_Light::Question;
+  if (light == &switch_page_light_) return Stepped_Light::Switch_Page;
+  return Stepped_Light::Window;
+}
+
+Scanning_Light* TMainForm1::light_of(Stepped_Light kind) {
+  switch (kind) {
+    case Stepped_Light::None: return nullptr;
+    case Stepped_Light::Panel: return &pause_light_;
+    case Stepped_Light::Question: return &confirm_light_;
+    case Stepped_Light::Window: return settings_ ? settings_->Scanned_Window_Light() : nullptr;
+    case Stepped_Light::Switch_Page: return &switch_page_light_;
   }
-  slot.seconds_elapsed = settings_ ? settings_->Game_Time_Elapsed() : 0;
+  return nullptr;
+}
+
+// The cabinet's part of the game is one value: saving copies it, with the two
+// settings it shares with the settings window (the next game type, the switch page's).
+void TMainForm1::save_cabinet(Cabinet& slot) const {
+  slot = cab_;
   slot.next_game_type = settings_ ? settings_->Next_Game_Type() : 0;
-  slot.tick_timer_running = Game_Animation_Timer->isActive() ? 1 : 0;
-  slot.second_timer_running = Frames_Per_Second_Timer->isActive() ? 1 : 0;
-  slot.game_fresh_from_demo = game_fresh_from_demo_ ? 1 : 0;
   save_switch_page(slot);
 }
 
-void TMainForm1::restore_cabinet(const Cabinet_Slot& slot) {
-  if (slot.mode != game_mode_) {
-    Set_Mode(slot.mode);
-    if (game_mode_ == Mode_One_Player)
+void TMainForm1::restore_cabinet(const Cabinet& slot) {
+  const std::uint16_t mode_shown = cab_.mode;
+  const bool result_shown = cab_.game_over_holding != 0;
+  cab_ = slot;
+  // A light's buttons are its window's, not the game's.
+  cab_.pause_light.count = static_cast<std::int32_t>(pause_light_.buttons().size());
+  cab_.confirm_light.count = static_cast<std::int32_t>(confirm_light_.buttons().size());
+  cab_.switch_page_light.count = static_cast<std::int32_t>(switch_page_light_.buttons().size());
+  for (Scan_Light* light : {&cab_.pause_light, &cab_.confirm_light, &cab_.switch_page_light}) light->light(light->lit);
+  cab_.leave_choice = static_cast<Leave_Choice>(
+      std::min<int>(static_cast<int>(slot.leave_choice), static_cast<int>(Leave_Choice::Start_Type_2)));
+  if (cab_.mode != mode_shown) {
+    Set_Mode(cab_.mode);
+    if (cab_.mode == Mode_One_Player)
       Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp");
-    else if (game_mode_ == Mode_Co_Op)
+    else if (cab_.mode == Mode_Co_Op)
       Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_2pVsS.bmp");
-    else if (game_mode_ == Mode_Deathmatch)
+    else if (cab_.mode == Mode_Deathmatch)
       Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_pVsp.bmp");
   }
-  Player_1_Awaiting_Respawn = slot.awaiting_respawn[0];
-  Player_2_Awaiting_Respawn = slot.awaiting_respawn[1];
-  Player_1_Death_Tick = slot.death_tick[0];
-  Player_2_Death_Tick = slot.death_tick[1];
-  Player_1_Lives = slot.lives[0];
-  Player_2_Lives = slot.lives[1];
-  Saucers_Reforming = slot.saucers_reforming;
-  Saucers_Cleared_Tick = slot.saucers_cleared_tick;
   // The result shown over the playfield follows the hold; a hold begun in a
   // re-simulated tick shows once the game ends on screen again.
-  if (slot.game_over_holding == 0 && game_over_holding_) hide_game_over();
-  game_over_holding_ = slot.game_over_holding != 0;
-  game_over_tick_ = slot.game_over_tick;
-  for (std::size_t p = 0; p < 2; ++p) {
-    const Cabinet_Slot::Switch& s = slot.switches[p];
-    switches_[p] = {{s.down != 0, s.waiting != 0, s.released != 0, s.down_since, s.released_at},
-                    s.pressed != 0,
-                    s.hold_paused != 0,
-                    s.from_demo != 0};
-  }
+  if (cab_.game_over_holding == 0 && result_shown && Game_Over_Panel) Game_Over_Panel->hide();
   if (settings_) {
-    if (settings_->Paused() != (slot.paused != 0)) settings_->Set_Paused(slot.paused != 0);
-    if (settings_->Game_Time_Elapsed() != slot.seconds_elapsed) settings_->Set_Game_Time_Elapsed(slot.seconds_elapsed);
+    if (settings_->Paused() != paused()) settings_->Set_Paused(paused());
+    if (settings_->Game_Time_Elapsed() != elapsed()) settings_->Set_Game_Time_Elapsed(elapsed());
     if (settings_->Next_Game_Type() != slot.next_game_type) settings_->Set_Next_Game_Type(slot.next_game_type);
   }
-  show_as_saved(*Pause_Game_GroupBox, slot.panel_shown);
-  show_as_saved(*Confirm_Leave_GroupBox, slot.confirm_shown);
-  leave_choice_ =
-      static_cast<Leave_Choice>(std::min<int>(slot.leave_choice, static_cast<int>(Leave_Choice::Start_Type_2)));
-  restore_light(pause_light_, slot.pause_light);
-  restore_light(confirm_light_, slot.confirm_light);
-  // Another window's light lies outside the game; a tick that worked one stays so while it is up.
-  game_fresh_from_demo_ = slot.game_fresh_from_demo != 0;
+  show_as_saved(*Pause_Game_GroupBox, cab_.panel_shown);
+  show_as_saved(*Confirm_Leave_GroupBox, cab_.confirm_shown);
   restore_switch_page(slot);
-  show_as_saved(*Switch_Settings_GroupBox, slot.switch_page_shown);
-  restore_light(switch_page_light_, slot.switch_page_light);
-  stepped_light_ = slot.stepped_light == 1   ? &pause_light_
-                   : slot.stepped_light == 2 ? &confirm_light_
-                   : slot.stepped_light == 3 ? (settings_ ? settings_->Scanned_Window_Light() : nullptr)
-                   : slot.stepped_light == 4 ? &switch_page_light_
-                                             : nullptr;
+  show_as_saved(*Switch_Settings_GroupBox, cab_.switch_page_shown);
+  // Another window's light lies outside the game; a tick that worked one stays so while it is up.
+  stepped_window_ = cab_.stepped_light == Stepped_Light::Window ? light_of(Stepped_Light::Window) : nullptr;
   // The timers keep their intervals; only whether they run is the game's.
-  if (Game_Animation_Timer->isActive() != (slot.tick_timer_running != 0)) {
-    if (slot.tick_timer_running != 0)
-      Game_Animation_Timer->start();
-    else
-      Game_Animation_Timer->stop();
-  }
-  if (Frames_Per_Second_Timer->isActive() != (slot.second_timer_running != 0)) {
-    if (slot.second_timer_running != 0)
-      Frames_Per_Second_Timer->start();
-    else
-      Frames_Per_Second_Timer->stop();
-  }
+  follow(*Game_Animation_Timer, cab_.tick_timer_running != 0);
+  follow(*Frames_Per_Second_Timer, cab_.second_timer_running != 0);
   tell_screensaver();
 }
 
@@ -212,15 +204,12 @@ Tick_Input TMainForm1::Read_Tick_Input(const std::vector<std::int32_t>& key_pres
 
 void TMainForm1::run_tick(Tick_Mode mode) {
   resimulating_ = mode == Tick_Mode::Resimulate;
-  if (Game_Animation_Timer->isActive()) Game_Animation_TimerTimer();
+  if (cab_.tick_timer_running != 0) Game_Animation_TimerTimer();
   resimulating_ = false;
   if (mode != Tick_Mode::Live) return;
-  if (!Pause_Game_GroupBox->isHidden()) pause_light_.show();
-  if (!Confirm_Leave_GroupBox->isHidden()) confirm_light_.show();
+  if (cab_.panel_shown != 0) pause_light_.show();
+  if (cab_.confirm_shown != 0) confirm_light_.show();
   show_switch_page();
-  // A driven tick ends with what waits between two ticks (a close, a queued start);
-  // a real-time one returns to the event loop, which does it.
-  if (Ticks_Driven) QCoreApplication::processEvents();
 }
 
 Game_State& TMainForm1::live_state() {
@@ -238,8 +227,8 @@ void TMainForm1::Continue_Live_Ticks_From(const Game_State& driven) {
   if (The_Animation) live_state().continue_from(driven);
 }
 
-bool TMainForm1::tick_timer_running() const { return Game_Animation_Timer->isActive(); }
-bool TMainForm1::second_timer_running() const { return Frames_Per_Second_Timer->isActive(); }
+bool TMainForm1::tick_timer_running() const { return cab_.tick_timer_running != 0; }
+bool TMainForm1::second_timer_running() const { return cab_.second_timer_running != 0; }
 std::uint32_t TMainForm1::tick_interval_ms() const {
   return static_cast<std::uint32_t>(std::max(1, Game_Animation_Timer->interval()));
 }

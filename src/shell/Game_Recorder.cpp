@@ -102,6 +102,7 @@ Game_Recorder::Game_Recorder(TMainForm1& main_form, std::string file_name, std::
 Game_Recorder::~Game_Recorder() {
   live_keys_.on_change = nullptr;
   main_form_.Gate_Handler = nullptr;
+  main_form_.Click_Handler = nullptr;
 }
 
 void Game_Recorder::begin() {
@@ -110,6 +111,7 @@ void Game_Recorder::begin() {
   main_form_.Window_Player = 0;
   main_form_.Ticks_Paced = true;
   main_form_.Gate_Handler = [this](std::int32_t code, bool open) { pending_keys_.emplace_back(code, open); };
+  main_form_.Click_Handler = [this](const std::string& control) { pending_clicks_.push_back(control); };
   // The size the formation of the first demo was placed on.
   window_ = main_form_.size();
   script_.window = Window_Size{window_.width(), window_.height()};
@@ -139,6 +141,12 @@ void Game_Recorder::step() {
   real_at_last_step_ = real_now;
   add(Input_Kind::Clock, clock_.now_ms());
   record_keys();
+  // The clicks after the keys, in the order they came, as a replay brings them.
+  for (std::size_t i = 0; i < pending_clicks_.size(); ++i) {  // a click's handler may not add more, but may run
+    script_.events.push_back({driver_->tick(), Input_Kind::Click, 0, 0, pending_clicks_[i]});
+    driver_->click(pending_clicks_[i]);
+  }
+  pending_clicks_.clear();
   if (main_form_.size() != window_) {
     window_ = main_form_.size();
     add(Input_Kind::Window, window_.width(), window_.height());

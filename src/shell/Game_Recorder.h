@@ -58,6 +58,7 @@ class Game_Recorder final : public QObject {
   std::unique_ptr<Input_Driver> driver_;
   Input_Script script_;
   std::vector<std::pair<std::int32_t, bool>> pending_keys_;
+  std::vector<std::string> pending_clicks_;
   std::uint32_t real_at_last_step_ = 0;
   QSize window_;
   std::string last_state_;

@@ -20,6 +20,8 @@ Input_Driver::Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted
   main_form_.Game_Animation_Timer->installEventFilter(this);
   // Where the presses belong (the gates) comes with the keys now, not from the windows.
   main_form_.Gate_Handler = [](std::int32_t, bool) {};
+  // Clicks too: a person's click on the cabinet is input, which only the file (or a recording) gives.
+  main_form_.Click_Handler = [](const std::string&) {};
   main_form_.Ticks_Driven = true;
   main_form_.Window_Player = -1;
   main_form_.Tick_Input_Keys = &keys_;
@@ -37,6 +39,7 @@ void Input_Driver::hand_back_timer() {
   main_form_.Window_Player = 0;
   main_form_.Ticks_Paced = false;
   main_form_.Tick_Input_Keys = nullptr;
+  main_form_.Click_Handler = nullptr;
 }
 
 bool Input_Driver::eventFilter(QObject* watched, QEvent* event) {
@@ -68,6 +71,8 @@ void Input_Driver::key(std::int32_t code, bool down) {
   if (down && keyboard) main_form_.FormKeyDown(code);
 }
 
+void Input_Driver::click(const std::string& control) { main_form_.Click_Control(control); }
+
 void Input_Driver::resize_window(int width, int height) { main_form_.Resize_Within_Screens(width, height); }
 
 void Input_Driver::end_tick() {
@@ -75,7 +80,12 @@ void Input_Driver::end_tick() {
   state_->watch_second_timer();
   main_form_.run_tick(Tick_Mode::Live);
   state_->watch_second_timer();
+  between_ticks();
 }
+
+// What waits between two ticks (a close, a queued start, the picture) happens here,
+// once a frame, never inside a tick; a real-time tick returns to the event loop instead.
+void Input_Driver::between_ticks() { QCoreApplication::processEvents(); }
 
 void Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size_t& next, Tick_Mode mode) {
   const std::uint32_t tick = this->tick() + 1;
@@ -89,12 +99,15 @@ void Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size
         key(static_cast<std::int32_t>(e.value), e.kind == Input_Kind::Down);
       else if (e.kind == Input_Kind::Window)
         resize_window(static_cast<int>(e.value), e.height);
+      else if (e.kind == Input_Kind::Click)
+        click(e.control);
     }
   };
   if (state_)
     Game_Tick(*state_, apply_lines, step_to(reading), mode);
   else
     apply_lines();
+  if (mode == Tick_Mode::Live) between_ticks();
 }
 
 void Input_Driver::release(Key_State* live_keys) {
@@ -103,6 +116,7 @@ void Input_Driver::release(Key_State* live_keys) {
   hand_back_timer();
   keys_.follow(live_keys);
   main_form_.Gate_Handler = nullptr;
+  main_form_.Click_Handler = nullptr;
   clock_.run_free();
   if (state_) main_form_.Continue_Live_Ticks_From(*state_);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/Game_State.h"
@@ -32,6 +33,8 @@ class Input_Driver final : public QObject {
   // window's key handler for a press.
   void key(std::int32_t code, bool down);
   void resize_window(int width, int height);
+  // Before the tick, as a person's click on the cabinet's control of that name would.
+  void click(const std::string& control);
   // The tick itself, when the tick timer is running (not while paused); then the
   // pending events, as between two ticks of a running game.
   void end_tick();
@@ -56,6 +59,7 @@ class Input_Driver final : public QObject {
 
  private:
   std::uint32_t step_to(std::optional<std::uint32_t> clock_reading) const;
+  void between_ticks();
   // The tick timer and the window's own running of its ticks go back to real time.
   void hand_back_timer();
 

@@ -170,7 +170,7 @@ void TMainForm1::place_playfield(bool artwork) {
 }
 
 void TMainForm1::FormResize() {
-  if (game_mode_ >= Mode_Exiting) return;
+  if (cab_.mode >= Mode_Exiting) return;
   Apply_Layout_Scaling();
   for (QPushButton* button : Switch_Settings_Buttons)
     if (button) fit_caption(button);

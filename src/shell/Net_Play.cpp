@@ -191,7 +191,7 @@ void Net_Play::stop_session() {
   if (message_.find("out of step") != std::string::npos) write_recordings();
   // A deathmatch needs its opponent: it ends with its result. Co-op goes on against the saucers.
   if (main_form_.Game_Mode() == Mode_Deathmatch && main_form_.Settings())
-    main_form_.Settings()->Set_Game_Time_Elapsed(std::max(1, main_form_.Settings()->Game_Time_Limit()));
+    main_form_.Set_Game_Time_Elapsed(std::max(1, main_form_.Settings()->Game_Time_Limit()));
   alone_ = true;
   QTimer::singleShot(Status_After_Leaving_Ms, status_, &QWidget::hide);
 }

@@ -32,7 +32,7 @@ void TMainForm1::refresh_switch_aliases() {
   for (int player = 1; player <= 2; ++player) {
     const bool aliased = settings_->One_Button(player) && settings_->Switch_Mouse_And_Gamepad(player);
     // The right button opens the popup menu unless player 2 is in the game and needs it.
-    const bool two_players = game_mode_ == Mode_Co_Op || game_mode_ == Mode_Deathmatch;
+    const bool two_players = cab_.mode == Mode_Co_Op || cab_.mode == Mode_Deathmatch;
     const std::int32_t mouse = player == 1 ? 1 : (two_players ? 2 : 0);
     switch_keys_.set(player, aliased ? fire_key(player) : 0, mouse, Gamepad_Key_Code(player, Pad_A));
   }
@@ -47,7 +47,7 @@ void TMainForm1::read_switches() {
   const std::uint32_t now = services_.clock.now_ms();
   const bool box_up = switch_keys_.gate(Message_Up_Code);
   for (int player = 1; player <= 2; ++player) {
-    Switch_Edge& edge = switches_[static_cast<std::size_t>(player - 1)];
+    Cabinet::Switch& edge = cab_.switches[static_cast<std::size_t>(player - 1)];
     const std::int32_t key = fire_key(player);
     const bool down = key > 0 && switch_keys_.switch_is_down(key);
     // The times matter only at a press, a release or while a press waits: the idle tick reads no setting.
@@ -55,13 +55,13 @@ void TMainForm1::read_switches() {
     edge.pressed = Press_Counts(edge.press, down, now, timed ? Switch_Press_Timing() : Switch_Timing{}) && !box_up;
     // A press the box saw is the box's, however long it is held after.
     if (box_up) edge.press.waiting = false;
-    if (edge.pressed) edge.from_demo = game_mode_ == Mode_Demo || game_fresh_from_demo_;
+    if (edge.pressed) edge.from_demo = cab_.mode == Mode_Demo || cab_.game_fresh_from_demo;
     if (!down) edge.from_demo = false;
     // A hold that a box saw is over: it must not pause the game once the box is gone.
     if (!down) edge.hold_paused = false;
     if (down && box_up) edge.hold_paused = true;
   }
-  game_fresh_from_demo_ = false;
+  cab_.game_fresh_from_demo = false;
 }
 
 Switch_Timing TMainForm1::Switch_Press_Timing() const {
@@ -76,9 +76,9 @@ bool TMainForm1::pressed_by_one_button_player() const {
 
 Scanning_Light* TMainForm1::Active_Light() {
   if (Scanning_Light* window = settings_ ? settings_->Scanned_Window_Light() : nullptr) return window;
-  if (Confirm_Leave_GroupBox && !Confirm_Leave_GroupBox->isHidden()) return &confirm_light_;
-  if (Switch_Settings_GroupBox && !Switch_Settings_GroupBox->isHidden()) return &switch_page_light_;
-  if (Pause_Game_GroupBox && !Pause_Game_GroupBox->isHidden()) return &pause_light_;
+  if (cab_.confirm_shown != 0) return &confirm_light_;
+  if (cab_.switch_page_shown != 0) return &switch_page_light_;
+  if (cab_.panel_shown != 0) return &pause_light_;
   return nullptr;
 }
 
@@ -88,11 +88,13 @@ void TMainForm1::step_pause_panel() {
   const std::uint32_t now = services_.clock.now_ms();
   // A window that has just come up starts its light on its first button, and so does
   // the panel when such a window has gone (the panel and the question light up as they show).
-  const auto window_light = [this](const Scanning_Light* l) {
-    return l != nullptr && l != &pause_light_ && l != &confirm_light_ && l != &switch_page_light_;
-  };
-  if (light != stepped_light_ && light && (window_light(light) || window_light(stepped_light_))) light->restart(now);
-  stepped_light_ = light;
+  const Stepped_Light kind = light_kind(light);
+  const bool other_window = kind == Stepped_Light::Window && light != stepped_window_;
+  if (light && (kind != cab_.stepped_light || other_window) &&
+      (kind == Stepped_Light::Window || cab_.stepped_light == Stepped_Light::Window))
+    light->restart(now);
+  cab_.stepped_light = kind;
+  stepped_window_ = kind == Stepped_Light::Window ? light : nullptr;
   if (!light) {
     cue_light();
     return;
@@ -102,6 +104,7 @@ void TMainForm1::step_pause_panel() {
   if (stepping ? pressed_by(2) : pressed_by_one_button_player()) {
     const bool resting = light->resting();
     if (!resting) cue_pick();
+    const Rules_Click rules(clicking_);
     light->press(now);
     cue_light(resting);
     return;
@@ -132,7 +135,7 @@ bool TMainForm1::route_press_to_window() {
   if (!light) return false;
   step_pause_panel();
   // The hold goes on being the window's after its press closed it: no long hold of the cabinet's.
-  for (Switch_Edge& edge : switches_)
+  for (Cabinet::Switch& edge : cab_.switches)
     if (edge.press.down) edge.hold_paused = true;
   return true;
 }
@@ -142,9 +145,9 @@ bool TMainForm1::route_press_to_window() {
 // rests until the next scanning step, an input event or a look for new pads.
 // A run whose ticks are watched or driven keeps every tick.
 void TMainForm1::rest_while_paused() {
-  if (Tick_Observer || Ticks_Driven || !Game_Animation_Timer->isActive() || switch_keys_.needs_polling()) return;
+  if (Tick_Observer || Ticks_Driven || cab_.tick_timer_running == 0 || switch_keys_.needs_polling()) return;
   // A held switch is watched until it is let go.
-  if (switches_[0].press.down || switches_[1].press.down) return;
+  if (cab_.switches[0].press.down || cab_.switches[1].press.down) return;
   const std::uint32_t now = services_.clock.now_ms();
   const int tick = std::max(1, Game_Animation_Timer->interval());
   int wait = static_cast<int>(Gamepads::Idle_Look_Ms);
@@ -163,7 +166,7 @@ void TMainForm1::rest_while_paused() {
 void TMainForm1::wake_from_rest() {
   if (!resting_) return;
   end_rest();
-  if (game_mode_ >= Mode_Exiting || Game_Animation_Timer->isActive()) return;
+  if (cab_.mode >= Mode_Exiting || Game_Animation_Timer->isActive()) return;
   Game_Animation_Timer->start();
   QMetaObject::invokeMethod(
       this,
@@ -177,18 +180,18 @@ void TMainForm1::wake_from_rest() {
 // started a game at once) opens the switch's settings over the demo instead.
 bool TMainForm1::step_long_hold() {
   // Most ticks no switch is down: the demo's tick stays as cheap as before it watched holds.
-  if (!switches_[0].press.down && !switches_[1].press.down) return false;
+  if (!cab_.switches[0].press.down && !cab_.switches[1].press.down) return false;
   const int hold = settings_->Switch_Pause_Hold();
   if (hold <= 0) return false;
   const std::uint32_t now = services_.clock.now_ms();
   // A hold that a window of the game over the cabinet took is that window's, to its end.
   const bool window_up = settings_->Scanned_Window_Light() != nullptr;
   for (int player = 1; player <= 2; ++player) {
-    Switch_Edge& edge = switches_[static_cast<std::size_t>(player - 1)];
+    Cabinet::Switch& edge = cab_.switches[static_cast<std::size_t>(player - 1)];
     if (window_up && edge.press.down) edge.hold_paused = true;
-    if (player == 2 && game_mode_ == Mode_One_Player && !edge.from_demo) continue;
+    if (player == 2 && cab_.mode == Mode_One_Player && !edge.from_demo) continue;
     if (!settings_->One_Button(player) || !edge.press.down || edge.hold_paused) continue;
-    if (game_mode_ == Mode_Demo && !edge.from_demo) continue;
+    if (cab_.mode == Mode_Demo && !edge.from_demo) continue;
     if (now - edge.press.down_since < static_cast<std::uint32_t>(hold)) continue;
     edge.hold_paused = true;
     if (edge.from_demo)
@@ -201,10 +204,10 @@ bool TMainForm1::step_long_hold() {
 }
 
 void TMainForm1::step_demo_switches() {
-  if (game_over_holding_) {
+  if (cab_.game_over_holding) {
     const auto hold = static_cast<std::uint32_t>(std::max(0, settings_->Game_Over_Hold()));
     // Presses during the hold are spent: the next game needs a fresh one.
-    if (game_clock_.now_ms() - game_over_tick_ < hold) return;
+    if (game_clock_.now_ms() - cab_.game_over_tick < hold) return;
     hide_game_over();
   }
   if (route_press_to_window()) return;
@@ -219,17 +222,17 @@ void TMainForm1::end_game_by_time() {
       engine.Total_Score_Of_Class(Class_Rocket_Ship) + engine.Total_Score_Of_Class(Class_Rocket_Bullet);
   const int saucer_side =
       engine.Total_Score_Of_Class(Class_Saucer_Ship) + engine.Total_Score_Of_Class(Class_Saucer_Bullet);
-  const Game_Result result = Result_Of_Game(game_mode_, rocket_side, saucer_side);
+  const Game_Result result = Result_Of_Game(cab_.mode, rocket_side, saucer_side);
   Demo_ButtonClick();
   if (settings_->Game_Over_Hold() <= 0) return;
-  game_over_holding_ = true;
-  game_over_tick_ = game_clock_.now_ms();
+  cab_.game_over_holding = true;
+  cab_.game_over_tick = game_clock_.now_ms();
   Game_Over_Panel->show_result(result, Playfield->geometry());
-  if (!Pause_Game_GroupBox->isHidden()) Pause_Game_GroupBox->raise();
+  if (cab_.panel_shown != 0) Pause_Game_GroupBox->raise();
 }
 
 void TMainForm1::hide_game_over() {
-  game_over_holding_ = false;
+  cab_.game_over_holding = false;
   if (Game_Over_Panel) Game_Over_Panel->hide();
 }
 
@@ -242,7 +245,10 @@ void TMainForm1::Activate_Pause_Highlight() {
   Scanning_Light* light = Active_Light();
   if (!light || !light->lit_button()) return;
   cue_pick();
-  light->lit_button()->click();
+  {
+    const Rules_Click rules(clicking_);
+    light->lit_button()->click();
+  }
   cue_light();
 }
 

@@ -139,6 +139,10 @@ TMainForm1::TMainForm1(Shell_Services services)
   setPalette(black);
   resize(Design_Client_Width, Design_Client_Height);
   setFocusPolicy(Qt::StrongFocus);
+  // The cabinet's lights stand where its value says: a restored game puts them back.
+  pause_light_.bind(cab_.pause_light);
+  confirm_light_.bind(cab_.confirm_light);
+  switch_page_light_.bind(cab_.switch_page_light);
 
   create_cabinet_pictures();
   Playfield = new Playfield_Surface(this);  // follows the engine's corner, not the layout record
@@ -200,7 +204,8 @@ void TMainForm1::create_cabinet_pictures() {
   Start_Button_Image = add_component<Cabinet_Image>("Start_Button_Image", this);
   Start_Button_Image->setGeometry(616, 440, 89, 89);
   Start_Button_Image->setCursor(Qt::PointingHandCursor);
-  connect(Start_Button_Image, &Cabinet_Image::clicked, this, [this] { Start_Button_ImageClick(); });
+  connect(Start_Button_Image, &Cabinet_Image::clicked, this,
+          [this] { take_click(Start_Button_Image, [this] { Start_Button_ImageClick(); }); });
 }
 
 QPushButton* TMainForm1::add_hidden_button(const char* name, void (TMainForm1::*handler)()) {
@@ -278,15 +283,17 @@ void TMainForm1::create_pause_panel() {
     button->setGeometry(d.left, d.top, 130, 28);
     button->setFocusPolicy(Qt::NoFocus);  // the players' keys must not press panel buttons
     if (d.handler) {
-      connect(button, &QPushButton::clicked, this, [this, h = d.handler] { (this->*h)(); });
+      connect(button, &QPushButton::clicked, this,
+              [this, button, h = d.handler] { take_click(button, [this, h] { (this->*h)(); }); });
     } else {
-      connect(button, &QPushButton::clicked, this, [this, i = start_index] { Start_Game_Of_Type(i); });
+      connect(button, &QPushButton::clicked, this,
+              [this, button, i = start_index] { take_click(button, [this, i] { Start_Game_Of_Type(i); }); });
       ++start_index;
     }
   }
   style_pause_panel();
   pause_light_.set_buttons({Pause_Buttons.begin(), Pause_Buttons.end()});
-  Pause_Game_GroupBox->hide();
+  show_box(Pause_Game_GroupBox, false);
 }
 
 // Where the pause panel stands, a smaller panel asks before a game is left.
@@ -303,12 +310,13 @@ void TMainForm1::create_confirm_panel() {
     button->setGeometry(i == 0 ? 16 : 146, 34, 118, 44);
     button->setFocusPolicy(Qt::NoFocus);
     Confirm_Buttons[i] = button;
-    connect(button, &QPushButton::clicked, this, [this, yes = i == 1] { answer_leaving(yes); });
+    connect(button, &QPushButton::clicked, this,
+            [this, button, yes = i == 1] { take_click(button, [this, yes] { answer_leaving(yes); }); });
   }
   Confirm_Leave_GroupBox->setStyleSheet(
       Pause_Game_GroupBox->styleSheet().replace("Pause_Game_GroupBox", "Confirm_Leave_GroupBox"));
   confirm_light_.set_buttons({Confirm_Buttons.begin(), Confirm_Buttons.end()});
-  Confirm_Leave_GroupBox->hide();
+  show_box(Confirm_Leave_GroupBox, false);
 }
 
 void TMainForm1::create_timers() {
@@ -347,7 +355,12 @@ void TMainForm1::create_popup_menu() {
       // Undo Qt's automatic toggle first: the mark follows the option's own handler.
       connect(action, &QAction::triggered, action, [action](bool checked) { action->setChecked(!checked); });
     }
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    // The marks change the window alone; the other choices change the game, so they are its input.
+    if (checkable)
+      connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    else
+      connect(action, &QAction::triggered, this,
+              [this, action, handler] { take_click(action, [this, handler] { (this->*handler)(); }); });
     components_.push_back(action);
     return action;
   };
@@ -396,7 +409,7 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
 
 // While the panel shows, Tab moves its highlight, never the focus.
 bool TMainForm1::focusNextPrevChild(bool next) {
-  if (!Pause_Game_GroupBox->isHidden()) return true;
+  if (cab_.panel_shown != 0) return true;
   return QWidget::focusNextPrevChild(next);
 }
 
@@ -441,7 +454,7 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
 bool TMainForm1::switch_window(const QWidget* window) const {
   if (window == this) return true;
   // In a game under way the switch plays: the other windows keep their keys.
-  if (!settings_ || (in_game() && !settings_->Paused())) return false;
+  if (!settings_ || (in_game() && !paused())) return false;
   const QWidget* help = settings_->Help_Window();
   return (window == settings_->Window() || (help && window == help)) && window->isVisible();
 }

@@ -158,15 +158,14 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void Exit_Popup_OptionClick();
   // Leaving a game (or, with `from_demo`, the program) on one stray press is too easy:
   // mid-game the panel asks "Leave this game?" first, No lit first.
-  // What the question's Yes does, kept as a value so a saved game can hold it.
-  enum class Leave_Choice : std::uint8_t { None, Demo, Exit, Start_Type_0, Start_Type_1, Start_Type_2 };
+  using Leave_Choice = orbivar::Leave_Choice;
   void Leave_After_Asking(Leave_Choice choice);
 
   // ---- One switch: the game-over hold, the scanning panel, the long hold, the pace ----------
   void Set_Game_Speed_Percent(int percent) override;
   Game_Clock& Game_Time() { return game_clock_; }
   Switch_Aliases& Switch_Keys() { return switch_keys_; }
-  bool Game_Over_Holding() const { return game_over_holding_; }
+  bool Game_Over_Holding() const { return cab_.game_over_holding != 0; }
   // The highlighted button of the pause panel, 0 ("Continue") to 8 ("Switch Settings").
   int Pause_Highlight() const { return pause_light_.lit(); }
   void Move_Pause_Highlight(int step);
@@ -203,7 +202,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   // ---- Main_Window_Link ----------------------------------------------------------------
   TAnimation* Engine() override { return The_Animation.get(); }
   const Sprite_Type_Numbers& Types() const override { return types_; }
-  std::uint16_t Game_Mode() const override { return game_mode_; }
+  std::uint16_t Game_Mode() const override { return cab_.mode; }
   void Set_Game_Timer_Interval(int milliseconds) override;
   void Set_Status_Read_Outs_Visible(bool visible) override;
   void Set_Hide_Attraction_Panel_Option_Checked(bool checked) override;
@@ -242,11 +241,10 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::unique_ptr<TAnimation> The_Animation;
   std::uint16_t Playfield_Left_Pixels = 0, Playfield_Top_Pixels = 0;
   std::uint16_t Playfield_Width_Pixels = 0, Playfield_Height_Pixels = 0;
-  std::uint8_t Player_1_Awaiting_Respawn = 0, Player_2_Awaiting_Respawn = 0;
-  std::uint32_t Player_1_Death_Tick = 0, Player_2_Death_Tick = 0;
-  std::int32_t Player_1_Lives = 0, Player_2_Lives = 0;
-  std::uint8_t Saucers_Reforming = 0;
-  std::uint32_t Saucers_Cleared_Tick = 0;
+  // The cabinet's part of the game: the one store of what it decides; the widgets show it.
+  const Cabinet& Cabinet_Value() const { return cab_; }
+  // The game clock the digits show, set from outside the rules (a network game left alone).
+  void Set_Game_Time_Elapsed(int seconds) { set_elapsed(seconds); }
   bool Maximise_On_Start = false;
   bool Last_Save_Failed = false;  // the latest save of the settings file did not take
   bool Full_Screen_On_Start = false;
@@ -286,6 +284,13 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   // keys go to another window, a message box) goes here instead of to the switches:
   // a recording keeps it with the keys, a replay takes it from the file.
   std::function<void(std::int32_t code, bool open)> Gate_Handler;
+  // When set, a person's click on one of the cabinet's own controls (START, the panel's
+  // buttons, the question's, the switch's page, the menu's choices) goes here by the
+  // control's name instead of acting: a recording keeps it as the game's input and a
+  // replay brings it back through Click_Control; a run that plays a file ignores the viewer's.
+  std::function<void(const std::string& control)> Click_Handler;
+  // What a click on the control of that name does (false when the cabinet has none of that name).
+  bool Click_Control(const std::string& name);
   // Called once, when start-up has started the demo (before the welcome message).
   std::function<void()> Started;
 
@@ -326,6 +331,17 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   template <typename T, typename... Args>
   T* add_component(Args&&... args);
   QPushButton* add_hidden_button(const char* name, void (TMainForm1::*handler)());
+  // A click on one of the cabinet's controls: the rules' own picks (the light's press, a
+  // replayed click) act at once; a person's goes to Click_Handler when one is set.
+  void take_click(const QObject* control, const std::function<void()>& act);
+  struct Rules_Click {
+    explicit Rules_Click(int& depth) : depth_(depth) { ++depth_; }
+    ~Rules_Click() { --depth_; }
+    Rules_Click(const Rules_Click&) = delete;
+    Rules_Click& operator=(const Rules_Click&) = delete;
+    int& depth_;
+  };
+  int clicking_ = 0;
   void create_cabinet_pictures();
   void create_read_outs();
   void create_pause_panel();
@@ -346,8 +362,20 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   void create_popup_menu();
   void create_timers();
   QLabel* read_out(const char* name);
-  bool in_game() const { return Is_Game_Played(game_mode_); }
-  bool running() const { return game_mode_ >= Mode_Demo && game_mode_ <= Mode_Deathmatch; }
+  bool in_game() const { return Is_Game_Played(cab_.mode); }
+  bool running() const { return cab_.mode >= Mode_Demo && cab_.mode <= Mode_Deathmatch; }
+  bool paused() const { return cab_.paused != 0; }
+  // The value decides; the settings window's hidden controls show the pause and the clock.
+  void set_paused(bool paused);
+  int elapsed() const { return cab_.seconds_elapsed; }
+  void set_elapsed(int seconds);
+  // Whether the timers run is the game's; the QTimers follow (a driven run keeps them from firing).
+  void run_tick_timer(bool run);
+  void run_second_timer(bool run);
+  // The boxes over the playfield: the value says which is up, the widget follows at once.
+  void show_box(QWidget* box, bool shown);
+  Stepped_Light light_kind(const Scanning_Light* light) const;
+  Scanning_Light* light_of(Stepped_Light kind);
   void bring_back_player(int player);
   void notice_lost_player(int player);
   void run_formation_step();
@@ -383,7 +411,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::string data_file(const std::string& relative_name) const;
   QRect design_bounds(const QObject* component) const;
   void place_playfield(bool artwork);
-  void tell_screensaver() { screensaver_->Set_Game_Running(in_game() && settings_ && !settings_->Paused()); }
+  void tell_screensaver() { screensaver_->Set_Game_Running(in_game() && settings_ && !paused()); }
   std::string settings_source() const;
   void write_window_positions(Ini_File& file);
   bool save_settings_file(Ini_File& file, const std::string& failure_prefix);
@@ -391,7 +419,7 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   bool maximised_before_full_screen_ = false;
   Shell_Services services_;
   Sprite_Type_Numbers types_;
-  std::uint16_t game_mode_ = Mode_None;
+  Cabinet cab_;
   Cabinet_Settings* settings_ = nullptr;
   QPointer<TOrbivar_Splash_Screen_Form> splash_;
   std::vector<QObject*> components_;
@@ -402,27 +430,19 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   // Game time runs at the chosen pace; the rules, the delays and the game-over hold read it.
   Game_Clock game_clock_{services_.clock};
   Switch_Aliases switch_keys_{services_.keys};
-  struct Switch_Edge {
-    Switch_Press press;        // down, since when (real milliseconds), acceptance and release time
-    bool pressed = false;      // a press counted this tick
-    bool hold_paused = false;  // this hold already paused the game; wait for the release
-    bool from_demo = false;    // pressed in the demo, or the press that started this game
-  };
-  std::array<Switch_Edge, 2> switches_{};
-  bool game_over_holding_ = false;
-  std::uint32_t game_over_tick_ = 0;
   bool resting_ = false;
   int keys_player_ = 0;                     // the player whose input keys are being applied (0: keys at this window)
   std::unique_ptr<Game_State> live_state_;  // made at the first live tick, bound to the engine
   Scanning_Light pause_light_, confirm_light_, switch_page_light_;
-  Scanning_Light* stepped_light_ = nullptr;  // the light the last tick worked
   std::unique_ptr<Scan_Feedback> scan_feedback_;
+  // Which window's light the last tick worked, when it was one over the cabinet (help, settings):
+  // that window lies outside the game, so the value only knows that it was one.
+  Scanning_Light* stepped_window_ = nullptr;
   void cue_light(bool again = false);
   void cue_pick();
   bool times_presses() const;
-  bool pressed_by(int player) const { return switches_[static_cast<std::size_t>(player - 1)].pressed; }
+  bool pressed_by(int player) const { return cab_.switch_of(player).pressed != 0; }
   bool picked_by_window_player() const;
-  Leave_Choice leave_choice_ = Leave_Choice::None;  // what Yes does
   void leave_now(Leave_Choice choice);
   std::optional<QPointF> last_mouse_press_;  // global position: a pointer that moved is a person's click
   std::uint64_t mouse_stamp_ = 0;            // the press being decided, while it climbs to the window
@@ -437,8 +457,6 @@ class TMainForm1 final : public QWidget, public Frame_Target, public Main_Window
   std::uint32_t tick_shown_at_ = 0;    // real milliseconds when the last tick's picture went out
   Steady_Clock picture_clock_;
 
-  // A game began from the demo since the last tick (its switch may go on into a long hold).
-  bool game_fresh_from_demo_ = false;
   // The values the switch page's captions show, to caption it again only when one changed.
   std::array<std::int32_t, 8> switch_page_captioned_{};
 };

@@ -17,37 +17,68 @@ namespace {
 constexpr std::int32_t Key_F11 = 122;
 }  // namespace
 
+void TMainForm1::take_click(const QObject* control, const std::function<void()>& act) {
+  if (Click_Handler && clicking_ == 0) {
+    Click_Handler(control->objectName().toStdString());
+    return;
+  }
+  act();
+}
+
+bool TMainForm1::Click_Control(const std::string& name) {
+  const QString wanted = QString::fromStdString(name);
+  const Rules_Click rules(clicking_);
+  if (wanted == Start_Button_Image->objectName()) {
+    Start_Button_ImageClick();
+    return true;
+  }
+  for (QAction* action : PopupMenu1->actions()) {
+    if (!action->isCheckable() && !action->isSeparator() && action->objectName() == wanted) {
+      action->trigger();
+      return true;
+    }
+  }
+  const auto click_among = [&wanted](const auto& buttons) {
+    for (QPushButton* button : buttons) {
+      if (button && button->objectName() == wanted) {
+        button->click();
+        return true;
+      }
+    }
+    return false;
+  };
+  return click_among(Pause_Buttons) || click_among(Confirm_Buttons) || click_among(Switch_Settings_Buttons);
+}
+
 void TMainForm1::Pause_Game_ButtonClick() {
   if (!running() || !settings_ || !The_Animation) return;
-  settings_->Set_Paused(true);
+  set_paused(true);
   tell_screensaver();
   The_Animation->Set_Sound_Effects_Enabled(0);
-  services_.pump.process_pending();
   // The game clock stops; the tick goes on, idle, so a switch can work the panel.
-  Frames_Per_Second_Timer->stop();
-  if (!Game_Animation_Timer->isActive()) Game_Animation_Timer->start();
+  run_second_timer(false);
+  run_tick_timer(true);
   pause_light_.restart(services_.clock.now_ms());
-  Confirm_Leave_GroupBox->hide();
-  Switch_Settings_GroupBox->hide();
-  Pause_Game_GroupBox->show();
+  show_box(Confirm_Leave_GroupBox, false);
+  show_box(Switch_Settings_GroupBox, false);
+  show_box(Pause_Game_GroupBox, true);
   Pause_Game_GroupBox->raise();
 }
 
 // The pause panel, the question and the switch's page: none stays over a game that goes on.
 void TMainForm1::hide_panels() {
-  Pause_Game_GroupBox->hide();
-  Confirm_Leave_GroupBox->hide();
-  Switch_Settings_GroupBox->hide();
+  show_box(Pause_Game_GroupBox, false);
+  show_box(Confirm_Leave_GroupBox, false);
+  show_box(Switch_Settings_GroupBox, false);
 }
 
 void TMainForm1::Continue_BitBtnClick() {
   if (!settings_ || !The_Animation) return;
   if (in_game()) The_Animation->Set_Sound_Effects_Enabled(settings_->Sound_Effects_Enabled() ? 1 : 0);
   hide_panels();
-  Frames_Per_Second_Timer->start();
-  Game_Animation_Timer->start();
-  services_.pump.process_pending();
-  settings_->Set_Paused(false);
+  run_second_timer(true);
+  run_tick_timer(true);
+  set_paused(false);
 }
 
 void TMainForm1::Start_Game_Of_Type(int item_index) {
@@ -87,31 +118,31 @@ void TMainForm1::leave_now(Leave_Choice choice) {
 void TMainForm1::Leave_After_Asking(Leave_Choice choice) {
   // Leaving the program asks from the demo too; a new game or the demo only from a game.
   const bool from_demo = choice == Leave_Choice::Exit;
-  const bool ask = settings_ && The_Animation && (in_game() || (from_demo && game_mode_ == Mode_Demo));
+  const bool ask = settings_ && The_Animation && (in_game() || (from_demo && cab_.mode == Mode_Demo));
   if (!ask) {
     leave_now(choice);
     return;
   }
   // The question stands where the panel stood; a game goes on standing still meanwhile.
-  if (!settings_->Paused()) Pause_Game_ButtonClick();
-  leave_choice_ = choice;
-  Pause_Game_GroupBox->hide();
+  if (!paused()) Pause_Game_ButtonClick();
+  cab_.leave_choice = choice;
+  show_box(Pause_Game_GroupBox, false);
   confirm_light_.restart(services_.clock.now_ms());
-  Confirm_Leave_GroupBox->show();
+  show_box(Confirm_Leave_GroupBox, true);
   Confirm_Leave_GroupBox->raise();
 }
 
 // No goes back to the panel, its light on Continue again.
 void TMainForm1::answer_leaving(bool leave) {
-  Confirm_Leave_GroupBox->hide();
-  const Leave_Choice choice = std::exchange(leave_choice_, Leave_Choice::None);
+  show_box(Confirm_Leave_GroupBox, false);
+  const Leave_Choice choice = std::exchange(cab_.leave_choice, Leave_Choice::None);
   if (leave && choice != Leave_Choice::None) {
     leave_now(choice);
     return;
   }
   if (!running()) return;
   pause_light_.restart(services_.clock.now_ms());
-  Pause_Game_GroupBox->show();
+  show_box(Pause_Game_GroupBox, true);
   Pause_Game_GroupBox->raise();
 }
 
@@ -123,26 +154,24 @@ void TMainForm1::FormKeyDown(std::int32_t key) {
   if (key == Key_F11) {
     Full_Screen_Popup_OptionClick();
   } else if (running() && The_Animation && handle_pause_panel_key(key)) {
-    services_.pump.process_pending();
     return;
   } else if (running() && The_Animation) {
     if (Is_Pause_Key(key)) {
-      if (!Confirm_Leave_GroupBox->isHidden())
+      if (cab_.confirm_shown != 0)
         answer_leaving(false);
-      else if (!Switch_Settings_GroupBox->isHidden())
+      else if (cab_.switch_page_shown != 0)
         Switch_Settings_Back();
-      else if (!Pause_Game_GroupBox->isHidden())
+      else if (cab_.panel_shown != 0)
         Continue_BitBtnClick();
       else
         Pause_Game_ButtonClick();
-    } else if (game_mode_ == Mode_Demo && key > 0 && !game_over_holding_ && !settings_->Scanned_Window_Light() &&
+    } else if (cab_.mode == Mode_Demo && key > 0 && !cab_.game_over_holding && !settings_->Scanned_Window_Light() &&
                !times_presses() &&
                (key == The_Animation->Get_Control_Key(types_.Player_1_Ship_Type, Control_Fire) ||
                 key == The_Animation->Get_Control_Key(types_.Player_2_Ship_Type, Control_Fire))) {
       Start_Game_BitBtnClick();
     }
   }
-  services_.pump.process_pending();
 }
 
 // Leaving full screen goes back to the window as it was: maximised or not.
@@ -164,14 +193,14 @@ void TMainForm1::changeEvent(QEvent* event) {
   // The window manager may change the state too; the mark follows the window.
   if (event->type() == QEvent::WindowStateChange && Full_Screen_Popup_Option) {
     Full_Screen_Popup_Option->setChecked(isFullScreen());
-    if (!Switch_Settings_GroupBox->isHidden()) caption_switch_page();
+    if (cab_.switch_page_shown != 0) caption_switch_page();
   }
 }
 
 // A game stands still while the player is in another window of it: the switch works that window.
 void TMainForm1::Settings__Popup_OptionClick() {
   if (!settings_) return;
-  if (in_game() && !settings_->Paused()) Pause_Game_ButtonClick();
+  if (in_game() && !paused()) Pause_Game_ButtonClick();
   // Where the player put it, unless that hides the panel.
   if (QWidget* window = settings_->Window(); window && window->frameGeometry().intersects(Panel_Area()))
     Place_Clear_Of_Panel(window);
@@ -180,7 +209,7 @@ void TMainForm1::Settings__Popup_OptionClick() {
 
 void TMainForm1::Help_Popup_OptionClick() {
   if (!settings_) return;
-  if (in_game() && !settings_->Paused()) Pause_Game_ButtonClick();
+  if (in_game() && !paused()) Pause_Game_ButtonClick();
   settings_->Help();
 }
 

@@ -33,7 +33,6 @@ void TMainForm1::Update_Status_Read_Outs() {
       "Saucer Last Chg: " + signed32(engine.Get_Sprite_Last_Frame_Delay_Change_Tick(saucer)));
   put("SR_Last_Change_Frame_Inc_Millisec_StaticText",
       "Saucer Last FI Chg: " + signed32(engine.Get_Sprite_Last_Frame_Increment_Change_Tick(saucer)));
-  services_.pump.process_pending();
 }
 
 void TMainForm1::Set_Status_Read_Outs_Visible(bool visible) {

@@ -29,8 +29,8 @@ void TMainForm1::schedule_picture() {
 
 void TMainForm1::Present_Between_Ticks() {
   // Not inside a tick (its pumping can deliver the timer), and only while the game moves.
-  if (in_tick_ || !The_Animation || !settings_ || !running() || settings_->Paused() || resting_ ||
-      !smooth_motion_due() || !The_Animation->Smooth_Motion())
+  if (in_tick_ || !The_Animation || !settings_ || !running() || paused() || resting_ || !smooth_motion_due() ||
+      !The_Animation->Smooth_Motion())
     return;
   const std::uint32_t since = picture_now() - tick_shown_at_;
   The_Animation->Present_Between_Ticks(this, static_cast<double>(since) / tick_interval_ms());

@@ -47,10 +47,10 @@ std::string information_message(const std::string& key_text, const std::string& 
 void TMainForm1::FormShow() {
   if (Game_Mode_RadioGroup->ItemIndex != Mode_None) return;
   Game_Mode_RadioGroup->ItemIndex = -1;  // a nested showing while start-up runs must not start it again
-  game_mode_ = Mode_None;
+  cab_.mode = Mode_None;
   setWindowTitle(QString("Orbivar - v%1 - One Switch version").arg(Orbivar_Version));
   if (splash_) splash_->Begin_Progress();
-  Pause_Game_GroupBox->hide();
+  show_box(Pause_Game_GroupBox, false);
   Load_Image_From_File(TV_Screen_Image, "Bitmaps\\tv_screen.bmp");
   Load_Image_From_File(Attraction_Panel_Image, "Bitmaps\\Attraction_Panel.bmp");
   Load_Image_From_File(Rocket_Saucer_Time_Image, "Bitmaps\\Rocket_Saucer_Time_Labels_1pVsS.bmp");
@@ -85,7 +85,7 @@ void TMainForm1::FormShow() {
     // The window manager may not have maximised the window yet; leaving full screen must.
     maximised_before_full_screen_ = Maximise_On_Start;
   }
-  if (settings_) settings_->Set_Game_Time_Elapsed(0);
+  if (settings_) set_elapsed(0);
   Frames_Per_Second_StaticText->setText(QString::fromStdString(The_Animation->Frames_Per_Second_Text()));
   Update_Frames_Per_Second_ButtonClick();
   if (splash_) splash_->End_Progress();
@@ -134,7 +134,13 @@ void TMainForm1::apply_window_bounds(int top, int left, int height, int width) {
 }
 
 void TMainForm1::Resize_Within_Screens(int width, int height) {
-  resize(Fit_Window_Size(width, height, QSize(Design_Client_Width, Design_Client_Height), Screen_Areas()));
+  const QSize wanted = Fit_Window_Size(width, height, QSize(Design_Client_Width, Design_Client_Height), Screen_Areas());
+  // A game put back to before the resize has its old playfield in a window that already has the
+  // new size: no resize comes then, so the playfield is laid out again here, as the resize would.
+  if (wanted == size())
+    FormResize();
+  else
+    resize(wanted);
 }
 
 void TMainForm1::Read_Window_Positions(const Ini_File& file) {
@@ -238,7 +244,7 @@ void TMainForm1::Save_All_Settings() {
 }
 
 bool TMainForm1::FormCloseQuery() {
-  if (game_mode_ == Mode_Exiting) return true;
+  if (cab_.mode == Mode_Exiting) return true;
   Set_Mode(Mode_Exiting);
   Save_All_Settings();
   return true;
@@ -246,9 +252,9 @@ bool TMainForm1::FormCloseQuery() {
 
 void TMainForm1::FormDestroy() {
   Set_Mode(Mode_Exiting);
-  if (Game_Animation_Timer) Game_Animation_Timer->stop();
-  if (Frames_Per_Second_Timer) Frames_Per_Second_Timer->stop();
-  if (Pause_Game_GroupBox) Pause_Game_GroupBox->hide();
+  if (Game_Animation_Timer) run_tick_timer(false);
+  if (Frames_Per_Second_Timer) run_second_timer(false);
+  if (Pause_Game_GroupBox) show_box(Pause_Game_GroupBox, false);
   if (!The_Animation) return;
   services_.pump.process_pending();
   Playfield->show_buffer(nullptr, QRect(), Look);  // it must not paint from a freed engine

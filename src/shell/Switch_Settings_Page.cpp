@@ -99,32 +99,33 @@ void TMainForm1::create_switch_settings_page() {
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(font);
     button->setProperty("Design_Font_Size", font.pointSize());
-    connect(button, &QPushButton::clicked, this, [this, i] { switch_page_pick(i); });
+    connect(button, &QPushButton::clicked, this,
+            [this, button, i] { take_click(button, [this, i] { switch_page_pick(i); }); });
     Switch_Settings_Buttons[i] = button;
   }
   Switch_Settings_GroupBox->setStyleSheet(
       Pause_Game_GroupBox->styleSheet().replace("Pause_Game_GroupBox", "Switch_Settings_GroupBox"));
   switch_page_light_.set_buttons({Switch_Settings_Buttons.begin(), Switch_Settings_Buttons.end()});
-  Switch_Settings_GroupBox->hide();
+  show_box(Switch_Settings_GroupBox, false);
 }
 
 void TMainForm1::Open_Switch_Settings() {
   if (!running() || !settings_ || !The_Animation) return;
-  if (!settings_->Paused()) Pause_Game_ButtonClick();
-  Pause_Game_GroupBox->hide();
-  Confirm_Leave_GroupBox->hide();
+  if (!paused()) Pause_Game_ButtonClick();
+  show_box(Pause_Game_GroupBox, false);
+  show_box(Confirm_Leave_GroupBox, false);
   caption_switch_page();
   switch_page_light_.restart(services_.clock.now_ms());
-  Switch_Settings_GroupBox->show();
+  show_box(Switch_Settings_GroupBox, true);
   Switch_Settings_GroupBox->raise();
 }
 
 // Back goes to the panel, its light on Continue, as the question's No does.
 void TMainForm1::Switch_Settings_Back() {
-  Switch_Settings_GroupBox->hide();
+  show_box(Switch_Settings_GroupBox, false);
   if (!running()) return;
   pause_light_.restart(services_.clock.now_ms());
-  Pause_Game_GroupBox->show();
+  show_box(Pause_Game_GroupBox, true);
   Pause_Game_GroupBox->raise();
 }
 
@@ -157,7 +158,7 @@ void TMainForm1::switch_page_pick(std::size_t index) {
     case Action::Sound:
       settings_->Set_Value(Page_Keys[Sound], settings_->Sound_Effects_Enabled() ? 0 : 1);
       // The box's own handler lets effects sound at once; paused, the cabinet stays silent.
-      if (settings_->Paused()) The_Animation->Set_Sound_Effects_Enabled(0);
+      if (paused()) The_Animation->Set_Sound_Effects_Enabled(0);
       break;
     case Action::Full_Screen:
       if (!resimulating_ && picked_by_window_player()) Full_Screen_Popup_OptionClick();
@@ -241,7 +242,7 @@ void TMainForm1::restore_switch_page(const Cabinet_Slot& slot) {
 // After a live tick: the lit button, and captions that a change made elsewhere (the
 // settings window, a restored game) left behind.
 void TMainForm1::show_switch_page() {
-  if (Switch_Settings_GroupBox->isHidden() || !settings_) return;
+  if (cab_.switch_page_shown == 0 || !settings_) return;
   switch_page_light_.show();
   if (switch_page_values() != switch_page_captioned_) caption_switch_page();
 }

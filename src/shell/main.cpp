@@ -97,6 +97,11 @@ int main(int argc, char** argv) {
   // trip every frame), which costs the game and the server more than sending the
   // patches over the connection. ORBIVAR_X11_SHM=1 keeps shared memory.
   if (qEnvironmentVariable("ORBIVAR_X11_SHM") != "1") qputenv("QT_XCB_NO_MITSHM", "1");
+  // A timed run gives lines, not pictures: on a server or in CI, where no display can be
+  // reached, it draws into memory (Qt's offscreen platform) instead of giving up at once.
+  if (run.timedemo_ticks > 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orbivar Simulator");
   // Lets the desktop match the window to the installed entry and its icon.

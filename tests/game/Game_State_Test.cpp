@@ -114,6 +114,24 @@ TEST_F(Game_State_Test, RollingBackAndRunningAgainChangesNothing) {
   }
 }
 
+// A resize is input like a key: the run put back to before it resizes again and agrees.
+TEST_F(Game_State_Test, RecordedResizesAreRunAgainAlike) {
+  const char* files[] = {
+      "orbivar-input 1\n9 window 800 600\n",
+      "orbivar-input 1\nseed 5\n5 down 32\n6 up 32\n9\twindow\t760\t560\n30 window 640 480\n31 window 705 529\n",
+      "orbivar-input 1\nwindow 640 480\n3 down 32\n4 up 32\n20 window 780 590\n21 window 780 590\n50 window 360 300\n",
+  };
+  for (const char* text : files) {
+    const Input_Script game = script_from_text(text);
+    const Run_Result plain = run(game, 70, 0);
+    for (int rollback : {1, 8}) {
+      const Run_Result checked = run(game, 70, rollback);
+      EXPECT_EQ(checked.mismatches, 0) << text << "rollback " << rollback;
+      EXPECT_EQ(checked.hash, plain.hash) << text << "rollback " << rollback;
+    }
+  }
+}
+
 TEST_F(Game_State_Test, StateKeptOutsideTheValueIsCaughtAndNamed) {
   const Input_Script game = script_from_text("orbivar-input 1\nseed 9\n2 down 32\n3 up 32\n40 down 32\n80 up 32\n");
   // A counter the state does not hold decides a draw from the generator: the

@@ -49,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         Line_Case{"setting Saucer_Hit_Points_SpinEdit=7", true, 0, 1},
         Line_Case{"setting Game_Time_Limit_In_Seconds_SpinEdit = ", true, 0, 1}, Line_Case{"   ", true, 0, 0},
         Line_Case{"window 705 529", true, 0, 0}, Line_Case{"8 window 1920 1080", true, 1, 0},
+        Line_Case{"8 click Start_Button_Image", true, 1, 0},
         // unknown kinds: skipped, from a later version
-        Line_Case{"speed 2", true, 0, 0}, Line_Case{"8 click Start_Button_Image", true, 0, 0},
+        Line_Case{"speed 2", true, 0, 0}, Line_Case{"8 wheel 3", true, 0, 0},
         // malformed
         Line_Case{"4 down 32", false, 0, 0}, Line_Case{"0 down 32", false, 0, 0}, Line_Case{"-3 down 32", false, 0, 0},
         Line_Case{"12x down 32", false, 0, 0}, Line_Case{"6 down", false, 0, 0}, Line_Case{"6 down 32 33", false, 0, 0},
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         Line_Case{"seed 0x10", false, 0, 0}, Line_Case{"setting Saucer_Hit_Points_SpinEdit", false, 0, 0},
         Line_Case{"setting =3", false, 0, 0}, Line_Case{"setting Bad Key=3", false, 0, 0},
         Line_Case{"window 0 529", false, 0, 0}, Line_Case{"8 window 640", false, 0, 0},
-        Line_Case{"8 window 640 x", false, 0, 0}));
+        Line_Case{"8 window 640 x", false, 0, 0}, Line_Case{"8 click", false, 0, 0},
+        Line_Case{"8 click Continue BitBtn", false, 0, 0}, Line_Case{"8 click Continue-BitBtn", false, 0, 0}));
 
 TEST(Input_Script, FirstLineMustNameTheFormat) {
   for (const char* text : {"", "\n5 down 32\n", "orbivar-input 2\n", "orbivar input 1\n", "5 down 32\n"}) {
@@ -76,8 +78,13 @@ TEST(Input_Script, WriterAndReaderAgree) {
   script.seed = 123456789u;
   script.window = Window_Size{705, 529};
   script.settings = {{"Saucer_Hit_Points_SpinEdit", "3"}, {"P1_One_Button_Game_CheckBox", "0"}};
-  script.events = {{1, Input_Kind::Clock, 30}, {1, Input_Kind::Down, 32},   {2, Input_Kind::Clock, 4294967295},
-                   {3, Input_Kind::Up, 32},    {3, Input_Kind::Down, 1027}, {4, Input_Kind::Window, 1920, 1080}};
+  script.events = {{1, Input_Kind::Clock, 30},
+                   {1, Input_Kind::Down, 32},
+                   {2, Input_Kind::Clock, 4294967295},
+                   {3, Input_Kind::Up, 32},
+                   {3, Input_Kind::Down, 1027},
+                   {4, Input_Kind::Window, 1920, 1080},
+                   {4, Input_Kind::Click, 0, 0, "Confirm_Yes_BitBtn"}};
   const std::string text = format_input_script(script, "state: mode 1");
   EXPECT_EQ(text.substr(text.rfind('#')), "# state: mode 1\n");
   const Input_Script_Result back = parse_input_script(text);

@@ -117,13 +117,13 @@ TEST_F(Game_Modes_Test, FewSaucersLeftAreClearedAndAFreshFormationFollowsAfterTh
   }
   tick();
   EXPECT_EQ(engine().Count_Sprites_Of_Type(saucer), 0) << "the last saucer vanishes with the other";
-  EXPECT_EQ(main->Saucers_Reforming, 1);
+  EXPECT_EQ(main->Cabinet_Value().saucers_reforming, 1);
   tick(3);
   EXPECT_EQ(engine().Count_Sprites_Of_Type(saucer), 0);
   clock.advance(2600);
   tick();
   EXPECT_EQ(engine().Count_Sprites_Of_Type(saucer), 2);
-  EXPECT_EQ(main->Saucers_Reforming, 0);
+  EXPECT_EQ(main->Cabinet_Value().saucers_reforming, 0);
 }
 
 TEST_F(Game_Modes_Test, ALostRocketCostsALifeAndReturnsAfterTheDeathDelay) {
@@ -133,8 +133,8 @@ TEST_F(Game_Modes_Test, ALostRocketCostsALifeAndReturnsAfterTheDeathDelay) {
   const std::uint16_t rocket = types().Player_1_Ship_Type;
   engine().Remove_All_Sprites_From_Screen();
   tick();
-  EXPECT_EQ(main->Player_1_Lives, 99998);
-  EXPECT_EQ(main->Player_1_Awaiting_Respawn, 1);
+  EXPECT_EQ(main->Cabinet_Value().lives[0], 99998);
+  EXPECT_EQ(main->Cabinet_Value().awaiting_respawn[0], 1);
   tick(10);
   EXPECT_EQ(engine().Count_Sprites_Of_Type(rocket), 0);
   clock.advance(2500);

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "platform/Scripted_Key_State.h"
@@ -117,6 +119,83 @@ TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
   QFile settings_after(QString::fromStdString(other_settings));
   ASSERT_TRUE(settings_after.open(QIODevice::ReadOnly));
   EXPECT_EQ(settings_after.readAll().toStdString(), other);
+}
+
+// A person's click, pointer moved onto the control first: the control's own click, not a switch's press.
+void click(QWidget* control, QPointF at) {
+  const QPointF global = control->mapToGlobal(at);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &event);
+  }
+}
+
+// Played with the mouse: START, the panel, the question's No and Yes, START again mid-game
+// (which asks first). The clicks are the game's input, so the replay ends where the game did.
+TEST_F(Replay, AGamePlayedWithTheMouseReplaysToTheStateItRecorded) {
+  const std::string recording = scratch.filePath("mouse.txt").toStdString();
+  const std::string own_settings = write("own.ini", "[Orbivar_Settings]\nSaucer_Hit_Points_SpinEdit=1\n");
+  std::string recorded_state;
+  {
+    Live_Cabinet cabinet(own_settings);
+    Manual_Clock real(7'000'000);
+    Game_Recorder recorder(*cabinet.main, recording, own_settings, real, cabinet.clock, cabinet.keys, cabinet.live,
+                           cabinet.messages);
+    cabinet.start();
+    TMainForm1& main = *cabinet.main;
+    const auto button = [&main](const char* name) { return main.findChild<QPushButton*>(name); };
+    const struct {
+      int step;
+      QWidget* control;
+    } clicks[] = {
+        {10, main.Start_Button_Image},                     // a one-player game
+        {120, button("Demo_BitBtn")},                      // asks first ...
+        {130, button("Confirm_No_BitBtn")},                // ... no: back to the panel
+        {140, button("Start_2P_Vs_Saucers_Game_BitBtn")},  // asks again ...
+        {150, button("Confirm_Yes_BitBtn")},               // ... yes: co-op
+        {400, main.Start_Button_Image},                    // START mid-game asks too ...
+        {410, button("Confirm_No_BitBtn")},                // ... no
+        {420, button("Continue_BitBtn")},
+    };
+    for (int step = 1; step <= 600; ++step) {
+      real.advance(29 + static_cast<std::uint32_t>(step % 3));
+      if (step == 110) {
+        cabinet.key(Qt::Key_Escape, true);
+        cabinet.key(Qt::Key_Escape, false);
+      }
+      for (const auto& c : clicks) {
+        ASSERT_NE(c.control, nullptr);
+        if (c.step == step) click(c.control, QPointF(5 + step % 23, 6 + step % 17));
+      }
+      if (step > 160 && step % 29 == 0) cabinet.key(Qt::Key_Space, true);
+      if (step > 160 && step % 29 == 7) cabinet.key(Qt::Key_Space, false);
+      recorder.step();
+    }
+    ASSERT_TRUE(recorder.save());
+    recorded_state = State_Line(main);
+  }
+  EXPECT_EQ(recorded_state.rfind("state: mode 3, paused 0, ", 0), 0u) << "the clicks played co-op: " << recorded_state;
+  const Input_Script_Result loaded = load_input_script(recording);
+  ASSERT_EQ(loaded.error, "");
+  std::vector<std::string> clicked;
+  for (const Input_Event& e : loaded.script.events)
+    if (e.kind == Input_Kind::Click) clicked.push_back(e.control);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"Start_Button_Image", "Demo_BitBtn", "Confirm_No_BitBtn",
+                                               "Start_2P_Vs_Saucers_Game_BitBtn", "Confirm_Yes_BitBtn",
+                                               "Start_Button_Image", "Confirm_No_BitBtn", "Continue_BitBtn"}));
+  {
+    Live_Cabinet cabinet(own_settings);
+    cabinet.settings->Overrides = loaded.script.settings;
+    Scripted_Timed_Demo run(*cabinet.main, loaded.script, static_cast<int>(loaded.script.events.back().tick),
+                            cabinet.clock, cabinet.keys);
+    cabinet.start();
+    // A viewer's click on START during the replay is no part of the recorded game.
+    click(cabinet.main->Start_Button_Image, QPointF(30, 30));
+    for (int i = 0; i < 100 && run.Final_State().empty(); ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(run.Final_State(), recorded_state);
+  }
 }
 
 TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {

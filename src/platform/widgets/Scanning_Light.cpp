@@ -8,33 +8,30 @@
 
 namespace orbivar {
 
+void Scanning_Light::bind(Scan_Light& value) {
+  value.count = value_->count;
+  value_ = &value;
+  value_->light(value_->lit);
+}
+
 void Scanning_Light::set_buttons(std::vector<QAbstractButton*> buttons) {
   buttons_ = std::move(buttons);
-  lit_ = -1;
+  value_->count = static_cast<std::int32_t>(buttons_.size());
   light(0);
 }
 
 void Scanning_Light::restart(std::uint32_t now) {
-  light(0);
-  rounds_done_ = 0;
-  resting_ = false;
-  last_move_ = now;
+  value_->restart(now);
+  restyle();
 }
 
 void Scanning_Light::step(std::uint32_t now, int step_ms, int rounds) {
-  if (resting_ || step_ms <= 0 || buttons_.size() < 2) return;
-  if (now - last_move_ < static_cast<std::uint32_t>(step_ms)) return;
-  last_move_ = now;
-  const int count = static_cast<int>(buttons_.size());
-  if (lit_ + 1 >= count) ++rounds_done_;
-  light((lit_ + 1) % count);
-  // A player who has looked away comes back to the first button, not to whatever the light had reached.
-  if (rounds > 0 && rounds_done_ >= rounds) resting_ = true;
+  if (value_->step(now, step_ms, rounds)) restyle();
 }
 
 void Scanning_Light::press(std::uint32_t now) {
-  if (resting_) {
-    restart(now);
+  if (!value_->press(now)) {
+    restyle();
     return;
   }
   if (QAbstractButton* button = lit_button()) button->click();
@@ -42,35 +39,26 @@ void Scanning_Light::press(std::uint32_t now) {
 
 void Scanning_Light::move(int by, std::uint32_t now) {
   if (buttons_.empty()) return;
-  const int count = static_cast<int>(buttons_.size());
-  light(((lit_ + by) % count + count) % count);
-  rounds_done_ = 0;
-  resting_ = false;
-  last_move_ = now;
+  value_->move(by, now);
+  restyle();
 }
 
 void Scanning_Light::set_state(const State& state) {
-  lit_ = std::clamp(state.lit, 0, std::max(0, static_cast<int>(buttons_.size()) - 1));
-  rounds_done_ = state.rounds_done;
-  resting_ = state.resting;
-  last_move_ = state.last_move;
-}
-
-int Scanning_Light::wait_ms(std::uint32_t now, int step_ms) const {
-  if (resting_ || step_ms <= 0 || buttons_.size() < 2) return -1;
-  const auto since = now - last_move_;
-  return since >= static_cast<std::uint32_t>(step_ms) ? 0 : step_ms - static_cast<int>(since);
+  value_->light(state.lit);
+  value_->rounds_done = state.rounds_done;
+  value_->resting = state.resting ? 1 : 0;
+  value_->last_move = state.last_move;
 }
 
 QAbstractButton* Scanning_Light::lit_button() const {
-  return lit_ >= 0 && lit_ < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(lit_)] : nullptr;
+  const int lit = value_->lit;
+  return lit >= 0 && lit < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(lit)] : nullptr;
 }
 
-void Scanning_Light::light(int index) {
-  lit_ = std::clamp(index, 0, std::max(0, static_cast<int>(buttons_.size()) - 1));
+void Scanning_Light::restyle() {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     QAbstractButton* button = buttons_[i];
-    const bool lit = static_cast<int>(i) == lit_;
+    const bool lit = static_cast<int>(i) == value_->lit;
     if (button->property("scanned").toBool() == lit) continue;
     button->setProperty("scanned", lit);
     button->style()->unpolish(button);
