@@ -17,10 +17,16 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 . "$(dirname "$0")/help_check.sh"
 
-# The files git knows (new ones not yet committed too), never a build folder.
-(cd "$source" && git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-  xargs -0 cp --parents -t "$work/orbivar")
+# The files git knows (new ones not yet committed too), never a build folder;
+# outside a git checkout (an unpacked source package), the tree less its builds.
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$source" && git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+    xargs -0 cp --parents -t "$work/orbivar")
+else
+  tar -C "$source" --exclude=./build --exclude='./build-*' --exclude='./obj-*' --exclude="./$(realpath --relative-to="$source" "$build")" \
+    -cf - . | tar -C "$work/orbivar" -xf -
+fi
 
 # debhelper gives the build a home of its own: the compiler cache stays the user's.
 if command -v ccache >/dev/null; then export CCACHE_DIR=${CCACHE_DIR:-$(ccache --get-config cache_dir)}; fi
