@@ -169,6 +169,10 @@ keeps pad buttons as numbers: the first pad uses 195 to 218 (A 195, B 196, X 197
 199, left shoulder 200, left trigger 201, right trigger 202, D-pad up 203, down 204, left 205, right 206,
 menu 207, view 208, stick presses 209 and 210, left stick up/down/right/left 211 to 214, right stick
 215 to 218); pads 2, 3 and 4 use the same numbers plus 2000, 3000 and 4000 (so pad 2's button A is 2195).</p>
+<p>A switch interface or other joystick that is no gamepad (one your system knows no gamepad layout for)
+still offers its buttons: click the key and press the switch, and the page names it after the device
+(&quot;Acme Switch Interface button 1&quot;). Such joysticks 1 to 4 keep buttons 1 to 32 as 5100 to 5131,
+5200 to 5231, 5300 to 5331 and 5400 to 5431.</p>
 <h3>Scanning like switch software</h3>
 <p>These settings on the <i>Accessibility</i> page work wherever your switch picks or starts something:
 the pause panel, the question, the help and settings windows, starting a game from the demo and closing
@@ -361,9 +365,9 @@ you can keep several set-ups (an easy one for beginners, a hard one for experts)
 <p><b>bitmaps</b> holds the cabinet pictures and the sprites, <b>sounds</b> the sound effects,
 <b>Orbivar.PDF</b> is this guide and <b>help</b> the same guide as a web page. All of them are made by
 the game's own build. An installed copy keeps the program in <span class="key">bin/</span> (the Debian package in
-<span class="key">/usr/games/</span>), the pictures
-and sounds in <span class="key">share/orbivar/</span> and this guide in <span class="key">share/doc/orbivar/</span>,
-and finds them there by itself.</p>
+<span class="key">/usr/games/</span>), the pictures,
+sounds and this guide in <span class="key">share/orbivar/</span>, and finds them there by itself; Help works
+even where <span class="key">/usr/share/doc</span> is left out.</p>
 <h3>Help without a PDF viewer</h3>
 <p><b>Help</b> asks your desktop to show this guide. Where no program for PDF files is installed (or the
 file is missing), the game tells you which file it could not open and shows the same guide in a window of

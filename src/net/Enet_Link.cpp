@@ -45,8 +45,11 @@ std::optional<Net_Address> parse_net_address(std::string_view text, bool address
   if (colon != std::string_view::npos) address.host = std::string(text.substr(0, colon));
   const auto port = parse_port(port_text, !address_required);
   if (!port) {
-    error = "'" + std::string(text) + "' has no port number (" + (address_required ? "1" : "0") +
-            " to 65535) after the last ':'";
+    const std::string range = std::string("(") + (address_required ? "1" : "0") + " to 65535)";
+    // A number is a port number, however large: saying there is none would mislead.
+    const bool digits = !port_text.empty() && port_text.find_first_not_of("0123456789") == std::string_view::npos;
+    error = digits ? "the port " + std::string(port_text) + " is out of range " + range
+                   : "'" + std::string(text) + "' has no port number " + range + " after the last ':'";
     return std::nullopt;
   }
   address.port = *port;

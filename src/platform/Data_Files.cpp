@@ -82,14 +82,6 @@ std::string Data_Files::resolve(std::string_view relative_name) const {
   return path.string();
 }
 
-std::string Data_Files::resolve_document(std::string_view relative_name) const {
-  const std::string beside = resolve(relative_name);
-  if (file_exists(beside)) return beside;
-  const std::string installed =
-      Data_Files((fs::path(base_) / ".." / "doc" / "orbivar").lexically_normal().string()).resolve(relative_name);
-  return file_exists(installed) ? installed : beside;
-}
-
 std::string Data_Files::find_data_folder(const std::string& program_folder) {
   std::error_code ec;
   if (fs::is_directory(Data_Files(program_folder).resolve("bitmaps"), ec)) return program_folder;

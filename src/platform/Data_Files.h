@@ -22,10 +22,10 @@ class Data_Files {
   // to the base folder with forward slashes.
   std::string resolve(std::string_view relative_name) const;
 
-  // A document in this folder, or else where an installed copy keeps its
-  // documents (share/orbivar's sibling share/doc/orbivar); the name as written
-  // beside the base folder when neither holds it.
-  std::string resolve_document(std::string_view relative_name) const;
+  // The guide and its help pages lie with the pictures and sounds (beside the
+  // program, or in share/orbivar of an installed copy), never only under
+  // share/doc, which containers and minimal systems leave out.
+  std::string resolve_document(std::string_view relative_name) const { return resolve(relative_name); }
 
   static std::string executable_folder();
 

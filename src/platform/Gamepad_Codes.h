@@ -58,7 +58,31 @@ constexpr bool Gamepad_Of_Code(std::int32_t code, int& pad, int& button) {
   return false;
 }
 
-// "Gamepad A", "Gamepad 2 D-pad left"; empty for a code that is no pad button.
+// Devices SDL knows no game-controller mapping for (a USB switch interface, an
+// arcade stick) offer their buttons as they are: joystick N (1..4), button B
+// (0..31) is 5000 + N * 100 + B, clear of the pads' codes and the keyboard's.
+inline constexpr int Joystick_Count = 4;
+inline constexpr int Joystick_Button_Count = 32;
+
+constexpr std::int32_t Joystick_Key_Code(int joystick, int button) { return 5000 + joystick * 100 + button; }
+
+// The joystick (1..4) and button of a code, or false when the code is no joystick button.
+constexpr bool Joystick_Of_Code(std::int32_t code, int& joystick, int& button) {
+  if (code < Joystick_Key_Code(1, 0) || code > Joystick_Key_Code(Joystick_Count, Joystick_Button_Count - 1) ||
+      code % 100 >= Joystick_Button_Count)
+    return false;
+  joystick = (code - 5000) / 100;
+  button = code % 100;
+  return true;
+}
+
+// The device's own name for joystick N, as SDL reports it: the key page names a
+// switch interface's buttons after it. Kept when the device goes, so a key
+// taken from it still says where it came from.
+void Set_Joystick_Name(int joystick, std::string name);
+
+// "Gamepad A", "Gamepad 2 D-pad left", "Acme Switch Box button 1" ("Joystick 1
+// button 1" before the device was seen); empty for a code that is no pad button.
 std::string Gamepad_Button_Name(std::int32_t code);
 
 }  // namespace orbivar

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace orbivar {
 
 namespace {
@@ -60,12 +62,15 @@ Gamepads::Gamepads() {
   SDL_GameControllerEventState(SDL_IGNORE);
   SDL_JoystickEventState(SDL_IGNORE);
   instance_ids_.fill(-1);
+  joystick_ids_.fill(-1);
 }
 
 Gamepads::~Gamepads() {
   if (!initialised_) return;
   for (_SDL_GameController* pad : pads_)
     if (pad) SDL_GameControllerClose(pad);
+  for (_SDL_Joystick* joystick : joysticks_)
+    if (joystick) SDL_JoystickClose(joystick);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -79,6 +84,14 @@ void Gamepads::poll() {
     last_look_ms_ = now;
     SDL_GameControllerUpdate();
   }
+  let_go_of_unplugged();
+  // A pad just opened holds its buttons only after an update.
+  if (take_up_new_pads() && !looked) SDL_GameControllerUpdate();
+  for (int slot = 0; slot < Gamepad_Count; ++slot) read_pad(slot);
+  for (int slot = 0; slot < Joystick_Count; ++slot) read_joystick(slot);
+}
+
+void Gamepads::let_go_of_unplugged() {
   for (int slot = 0; slot < Gamepad_Count; ++slot) {
     if (pads_[slot] && !SDL_GameControllerGetAttached(pads_[slot])) {
       SDL_GameControllerClose(pads_[slot]);
@@ -86,29 +99,49 @@ void Gamepads::poll() {
       instance_ids_[slot] = -1;
     }
   }
-  // A pad just opened holds its buttons only after an update.
-  if (take_up_new_pads() && !looked) SDL_GameControllerUpdate();
-  for (int slot = 0; slot < Gamepad_Count; ++slot) read_pad(slot);
+  for (int slot = 0; slot < Joystick_Count; ++slot) {
+    if (joysticks_[slot] && !SDL_JoystickGetAttached(joysticks_[slot])) {
+      SDL_JoystickClose(joysticks_[slot]);
+      joysticks_[slot] = nullptr;
+      joystick_ids_[slot] = -1;
+    }
+  }
 }
 
 bool Gamepads::take_up_new_pads() {
   bool opened = false;
   const int devices = SDL_NumJoysticks();
-  for (int index = 0; index < devices; ++index) {
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-    bool known = false;
-    int free_slot = -1;
-    for (int slot = 0; slot < Gamepad_Count; ++slot) {
-      known = known || (pads_[slot] && instance_ids_[slot] == id);
-      if (!pads_[slot] && free_slot < 0) free_slot = slot;
-    }
-    if (known || free_slot < 0 || !SDL_IsGameController(index)) continue;
-    pads_[free_slot] = SDL_GameControllerOpen(index);
-    if (!pads_[free_slot]) continue;
-    instance_ids_[free_slot] = id;
-    opened = true;
-  }
+  for (int index = 0; index < devices; ++index) opened = take_up(index) || opened;
   return opened;
+}
+
+// A device SDL maps as a game controller is a pad; any other is a joystick whose
+// buttons are read as they are, so a switch interface works without a mapping.
+bool Gamepads::take_up(int device_index) {
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+  const auto known = [id](const auto& handles, const auto& ids) {
+    for (std::size_t slot = 0; slot < handles.size(); ++slot)
+      if (handles[slot] && ids[slot] == id) return true;
+    return false;
+  };
+  if (known(pads_, instance_ids_) || known(joysticks_, joystick_ids_)) return false;
+  const auto free_slot = [](const auto& handles) {
+    for (std::size_t slot = 0; slot < handles.size(); ++slot)
+      if (!handles[slot]) return static_cast<int>(slot);
+    return -1;
+  };
+  if (SDL_IsGameController(device_index)) {
+    const int slot = free_slot(pads_);
+    if (slot < 0 || !(pads_[slot] = SDL_GameControllerOpen(device_index))) return false;
+    instance_ids_[slot] = id;
+    return true;
+  }
+  const int slot = free_slot(joysticks_);
+  if (slot < 0 || !(joysticks_[slot] = SDL_JoystickOpen(device_index))) return false;
+  joystick_ids_[slot] = id;
+  const char* name = SDL_JoystickName(joysticks_[slot]);
+  Set_Joystick_Name(slot + 1, name != nullptr ? name : "");
+  return true;
 }
 
 void Gamepads::read_pad(int slot) {
@@ -125,15 +158,27 @@ void Gamepads::read_pad(int slot) {
   }
 }
 
+void Gamepads::read_joystick(int slot) {
+  auto& down = joystick_down_[slot];
+  _SDL_Joystick* joystick = joysticks_[slot];
+  down.fill(false);
+  if (!joystick) return;
+  const int buttons = std::min(SDL_JoystickNumButtons(joystick), Joystick_Button_Count);
+  for (int b = 0; b < buttons; ++b) down[b] = SDL_JoystickGetButton(joystick, b) != 0;
+}
+
 bool Gamepads::is_down(std::int32_t code) const {
-  int pad = 0, button = 0;
-  if (!Gamepad_Of_Code(code, pad, button)) return false;
-  return down_[static_cast<std::size_t>(pad - 1)][static_cast<std::size_t>(button)];
+  int device = 0, button = 0;
+  if (Joystick_Of_Code(code, device, button))
+    return joystick_down_[static_cast<std::size_t>(device - 1)][static_cast<std::size_t>(button)];
+  if (!Gamepad_Of_Code(code, device, button)) return false;
+  return down_[static_cast<std::size_t>(device - 1)][static_cast<std::size_t>(button)];
 }
 
 int Gamepads::connected() const {
   int n = 0;
   for (const _SDL_GameController* pad : pads_) n += pad != nullptr;
+  for (const _SDL_Joystick* joystick : joysticks_) n += joystick != nullptr;
   return n;
 }
 

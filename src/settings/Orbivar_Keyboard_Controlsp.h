@@ -49,8 +49,13 @@ class TKeyboard_Controls_Form : public QDialog {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  static constexpr int Pad_Codes = Gamepad_Count * Gamepad_Button_Count;
+  // Every pad button, then every plain joystick's.
+  static constexpr int Gamepad_Codes = Gamepad_Count * Gamepad_Button_Count;
+  static constexpr int Pad_Codes = Gamepad_Codes + Joystick_Count * Joystick_Button_Count;
   std::int32_t pad_code(int i) const {
+    if (i >= Gamepad_Codes)
+      return Joystick_Key_Code((i - Gamepad_Codes) / Joystick_Button_Count + 1,
+                               (i - Gamepad_Codes) % Joystick_Button_Count);
     return Gamepad_Key_Code(i / Gamepad_Button_Count + 1, i % Gamepad_Button_Count);
   }
 

@@ -1,8 +1,11 @@
 #include "shell/Command_Line.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
+#include <iterator>
 
 #include "net/Enet_Link.h"
+#include "shell/Version.h"
 
 namespace orbivar {
 
@@ -47,20 +50,59 @@ struct Parser_Setup {
   }
 };
 
-#ifndef ORBIVAR_VERSION
-#define ORBIVAR_VERSION "1.0"
-#endif
-
 // Read before the application exists, the parser cannot know the program's name.
 std::string usage(const QCommandLineParser& parser) {
   return parser.helpText().replace("<executable_name>", "orbivar").toStdString();
 }
 
-Command_Line mistake(const QString& what, const QCommandLineParser& parser) {
+// One line that names the mistake, as other programs on the desktop answer: the
+// whole usage would push it off the screen.
+Command_Line mistake(const QString& what, const QCommandLineParser&) {
   Command_Line result;
   result.exit_code = 2;
-  result.to_stderr = "orbivar: " + what.toStdString() + "\n\n" + usage(parser);
+  result.to_stderr = "orbivar: " + what.toStdString() + "\nTry 'orbivar --help' for more information.\n";
   return result;
+}
+
+// Qt's own options (QGuiApplication's, QApplication's and the X11 plugin's), which
+// the application reads from the same command line once it starts: "-platform
+// offscreen", "--style=fusion". They are Qt's, so they pass here unread.
+struct Qt_Option {
+  const char* name;
+  bool takes_value;
+};
+constexpr Qt_Option Qt_Options[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true},
+    {"qwindowicon", true},     {"geometry", true},
+    {"title", true},           {"icon", true},
+    {"display", true},         {"name", true},
+    {"style", true},           {"stylesheet", true},
+    {"session", true},         {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},         {"sync", false},
+    {"testability", false},
+};
+
+QStringList without_qt_options(const QStringList& arguments) {
+  QStringList ours;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (i == 0 || !argument.startsWith('-') || argument == "--") {
+      ours << argument;
+      continue;
+    }
+    const QString name = argument.mid(argument.startsWith("--") ? 2 : 1).section('=', 0, 0);
+    const auto qt = std::find_if(std::begin(Qt_Options), std::end(Qt_Options),
+                                 [&name](const Qt_Option& option) { return name == QLatin1String(option.name); });
+    if (qt == std::end(Qt_Options)) {
+      ours << argument;
+      continue;
+    }
+    if (qt->takes_value && !argument.contains('=')) ++i;
+  }
+  return ours;
 }
 
 }  // namespace
@@ -68,7 +110,7 @@ Command_Line mistake(const QString& what, const QCommandLineParser& parser) {
 Command_Line parse_command_line(const QStringList& arguments) {
   Parser_Setup setup;
   QCommandLineParser& parser = setup.parser;
-  if (!parser.parse(arguments)) return mistake(parser.errorText(), parser);
+  if (!parser.parse(without_qt_options(arguments))) return mistake(parser.errorText(), parser);
   Command_Line result;
   if (parser.isSet(setup.help)) {
     result.exit_code = 0;
@@ -77,7 +119,7 @@ Command_Line parse_command_line(const QStringList& arguments) {
   }
   if (parser.isSet(setup.version)) {
     result.exit_code = 0;
-    result.to_stdout = std::string("Orbivar Simulator ") + ORBIVAR_VERSION + "\n";
+    result.to_stdout = std::string("Orbivar Simulator ") + Orbivar_Version + "\n";
     return result;
   }
   if (!parser.positionalArguments().isEmpty())

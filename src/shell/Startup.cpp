@@ -11,6 +11,7 @@
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 #include "shell/Scan_Feedback.h"
+#include "shell/Version.h"
 #include "shell/Window_Placement.h"
 
 namespace orbivar {
@@ -51,7 +52,7 @@ void TMainForm1::FormShow() {
   if (Game_Mode_RadioGroup->ItemIndex != Mode_None) return;
   Game_Mode_RadioGroup->ItemIndex = -1;  // a nested showing while start-up runs must not start it again
   cab_.mode = Mode_None;
-  setWindowTitle("Orbivar - v1.0 - One Switch version");
+  setWindowTitle(QString("Orbivar - v%1 - One Switch version").arg(Orbivar_Version));
   if (splash_) splash_->Begin_Progress();
   Pause_Game_GroupBox->hide();
   Load_Image_From_File(TV_Screen_Image, "Bitmaps\\tv_screen.bmp");

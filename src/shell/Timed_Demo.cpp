@@ -4,8 +4,10 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <system_error>
 
 #include "platform/Scripted_Key_State.h"
 #include "platform/Virtual_Clock.h"
@@ -75,17 +77,26 @@ double Tick_Figures::percentile_99() const {
   return longest_ms_;
 }
 
+namespace {
+
+// Scripts read this line: "0.120", never "0,120" under a German desktop, which
+// printf would follow once Qt has set the program's locale from the desktop's.
+std::string c_fixed(double value, int decimals) {
+  char text[64];
+  const auto [end, fault] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  return fault == std::errc{} ? std::string(text, end) : "-";
+}
+
+}  // namespace
+
 std::string Tick_Figures::Report() const {
   const double mean = intervals_ == 0 ? 0.0 : interval_sum_ms_ / static_cast<double>(intervals_);
   const double p99 = percentile_99();
   const double seconds = first_tick_ms_ < 0.0 ? 0.0 : (last_tick_ms_ - first_tick_ms_) / 1000.0;
   const double cpu = seconds > 0.0 ? 100.0 * (cpu_at_end_ - cpu_at_first_tick_) / seconds : 0.0;
-  char line[200];
-  std::snprintf(line, sizeof line,
-                "timedemo: %llu frames, %.3f s, mean tick %.2f ms, p99 tick %.2f ms, cpu %.1f %%, pictures %llu",
-                static_cast<unsigned long long>(frames_), seconds, mean, p99, cpu,
-                static_cast<unsigned long long>(pictures_at_end_ - pictures_at_first_tick_));
-  return line;
+  return "timedemo: " + std::to_string(frames_) + " frames, " + c_fixed(seconds, 3) + " s, mean tick " +
+         c_fixed(mean, 2) + " ms, p99 tick " + c_fixed(p99, 2) + " ms, cpu " + c_fixed(cpu, 1) + " %, pictures " +
+         std::to_string(pictures_at_end_ - pictures_at_first_tick_);
 }
 
 Timed_Demo::Timed_Demo(TMainForm1& main_form, int ticks)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop and a
 # software centre will see: the layout, both validators, and that the installed
-# program runs from its own tree with nothing of the build folder in it.
+# program runs from its own tree with nothing of the build folder in it, Help
+# too where share/doc is left out.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
@@ -10,12 +11,13 @@ prefix=$scratch/usr
 id=io.github.orbivar.Orbivar
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/help_check.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/orbivar \
          share/orbivar/bitmaps/tv_screen.bmp share/orbivar/bitmaps/Rocket.bmp share/orbivar/sounds \
-         share/doc/orbivar/Orbivar.PDF share/doc/orbivar/help/Orbivar.html share/doc/orbivar/help/cabinet.png \
+         share/orbivar/Orbivar.PDF share/orbivar/help/Orbivar.html share/orbivar/help/cabinet.png \
          share/doc/orbivar/copyright share/doc/orbivar/changelog.gz share/man/man6/orbivar.6.gz \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg \
@@ -57,6 +59,9 @@ if ! (cd "$scratch" && "$prefix/bin/orbivar" --timedemo 5 >"$scratch/out" 2>&1);
 fi
 if grep -q -i "does not exist\|- error:" "$scratch/out"; then fail "the installed program missed a file: $(cat "$scratch/out")"; fi
 grep -q "^timedemo:" "$scratch/out" || fail "no timed demo line: $(cat "$scratch/out")"
+# Containers and minimal systems leave out share/doc: the game never reads from it.
+rm -rf "$prefix/share/doc"
+check_help_works "$prefix/bin/orbivar" "the install without share/doc"
 
 [ "$failures" -eq 0 ] && echo "install tree under $prefix: all checks passed"
 exit "$failures"

@@ -115,26 +115,29 @@ TEST(Enet_Match, addresses_are_read_or_refused_with_the_reason) {
     const char* text;
     bool joining;
     const char* host;
-    int port;  // -1: refused
+    int port;            // -1: refused
+    const char* reason;  // when refused
   } cases[] = {
-      {"7777", false, "", 7777},
-      {"0", false, "", 0},
-      {"127.0.0.1:7777", false, "127.0.0.1", 7777},
-      {"example.org:65535", true, "example.org", 65535},
-      {"7777", true, "", -1},
-      {"127.0.0.1:0", true, "", -1},
-      {"127.0.0.1:65536", true, "", -1},
-      {"127.0.0.1:", false, "", -1},
-      {"127.0.0.1:77x", false, "", -1},
-      {"", false, "", -1},
-      {"host:+80", true, "", -1},
+      {"7777", false, "", 7777, ""},
+      {"0", false, "", 0, ""},
+      {"127.0.0.1:7777", false, "127.0.0.1", 7777, ""},
+      {"example.org:65535", true, "example.org", 65535, ""},
+      {"7777", true, "", -1, "needs an address before the port"},
+      {"127.0.0.1:0", true, "", -1, "the port 0 is out of range (1 to 65535)"},
+      {"127.0.0.1:65536", true, "", -1, "the port 65536 is out of range (1 to 65535)"},
+      {"99999", false, "", -1, "the port 99999 is out of range (0 to 65535)"},
+      {"127.0.0.1:", false, "", -1, "has no port number (0 to 65535)"},
+      {"127.0.0.1:77x", false, "", -1, "has no port number"},
+      {"", false, "", -1, "has no port number"},
+      {"host:+80", true, "", -1, "has no port number"},
+      {"host:-80", true, "", -1, "has no port number"},
   };
   for (const auto& c : cases) {
     std::string error;
     const auto address = parse_net_address(c.text, c.joining, error);
     if (c.port < 0) {
       EXPECT_FALSE(address) << c.text;
-      EXPECT_FALSE(error.empty()) << c.text;
+      EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << ": " << error;
       continue;
     }
     ASSERT_TRUE(address) << c.text << ": " << error;

@@ -52,31 +52,32 @@ TEST_F(Data_Files_Test, AMissingFolderKeepsTheRestOfTheNameAsWritten) {
 }
 
 // A copy installed under a prefix keeps the program in bin/ and its files under
-// share/; a self-contained folder (or the build folder) keeps them beside it.
-TEST_F(Data_Files_Test, FindsTheDataBesideTheProgramFirstThenUnderShare) {
+// share/orbivar, the guide too: a system without share/doc still has Help. A
+// self-contained folder (or the build folder) keeps them beside the program.
+TEST_F(Data_Files_Test, FindsTheDataAndTheGuideBesideTheProgramFirstThenUnderShare) {
   const fs::path prefix = root / "usr";
+  const fs::path installed = prefix / "share" / "orbivar";
   fs::create_directories(prefix / "bin");
-  fs::create_directories(prefix / "share" / "orbivar" / "Bitmaps");
-  fs::create_directories(prefix / "share" / "doc" / "orbivar");
-  std::ofstream(prefix / "share" / "doc" / "orbivar" / "Orbivar.PDF") << "x";
+  fs::create_directories(installed / "Bitmaps");
+  fs::create_directories(installed / "help");
+  std::ofstream(installed / "Orbivar.PDF") << "x";
+  std::ofstream(installed / "help" / "Orbivar.html") << "x";
   std::ofstream(root / "Orbivar.PDF") << "x";
   fs::create_directories(root / "empty");
 
   struct Case {
-    fs::path program_folder, data_folder;
+    fs::path program_folder, data_folder, guide;
   } cases[] = {
-      {root, root},                                    // self-contained
-      {prefix / "bin", prefix / "share" / "orbivar"},  // installed
-      {root / "empty", root / "empty"},                // nothing anywhere: as before
+      {root, root, root / "Orbivar.PDF"},                                // self-contained
+      {prefix / "bin", installed, installed / "Orbivar.PDF"},            // installed
+      {root / "empty", root / "empty", root / "empty" / "Orbivar.PDF"},  // nothing anywhere: as before
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(fs::path(Data_Files::find_data_folder(c.program_folder.string())), c.data_folder) << c.program_folder;
-
-  EXPECT_EQ(fs::path(Data_Files(root.string()).resolve_document("orbivar.pdf")), root / "Orbivar.PDF");
-  EXPECT_EQ(fs::path(Data_Files((prefix / "share" / "orbivar").string()).resolve_document("Orbivar.PDF")),
-            prefix / "share" / "doc" / "orbivar" / "Orbivar.PDF");
-  EXPECT_EQ(fs::path(Data_Files((root / "empty").string()).resolve_document("Orbivar.PDF")),
-            root / "empty" / "Orbivar.PDF");
+  for (const Case& c : cases) {
+    const std::string data_folder = Data_Files::find_data_folder(c.program_folder.string());
+    EXPECT_EQ(fs::path(data_folder), c.data_folder) << c.program_folder;
+    EXPECT_EQ(fs::path(Data_Files(data_folder).resolve_document("Orbivar.PDF")), c.guide) << c.program_folder;
+  }
+  EXPECT_TRUE(orbivar::file_exists(Data_Files(installed.string()).resolve_document("help/Orbivar.html")));
 }
 
 TEST(Data_Files, ExecutableFolderHoldsTheRunningProgram) {

@@ -11,6 +11,7 @@
 namespace orbivar {
 namespace {
 
+using testing::Virtual_Joystick;
 using testing::Virtual_Pad;
 
 TEST(Gamepads_Test, PadsPluggedInWhileRunningAnswerTheirOwnCodesAndLetGoWhenUnplugged) {
@@ -37,6 +38,37 @@ TEST(Gamepads_Test, PadsPluggedInWhileRunningAnswerTheirOwnCodesAndLetGoWhenUnpl
   EXPECT_EQ(pads.connected(), 1);
   EXPECT_FALSE(pads.is_down(195)) << "an unplugged pad holds nothing down";
   EXPECT_TRUE(pads.is_down(2205)) << "the other pad keeps its number";
+}
+
+// A USB switch interface shows up as a joystick SDL has no game-controller
+// mapping for: its buttons are switches all the same, beside any pad.
+TEST(Gamepads_Test, AJoystickWithoutAMappingOffersItsButtonsBesideThePads) {
+  Gamepads pads;
+  ASSERT_TRUE(pads.available());
+  Virtual_Pad pad;
+  auto box = std::make_unique<Virtual_Joystick>("Acme Switch Interface", 4);
+  ASSERT_TRUE(pad.plugged());
+  ASSERT_TRUE(box->plugged()) << "SDL took the plain joystick for a game controller";
+  box->button(1, true);
+  pads.poll();
+  EXPECT_EQ(pads.connected(), 2);
+  EXPECT_TRUE(pads.is_down(Joystick_Key_Code(1, 1)));
+  for (int b : {0, 2, 3}) EXPECT_FALSE(pads.is_down(Joystick_Key_Code(1, b))) << b;
+  EXPECT_FALSE(pads.is_down(Gamepad_Key_Code(1, Pad_B))) << "the pad is still pad 1, and holds nothing";
+  EXPECT_EQ(Key_Code_To_Name(Joystick_Key_Code(1, 1)), "Acme Switch Interface button 2");
+  pad.button(SDL_CONTROLLER_BUTTON_A, true);
+  box->button(1, false);
+  box->button(3, true);
+  pads.poll();
+  EXPECT_TRUE(pads.is_down(Gamepad_Key_Code(1, Pad_A)));
+  EXPECT_FALSE(pads.is_down(Joystick_Key_Code(1, 1)));
+  EXPECT_TRUE(pads.is_down(Joystick_Key_Code(1, 3)));
+
+  box->unplug();
+  pads.poll();
+  EXPECT_EQ(pads.connected(), 1);
+  EXPECT_FALSE(pads.is_down(Joystick_Key_Code(1, 3))) << "an unplugged joystick holds nothing down";
+  EXPECT_EQ(Key_Code_To_Name(Joystick_Key_Code(1, 3)), "Acme Switch Interface button 4") << "a key taken from it";
 }
 
 TEST(Gamepads_Test, OpeningThePadsLeavesTheTerminationSignalsToTheGame) {
@@ -97,6 +129,10 @@ TEST(Gamepads_Test, PadButtonsHaveNamesAndTheCodesBesideThemKeepTheirOwn) {
       {1195, "ASCII / Key 1195"},
       {2219, "ASCII / Key 2219"},
       {5195, "ASCII / Key 5195"},
+      {5431, "Joystick 4 button 32"},  // a joystick not seen in this run
+      {5099, "ASCII / Key 5099"},
+      {5132, "ASCII / Key 5132"},
+      {5500, "ASCII / Key 5500"},
   };
   for (const auto& [code, name] : names) EXPECT_EQ(Key_Code_To_Name(code), name) << code;
 }

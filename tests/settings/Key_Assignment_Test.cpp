@@ -209,7 +209,7 @@ TEST_F(Settings_Test, CancelLeavesTheKeyAndEscOrPauseCapturedWarnsThatItAlsoPaus
   }
 }
 
-TEST_F(Settings_Test, TheCaptureDialogTakesAPadButtonAndTheKeyPageNamesIt) {
+TEST_F(Settings_Test, TheCaptureDialogTakesAPadOrJoystickButtonAndTheKeyPageNamesIt) {
   Gamepads pads;
   Qt_Key_State real_keys(Virtual_Key_Code);
   real_keys.set_gamepads(&pads);
@@ -229,6 +229,18 @@ TEST_F(Settings_Test, TheCaptureDialogTakesAPadButtonAndTheKeyPageNamesIt) {
   form->Player_2_Fire_Control_StaticText->Click();
   EXPECT_EQ(keys_of(2)[3], 2205);
   EXPECT_EQ(form->Player_2_Fire_Control_StaticText->Caption(), "Gamepad 2 D-pad left");
+
+  // A switch interface SDL maps as no game controller: its button, named after the device.
+  Virtual_Joystick box("Acme Switch Interface", 2);
+  ASSERT_TRUE(box.plugged());
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.Poll_Gamepads();
+    box.button(1, true);
+    dialog.Poll_Gamepads();
+  });
+  form->Player_2_Thrust_Control_StaticText->Click();
+  EXPECT_EQ(keys_of(2)[2], Joystick_Key_Code(1, 1));
+  EXPECT_EQ(form->Player_2_Thrust_Control_StaticText->Caption(), "Acme Switch Interface button 2");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The command line: what each set of options runs, and every mistake ends with
-// an error and the usage on stderr and exit code 2, before anything starts.
+// one line naming it and a pointer to --help on stderr and exit code 2, before
+// anything starts; Qt's own options pass through to Qt.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,9 +8,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <set>
 
 #include "shell/Command_Line.h"
+#include "shell/Version.h"
+#include "support/Locale_Available.h"
 
 namespace orbivar {
 namespace {
@@ -52,6 +56,14 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
       {{"--timedemo", "5", "--record", "a.txt"}, 2, "choose one"},
       {{"--playback", ""}, 2, "takes a file name"},
       {{"--timedemo", "5", "--timedemo", "6"}, 2, "given twice"},
+      {{"--host", "99999"}, 2, "the port 99999 is out of range (0 to 65535)"},
+      {{"--join", "127.0.0.1:70000"}, 2, "the port 70000 is out of range (1 to 65535)"},
+      // Qt's, read by the application itself.
+      {{"-platform", "offscreen"}, -1, ""},
+      {{"--platform", "offscreen", "-style=fusion", "-reverse"}, -1, ""},
+      {{"-style", "fusion", "--timedemo", "7", "-qwindowgeometry", "640x480"}, -1, ""},
+      {{"-platform", "offscreen", "extra"}, 2, "unexpected argument \"extra\""},
+      {{"-platformx"}, 2, "Unknown option"},
   };
   for (const Option_Case& c : cases) {
     std::string shown;
@@ -66,10 +78,17 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
     const std::string& text = c.exit_code == 0 ? r.to_stdout : r.to_stderr;
     EXPECT_NE(text.find(c.says), std::string::npos) << shown << "\n" << text;
     if (c.exit_code == 2) {
-      EXPECT_NE(r.to_stderr.find("Usage: orbivar [options]"), std::string::npos) << shown;
+      const std::string pointer = "\nTry 'orbivar --help' for more information.\n";
+      EXPECT_EQ(r.to_stderr.rfind("orbivar: ", 0), 0u) << shown << r.to_stderr;
+      ASSERT_GT(r.to_stderr.size(), pointer.size()) << shown;
+      EXPECT_EQ(r.to_stderr.substr(r.to_stderr.size() - pointer.size()), pointer) << shown << r.to_stderr;
+      EXPECT_EQ(std::count(r.to_stderr.begin(), r.to_stderr.end(), '\n'), 2)
+          << "one line and the pointer: " << shown << r.to_stderr;
     }
     EXPECT_TRUE((c.exit_code == 0 ? r.to_stderr : r.to_stdout).empty()) << shown;
   }
+  EXPECT_EQ(parse({"-style", "fusion", "--timedemo", "7", "-qwindowgeometry", "640x480"}).options.timedemo_ticks, 7);
+  EXPECT_EQ(parse({"--version"}).to_stdout, std::string("Orbivar Simulator ") + Orbivar_Version + "\n");
   EXPECT_EQ(parse({"--timedemo", "300", "--input", "g.txt"}).options.timedemo_ticks, 300);
   EXPECT_EQ(parse({"--timedemo", "300", "--input", "g.txt"}).options.input_file, "g.txt");
 }
@@ -94,12 +113,13 @@ class Program : public ::testing::Test {
     int exit_code;
     std::string out, err;
   };
-  Outcome run(const QStringList& args) {
+  Outcome run(const QStringList& args, const QString& locale = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");  // any window would fail without a display
+    if (!locale.isEmpty()) env.insert("LC_ALL", locale);
     process.setProcessEnvironment(env);
     process.start(QString(ORBIVAR_BUILD_DIR) + "/orbivar", args);
     EXPECT_TRUE(process.waitForFinished(60000));
@@ -122,6 +142,7 @@ class Program : public ::testing::Test {
 TEST_F(Program, AnswersAndRefusesWithoutStarting) {
   const QByteArray settings_before = settings_file();
   const std::string bad_line = write("bad.txt", "orbivar-input 1\n5 down 32\n5 down\n");
+  const std::string empty = write("empty.txt", "orbivar-input 1\n");
   const struct {
     QStringList args;
     int exit_code;
@@ -133,7 +154,10 @@ TEST_F(Program, AnswersAndRefusesWithoutStarting) {
       {{"--timedemo", "5", "--input", folder.filePath("missing.txt")}, 2, "missing.txt\" cannot be opened"},
       {{"--timedemo", "5", "--input", QString::fromStdString(bad_line)}, 2, "bad.txt\", line 3:"},
       {{"--playback", "/dev/null"}, 2, "is not a regular file"},
-      {{"--host", "70000", "--timedemo", "5", "--input", "x.txt"}, 2, "no port number (0 to 65535)"},
+      {{"--host", "70000", "--timedemo", "5", "--input", "x.txt"}, 2, "the port 70000 is out of range (0 to 65535)"},
+      {{"--host", "x:70y", "--timedemo", "5", "--input", "x.txt"}, 2, "no port number (0 to 65535)"},
+      // Qt takes its own options: without a display only its offscreen platform can run.
+      {{"-platform", "offscreen", "--timedemo", "3", "--input", QString::fromStdString(empty)}, 0, "timedemo: "},
       {{"--join", "5000", "--timedemo", "5", "--input", "x.txt"}, 2, "needs an address before the port"},
       {{"--host", "5000", "--join", "127.0.0.1:5000"}, 2, "--host and --join: choose one"},
       {{"--host", "5000", "--timedemo", "5"}, 2, "--host with --timedemo N needs --input FILE"},
@@ -145,6 +169,40 @@ TEST_F(Program, AnswersAndRefusesWithoutStarting) {
     EXPECT_EQ(o.exit_code, c.exit_code) << shown << "\n" << o.err;
     EXPECT_NE((c.exit_code == 0 ? o.out : o.err).find(c.says), std::string::npos) << shown << "\n" << o.err;
   }
+  EXPECT_EQ(settings_file(), settings_before);
+}
+
+// Scripts read these lines: a German desktop's decimal comma must never reach
+// them, and the locale changes nothing in the game.
+TEST_F(Program, MachineReadableLinesAreInTheCLocaleWhateverTheDesktopsLocale) {
+  if (!test::Locale_Available("de_DE.UTF-8"))
+    GTEST_SKIP() << "no de_DE.UTF-8 locale here (scripts/install-deps generates it)";
+  const QByteArray settings_before = settings_file();
+  const std::string game = write("game.txt", "orbivar-input 1\nseed 7\n5 down 32\n30 up 32\n40 down 27\n41 up 27\n");
+  const QStringList args{"-platform",   "offscreen", "--timedemo", "60", "--input", QString::fromStdString(game),
+                         "--sync-test", "3"};
+  const Outcome german_run = run(args, "de_DE.UTF-8");
+  const Outcome c_run = run(args, "C");
+  ASSERT_EQ(german_run.exit_code, 0) << german_run.err;
+  ASSERT_EQ(c_run.exit_code, 0) << c_run.err;
+
+  const QStringList lines = QString::fromStdString(german_run.out).split('\n', Qt::SkipEmptyParts);
+  const QRegularExpression shapes[] = {
+      QRegularExpression("^timedemo: \\d+ frames, \\d+\\.\\d{3} s, mean tick \\d+\\.\\d{2} ms, p99 tick "
+                         "\\d+\\.\\d{2} ms, cpu \\d+\\.\\d %, pictures \\d+$"),
+      QRegularExpression("^state: mode \\d+, paused [01], clock \\d+, digits -?\\d+ -?\\d+ -?\\d+, panel \\S+$"),
+      QRegularExpression("^hash: [0-9a-f]{16}$"),
+      QRegularExpression("^sync-test: 60 ticks, rollback 3, mismatches 0$"),
+  };
+  for (const QRegularExpression& shape : shapes)
+    EXPECT_EQ(lines.filter(shape).size(), 1) << shape.pattern().toStdString() << "\n" << german_run.out;
+  // All but the timings: the same game to the bit.
+  const auto without_timings = [](const std::string& out) {
+    QStringList kept = QString::fromStdString(out).split('\n');
+    kept.removeIf([](const QString& line) { return line.startsWith("timedemo: "); });
+    return kept.join('\n').toStdString();
+  };
+  EXPECT_EQ(without_timings(german_run.out), without_timings(c_run.out));
   EXPECT_EQ(settings_file(), settings_before);
 }
 

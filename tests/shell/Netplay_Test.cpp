@@ -11,6 +11,7 @@
 #include <string>
 
 #include "net/Udp_Relay.h"
+#include "support/Locale_Available.h"
 
 namespace orbivar {
 namespace {
@@ -19,11 +20,12 @@ using Clock = std::chrono::steady_clock;
 
 class Netplay : public ::testing::Test {
  protected:
-  std::unique_ptr<QProcess> start(const QStringList& args) {
+  std::unique_ptr<QProcess> start(const QStringList& args, const QString& locale = "C") {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ALSOFT_DRIVERS", "null");
+    env.insert("LC_ALL", locale);
     process->setProcessEnvironment(env);
     process->start(QString(ORBIVAR_BUILD_DIR) + "/orbivar", args);
     EXPECT_TRUE(process->waitForStarted(10000));
@@ -91,7 +93,9 @@ TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_
   for (const auto& c : cases) {
     const QString host_file = write("host.txt", input_file(c.game_type, 5, 14));
     const QString joiner_file = write("joiner.txt", input_file(c.game_type, 12, 22));
-    auto host = start({"--host", "127.0.0.1:0", "--timedemo", "400", "--input", host_file});
+    // The host on a German desktop where there is one: the lines scripts read stay the C locale's.
+    auto host = start({"--host", "127.0.0.1:0", "--timedemo", "400", "--input", host_file},
+                      test::Locale_Available("de_DE.UTF-8") ? "de_DE.UTF-8" : "C");
     std::string host_err;
     const int port = host_port(*host, host_err);
     ASSERT_GT(port, 0) << c.what << ": " << host_err;
@@ -115,10 +119,11 @@ TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_
     EXPECT_EQ(line_of(joiner_out, "state: "), state) << c.what;
     EXPECT_NE(line_of(host_out, "hash: "), "") << c.what;
     EXPECT_EQ(line_of(joiner_out, "hash: "), line_of(host_out, "hash: ")) << c.what;
+    const QRegularExpression shape(
+        "^netplay: ticks 400, rollbacks \\d+, longest rollback \\d+, stalls \\d+, rtt-ms \\d+, mismatches 0$");
     for (const std::string* out : {&host_out, &joiner_out}) {
       const std::string netplay = line_of(*out, "netplay: ");
-      EXPECT_TRUE(netplay.starts_with("netplay: ticks 400, ")) << c.what << ": " << netplay;
-      EXPECT_TRUE(netplay.ends_with(", mismatches 0")) << c.what << ": " << netplay;
+      EXPECT_TRUE(shape.match(QString::fromStdString(netplay)).hasMatch()) << c.what << ": " << netplay;
       std::printf("%s: %s\n", c.what, netplay.c_str());
     }
     std::printf("%s: %s\n", c.what, state.c_str());

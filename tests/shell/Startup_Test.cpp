@@ -6,6 +6,7 @@
 #include "Cabinet_Fixture.h"
 #include "platform/Ini_File.h"
 #include "shell/Settings_Location.h"
+#include "shell/Version.h"
 
 namespace orbivar::testing {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(Startup_Test, ReachesTheDemoWithEveryTypeTheFormationAndTheOneSwitchMessa
   EXPECT_TRUE(main->Game_Animation_Timer->isActive());
   EXPECT_TRUE(main->Frames_Per_Second_Timer->isActive());
   EXPECT_EQ(main->Playfield_Width_Pixels, main->Button2->x() - main->Button1->x());
-  EXPECT_EQ(main->windowTitle(), "Orbivar - v1.0 - One Switch version");
+  EXPECT_EQ(main->windowTitle(), QString("Orbivar - v%1 - One Switch version").arg(Orbivar_Version));
   EXPECT_EQ(errors(), 0) << (messages.entries.empty() ? "" : messages.entries.front().text);
   ASSERT_FALSE(messages.entries.empty());
   const auto& last = messages.entries.back();
