@@ -640,8 +640,14 @@ bool Cabinet_Rules::step_long_hold() {
 void Cabinet_Rules::step_demo_switches() {
   if (cab_.game_over_holding != 0) {
     const auto hold = static_cast<std::uint32_t>(std::max(0, settings_->Game_Over_Hold()));
-    // Presses during the hold are spent: the next game needs a fresh one.
+    // Presses during the hold are spent: the next game needs a fresh one, and a
+    // press begun then and still held is no long hold either.
     if (game_clock_.now_ms() - cab_.game_over_tick < hold) return;
+    for (Cabinet::Switch& edge : cab_.switches)
+      if (edge.press.down) {
+        edge.hold_paused = 1;
+        edge.from_demo = 0;
+      }
     hide_game_over();
   }
   if (route_press_to_window()) return;

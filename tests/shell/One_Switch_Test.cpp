@@ -44,6 +44,28 @@ class One_Switch_Test : public Cabinet_Test {
   void tick_for(int milliseconds) { tick(milliseconds / 30); }
 };
 
+// A press begun while the result shows, and held, is spent with the result: it never
+// becomes the long hold that opens the switch's page; the next fresh press starts a game.
+TEST_F(One_Switch_Test, APressBegunDuringTheResultAndHeldIsNoLongHold) {
+  start();
+  play_to_the_end();
+  ASSERT_TRUE(main->Game_Over_Holding());
+  tick_for(600);
+  keys.press(VK_Space);
+  tick_for(2700 + settings_form->Switch_Pause_Hold_Millisec_SpinEdit->Value());
+  EXPECT_FALSE(main->Game_Over_Holding());
+  EXPECT_TRUE(main->Switch_Settings_GroupBox->isHidden()) << "the held press opened the switch's page";
+  EXPECT_FALSE(paused());
+  EXPECT_EQ(main->Game_Mode(), Mode_Demo);
+  keys.release(VK_Space);
+  tick();
+  keys.press(VK_Space);
+  tick();
+  keys.release(VK_Space);
+  tick();
+  EXPECT_EQ(main->Game_Mode(), Mode_One_Player) << "a fresh press starts the next game";
+}
+
 TEST_F(One_Switch_Test, ASwitchHeldAcrossTheEndStartsNothingUntilReleasedAndPressedAgain) {
   start();
   ASSERT_EQ(settings_form->Game_Over_Hold_Millisec_SpinEdit->Value(), 3000);
