@@ -23,7 +23,8 @@ const char* const Switch_Page_Keys[Switch_Page_Value_Count] = {
 namespace {
 
 constexpr std::int32_t Key_Tab = 9, Key_Enter = 13, Key_Shift = 16, Key_Esc = 27, Key_Space = 32, Key_Left = 37,
-                       Key_Up = 38, Key_Right = 39, Key_Down = 40, Key_F11 = 122;
+                       Key_Up = 38, Key_Right = 39, Key_Down = 40, Key_F11 = 122, Key_F1 = 112, Key_Control = 17,
+                       Key_M = 77, Key_Q = 81;
 
 // The held bits and the controls that give them, in the order the rules read them.
 constexpr std::array<std::pair<std::uint16_t, std::uint8_t>, 4> Held_Controls = {{
@@ -370,9 +371,38 @@ void Cabinet_Rules::help_window() {
   view_.open_help();
 }
 
+// A key no player's control uses, which desktop games give these meanings.
+bool Cabinet_Rules::desktop_key(std::int32_t key) {
+  if (!settings_ || !engine()) return false;
+  for (const std::uint16_t type : {types_.Player_1_Ship_Type, types_.Player_2_Ship_Type})
+    for (const std::uint8_t control :
+         {Control_Rotate_Anticlockwise, Control_Rotate_Clockwise, Control_Thrust, Control_Fire})
+      if (type != 0 && engine_->Get_Control_Key(type, control) == key) return false;
+  if (key == Key_F1) {
+    help_window();
+  } else if (key == Key_Q && switch_keys_.is_down(Key_Control)) {
+    leave_after_asking(Leave_Choice::Exit);
+  } else if (key == Key_M && !switch_keys_.is_down(Key_Control)) {
+    toggle_sound();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Cabinet_Rules::toggle_sound() {
+  settings_->Set_Value(Switch_Page_Keys[4], settings_->Sound_Effects_Enabled() ? 0 : 1);
+  // The box's own handler lets effects sound at once; paused, the cabinet stays silent.
+  if (paused()) engine_->Set_Sound_Effects_Enabled(0);
+  if (!resimulating_) view_.switch_page_changed();
+  changed();
+}
+
 void Cabinet_Rules::key_down(std::int32_t key) {
   if (key == Key_F11) {
     view_.toggle_full_screen();
+  } else if (desktop_key(key)) {
+    return;
   } else if (running() && engine() && pause_panel_key(key)) {
     return;
   } else if (running() && engine()) {
@@ -724,11 +754,7 @@ void Cabinet_Rules::switch_page_pick(int button) {
       settings_->Set_Value(key, std::clamp(settings_->Value(key) + change, lowest, std::max(lowest, range.maximum)));
       break;
     }
-    case Page_Action::Sound:
-      settings_->Set_Value(Switch_Page_Keys[b.value], settings_->Sound_Effects_Enabled() ? 0 : 1);
-      // The box's own handler lets effects sound at once; paused, the cabinet stays silent.
-      if (paused()) engine_->Set_Sound_Effects_Enabled(0);
-      break;
+    case Page_Action::Sound: toggle_sound(); break;
     case Page_Action::Full_Screen:
       if (!resimulating_ && view_.window_is_players(keys_player_)) view_.toggle_full_screen();
       break;

@@ -95,6 +95,8 @@ class Cabinet_Rules final {
   void move_light(int step);
   void pick_lit();
   void draw_formation();
+  // Sound on or off, as the switch page's button and M have it.
+  void toggle_sound();
 
   // ---- Input --------------------------------------------------------------------------------
   // Held controls go into the keys the rules poll (`keys`, a driven run's; null: presses only);
@@ -139,6 +141,7 @@ class Cabinet_Rules final {
   void hide_game_over();
   void hide_panels();
   bool pause_panel_key(std::int32_t code);
+  bool desktop_key(std::int32_t key);
   bool times_presses() const { return press_timing().any(); }
   void leave_now(Leave_Choice choice);
   void open_switch_settings_from_demo();

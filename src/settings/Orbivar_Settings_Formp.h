@@ -155,6 +155,7 @@ class TSettings_Form : public QWidget {
   TSpinEdit* Switch_Ignore_Repeat_Millisec_SpinEdit = nullptr;
   TRadioGroup* Switch_Scan_Mode_RadioGroup = nullptr;
   TRadioGroup* Screen_Flash_RadioGroup = nullptr;
+  TCheckBox* Pause_On_Focus_Loss_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Sound_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Speak_CheckBox = nullptr;
 

@@ -308,6 +308,10 @@ const Setting_Row Rows[] = {
           &F::Screen_Flash_RadioGroup, &F::Air_Resistance_Friction_SpinEditChange)
         .pushes(to_engine<&T::Set_Flash_Look>)
         .hinted("Soft or off for players whom flashing light hurts; the game plays the same either way"),
+    check("Pause_On_Focus_Loss", 1, "Pause a Game when Another Program Takes the Focus", Page_Display, 6,
+          &F::Pause_On_Focus_Loss_CheckBox, nullptr)
+        .hinted("A game stands still while you are in another program (never a network game: the other player "
+                "would wait)"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

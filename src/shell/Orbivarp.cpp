@@ -170,6 +170,10 @@ TMainForm1::TMainForm1(Shell_Services services)
   create_pause_panel();
   create_timers();
   create_popup_menu();
+  Screenshot_Note = new QLabel(this);  // owned by the window
+  Screenshot_Note->setObjectName("Screenshot_Note");
+  Screenshot_Note->setStyleSheet("QLabel { color: #ffd200; background: #04060f; padding: 4px; }");
+  Screenshot_Note->hide();
   create_confirm_panel();
   create_switch_settings_page();
 
@@ -416,6 +420,9 @@ void TMainForm1::resizeEvent(QResizeEvent* event) {
 }
 
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ApplicationStateChange &&
+      static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+    focus_left_the_game();
   if (resting_) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::MouseButtonPress ||

@@ -168,6 +168,9 @@ class TMainForm1 final : public QWidget,
   void Demo_BitBtnClick();
   void Start_Game_Of_Type(int item_index);
   void FormKeyDown(std::int32_t key);
+  // F12: the cabinet as it shows, as PNG in the desktop's pictures folder (the name, or empty).
+  std::string Save_Screenshot();
+  QLabel* Screenshot_Note = nullptr;
   void Settings__Popup_OptionClick();
   void Help_Popup_OptionClick();
   void Exit_Popup_OptionClick();
@@ -392,6 +395,7 @@ class TMainForm1 final : public QWidget,
   void show_switch_page();
   std::array<std::int32_t, 8> switch_page_values() const;
   void note_window_key(QObject* watched, QEvent* event);
+  void focus_left_the_game();
   bool mouse_switch_press(QObject* watched, QEvent* event);
   bool switch_window(const QWidget* window) const;
   void create_popup_menu();

@@ -2,10 +2,16 @@
 // demo once a finished game's result has been shown) and the actions shared by
 // the pause panel and the popup menu.
 #include <QAction>
+#include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "shell/Orbivarp.h"
@@ -71,7 +77,39 @@ void TMainForm1::Leave_After_Asking(Leave_Choice choice) {
 }
 
 void TMainForm1::FormKeyDown(std::int32_t key) {
+  constexpr std::int32_t Key_F12 = 123;
+  // A picture of the window is the player's, not the game's: a replay takes none.
+  if (key == Key_F12) {
+    if (Window_Player >= 0) Save_Screenshot();
+    return;
+  }
   act([&] { rules_->key_down(key); });
+}
+
+std::string TMainForm1::Save_Screenshot() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  QDir().mkpath(folder);
+  const QString name = QDir(folder).filePath(
+      QStringLiteral("Orbivar-%1.png").arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz")));
+  const bool saved = grab().save(name, "PNG");
+  const std::string said = saved ? "Screenshot saved as \"" + name.toStdString() + "\""
+                                 : "The screenshot could not be saved as \"" + name.toStdString() + "\"";
+  std::fprintf(stderr, "orbivar: %s\n", said.c_str());
+  Screenshot_Note->setText(QString::fromStdString(said));
+  Screenshot_Note->adjustSize();
+  Screenshot_Note->move(8, 8);
+  Screenshot_Note->show();
+  Screenshot_Note->raise();
+  QTimer::singleShot(4000, Screenshot_Note, &QWidget::hide);
+  return saved ? name.toStdString() : std::string();
+}
+
+// Another program took the focus: a game stands still until the player is back. Never
+// a network game (the other end would wait) nor a run whose input is a file's or a recording's.
+void TMainForm1::focus_left_the_game() {
+  if (!settings_ || settings_->Value("Pause_On_Focus_Loss") == 0 || Ticks_Driven || Window_Player != 0) return;
+  if (in_game() && !paused()) Pause_Game_ButtonClick();
 }
 
 // Leaving full screen goes back to the window as it was: maximised or not.

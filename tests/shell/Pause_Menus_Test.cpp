@@ -1,15 +1,82 @@
 // Pausing and continuing from the keyboard, the pause panel's buttons and the
 // popup options that switch the artwork and the title bar.
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include "Cabinet_Fixture.h"
+#include "settings/Help_Window.h"
 
 namespace orbivar::testing {
 namespace {
 
 using Pause_Menus_Test = Cabinet_Test;
+
+// The keys a desktop game answers to: F1 the guide, Ctrl+Q the question before leaving,
+// M the sound, F12 a picture of the window; a player's own key keeps its meaning.
+TEST_F(Pause_Menus_Test, DesktopKeysOpenTheGuideAskBeforeQuittingMuteAndTakeAPicture) {
+  constexpr std::int32_t VK_F1 = 112, VK_Control = 17, VK_M = 77, VK_Q = 81, VK_F12 = 123;
+  start();
+  main->Start_Game_BitBtnClick();
+  tick_until_rocket();
+  main->FormKeyDown(VK_F1);
+  EXPECT_TRUE(settings_form->Pause_Game_CheckBox->Checked()) << "the guide stops the game";
+  ASSERT_NE(settings_form->Help_Window_Shown(), nullptr);
+  EXPECT_TRUE(settings_form->Help_Window_Shown()->isVisible());
+  settings_form->Help_Window_Shown()->hide();
+  main->Continue_BitBtnClick();
+
+  keys.press(VK_Control);
+  main->FormKeyDown(VK_Q);
+  keys.release(VK_Control);
+  EXPECT_FALSE(main->Confirm_Leave_GroupBox->isHidden()) << "Ctrl+Q asks first";
+  EXPECT_NE(main->Game_Mode(), Mode_Exiting);
+  main->FormKeyDown(VK_Escape);  // No
+
+  const bool sound = settings_form->Enable_Sound_Effects_CheckBox->Checked();
+  main->FormKeyDown(VK_M);
+  EXPECT_NE(settings_form->Enable_Sound_Effects_CheckBox->Checked(), sound);
+  main->FormKeyDown(VK_M);
+  EXPECT_EQ(settings_form->Enable_Sound_Effects_CheckBox->Checked(), sound);
+  // Bound to a player's control, the key is that player's.
+  std::string name;
+  engine().Update_A_Control_For_A_Sprite(types().Player_2_Ship_Type, Control_Thrust, name, 0, VK_M);
+  main->FormKeyDown(VK_M);
+  EXPECT_EQ(settings_form->Enable_Sound_Effects_CheckBox->Checked(), sound);
+
+  const std::string picture = main->Save_Screenshot();
+  ASSERT_FALSE(picture.empty());
+  QImage shot(QString::fromStdString(picture));
+  EXPECT_EQ(shot.size(), main->size());
+  QFile::remove(QString::fromStdString(picture));
+  main->FormKeyDown(VK_F12);
+  EXPECT_TRUE(main->Screenshot_Note->isVisible()) << "the window says where the picture went";
+  const QString note = main->Screenshot_Note->text();
+  const QString taken = note.section('"', 1, 1);
+  EXPECT_TRUE(QFile::exists(taken)) << note.toStdString();
+  QFile::remove(taken);
+}
+
+// Another program taking the focus stops a game, unless the player says otherwise.
+TEST_F(Pause_Menus_Test, AGameStandsStillWhileAnotherProgramHasTheFocus) {
+  start();
+  const auto leave = [] {
+    QApplicationStateChangeEvent away(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &away);
+  };
+  leave();
+  EXPECT_FALSE(settings_form->Pause_Game_CheckBox->Checked()) << "the demo plays on";
+  main->Start_Game_BitBtnClick();
+  tick_until_rocket();
+  leave();
+  EXPECT_TRUE(settings_form->Pause_Game_CheckBox->Checked());
+  main->Continue_BitBtnClick();
+  settings_form->Pause_On_Focus_Loss_CheckBox->Set_Checked(false);
+  leave();
+  EXPECT_FALSE(settings_form->Pause_Game_CheckBox->Checked());
+}
 
 TEST_F(Pause_Menus_Test, EscPausesTheGameAndEscAgainContinuesIt) {
   start();
