@@ -22,12 +22,14 @@ class Net_Match final : private Link_Listener {
     Ended,  // message() says why
   };
 
+  // `code`: the game's join code, empty for a game that needs none.
   static std::unique_ptr<Net_Match> host(const Net_Address& address, Settings_Packet settings, Start_Packet start,
-                                         std::string& error);
+                                         std::string& error, std::string code = {});
   // `version` other than ours only in tests of a mismatch.
   static std::unique_ptr<Net_Match> join(const Net_Address& address, std::string& error,
                                          std::uint16_t version = Protocol_Version,
-                                         std::uint32_t wait_milliseconds = Join_Wait_Milliseconds);
+                                         std::uint32_t wait_milliseconds = Join_Wait_Milliseconds,
+                                         std::string code = {});
   ~Net_Match() override;
 
   Phase service(std::uint32_t wait_milliseconds);
@@ -49,6 +51,7 @@ class Net_Match final : private Link_Listener {
   void leave();
 
   const std::string& message() const { return message_; }
+  const std::string& join_code() const { return code_; }
   Enet_Link& link() { return *link_; }
   std::uint32_t dropped_packets() const;
   std::uint32_t round_trip_milliseconds() const { return link_->round_trip_milliseconds(); }
@@ -79,6 +82,7 @@ class Net_Match final : private Link_Listener {
   std::uint32_t dropped_packets_ = 0;
   std::string message_;
   std::string no_host_message_;
+  std::string code_;
 };
 
 }  // namespace orbivar::net
