@@ -67,17 +67,19 @@ std::array<std::uint8_t, Refusal_Note_Bytes> write_refusal_note(Refusal_Note why
                                                                 std::array<std::uint8_t, 4> connect_id) {
   // The magic's first byte, read as ENet's peer word, flags compression, which our ENet
   // never uses: no datagram of a game can look like a note.
-  return {Protocol_Magic[0], Protocol_Magic[1], Protocol_Magic[2], Protocol_Magic[3], Note_Marker,
-          static_cast<std::uint8_t>(why), connect_id[0], connect_id[1], connect_id[2], connect_id[3]};
+  return {Protocol_Magic[0], Protocol_Magic[1], Protocol_Magic[2],
+          Protocol_Magic[3], Note_Marker,       static_cast<std::uint8_t>(why),
+          connect_id[0],     connect_id[1],     connect_id[2],
+          connect_id[3]};
 }
 
 std::optional<Note_Read> read_refusal_note(std::span<const std::uint8_t> datagram) {
-  if (datagram.size() != Refusal_Note_Bytes || !std::equal(Protocol_Magic.begin(), Protocol_Magic.end(),
-                                                           datagram.begin()) ||
-      datagram[4] != Note_Marker)
+  if (datagram.size() != Refusal_Note_Bytes ||
+      !std::equal(Protocol_Magic.begin(), Protocol_Magic.end(), datagram.begin()) || datagram[4] != Note_Marker)
     return std::nullopt;
   const std::uint8_t why = datagram[5];
-  if (why != static_cast<std::uint8_t>(Refusal_Note::Wrong_Code) && why != static_cast<std::uint8_t>(Refusal_Note::Full))
+  if (why != static_cast<std::uint8_t>(Refusal_Note::Wrong_Code) &&
+      why != static_cast<std::uint8_t>(Refusal_Note::Full))
     return std::nullopt;
   return Note_Read{static_cast<Refusal_Note>(why), {datagram[6], datagram[7], datagram[8], datagram[9]}};
 }

@@ -18,8 +18,8 @@ inline constexpr std::uint16_t No_Peer_Id = 0x0FFF;
 
 struct Datagram_Head {
   std::uint16_t peer_id = No_Peer_Id;
-  std::size_t tag_at = 0;              // where the four bytes of the tag stand
-  bool connect = false;                // its first command asks for a connection
+  std::size_t tag_at = 0;                    // where the four bytes of the tag stand
+  bool connect = false;                      // its first command asks for a connection
   std::array<std::uint8_t, 4> connect_id{};  // that connection's id, as the connect carries it
 };
 

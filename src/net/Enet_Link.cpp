@@ -275,10 +275,9 @@ void Enet_Link::drop_strays() {
     }
     if (now - watch.since < Stray_Milliseconds) continue;
     // One already told the seat is taken was counted then.
-    const bool waiting_for_hello = peer->state != ENET_PEER_STATE_DISCONNECT_LATER &&
-                                   peer->state != ENET_PEER_STATE_DISCONNECTING &&
-                                   peer->state != ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT &&
-                                   peer->state != ENET_PEER_STATE_ZOMBIE;
+    const bool waiting_for_hello =
+        peer->state != ENET_PEER_STATE_DISCONNECT_LATER && peer->state != ENET_PEER_STATE_DISCONNECTING &&
+        peer->state != ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT && peer->state != ENET_PEER_STATE_ZOMBIE;
     if (waiting_for_hello) ++refused_joiners_;
     enet_peer_reset(peer);
     watch.seen = false;

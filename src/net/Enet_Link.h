@@ -55,8 +55,7 @@ class Enet_Link final : public Packet_Sink {
  public:
   // Listens for one peer: the first connection to say the game's hello takes the seat
   // (on_connected, then that hello); once it has, only its address is heard.
-  static std::unique_ptr<Enet_Link> host(const Net_Address& address, std::string& error,
-                                         std::string_view code = {});
+  static std::unique_ptr<Enet_Link> host(const Net_Address& address, std::string& error, std::string_view code = {});
   // Starts connecting; on_connected follows once the host answers, on_peer_left when
   // none has after `wait_milliseconds` or the host sent a refusal (refusal() says which).
   static std::unique_ptr<Enet_Link> join(const Net_Address& address, std::string& error,
