@@ -3,7 +3,11 @@
 // screen in front of ENet that drops untagged datagrams, strangers and strays.
 #include "net/Enet_Link.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <charconv>
@@ -113,6 +117,26 @@ std::optional<Net_Address> parse_net_address(std::string_view text, bool address
     return std::nullopt;
   }
   return address;
+}
+
+std::string local_address_for(const Net_Address& listening) {
+  if (!listening.host.empty() && listening.host != "0.0.0.0") return listening.host;
+  std::string found = "127.0.0.1";
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return found;
+  for (const ifaddrs* i = interfaces; i != nullptr; i = i->ifa_next) {
+    if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET || (i->ifa_flags & IFF_UP) == 0 ||
+        (i->ifa_flags & IFF_LOOPBACK) != 0)
+      continue;
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* address = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
+    if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) != nullptr) {
+      found = text;
+      break;
+    }
+  }
+  freeifaddrs(interfaces);
+  return found;
 }
 
 Enet_Link::Enet_Link(ENetHost* host, bool hosting, const Link_Key& key)

@@ -29,6 +29,10 @@ struct Net_Address {
 // with the reason otherwise.
 std::optional<Net_Address> parse_net_address(std::string_view text, bool address_required, std::string& error);
 
+// The address others can reach a host on from this machine's network: the one it listens
+// on, or else the first non-loopback IPv4 address of its interfaces (127.0.0.1 if none).
+std::string local_address_for(const Net_Address& listening);
+
 inline constexpr std::uint8_t Reliable_Channel = 0;
 inline constexpr std::uint8_t Inputs_Channel = 1;
 // A peer that has sent inputs and then falls silent this long has left.

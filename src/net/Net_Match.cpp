@@ -25,6 +25,7 @@ std::unique_ptr<Net_Match> Net_Match::host(const Net_Address& address, Settings_
   if (!link) return nullptr;
   std::unique_ptr<Net_Match> match(new Net_Match(std::move(link), true));
   match->code_ = std::move(code);
+  match->address_to_give_ = local_address_for(address) + ":" + std::to_string(match->link_->port());
   match->settings_ = std::move(settings);
   match->start_ = start;
   return match;

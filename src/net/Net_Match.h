@@ -52,6 +52,9 @@ class Net_Match final : private Link_Listener {
 
   const std::string& message() const { return message_; }
   const std::string& join_code() const { return code_; }
+  // The host: the address and port a joiner is told to give.
+  const std::string& address_to_give() const { return address_to_give_; }
+  void set_address_to_give(std::string address) { address_to_give_ = std::move(address); }
   Enet_Link& link() { return *link_; }
   std::uint32_t dropped_packets() const;
   std::uint32_t round_trip_milliseconds() const { return link_->round_trip_milliseconds(); }
@@ -83,6 +86,7 @@ class Net_Match final : private Link_Listener {
   std::string message_;
   std::string no_host_message_;
   std::string code_;
+  std::string address_to_give_;
 };
 
 }  // namespace orbivar::net

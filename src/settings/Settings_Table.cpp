@@ -303,6 +303,9 @@ const Setting_Row Rows[] = {
     spin("Net_Max_Rollback_Ticks", 1, 16, 1, 8, "Network Rollback Limit (Ticks) :", Page_Network, 2,
          &F::Net_Max_Rollback_Ticks_SpinEdit, nullptr)
         .hinted("How far the game runs ahead of the other player's last input before it waits for it"),
+    check("Net_Require_Code", 1, "Hosting: Require a Join Code", Page_Network, 3, &F::Net_Require_Code_CheckBox,
+          nullptr)
+        .hinted("Host makes a code for each game that the other player must give; untick on a network you trust"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

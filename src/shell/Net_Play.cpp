@@ -117,9 +117,7 @@ void Net_Play::step() {
   stepping_ = true;
   if (!alone_) match_.service(0);
   switch (match_.phase()) {
-    case net::Net_Match::Phase::Waiting:
-      show_status("Waiting for player 2 to join on port " + std::to_string(match_.link().port()) + "...");
-      break;
+    case net::Net_Match::Phase::Waiting: show_status(waiting_line()); break;
     case net::Net_Match::Phase::Ready: start_session(); break;
     case net::Net_Match::Phase::Ended:
       if (!alone_ && message_.empty()) stop_session();
@@ -230,6 +228,14 @@ net::Net_Input Net_Play::local_input() {
   keys_.release_all();
   for (std::size_t i = 0; i < gates_.size(); ++i) switches.set_gate(Mouse_Gate_Code + static_cast<int>(i), false);
   return input.of(1);
+}
+
+std::string Net_Play::waiting_line() const {
+  const std::string& code = match_.join_code();
+  const std::uint32_t refused = match_.link().refused_joiners();
+  return "Waiting for player 2 to join at " + match_.address_to_give() +
+         (code.empty() ? std::string(" (no code needed)") : ", code " + code) + "..." +
+         (refused > 0 ? " (" + std::to_string(refused) + " refused)" : std::string());
 }
 
 void Net_Play::show_status(const std::string& text) {

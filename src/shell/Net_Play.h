@@ -68,6 +68,7 @@ class Net_Play final : public QObject {
   void tick_session();
   net::Net_Input local_input();
   void show_status(const std::string& text);
+  std::string waiting_line() const;
   void write_recordings();
 
   TMainForm1& main_form_;

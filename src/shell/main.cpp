@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "net/Join_Code.h"
 #include "net/Net_Match.h"
 #include "platform/Data_Files.h"
 #include "platform/Gamepads.h"
@@ -146,12 +147,28 @@ int main(int argc, char** argv) {
                      run.input_file.c_str());
         return 2;
       }
-      if (address) match = net::Net_Match::host(*address, std::move(game), {}, error);
-      if (match) std::fprintf(stderr, "orbivar: waiting for a player on port %u\n", unsigned{match->link().port()});
+      std::string code = run.net_code;
+      if (code.empty() && net::setting_of(game, "Net_Require_Code") != "0") code = net::make_join_code();
+      if (address) match = net::Net_Match::host(*address, std::move(game), {}, error, code);
+      if (match) {
+        std::fprintf(stderr, "orbivar: waiting for a player on port %u\n", unsigned{match->link().port()});
+        std::printf("netplay: others join at %s code %s (by no mapping)\n", match->address_to_give().c_str(),
+                    code.empty() ? "none" : code.c_str());
+        std::fflush(stdout);
+      }
     } else {
       const auto address = net::parse_net_address(run.net_join, true, error);
-      if (address) match = net::Net_Match::join(*address, error);
+      if (address)
+        match = net::Net_Match::join(*address, error, net::Protocol_Version, net::Join_Wait_Milliseconds, run.net_code);
       while (match && match->service(20) == net::Net_Match::Phase::Waiting) {
+      }
+      const std::string failure = !match                                           ? error
+                                  : match->phase() != net::Net_Match::Phase::Ready ? match->message()
+                                                                                   : "";
+      // A scripted run says it on stdout, where its other results go, in one form whatever the cause.
+      if (!failure.empty() && run.timedemo_ticks > 0) {
+        std::printf("netplay: join failed: %s\n", failure.c_str());
+        return 1;
       }
       if (match && match->phase() != net::Net_Match::Phase::Ready) {
         std::fprintf(stderr, "orbivar: %s\n", match->message().c_str());

@@ -52,6 +52,10 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
       {{"--timedemo", "5", "--record", "a.txt"}, 2, "choose one"},
       {{"--playback", ""}, 2, "takes a file name"},
       {{"--timedemo", "5", "--timedemo", "6"}, 2, "given twice"},
+      {{"--host", "5000", "--code", "KQZVXB"}, -1, ""},
+      {{"--code", "KQZVXB"}, 2, "--code goes with --host or --join"},
+      {{"--join", "127.0.0.1:5000", "--code", "abc"}, 2, "'abc' is not a join code (4 to 32 letters or digits)"},
+      {{"--join", "127.0.0.1:5000", "--code", "KQZ-VXB"}, 2, "is not a join code"},
   };
   for (const Option_Case& c : cases) {
     std::string shown;
@@ -72,6 +76,8 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
   }
   EXPECT_EQ(parse({"--timedemo", "300", "--input", "g.txt"}).options.timedemo_ticks, 300);
   EXPECT_EQ(parse({"--timedemo", "300", "--input", "g.txt"}).options.input_file, "g.txt");
+  // Typed as the host's line shows it or in small letters, the code is the same.
+  EXPECT_EQ(parse({"--join", "127.0.0.1:5000", "--code", "kqzVxb7"}).options.net_code, "KQZVXB7");
 }
 
 TEST(Command_Line, HelpListsEveryOptionOnALineOfItsOwn) {
