@@ -2,10 +2,16 @@
 // in an existing connection's name, with or without a tag under some key.
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "net/Datagram_Guard.h"
@@ -54,5 +60,24 @@ inline Bytes forged_disconnect(std::uint16_t peer_word, std::uint32_t connect_id
   sign(out, 2, key, connect_id);
   return out;
 }
+
+// A socket of a stranger's own on 127.0.0.1, for sending to a host and nothing else.
+class Stranger_Socket {
+ public:
+  Stranger_Socket() : socket_(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0)) {}
+  ~Stranger_Socket() { ::close(socket_); }
+  Stranger_Socket(const Stranger_Socket&) = delete;
+  Stranger_Socket& operator=(const Stranger_Socket&) = delete;
+  void send_to(std::uint16_t port, std::span<const std::uint8_t> bytes) const {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(port);
+    ::sendto(socket_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  }
+
+ private:
+  int socket_;
+};
 
 }  // namespace orbivar::net::test
