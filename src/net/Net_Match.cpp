@@ -43,6 +43,30 @@ std::unique_ptr<Net_Match> Net_Match::join(const Net_Address& address, std::stri
   return match;
 }
 
+void Net_Match::open_port() {
+  if (hosting_ && !mapping_) mapping_ = std::make_unique<Port_Mapping>(link_->port());
+}
+
+void Net_Match::wait_for_port() {
+  if (mapping_) mapping_->wait();
+}
+
+std::optional<Net_Match::Join_Line> Net_Match::take_join_line() {
+  if (!hosting_ || told_join_line_) return std::nullopt;
+  Port_Mapped mapped;
+  if (mapping_) {
+    const auto known = mapping_->result();
+    if (!known) return std::nullopt;
+    mapped = *known;
+    if (mapped.method != Mapping_Method::None)
+      address_to_give_ = mapped.external_address + ":" + std::to_string(mapped.external_port);
+  }
+  told_join_line_ = true;
+  return Join_Line{"netplay: others join at " + address_to_give_ + " code " + (code_.empty() ? "none" : code_) +
+                       " (by " + mapping_method_name(mapped.method) + ")",
+                   mapping_ ? mapped.failure : std::string()};
+}
+
 Net_Match::Phase Net_Match::service(std::uint32_t wait_milliseconds) {
   link_->service(*this, wait_milliseconds);
   if (phase_ == Phase::Playing && session_->ended()) fail(session_->end_message());

@@ -9,6 +9,7 @@
 
 #include "net/Enet_Link.h"
 #include "net/Net_Packets.h"
+#include "net/Port_Mapping.h"
 #include "net/Rollback_Session.h"
 
 namespace orbivar::net {
@@ -52,9 +53,19 @@ class Net_Match final : private Link_Listener {
 
   const std::string& message() const { return message_; }
   const std::string& join_code() const { return code_; }
-  // The host: the address and port a joiner is told to give.
+  // The host: the address and port a joiner is told to give (the router's, once it has
+  // opened the port).
   const std::string& address_to_give() const { return address_to_give_; }
-  void set_address_to_give(std::string address) { address_to_give_ = std::move(address); }
+  // The host asks its router for the port in the background; the mapping goes with the match.
+  void open_port();
+  // Blocks until the router has answered, or its wait is over.
+  void wait_for_port();
+  // Once, when the address to give is known: "netplay: others join at ADDRESS:PORT code CODE
+  // (by METHOD)", and what to do when no port was opened (empty if one was).
+  struct Join_Line {
+    std::string line, failure;
+  };
+  std::optional<Join_Line> take_join_line();
   Enet_Link& link() { return *link_; }
   std::uint32_t dropped_packets() const;
   std::uint32_t round_trip_milliseconds() const { return link_->round_trip_milliseconds(); }
@@ -87,6 +98,8 @@ class Net_Match final : private Link_Listener {
   std::string no_host_message_;
   std::string code_;
   std::string address_to_give_;
+  std::unique_ptr<Port_Mapping> mapping_;
+  bool told_join_line_ = false;
 };
 
 }  // namespace orbivar::net

@@ -162,6 +162,7 @@ class TSettings_Form : public QWidget {
   TSpinEdit* Net_Input_Delay_Ticks_SpinEdit = nullptr;
   TSpinEdit* Net_Max_Rollback_Ticks_SpinEdit = nullptr;
   TCheckBox* Net_Require_Code_CheckBox = nullptr;
+  TCheckBox* Net_Open_Port_CheckBox = nullptr;
   QLineEdit* Net_Join_Address_Edit = nullptr;
 
   // Page "Display".

@@ -306,6 +306,9 @@ const Setting_Row Rows[] = {
     check("Net_Require_Code", 1, "Hosting: Require a Join Code", Page_Network, 3, &F::Net_Require_Code_CheckBox,
           nullptr)
         .hinted("Host makes a code for each game that the other player must give; untick on a network you trust"),
+    check("Net_Open_Port", 1, "Hosting: Ask the Router to Open the Port", Page_Network, 4, &F::Net_Open_Port_CheckBox,
+          nullptr)
+        .hinted("Host asks the home router (UPnP, PCP or NAT-PMP) to let others reach the port, and closes it after"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

@@ -44,6 +44,15 @@ Net_Play_Options Read_Net_Play_Options(const std::string& settings_path) {
           .recordings_folder = {}};
 }
 
+bool Print_Join_Line(net::Net_Match& match) {
+  const auto told = match.take_join_line();
+  if (!told) return false;
+  std::printf("%s\n", told->line.c_str());
+  std::fflush(stdout);
+  if (!told->failure.empty()) std::fprintf(stderr, "orbivar: %s\n", told->failure.c_str());
+  return true;
+}
+
 void Shape_For_Network(net::Settings_Packet& settings) {
   net::put_setting(settings, "Picture_Scaling_RadioGroup", "1");
   const std::string type = net::setting_of(settings, "Next_Game_Type_RadioGroup");

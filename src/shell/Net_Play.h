@@ -36,6 +36,10 @@ struct Net_Play_Options {
   std::string recordings_folder;  // where the recordings of a game that went out of step go
 };
 
+// The host's "netplay: others join at ..." line on stdout once the address to give is known,
+// and on stderr what to do when the router opened no port; false while it is not known yet.
+bool Print_Join_Line(net::Net_Match& match);
+
 // This player's own network settings, from the settings file, clamped; no recordings folder.
 Net_Play_Options Read_Net_Play_Options(const std::string& settings_path);
 

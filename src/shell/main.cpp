@@ -152,9 +152,15 @@ int main(int argc, char** argv) {
       if (address) match = net::Net_Match::host(*address, std::move(game), {}, error, code);
       if (match) {
         std::fprintf(stderr, "orbivar: waiting for a player on port %u\n", unsigned{match->link().port()});
-        std::printf("netplay: others join at %s code %s (by no mapping)\n", match->address_to_give().c_str(),
-                    code.empty() ? "none" : code.c_str());
-        std::fflush(stdout);
+        // A host on the loopback address plays this machine alone: there is no router to ask.
+        const bool open_port =
+            net::setting_of(match->settings(), "Net_Open_Port") != "0" && !address->host.starts_with("127.");
+        if (open_port) match->open_port();
+        // A live host tells it once the router has answered, from its window's loop.
+        if (!live_net) {
+          match->wait_for_port();
+          Print_Join_Line(*match);
+        }
       }
     } else {
       const auto address = net::parse_net_address(run.net_join, true, error);
