@@ -97,7 +97,8 @@ void Net_Timed_Demo::run() {
     return;
   }
   // The host waits here for its joiner's game to be running; the joiner is ready at once.
-  while (match_.phase() == net::Net_Match::Phase::Waiting) {
+  // A signal closes the window meanwhile: the host stops waiting, and its router mapping goes.
+  while (match_.phase() == net::Net_Match::Phase::Waiting && main_form_.Game_Mode() != Mode_Exiting) {
     match_.service(20);
     QCoreApplication::processEvents();
   }
