@@ -164,6 +164,7 @@ class TSettings_Form : public QWidget {
   TCheckBox* Net_Require_Code_CheckBox = nullptr;
   TCheckBox* Net_Open_Port_CheckBox = nullptr;
   QLineEdit* Net_Join_Address_Edit = nullptr;
+  QLineEdit* Net_Join_Code_Edit = nullptr;  // each game's own: never saved
 
   // Page "Display".
   TRadioGroup* Picture_Scaling_RadioGroup = nullptr;
