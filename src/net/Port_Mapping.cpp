@@ -103,9 +103,10 @@ std::array<std::uint8_t, Pcp_Bytes> pcp_map_request(std::uint32_t own, const std
 // Sends the request again at growing intervals until the gateway answers for our nonce.
 std::optional<std::array<std::uint8_t, Pcp_Bytes>> pcp_exchange(const Pcp_Socket& socket,
                                                                 const std::array<std::uint8_t, Pcp_Bytes>& request,
-                                                                Steady::time_point deadline) {
+                                                                Steady::time_point deadline,
+                                                                const std::atomic<bool>* stop = nullptr) {
   milliseconds step{250};
-  while (Steady::now() < deadline) {
+  while (Steady::now() < deadline && !(stop && *stop)) {
     if (send(socket.fd, request.data(), request.size(), 0) < 0) return std::nullopt;
     while (readable(socket.fd, deadline, step)) {
       std::array<std::uint8_t, 1100> answer{};
@@ -123,10 +124,11 @@ std::optional<std::array<std::uint8_t, Pcp_Bytes>> pcp_exchange(const Pcp_Socket
 }
 
 // One NAT-PMP request already sent, to its answer or the deadline.
-std::optional<natpmpresp_t> natpmp_answer(natpmp_t& session, Steady::time_point deadline) {
+std::optional<natpmpresp_t> natpmp_answer(natpmp_t& session, Steady::time_point deadline,
+                                          const std::atomic<bool>* stop = nullptr) {
   natpmpresp_t response{};
   int read = NATPMP_TRYAGAIN;
-  while (read == NATPMP_TRYAGAIN && Steady::now() < deadline) {
+  while (read == NATPMP_TRYAGAIN && Steady::now() < deadline && !(stop && *stop)) {
     timeval timeout{};
     getnatpmprequesttimeout(&session, &timeout);
     const auto step = milliseconds(timeout.tv_sec * 1000 + timeout.tv_usec / 1000 + 1);
@@ -153,6 +155,7 @@ Port_Mapping::Port_Mapping(std::uint16_t port, milliseconds wait)
     : port_(port), deadline_(Steady::now() + wait), worker_([this] { ask(); }) {}
 
 Port_Mapping::~Port_Mapping() {
+  stopping_ = true;
   worker_.join();
   take_back();
 }
@@ -196,14 +199,14 @@ void Port_Mapping::ask() {
     if (found != 0) FreeUPNPUrls(&urls);
   }
   natpmp_t session{};
-  if (mapped.method == Mapping_Method::None && initnatpmp(&session, 0, 0) >= 0) {
+  if (mapped.method == Mapping_Method::None && !stopping_ && initnatpmp(&session, 0, 0) >= 0) {
     gateway_ = session.gateway;
     const Pcp_Socket socket(gateway_);
     randombytes_buf(pcp_nonce_.data(), pcp_nonce_.size());
     const auto pcp_deadline = std::min(deadline_, Steady::now() + Pcp_Share);
     if (socket.fd >= 0) {
-      const auto answer =
-          pcp_exchange(socket, pcp_map_request(socket.own, pcp_nonce_, port_, port_, Lease_Seconds), pcp_deadline);
+      const auto answer = pcp_exchange(socket, pcp_map_request(socket.own, pcp_nonce_, port_, port_, Lease_Seconds),
+                                       pcp_deadline, &stopping_);
       if (answer && (*answer)[3] == 0) {
         std::uint32_t external = 0;
         std::memcpy(&external, answer->data() + 56, 4);
@@ -214,9 +217,9 @@ void Port_Mapping::ask() {
       }
     }
     if (mapped.method == Mapping_Method::None && sendpublicaddressrequest(&session) >= 0) {
-      const auto address = natpmp_answer(session, deadline_);
+      const auto address = natpmp_answer(session, deadline_, &stopping_);
       if (address && sendnewportmappingrequest(&session, NATPMP_PROTOCOL_UDP, port_, port_, Lease_Seconds) >= 0) {
-        if (const auto map = natpmp_answer(session, deadline_))
+        if (const auto map = natpmp_answer(session, deadline_, &stopping_))
           mapped = {Mapping_Method::Nat_Pmp,
                     ipv4_text(address->pnu.publicaddress.addr.s_addr),
                     map->pnu.newportmapping.mappedpublicport,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -50,6 +51,7 @@ class Port_Mapping {
   std::chrono::steady_clock::time_point deadline_;
   mutable std::mutex mutex_;
   mutable std::condition_variable known_;
+  std::atomic<bool> stopping_{false};  // the game is over before the router answered
   std::optional<Port_Mapped> result_;
   // What the removal needs, from whichever way worked.
   std::string upnp_control_url_, upnp_service_type_;
