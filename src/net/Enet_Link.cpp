@@ -79,6 +79,7 @@ struct Link_Hooks {
     std::size_t size = 0;
     for (std::size_t i = 0; i < count; ++i) {
       if (buffers[i].dataLength > datagram.size() - size) return 0;
+      if (buffers[i].dataLength == 0) continue;  // an empty packet's buffer may have no data at all
       std::memcpy(datagram.data() + size, buffers[i].data, buffers[i].dataLength);
       size += buffers[i].dataLength;
     }

@@ -47,7 +47,9 @@ std::optional<Link_Key> derive_link_key(std::string_view code) {
   constexpr unsigned long long Passes = 2;
   constexpr std::size_t Memory_Bytes = 16u << 20;
   Link_Key key{};
-  if (crypto_pwhash(key.data(), key.size(), code.data(), code.size(), Salt, Passes, Memory_Bytes,
+  // The empty code's view may hold no pointer at all, which the hash may not be given.
+  const char* password = code.empty() ? "" : code.data();
+  if (crypto_pwhash(key.data(), key.size(), password, code.size(), Salt, Passes, Memory_Bytes,
                     crypto_pwhash_ALG_ARGON2ID13) != 0)
     return std::nullopt;  // out of memory
   return key;

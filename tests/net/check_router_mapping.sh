@@ -92,14 +92,14 @@ stop_router() {
   rm -f "$work/miniupnpd.pid"
 }
 forwarded() { ip netns exec $R nft list chain inet orbivar_router prerouting_miniupnpd | grep -c "dport $1 dnat"; }
-# Starts the host, waits (20 s at most) for its join line, and sets line, address, port, code.
+# Starts the host, waits (60 s at most: sanitizer builds start slowly) for its join line, and sets line, address, port, code.
 start_host() {
   : >"$work/host.out"
   timeout 120 ip netns exec $H "$build/orbivar" --host 0 --timedemo 300 --input "$work/host.txt" \
     >"$work/host.out" 2>"$work/host.err" &
   host_pid=$!
   line=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     line=$(grep -m1 '^netplay: others join at ' "$work/host.out") && break
     sleep 0.1
   done
