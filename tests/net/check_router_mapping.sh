@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A host behind a masquerading home router with Debian's miniupnpd is joined from outside
 # by the address and code it prints, and both play to the same hash: once by UPnP IGD, once
-# by PCP (UPnP off); with no router answering, the host says what to do. Three network
+# by PCP (UPnP off), once by NAT-PMP (PCP's requests dropped on their way in: miniupnpd
+# answers both on one port); with no router answering, the host says what to do. Three network
 # namespaces (host, router, outside), made and removed here; skips (77) where they cannot be.
 set -uo pipefail
 build=$(cd "$1" && pwd)
@@ -107,8 +108,14 @@ start_host() {
   port=${address##*:}
 }
 
-for method in upnp pcp; do
+for method in upnp pcp nat-pmp; do
   start_router $([ $method = upnp ] && echo yes || echo no)
+  # PCP speaks version 2 in its first byte, NAT-PMP version 0.
+  [ $method = nat-pmp ] && ip netns exec $R nft -f - <<NFT
+table inet orbivar_no_pcp {
+  chain input { type filter hook input priority -10; udp dport 5351 @th,64,8 2 drop; }
+}
+NFT
   start_host
   echo "$method: $line"
   [[ "$line" == "netplay: others join at 11.77.0.1:$port code $code (by $method)" ]] || fail "$method: the host said '$line'"
@@ -149,4 +156,4 @@ kill $host_pid 2>/dev/null
 wait $host_pid 2>/dev/null
 
 [ $failures = 0 ] || exit 1
-echo "router mapping: upnp and pcp joined from outside, no router told"
+echo "router mapping: joined from outside by upnp, pcp and nat-pmp; with no router, told what to do"
