@@ -44,13 +44,13 @@ Net_Play_Options Read_Net_Play_Options(const std::string& settings_path) {
           .recordings_folder = {}};
 }
 
-bool Print_Join_Line(net::Net_Match& match) {
-  const auto told = match.take_join_line();
-  if (!told) return false;
+std::optional<net::Net_Match::Join_Line> Print_Join_Line(net::Net_Match& match) {
+  auto told = match.take_join_line();
+  if (!told) return told;
   std::printf("%s\n", told->line.c_str());
   std::fflush(stdout);
   if (!told->failure.empty()) std::fprintf(stderr, "orbivar: %s\n", told->failure.c_str());
-  return true;
+  return told;
 }
 
 void Shape_For_Network(net::Settings_Packet& settings) {
@@ -244,7 +244,8 @@ std::string Net_Play::waiting_line() const {
   const std::uint32_t refused = match_.link().refused_joiners();
   return "Waiting for player 2 to join at " + match_.address_to_give() +
          (code.empty() ? std::string(" (no code needed)") : ", code " + code) + "..." +
-         (refused > 0 ? " (" + std::to_string(refused) + " refused)" : std::string());
+         (refused > 0 ? " (" + std::to_string(refused) + " refused)" : std::string()) +
+         (router_advice_.empty() ? std::string() : "\n" + router_advice_);
 }
 
 void Net_Play::show_status(const std::string& text) {
