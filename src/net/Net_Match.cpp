@@ -47,10 +47,6 @@ void Net_Match::open_port() {
   if (hosting_ && !mapping_) mapping_ = std::make_unique<Port_Mapping>(link_->port());
 }
 
-void Net_Match::wait_for_port() {
-  if (mapping_) mapping_->wait();
-}
-
 std::optional<Net_Match::Join_Line> Net_Match::take_join_line() {
   if (!hosting_ || told_join_line_) return std::nullopt;
   Port_Mapped mapped;

@@ -58,8 +58,6 @@ class Net_Match final : private Link_Listener {
   const std::string& address_to_give() const { return address_to_give_; }
   // The host asks its router for the port in the background; the mapping goes with the match.
   void open_port();
-  // Blocks until the router has answered, or its wait is over.
-  void wait_for_port();
   // Once, when the address to give is known: "netplay: others join at ADDRESS:PORT code CODE
   // (by METHOD)", and what to do when no port was opened (empty if one was).
   struct Join_Line {

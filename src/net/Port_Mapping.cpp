@@ -165,12 +165,6 @@ std::optional<Port_Mapped> Port_Mapping::result() const {
   return result_;
 }
 
-Port_Mapped Port_Mapping::wait() const {
-  std::unique_lock<std::mutex> lock(mutex_);
-  known_.wait(lock, [this] { return result_.has_value(); });
-  return *result_;
-}
-
 void Port_Mapping::ask() {
   Port_Mapped mapped;
   const std::string port = std::to_string(port_);
@@ -233,7 +227,6 @@ void Port_Mapping::ask() {
                      port + " on the router to this machine, or play through a relay";
   const std::lock_guard<std::mutex> lock(mutex_);
   result_ = mapped;
-  known_.notify_all();
 }
 
 void Port_Mapping::take_back() {

@@ -5,7 +5,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -40,8 +39,6 @@ class Port_Mapping {
 
   // Nullopt while the router is still being asked.
   std::optional<Port_Mapped> result() const;
-  // Waits for the answer, no longer than the wait given.
-  Port_Mapped wait() const;
 
  private:
   void ask();
@@ -50,7 +47,6 @@ class Port_Mapping {
   std::uint16_t port_;
   std::chrono::steady_clock::time_point deadline_;
   mutable std::mutex mutex_;
-  mutable std::condition_variable known_;
   std::atomic<bool> stopping_{false};  // the game is over before the router answered
   std::optional<Port_Mapped> result_;
   // What the removal needs, from whichever way worked.

@@ -155,12 +155,9 @@ int main(int argc, char** argv) {
         // A host on the loopback address plays this machine alone: there is no router to ask.
         const bool open_port =
             net::setting_of(match->settings(), "Net_Open_Port") != "0" && !address->host.starts_with("127.");
+        // The session tells where to join once the router has answered, from its loop: a signal
+        // from then on takes the mapping back.
         if (open_port) match->open_port();
-        // A live host tells it once the router has answered, from its window's loop.
-        if (!live_net) {
-          match->wait_for_port();
-          Print_Join_Line(*match);
-        }
       }
     } else {
       const auto address = net::parse_net_address(run.net_join, true, error);
