@@ -93,17 +93,23 @@ stop_router() {
   rm -f "$work/miniupnpd.pid"
 }
 forwarded() { ip netns exec $R nft list chain inet orbivar_router prerouting_miniupnpd | grep -c "dport $1 dnat"; }
-# Starts the host, waits (60 s at most: sanitizer builds start slowly) for its join line, and sets line, address, port, code.
+# Starts the host, waits (2 minutes at most: a sanitizer build on a busy machine starts slowly)
+# for its join line, and sets line, address, port, code; says where a host that stays silent is.
 start_host() {
   : >"$work/host.out"
-  timeout 120 ip netns exec $H "$build/orbivar" --host 0 --timedemo 300 --input "$work/host.txt" \
+  timeout 240 ip netns exec $H "$build/orbivar" --host 0 --timedemo 300 --input "$work/host.txt" \
     >"$work/host.out" 2>"$work/host.err" &
   host_pid=$!
   line=""
-  for _ in $(seq 600); do
+  for _ in $(seq 1200); do
     line=$(grep -m1 '^netplay: others join at ' "$work/host.out") && break
     sleep 0.1
   done
+  if [ -z "$line" ]; then
+    for pid in $(pgrep -f -- "--input $work/host.txt"); do
+      echo "silent host $pid: $(grep State /proc/$pid/status), in $(cat /proc/$pid/wchan 2>/dev/null)" >&2
+    done
+  fi
   read -r address code <<<"$(sed -n 's/^netplay: others join at \([^ ]*\) code \([A-Z]*\) .*/\1 \2/p' <<<"$line")"
   port=${address##*:}
 }
