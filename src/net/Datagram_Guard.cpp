@@ -59,6 +59,7 @@ std::array<std::uint8_t, 4> datagram_tag(const Link_Key& key, std::span<const st
 
 bool tag_matches(const Link_Key& key, std::span<const std::uint8_t> datagram, const Datagram_Head& head,
                  std::uint32_t slot) {
+  if (datagram.size() > Max_Datagram_Bytes) return false;  // larger than ENet sends: never ours
   const auto tag = datagram_tag(key, datagram, head.tag_at, slot);
   return sodium_memcmp(tag.data(), datagram.data() + head.tag_at, tag.size()) == 0;
 }

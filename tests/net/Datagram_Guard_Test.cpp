@@ -70,6 +70,12 @@ TEST(Datagram_Guard, a_tag_holds_for_one_key_one_connection_and_the_exact_bytes)
     }
   }
   EXPECT_FALSE(tag_matches(key, forged_connect(0xdeadbeef, std::nullopt), *head, 0));
+  // Too large to be hashed is too large to be ours, whatever its tag.
+  Bytes huge = connect;
+  huge.resize(5000);
+  const auto huge_tag = datagram_tag(key, huge, head->tag_at, 0);
+  std::copy(huge_tag.begin(), huge_tag.end(), huge.begin() + static_cast<std::ptrdiff_t>(head->tag_at));
+  EXPECT_FALSE(tag_matches(key, huge, *head, 0));
 }
 
 TEST(Datagram_Guard, heads_are_read_where_enet_puts_them) {
