@@ -1,5 +1,7 @@
 // Arbitrary bytes as netplay packets: the reader must refuse or decode them, whatever it
-// accepts must write back to the same bytes, and a session fed them must stay whole.
+// accepts must write back to the same bytes, and a session fed them must stay whole. The same
+// bytes as a datagram before ENet: the head reader stays inside them, a tag made for them
+// matches them, and a note is read back only from its own bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "net/Datagram_Guard.h"
 #include "net/Net_Packets.h"
 #include "net/Rollback_Session.h"
 
@@ -49,10 +52,27 @@ class Null_Sink final : public Packet_Sink {
   }
 };
 
+void screen_datagram(std::span<const std::uint8_t> bytes) {
+  static const Link_Key key = *derive_link_key("ORBIT7");
+  if (const auto note = read_refusal_note(bytes)) {
+    const auto again = write_refusal_note(note->why, note->connect_id);
+    if (!std::equal(again.begin(), again.end(), bytes.begin(), bytes.end())) std::abort();
+  }
+  const auto head = read_datagram_head(bytes);
+  if (!head) return;
+  if (head->tag_at + 4 > bytes.size() || head->peer_id > No_Peer_Id) std::abort();
+  if (read_refusal_note(bytes) && (bytes[0] & 0x40) == 0) std::abort();  // a note never passes for a game's
+  std::vector<std::uint8_t> tagged(bytes.begin(), bytes.end());
+  const auto tag = datagram_tag(key, tagged, head->tag_at, 0);
+  std::copy(tag.begin(), tag.end(), tagged.begin() + static_cast<std::ptrdiff_t>(head->tag_at));
+  if (!tag_matches(key, tagged, *head, 0)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
+  screen_datagram(bytes);
   const Read_Result read = read_packet(bytes);
   if (read.packet) {
     const std::vector<std::uint8_t> written = write_packet(*read.packet);

@@ -334,14 +334,21 @@ off; the game starts again the way you left it. <span class="key">Esc</span> sti
 <tr><td>Port to Host a Network Game on</td><td>47600</td><td>The port <i>Host</i> waits on; the other player joins your address and this port.</td></tr>
 <tr><td>Network Input Delay (Ticks)</td><td>0</td><td>Holds your own presses back this many ticks: fewer corrections on a slow line, a later response.</td></tr>
 <tr><td>Network Rollback Limit (Ticks)</td><td>8</td><td>How far the game runs ahead of the other player's last input before it waits for it.</td></tr>
+<tr><td>Hosting: Require a Join Code</td><td>on</td><td><i>Host</i> makes a code for each game that the other player must give; turn it off on a network you trust.</td></tr>
+<tr><td>Hosting: Ask the Router to Open the Port</td><td>on</td><td><i>Host</i> asks the home router (UPnP, PCP or NAT-PMP) to let others reach the port, and closes it again after the game.</td></tr>
 <tr><td>Address to Join</td><td>127.0.0.1:47600</td><td>The host <i>Join</i> connects to, kept from the last game joined.</td></tr>
+<tr><td>Join Code</td><td>(empty)</td><td>The code the host shows; never saved.</td></tr>
 </table>
 <p><i>Join</i> and <i>Host</i>, under every page and lit by the scan after <i>OK</i>, save the settings and
 start the game again as a network game: two machines play one co-op or deathmatch game, each player with
 player 1's switches (Space, the left mouse button, pad 1). Either switch starts a game, a pause by either
 pauses both, and a player who leaves is noticed within 3 seconds: co-op goes on against the saucers, a
 deathmatch ends. The same from a terminal: <span class="key">orbivar --host PORT</span> and
-<span class="key">orbivar --join ADDRESS:PORT</span>.</p>
+<span class="key">orbivar --join ADDRESS:PORT --code CODE</span>.</p>
+<p><b>Over the internet.</b> While it waits, the host shows the address and the code to give the other
+player. Behind a home router it first asks the router to open the port; when the router does not, the
+host says which UDP port to forward to it in the router's settings. Nobody without the code can join,
+disturb the host or end the game.</p>
 
 <h2>The settings file Orbivar.INI</h2>
 <p>The settings are kept in <b>Orbivar.INI</b> beside the program. When that folder cannot be written

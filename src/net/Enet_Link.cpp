@@ -1,10 +1,18 @@
 // ENet under the link: one host object per end, two channels, the packet throttle held
-// open (inputs must not be thinned on a lossy line) and our own watch for silence.
+// open (inputs must not be thinned on a lossy line), our own watch for silence, and the
+// screen in front of ENet that drops untagged datagrams, strangers and strays.
 #include "net/Enet_Link.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <utility>
 
 namespace orbivar::net {
 
@@ -12,6 +20,33 @@ namespace {
 
 constexpr std::size_t Channel_Count = 2;
 constexpr std::uint32_t Refused_Busy = 2;
+// Strays are looked for this often, so none outlives its two seconds by much.
+constexpr std::uint32_t Sweep_Milliseconds = 50;
+// At most one refusal note in this long: a host must not become a flood's echo.
+constexpr std::uint32_t Note_Milliseconds = 50;
+
+// ENet's checksum hook is given only the buffers, not the host: the link being served names
+// itself here for the time it is in ENet.
+thread_local Enet_Link* serving = nullptr;
+
+class Serving {
+ public:
+  explicit Serving(Enet_Link* link) : previous_(std::exchange(serving, link)) {}
+  ~Serving() { serving = previous_; }
+  Serving(const Serving&) = delete;
+  Serving& operator=(const Serving&) = delete;
+
+ private:
+  Enet_Link* previous_;
+};
+
+bool same_address(const ENetAddress& a, const ENetAddress& b) { return a.host == b.host && a.port == b.port; }
+
+bool is_hello(const ENetEvent& event) {
+  if (event.channelID != Reliable_Channel) return false;
+  const Read_Result read = read_packet(std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
+  return read.packet && std::holds_alternative<Hello_Packet>(*read.packet);
+}
 
 bool enet_ready() {
   static const bool ready = enet_initialize() == 0;
@@ -38,6 +73,33 @@ void tune_peer(ENetPeer* peer) {
 
 }  // namespace
 
+struct Link_Hooks {
+  static enet_uint32 ENET_CALLBACK checksum(const ENetBuffer* buffers, std::size_t count) {
+    std::array<std::uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> datagram;
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (buffers[i].dataLength > datagram.size() - size) return 0;
+      if (buffers[i].dataLength == 0) continue;  // an empty packet's buffer may have no data at all
+      std::memcpy(datagram.data() + size, buffers[i].data, buffers[i].dataLength);
+      size += buffers[i].dataLength;
+    }
+    const auto bytes = std::span<const std::uint8_t>(datagram.data(), size);
+    const auto head = read_datagram_head(bytes);
+    if (serving == nullptr || !head) return 0;
+    // ENet has put the connection's id in the slot already.
+    std::uint32_t slot = 0;
+    std::memcpy(&slot, datagram.data() + head->tag_at, 4);
+    const auto tag = datagram_tag(serving->key_, bytes, head->tag_at, slot);
+    enet_uint32 value = 0;
+    std::memcpy(&value, tag.data(), 4);
+    return value;
+  }
+  static int ENET_CALLBACK intercept(ENetHost* host, ENetEvent*) {
+    if (serving == nullptr || serving->host_ != host) return 1;
+    return serving->screen_datagram();
+  }
+};
+
 std::optional<Net_Address> parse_net_address(std::string_view text, bool address_required, std::string& error) {
   Net_Address address;
   const auto colon = text.rfind(':');
@@ -61,19 +123,49 @@ std::optional<Net_Address> parse_net_address(std::string_view text, bool address
   return address;
 }
 
-Enet_Link::Enet_Link(ENetHost* host, bool hosting) : host_(host), hosting_(hosting) {}
+std::string local_address_for(const Net_Address& listening) {
+  if (!listening.host.empty() && listening.host != "0.0.0.0") return listening.host;
+  std::string found = "127.0.0.1";
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return found;
+  for (const ifaddrs* i = interfaces; i != nullptr; i = i->ifa_next) {
+    if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET || (i->ifa_flags & IFF_UP) == 0 ||
+        (i->ifa_flags & IFF_LOOPBACK) != 0)
+      continue;
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* address = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
+    if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) != nullptr) {
+      found = text;
+      break;
+    }
+  }
+  freeifaddrs(interfaces);
+  return found;
+}
+
+Enet_Link::Enet_Link(ENetHost* host, bool hosting, const Link_Key& key)
+    : host_(host), key_(key), hosting_(hosting), slots_(hosting ? host->peerCount : 0) {
+  host_->checksum = &Link_Hooks::checksum;
+  host_->intercept = &Link_Hooks::intercept;
+}
 
 Enet_Link::~Enet_Link() {
   if (host_ == nullptr) return;
   if (peer_ != nullptr && connected_) {
+    const Serving in_enet(this);
     enet_peer_disconnect_now(peer_, 0);
   }
   enet_host_destroy(host_);
 }
 
-std::unique_ptr<Enet_Link> Enet_Link::host(const Net_Address& address, std::string& error) {
+std::unique_ptr<Enet_Link> Enet_Link::host(const Net_Address& address, std::string& error, std::string_view code) {
   if (!enet_ready()) {
     error = "The network library could not start";
+    return nullptr;
+  }
+  const auto key = derive_link_key(code);
+  if (!key) {
+    error = "There is not the memory to make the join code's key";
     return nullptr;
   }
   ENetAddress bind{};
@@ -83,19 +175,23 @@ std::unique_ptr<Enet_Link> Enet_Link::host(const Net_Address& address, std::stri
     error = "The address '" + address.host + "' is not known";
     return nullptr;
   }
-  // Two peer slots: one for the player, one to answer (and refuse) anyone else.
-  ENetHost* host = enet_host_create(&bind, 2, Channel_Count, 0, 0);
+  ENetHost* host = enet_host_create(&bind, Host_Peer_Slots, Channel_Count, 0, 0);
   if (host == nullptr) {
     error = "Cannot listen on port " + std::to_string(address.port) + " (is it in use?)";
     return nullptr;
   }
-  return std::unique_ptr<Enet_Link>(new Enet_Link(host, true));
+  return std::unique_ptr<Enet_Link>(new Enet_Link(host, true, *key));
 }
 
 std::unique_ptr<Enet_Link> Enet_Link::join(const Net_Address& address, std::string& error,
-                                           std::uint32_t wait_milliseconds) {
+                                           std::uint32_t wait_milliseconds, std::string_view code) {
   if (!enet_ready()) {
     error = "The network library could not start";
+    return nullptr;
+  }
+  const auto key = derive_link_key(code);
+  if (!key) {
+    error = "There is not the memory to make the join code's key";
     return nullptr;
   }
   ENetAddress to{};
@@ -109,7 +205,7 @@ std::unique_ptr<Enet_Link> Enet_Link::join(const Net_Address& address, std::stri
     error = "Cannot open a network socket";
     return nullptr;
   }
-  std::unique_ptr<Enet_Link> link(new Enet_Link(host, false));
+  std::unique_ptr<Enet_Link> link(new Enet_Link(host, false, *key));
   link->peer_ = enet_host_connect(host, &to, Channel_Count, 0);
   if (link->peer_ == nullptr) {
     error = "Cannot start connecting to " + address.host + ":" + std::to_string(address.port);
@@ -121,22 +217,29 @@ std::unique_ptr<Enet_Link> Enet_Link::join(const Net_Address& address, std::stri
 }
 
 void Enet_Link::service(Link_Listener& listener, std::uint32_t wait_milliseconds) {
+  const Serving in_enet(this);
   ENetEvent event;
   int got = enet_host_service(host_, &event, wait_milliseconds);
   while (got > 0) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:
-        if (hosting_ && (peer_ != nullptr || had_peer_) && event.peer != peer_) {
-          refuse(event.peer);
-        } else {
+        if (!hosting_) {
           take_peer(event.peer);
           listener.on_connected();
+        } else if (peer_ != nullptr || had_peer_) {
+          refuse(event.peer);
         }
+        // Otherwise the connection waits for its hello (or is dropped as a stray).
         break;
       case ENET_EVENT_TYPE_RECEIVE:
         if (event.peer == peer_ && event.channelID < Channel_Count) {
           last_heard_ = enet_time_get();
           if (event.channelID == Inputs_Channel) heard_inputs_ = true;
+          listener.on_packet(event.channelID,
+                             std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
+        } else if (hosting_ && peer_ == nullptr && !had_peer_ && is_hello(event)) {
+          seat(event.peer);
+          listener.on_connected();
           listener.on_packet(event.channelID,
                              std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
         } else {
@@ -152,6 +255,11 @@ void Enet_Link::service(Link_Listener& listener, std::uint32_t wait_milliseconds
     if (host_ == nullptr) return;
     got = enet_host_check_events(host_, &event);
   }
+  if (!hosting_ && refusal_ && peer_ != nullptr) {
+    enet_peer_reset(peer_);
+    lose_peer(listener);
+  }
+  if (hosting_) drop_strays();
   if (connected() && heard_inputs_ && enet_time_get() - last_heard_ > Silent_Peer_Milliseconds) {
     enet_peer_reset(peer_);
     lose_peer(listener);
@@ -165,6 +273,106 @@ void Enet_Link::take_peer(ENetPeer* peer) {
   heard_inputs_ = false;
   last_heard_ = enet_time_get();
   tune_peer(peer);
+}
+
+// The first to say hello plays; any other connection already made hears that the seat is taken.
+void Enet_Link::seat(ENetPeer* peer) {
+  take_peer(peer);
+  for (std::size_t i = 0; i < host_->peerCount; ++i) {
+    ENetPeer* other = &host_->peers[i];
+    if (other != peer && other->state == ENET_PEER_STATE_CONNECTED) refuse(other);
+  }
+}
+
+// Half-open connections and connections that never say hello hold a slot each: a flood of
+// them must not fill the host, so none is kept longer than a real joiner needs for its hello.
+void Enet_Link::drop_strays() {
+  const std::uint32_t now = enet_time_get();
+  if (now - last_sweep_ < Sweep_Milliseconds) return;
+  last_sweep_ = now;
+  for (std::size_t i = 0; i < host_->peerCount; ++i) {
+    ENetPeer* peer = &host_->peers[i];
+    Slot_Watch& watch = slots_[i];
+    if (peer == peer_ || peer->state == ENET_PEER_STATE_DISCONNECTED) {
+      watch.seen = false;
+      continue;
+    }
+    if (!watch.seen || watch.connect_id != peer->connectID) {
+      watch = {peer->connectID, now, true};
+      continue;
+    }
+    if (now - watch.since < Stray_Milliseconds) continue;
+    // One already told the seat is taken was counted then.
+    const bool waiting_for_hello =
+        peer->state != ENET_PEER_STATE_DISCONNECT_LATER && peer->state != ENET_PEER_STATE_DISCONNECTING &&
+        peer->state != ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT && peer->state != ENET_PEER_STATE_ZOMBIE;
+    if (waiting_for_hello) ++refused_joiners_;
+    enet_peer_reset(peer);
+    watch.seen = false;
+  }
+}
+
+int Enet_Link::screen_datagram() {
+  const std::span<const std::uint8_t> datagram(host_->receivedData, host_->receivedDataLength);
+  if (!hosting_) return screen_as_joiner(datagram);
+  const auto head = read_datagram_head(datagram);
+  if (!head) {
+    ++dropped_packets_;
+    return 1;
+  }
+  const ENetAddress& from = host_->receivedAddress;
+  std::uint32_t slot = 0;
+  if (head->peer_id != No_Peer_Id) {
+    if (head->peer_id >= host_->peerCount) {
+      ++dropped_packets_;
+      return 1;
+    }
+    slot = host_->peers[head->peer_id].connectID;
+  }
+  const bool tagged = tag_matches(key_, datagram, *head, slot);
+  // Once the seat is taken, the player's address is the only one heard.
+  const bool stranger = peer_ != nullptr && !same_address(from, peer_->address);
+  if (head->connect && (!tagged || stranger)) {
+    turn_away(*head, tagged ? Refusal_Note::Full : Refusal_Note::Wrong_Code);
+    return 1;
+  }
+  if (!tagged || stranger) {
+    ++dropped_packets_;
+    return 1;
+  }
+  return 0;
+}
+
+int Enet_Link::screen_as_joiner(std::span<const std::uint8_t> datagram) {
+  if (peer_ == nullptr || !same_address(host_->receivedAddress, peer_->address)) {
+    ++dropped_packets_;
+    return 1;
+  }
+  if (const auto note = read_refusal_note(datagram)) {
+    std::array<std::uint8_t, 4> ours{};
+    std::memcpy(ours.data(), &peer_->connectID, 4);
+    if (!connected_ && note->connect_id == ours) refusal_ = note->why;
+    return 1;
+  }
+  // ENet checks the tag itself, against this connection's id.
+  return 0;
+}
+
+void Enet_Link::turn_away(const Datagram_Head& head, Refusal_Note why) {
+  const Refused_Attempt attempt{host_->receivedAddress.host, host_->receivedAddress.port, head.connect_id};
+  if (std::find(recent_refusals_.begin(), recent_refusals_.end(), attempt) == recent_refusals_.end()) {
+    ++refused_joiners_;
+    recent_refusals_[next_refusal_] = attempt;
+    next_refusal_ = (next_refusal_ + 1) % recent_refusals_.size();
+  }
+  const std::uint32_t now = enet_time_get();
+  if (noted_once_ && now - last_note_ < Note_Milliseconds) return;
+  noted_once_ = true;
+  last_note_ = now;
+  // Smaller than the connect it answers, so a forged source gains nothing by it.
+  const auto note = write_refusal_note(why, head.connect_id);
+  ENetBuffer buffer{const_cast<std::uint8_t*>(note.data()), note.size()};
+  enet_socket_send(host_->socket, &host_->receivedAddress, &buffer, 1);
 }
 
 void Enet_Link::refuse(ENetPeer* peer) {
@@ -188,6 +396,7 @@ void Enet_Link::send_reliable(std::span<const std::uint8_t> bytes) {
 
 void Enet_Link::send_unreliable(std::span<const std::uint8_t> bytes) {
   if (!connected()) return;
+  const Serving in_enet(this);
   enet_peer_send(peer_, Inputs_Channel, enet_packet_create(bytes.data(), bytes.size(), 0));
   // Inputs go out now rather than at the next service, so a tick's input leaves with it.
   enet_host_flush(host_);

@@ -20,24 +20,47 @@ Net_Match::Net_Match(std::unique_ptr<Enet_Link> link, bool hosting) : link_(std:
 Net_Match::~Net_Match() = default;
 
 std::unique_ptr<Net_Match> Net_Match::host(const Net_Address& address, Settings_Packet settings, Start_Packet start,
-                                           std::string& error) {
-  auto link = Enet_Link::host(address, error);
+                                           std::string& error, std::string code) {
+  auto link = Enet_Link::host(address, error, code);
   if (!link) return nullptr;
   std::unique_ptr<Net_Match> match(new Net_Match(std::move(link), true));
+  match->code_ = std::move(code);
+  match->address_to_give_ = local_address_for(address) + ":" + std::to_string(match->link_->port());
   match->settings_ = std::move(settings);
   match->start_ = start;
   return match;
 }
 
 std::unique_ptr<Net_Match> Net_Match::join(const Net_Address& address, std::string& error, std::uint16_t version,
-                                           std::uint32_t wait_milliseconds) {
-  auto link = Enet_Link::join(address, error, wait_milliseconds);
+                                           std::uint32_t wait_milliseconds, std::string code) {
+  auto link = Enet_Link::join(address, error, wait_milliseconds, code);
   if (!link) return nullptr;
   std::unique_ptr<Net_Match> match(new Net_Match(std::move(link), false));
+  match->code_ = std::move(code);
   match->version_ = version;
   match->no_host_message_ = "No host answered at " + address.host + ":" + std::to_string(address.port) + " within " +
                             std::to_string((wait_milliseconds + 999) / 1000) + " s";
   return match;
+}
+
+void Net_Match::open_port() {
+  if (hosting_ && !mapping_) mapping_ = std::make_unique<Port_Mapping>(link_->port());
+}
+
+std::optional<Net_Match::Join_Line> Net_Match::take_join_line() {
+  if (!hosting_ || told_join_line_) return std::nullopt;
+  Port_Mapped mapped;
+  if (mapping_) {
+    const auto known = mapping_->result();
+    if (!known) return std::nullopt;
+    mapped = *known;
+    if (mapped.method != Mapping_Method::None)
+      address_to_give_ = mapped.external_address + ":" + std::to_string(mapped.external_port);
+  }
+  told_join_line_ = true;
+  return Join_Line{"netplay: others join at " + address_to_give_ + " code " + (code_.empty() ? "none" : code_) +
+                       " (by " + mapping_method_name(mapped.method) + ")",
+                   mapping_ ? mapped.failure : std::string()};
 }
 
 Net_Match::Phase Net_Match::service(std::uint32_t wait_milliseconds) {
@@ -167,6 +190,12 @@ void Net_Match::on_peer_left() {
   } else if (hosting_) {
     // The joiner went before the game began; the host goes on waiting for none other.
     fail("Player 2 left before the game began");
+  } else if (const auto refusal = link_->refusal()) {
+    if (*refusal == Refusal_Note::Full)
+      fail("The host already has a second player");
+    else
+      fail(code_.empty() ? "The host wants a join code: ask the host for it"
+                         : "The host did not take the join code " + code_ + ": ask the host for it again");
   } else {
     fail(welcomed_ ? "The host closed the connection" : no_host_message_);
   }

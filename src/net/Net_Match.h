@@ -8,6 +8,7 @@
 
 #include "net/Enet_Link.h"
 #include "net/Net_Packets.h"
+#include "net/Port_Mapping.h"
 #include "net/Rollback_Session.h"
 
 namespace orbivar::net {
@@ -21,12 +22,14 @@ class Net_Match final : private Link_Listener {
     Ended,  // message() says why
   };
 
+  // `code`: the game's join code, empty for a game that needs none.
   static std::unique_ptr<Net_Match> host(const Net_Address& address, Settings_Packet settings, Start_Packet start,
-                                         std::string& error);
+                                         std::string& error, std::string code = {});
   // `version` other than ours only in tests of a mismatch.
   static std::unique_ptr<Net_Match> join(const Net_Address& address, std::string& error,
                                          std::uint16_t version = Protocol_Version,
-                                         std::uint32_t wait_milliseconds = Join_Wait_Milliseconds);
+                                         std::uint32_t wait_milliseconds = Join_Wait_Milliseconds,
+                                         std::string code = {});
   ~Net_Match() override;
 
   Phase service(std::uint32_t wait_milliseconds);
@@ -45,6 +48,18 @@ class Net_Match final : private Link_Listener {
   void leave();
 
   const std::string& message() const { return message_; }
+  const std::string& join_code() const { return code_; }
+  // The host: the address and port a joiner is told to give (the router's, once it has
+  // opened the port).
+  const std::string& address_to_give() const { return address_to_give_; }
+  // The host asks its router for the port in the background; the mapping goes with the match.
+  void open_port();
+  // Once, when the address to give is known: "netplay: others join at ADDRESS:PORT code CODE
+  // (by METHOD)", and what to do when no port was opened (empty if one was).
+  struct Join_Line {
+    std::string line, failure;
+  };
+  std::optional<Join_Line> take_join_line();
   Enet_Link& link() { return *link_; }
   std::uint32_t dropped_packets() const;
   std::uint32_t round_trip_milliseconds() const { return link_->round_trip_milliseconds(); }
@@ -74,6 +89,10 @@ class Net_Match final : private Link_Listener {
   std::uint32_t dropped_packets_ = 0;
   std::string message_;
   std::string no_host_message_;
+  std::string code_;
+  std::string address_to_give_;
+  std::unique_ptr<Port_Mapping> mapping_;
+  bool told_join_line_ = false;
 };
 
 }  // namespace orbivar::net

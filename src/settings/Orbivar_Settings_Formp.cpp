@@ -19,6 +19,7 @@
 
 #include "engine/Animation_Unit.h"
 #include "net/Enet_Link.h"
+#include "net/Join_Code.h"
 #include "platform/Data_Files.h"
 #include "platform/Messages.h"
 #include "platform/widgets/Desktop_Opener.h"
@@ -246,6 +247,16 @@ void TSettings_Form::build_pages() {
   Net_Join_Address_Edit->setToolTip(address_hint);
   network->addWidget(address_caption, address_line, 0);
   network->addWidget(Net_Join_Address_Edit, address_line, 1);
+  auto* code_caption = new QLabel("Join Code (the host shows it) :");
+  Net_Join_Code_Edit = new QLineEdit;
+  Net_Join_Code_Edit->setObjectName("Net_Join_Code_Edit");
+  Net_Join_Code_Edit->setMaxLength(static_cast<int>(net::Max_Join_Code_Length));
+  Net_Join_Code_Edit->setFixedWidth(160);
+  const char* code_hint = "The code of the game Join takes part in; empty for a host that needs none";
+  code_caption->setToolTip(code_hint);
+  Net_Join_Code_Edit->setToolTip(code_hint);
+  network->addWidget(code_caption, address_line + 1, 0);
+  network->addWidget(Net_Join_Code_Edit, address_line + 1, 1);
 
   build_key_page(pages[Page_Rocket_Controls]);
   build_credits_page(pages[Page_Credits]);
@@ -451,8 +462,17 @@ void TSettings_Form::Net_Join_BitBtnClick() {
     messages_.show(Message_Kind::Error, "The address to join, \"" + address.toStdString() + "\", " + error + ".");
     return;
   }
+  QStringList options{"--join", address};
+  if (const QString typed = Net_Join_Code_Edit->text().trimmed(); !typed.isEmpty()) {
+    const auto code = net::parse_join_code(typed.toStdString(), error);
+    if (!code) {
+      messages_.show(Message_Kind::Error, "The join code, " + error + ".");
+      return;
+    }
+    options << "--code" << QString::fromStdString(*code);
+  }
   if (!Save_Settings_Screen_Settings_ButtonClick(link_.Settings_File_Path())) return;
-  if (Restart_For_Network) Restart_For_Network({"--join", address});
+  if (Restart_For_Network) Restart_For_Network(options);
 }
 
 void TSettings_Form::Stay_On_Top_Of_Other_Windows_RadioGroupClick() {

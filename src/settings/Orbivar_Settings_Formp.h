@@ -163,7 +163,10 @@ class TSettings_Form : public QWidget {
   TSpinEdit* Net_Host_Port_SpinEdit = nullptr;
   TSpinEdit* Net_Input_Delay_Ticks_SpinEdit = nullptr;
   TSpinEdit* Net_Max_Rollback_Ticks_SpinEdit = nullptr;
+  TCheckBox* Net_Require_Code_CheckBox = nullptr;
+  TCheckBox* Net_Open_Port_CheckBox = nullptr;
   QLineEdit* Net_Join_Address_Edit = nullptr;
+  QLineEdit* Net_Join_Code_Edit = nullptr;  // each game's own: never saved
 
   // Page "Display".
   TRadioGroup* Picture_Scaling_RadioGroup = nullptr;

@@ -304,6 +304,12 @@ const Setting_Row Rows[] = {
     spin("Net_Max_Rollback_Ticks", 1, 16, 1, 8, "Network Rollback Limit (Ticks) :", Page_Network, 2,
          &F::Net_Max_Rollback_Ticks_SpinEdit, nullptr)
         .hinted("How far the game runs ahead of the other player's last input before it waits for it"),
+    check("Net_Require_Code", 1, "Hosting: Require a Join Code", Page_Network, 3, &F::Net_Require_Code_CheckBox,
+          nullptr)
+        .hinted("Host makes a code for each game that the other player must give; untick on a network you trust"),
+    check("Net_Open_Port", 1, "Hosting: Ask the Router to Open the Port", Page_Network, 4, &F::Net_Open_Port_CheckBox,
+          nullptr)
+        .hinted("Host asks the home router (UPnP, PCP or NAT-PMP) to let others reach the port, and closes it after"),
     radio("Screen_Flash", 0, " Screen flash when a rocket is hit : ", Flash_Looks, 1, Page_Accessibility, 12,
           &F::Screen_Flash_RadioGroup, &F::Air_Resistance_Friction_SpinEditChange)
         .pushes(to_engine<&T::Set_Flash_Look>)

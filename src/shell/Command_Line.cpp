@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "net/Enet_Link.h"
+#include "net/Join_Code.h"
 #include "shell/Version.h"
 
 namespace orbivar {
@@ -39,14 +40,18 @@ struct Parser_Setup {
                           "[ADDRESS:]PORT"};
   QCommandLineOption join{"join",
                           "Join the game hosted at ADDRESS:PORT as player 2 (exit 3 when no host answers "
-                          "in 10 seconds). With --timedemo N --input FILE the file plays it.",
+                          "in 10 seconds). With --timedemo N --input FILE the file plays it (exit 1 on failure).",
                           "ADDRESS:PORT"};
+  QCommandLineOption code{"code",
+                          "With --host: the game's join code instead of a random one; with --join: the code the "
+                          "host shows.",
+                          "CODE"};
   QCommandLineOption help{QStringList{"h", "help"}, "Print these options and exit."};
   QCommandLineOption version{QStringList{"v", "version"}, "Print the version and exit."};
 
   Parser_Setup() {
     parser.setApplicationDescription("Orbivar Simulator: a one-switch space-combat arcade cabinet.");
-    parser.addOptions({timedemo, input, sync_test, record, playback, host, join, help, version});
+    parser.addOptions({timedemo, input, sync_test, record, playback, host, join, code, help, version});
   }
 };
 
@@ -124,8 +129,8 @@ Command_Line parse_command_line(const QStringList& arguments) {
   }
   if (!parser.positionalArguments().isEmpty())
     return mistake("unexpected argument \"" + parser.positionalArguments().first() + "\"", parser);
-  for (const QCommandLineOption* option :
-       {&setup.timedemo, &setup.input, &setup.sync_test, &setup.record, &setup.playback, &setup.host, &setup.join})
+  for (const QCommandLineOption* option : {&setup.timedemo, &setup.input, &setup.sync_test, &setup.record,
+                                           &setup.playback, &setup.host, &setup.join, &setup.code})
     if (parser.values(*option).size() > 1) return mistake("--" + option->names().first() + " given twice", parser);
   Run_Options& o = result.options;
   if (parser.isSet(setup.timedemo)) {
@@ -170,6 +175,13 @@ Command_Line parse_command_line(const QStringList& arguments) {
     if (!o.record_file.empty() || !o.playback_file.empty())
       return mistake("--" + option->names().first() + " plays a network game: not with --record or --playback", parser);
     if (o.sync_rollback > 0) return mistake("--sync-test plays alone, not over the network", parser);
+  }
+  if (parser.isSet(setup.code)) {
+    if (o.net_host.empty() && o.net_join.empty()) return mistake("--code goes with --host or --join", parser);
+    std::string error;
+    const auto code = net::parse_join_code(parser.value(setup.code).toStdString(), error);
+    if (!code) return mistake("--code: " + QString::fromStdString(error), parser);
+    o.net_code = *code;
   }
   const int runs = (o.timedemo_ticks > 0) + !o.record_file.empty() + !o.playback_file.empty();
   if (runs > 1) return mistake("--timedemo, --record and --playback each start a run of their own: choose one", parser);

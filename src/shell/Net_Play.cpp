@@ -44,6 +44,15 @@ Net_Play_Options Read_Net_Play_Options(const std::string& settings_path) {
           .recordings_folder = {}};
 }
 
+std::optional<net::Net_Match::Join_Line> Print_Join_Line(net::Net_Match& match) {
+  auto told = match.take_join_line();
+  if (!told) return told;
+  std::printf("%s\n", told->line.c_str());
+  std::fflush(stdout);
+  if (!told->failure.empty()) std::fprintf(stderr, "orbivar: %s\n", told->failure.c_str());
+  return told;
+}
+
 void Shape_For_Network(net::Settings_Packet& settings) {
   net::put_setting(settings, "Picture_Scaling_RadioGroup", "1");
   const std::string type = net::setting_of(settings, "Next_Game_Type_RadioGroup");
@@ -117,9 +126,7 @@ void Net_Play::step() {
   stepping_ = true;
   if (!alone_) match_.service(0);
   switch (match_.phase()) {
-    case net::Net_Match::Phase::Waiting:
-      show_status("Waiting for player 2 to join on port " + std::to_string(match_.link().port()) + "...");
-      break;
+    case net::Net_Match::Phase::Waiting: show_status(waiting_line()); break;
     case net::Net_Match::Phase::Ready: start_session(); break;
     case net::Net_Match::Phase::Ended:
       if (!alone_ && message_.empty()) stop_session();
@@ -230,6 +237,15 @@ net::Net_Input Net_Play::local_input() {
   keys_.release_all();
   for (std::size_t i = 0; i < gates_.size(); ++i) switches.set_gate(Mouse_Gate_Code + static_cast<int>(i), false);
   return input.of(1);
+}
+
+std::string Net_Play::waiting_line() const {
+  const std::string& code = match_.join_code();
+  const std::uint32_t refused = match_.link().refused_joiners();
+  return "Waiting for player 2 to join at " + match_.address_to_give() +
+         (code.empty() ? std::string(" (no code needed)") : ", code " + code) + "..." +
+         (refused > 0 ? " (" + std::to_string(refused) + " refused)" : std::string()) +
+         (router_advice_.empty() ? std::string() : "\n" + router_advice_);
 }
 
 void Net_Play::show_status(const std::string& text) {

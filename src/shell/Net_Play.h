@@ -36,6 +36,11 @@ struct Net_Play_Options {
   std::string recordings_folder;  // where the recordings of a game that went out of step go
 };
 
+// The host's "netplay: others join at ..." line on stdout once the address to give is known,
+// and on stderr what to do when the router opened no port; nullopt while it is not known yet
+// (and after it was told).
+std::optional<net::Net_Match::Join_Line> Print_Join_Line(net::Net_Match& match);
+
 // This player's own network settings, from the settings file, clamped; no recordings folder.
 Net_Play_Options Read_Net_Play_Options(const std::string& settings_path);
 
@@ -68,6 +73,7 @@ class Net_Play final : public QObject {
   void tick_session();
   net::Net_Input local_input();
   void show_status(const std::string& text);
+  std::string waiting_line() const;
   void write_recordings();
 
   TMainForm1& main_form_;
@@ -91,6 +97,7 @@ class Net_Play final : public QObject {
   bool alone_ = false;                 // the other end has gone: this window plays on by itself
   std::uint32_t ticks_ = 0;
   std::string message_;
+  std::string router_advice_;  // what to do when the router opened no port
 };
 
 }  // namespace orbivar

@@ -18,6 +18,7 @@
 #include "settings/Settings_Table.h"
 #include "shell/Cabinet_Rollback.h"
 #include "shell/Input_Driver.h"
+#include "shell/Net_Play.h"
 #include "shell/Orbivarp.h"
 #include "shell/State_Line.h"
 #include "shell/Timed_Demo.h"
@@ -97,7 +98,9 @@ void Net_Timed_Demo::run() {
     return;
   }
   // The host waits here for its joiner's game to be running; the joiner is ready at once.
-  while (match_.phase() == net::Net_Match::Phase::Waiting) {
+  // A signal closes the window meanwhile: the host stops waiting, and its router mapping goes.
+  while (match_.phase() == net::Net_Match::Phase::Waiting && main_form_.Game_Mode() != Mode_Exiting) {
+    Print_Join_Line(match_);
     match_.service(20);
     QCoreApplication::processEvents();
   }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "net/Join_Code.h"
 #include "net/Net_Match.h"
 #include "platform/Data_Files.h"
 #include "platform/Gamepads.h"
@@ -151,12 +152,31 @@ int main(int argc, char** argv) {
                      run.input_file.c_str());
         return 2;
       }
-      if (address) match = net::Net_Match::host(*address, std::move(game), {}, error);
-      if (match) std::fprintf(stderr, "orbivar: waiting for a player on port %u\n", unsigned{match->link().port()});
+      std::string code = run.net_code;
+      if (code.empty() && net::setting_of(game, "Net_Require_Code") != "0") code = net::make_join_code();
+      if (address) match = net::Net_Match::host(*address, std::move(game), {}, error, code);
+      if (match) {
+        std::fprintf(stderr, "orbivar: waiting for a player on port %u\n", unsigned{match->link().port()});
+        // A host on the loopback address plays this machine alone: there is no router to ask.
+        const bool open_port =
+            net::setting_of(match->settings(), "Net_Open_Port") != "0" && !address->host.starts_with("127.");
+        // The session tells where to join once the router has answered, from its loop: a signal
+        // from then on takes the mapping back.
+        if (open_port) match->open_port();
+      }
     } else {
       const auto address = net::parse_net_address(run.net_join, true, error);
-      if (address) match = net::Net_Match::join(*address, error);
+      if (address)
+        match = net::Net_Match::join(*address, error, net::Protocol_Version, net::Join_Wait_Milliseconds, run.net_code);
       while (match && match->service(20) == net::Net_Match::Phase::Waiting) {
+      }
+      const std::string failure = !match                                           ? error
+                                  : match->phase() != net::Net_Match::Phase::Ready ? match->message()
+                                                                                   : "";
+      // A scripted run says it on stdout, where its other results go, in one form whatever the cause.
+      if (!failure.empty() && run.timedemo_ticks > 0) {
+        std::printf("netplay: join failed: %s\n", failure.c_str());
+        return 1;
       }
       if (match && match->phase() != net::Net_Match::Phase::Ready) {
         std::fprintf(stderr, "orbivar: %s\n", match->message().c_str());

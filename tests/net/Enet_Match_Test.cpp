@@ -1,14 +1,17 @@
 // Two ends over real ENet sockets on 127.0.0.1, directly and through a relay that
 // delays, drops, doubles and reorders: the same game on both, a vanished peer noticed,
-// a version mismatch and a second joiner refused, hostile packets dropped and counted.
+// a version mismatch and a second joiner refused, hostile packets dropped and counted; and
+// the join code's guard: a wrong code, a stray, a connect flood and a forged disconnect.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
+#include "net/Forged_Datagrams.h"
 #include "net/Net_Match.h"
 #include "net/Toy_Game.h"
 #include "net/Udp_Relay.h"
@@ -54,16 +57,17 @@ struct Pair {
   End host, joiner;
   std::optional<Udp_Relay> relay;
 
-  explicit Pair(std::optional<Relay_Model> model = std::nullopt, std::uint16_t joiner_version = Protocol_Version) {
+  explicit Pair(std::optional<Relay_Model> model = std::nullopt, std::uint16_t joiner_version = Protocol_Version,
+                const std::string& code = {}) {
     std::string error;
-    host.match = Net_Match::host({"127.0.0.1", 0}, toy_settings(), Start_Packet{30}, error);
+    host.match = Net_Match::host({"127.0.0.1", 0}, toy_settings(), Start_Packet{30}, error, code);
     EXPECT_TRUE(host.match) << error;
     std::uint16_t port = host.match->link().port();
     if (model) {
       relay.emplace(port, *model, 20);
       port = relay->port();
     }
-    joiner.match = Net_Match::join({"127.0.0.1", port}, error, joiner_version);
+    joiner.match = Net_Match::join({"127.0.0.1", port}, error, joiner_version, Join_Wait_Milliseconds, code);
     EXPECT_TRUE(joiner.match) << error;
     joiner.player = 1;
   }
@@ -255,6 +259,182 @@ TEST(Enet_Match, hostile_packets_on_either_channel_are_dropped_counted_and_survi
   expect_same_game(pair, 150, "after hostile packets");
   // Unreliable ones may be lost or overtaken even here; the reliable ones all count.
   EXPECT_GE(pair.host.match->dropped_packets(), hostile.size());
+}
+
+// What a link below a match hears, and nothing said back: a program that connects and
+// never says the game's hello.
+struct Stray final : Link_Listener {
+  std::unique_ptr<Enet_Link> link;
+  bool connected = false;
+  std::optional<Refusal> refused;
+
+  Stray(std::uint16_t port, const std::string& code) {
+    std::string error;
+    link = Enet_Link::join({"127.0.0.1", port}, error, Join_Wait_Milliseconds, code);
+    EXPECT_TRUE(link) << error;
+  }
+  void on_connected() override { connected = true; }
+  void on_packet(std::uint8_t, std::span<const std::uint8_t> bytes) override {
+    const Read_Result read = read_packet(bytes);
+    if (const auto* no = read.packet ? std::get_if<Refused_Packet>(&*read.packet) : nullptr) refused = no->reason;
+  }
+  void on_peer_left() override {}
+};
+
+// Services the host (and whatever else `also` services) for `duration`, or until `until`.
+template <typename Also, typename Stop>
+bool serve(Net_Match& host, std::chrono::milliseconds duration, Also also, Stop until) {
+  const auto give_up = Clock::now() + duration;
+  while (Clock::now() < give_up) {
+    host.service(1);
+    also();
+    if (until()) return true;
+  }
+  return false;
+}
+
+TEST(Enet_Match, a_joiner_without_the_code_is_turned_away_at_once_and_the_host_waits_on) {
+  std::string error;
+  auto host = Net_Match::host({"127.0.0.1", 0}, toy_settings(), Start_Packet{30}, error, "ORBIT7");
+  ASSERT_TRUE(host) << error;
+  const struct {
+    const char* code;
+    const char* message;
+  } joiners[] = {
+      {"", "The host wants a join code: ask the host for it"},
+      {"ORBIT8", "The host did not take the join code ORBIT8: ask the host for it again"},
+  };
+  for (const auto& j : joiners) {
+    auto joiner =
+        Net_Match::join({"127.0.0.1", host->link().port()}, error, Protocol_Version, Join_Wait_Milliseconds, j.code);
+    ASSERT_TRUE(joiner) << error;
+    ASSERT_TRUE(serve(
+        *host, std::chrono::seconds(30), [&] { joiner->service(1); },
+        [&] { return joiner->phase() == Net_Match::Phase::Ended; }));
+    EXPECT_EQ(joiner->message(), j.message);
+  }
+  EXPECT_EQ(host->link().refused_joiners(), 2u);
+  EXPECT_EQ(host->phase(), Net_Match::Phase::Waiting);
+  // The one with the code plays.
+  Pair pair(std::nullopt, Protocol_Version, "ORBIT7");
+  ASSERT_TRUE(pair.play(60));
+  expect_same_game(pair, 60, "with the code");
+}
+
+TEST(Enet_Match, a_connection_that_never_says_hello_takes_no_seat_and_is_dropped) {
+  std::string error;
+  End host;
+  host.match = Net_Match::host({"127.0.0.1", 0}, toy_settings(), Start_Packet{30}, error, "ORBIT7");
+  ASSERT_TRUE(host.match) << error;
+  const std::uint16_t port = host.match->link().port();
+  {
+    // Alone, a stray is dropped after its two seconds; the host goes on waiting.
+    Stray stray(port, "ORBIT7");
+    ASSERT_TRUE(serve(
+        *host.match, std::chrono::seconds(10), [&] { stray.link->service(stray, 1); },
+        [&] { return stray.connected; }));
+    const auto connected = Clock::now();
+    ASSERT_TRUE(serve(
+        *host.match, std::chrono::seconds(10), [&] { stray.link->service(stray, 1); },
+        [&] { return host.match->link().refused_joiners() > 0; }));
+    const auto dropped = std::chrono::duration_cast<milliseconds>(Clock::now() - connected).count();
+    std::printf("a stray was dropped %lld ms after it connected\n", static_cast<long long>(dropped));
+    EXPECT_LT(dropped, 3000);
+    EXPECT_EQ(host.match->phase(), Net_Match::Phase::Waiting);
+  }
+  // A stray that connected first does not keep the seat from the player who says hello.
+  Stray first(port, "ORBIT7");
+  ASSERT_TRUE(serve(
+      *host.match, std::chrono::seconds(10), [&] { first.link->service(first, 1); }, [&] { return first.connected; }));
+  End joiner;
+  joiner.player = 1;
+  joiner.match = Net_Match::join({"127.0.0.1", port}, error, Protocol_Version, Join_Wait_Milliseconds, "ORBIT7");
+  const auto give_up = Clock::now() + Deadline;
+  while (Clock::now() < give_up && !(host.done() && joiner.done())) {
+    host.match->service(1);
+    joiner.match->service(1);
+    first.link->service(first, 0);
+    host.step(60, 0, Clock::now());
+    joiner.step(60, 0, Clock::now());
+  }
+  ASSERT_TRUE(host.session() && joiner.session()) << host.match->message() << " / " << joiner.match->message();
+  EXPECT_EQ(host.game.state_hash(), offline_hash(60));
+  EXPECT_EQ(joiner.game.state_hash(), host.game.state_hash());
+  EXPECT_EQ(first.refused, Refusal::Busy);
+  EXPECT_EQ(host.match->link().refused_joiners(), 2u);
+}
+
+TEST(Enet_Match, a_connect_flood_with_or_without_the_code_keeps_no_joiner_out) {
+  std::string error;
+  End host, joiner;
+  joiner.player = 1;
+  host.match = Net_Match::host({"127.0.0.1", 0}, toy_settings(), Start_Packet{30}, error, "ORBIT7");
+  ASSERT_TRUE(host.match) << error;
+  const std::uint16_t port = host.match->link().port();
+  const Link_Key key = *derive_link_key("ORBIT7");
+  // A thousand connects a second for four seconds, every other one tagged with the code
+  // (as a replayed connect would be); the joiner comes one second in.
+  constexpr int Flood_Ms = 4000, Join_At_Ms = 1000, Ticks = 60;
+  Stranger_Socket flood;
+  std::mt19937 random(5);
+  int sent = 0;
+  const auto started = Clock::now();
+  std::optional<Clock::time_point> joining;
+  std::optional<long long> locked_out_ms;
+  const auto elapsed = [&] { return std::chrono::duration_cast<milliseconds>(Clock::now() - started).count(); };
+  // Then two seconds more for the last strays to go.
+  while (elapsed() < Flood_Ms + Stray_Milliseconds + 300 && elapsed() < 60000) {
+    for (; sent < std::min<long long>(elapsed(), Flood_Ms); ++sent)
+      flood.send_to(port, forged_connect(static_cast<std::uint32_t>(random()),
+                                         sent % 2 == 0 ? std::optional<Link_Key>(key) : std::nullopt));
+    host.match->service(1);
+    if (!joining && elapsed() >= Join_At_Ms) {
+      joiner.match = Net_Match::join({"127.0.0.1", port}, error, Protocol_Version, Join_Wait_Milliseconds, "ORBIT7");
+      ASSERT_TRUE(joiner.match) << error;
+      joining = Clock::now();
+    }
+    if (!joiner.match) continue;
+    joiner.match->service(0);
+    if (!locked_out_ms && joiner.match->phase() != Net_Match::Phase::Waiting)
+      locked_out_ms = std::chrono::duration_cast<milliseconds>(Clock::now() - *joining).count();
+    host.step(Ticks, 0, Clock::now());
+    joiner.step(Ticks, 0, Clock::now());
+  }
+  ASSERT_TRUE(locked_out_ms) << joiner.match->message();
+  std::printf("%d connects in %d ms: the joiner was in after %lld ms; the host refused %u\n", sent, Flood_Ms,
+              *locked_out_ms, host.match->link().refused_joiners());
+  EXPECT_LT(*locked_out_ms, 2000);
+  ASSERT_TRUE(host.session() && joiner.session()) << host.match->message() << " / " << joiner.match->message();
+  EXPECT_TRUE(host.session()->finished() && joiner.session()->finished());
+  EXPECT_EQ(joiner.game.state_hash(), host.game.state_hash());
+  EXPECT_EQ(host.game.state_hash(), offline_hash(Ticks));
+  // Every connect was refused: untagged at once, tagged ones as strays or, once the game
+  // ran, as strangers. A few may be lost in the socket's queue.
+  EXPECT_LE(host.match->link().refused_joiners(), static_cast<std::uint32_t>(sent));
+  EXPECT_GE(host.match->link().refused_joiners(), static_cast<std::uint32_t>(sent * 99 / 100));
+}
+
+TEST(Enet_Match, a_forged_disconnect_ends_no_game_without_the_code_nor_from_another_address) {
+  Pair pair(Relay_Model{}, Protocol_Version, "ORBIT7");
+  ASSERT_TRUE(pair.run(0, [&] { return pair.host.session() && pair.host.session()->current_tick() >= 20; }));
+  // The relay stands where the joiner's address is, so it sends as a forger of that address would.
+  const auto word = pair.relay->joiner_peer_word();
+  const auto id = pair.relay->joiner_connect_id();
+  ASSERT_TRUE(word && id);
+  const Link_Key right = *derive_link_key("ORBIT7"), no_code = *derive_link_key("");
+  pair.relay->send_to_host(forged_disconnect(*word, *id, std::nullopt));
+  pair.relay->send_to_host(forged_disconnect(*word, *id, no_code));
+  pair.relay->send_to_host(forged_disconnect(*word, *id, *derive_link_key("ORBIT8")));
+  Stranger_Socket stranger;
+  stranger.send_to(pair.host.match->link().port(), forged_disconnect(*word, *id, right));
+  ASSERT_TRUE(pair.run(0, [&] { return pair.host.session()->current_tick() >= 60; }));
+  EXPECT_EQ(pair.host.match->phase(), Net_Match::Phase::Playing) << pair.host.match->message();
+  EXPECT_EQ(pair.joiner.match->phase(), Net_Match::Phase::Playing) << pair.joiner.match->message();
+  // The same datagram with the code, from the joiner's address, is one ENet acts on: the
+  // forgeries above were refused for the tag and the address, not for their making.
+  pair.relay->send_to_host(forged_disconnect(*word, *id, right));
+  ASSERT_TRUE(pair.run(0, [&] { return pair.host.match->phase() == Net_Match::Phase::Ended; }));
+  EXPECT_EQ(pair.host.match->message(), "Player 2 has left");
 }
 
 }  // namespace

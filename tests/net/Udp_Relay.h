@@ -1,6 +1,7 @@
 // A datagram relay on 127.0.0.1 that stands between a joiner and its host and delays,
 // jitters, drops, doubles and so reorders what passes; it stops by itself after a
-// number of datagrams or seconds, whichever comes first.
+// number of datagrams or seconds, whichever comes first. It also stands where a forger of the
+// joiner's address would: it sees the joiner's connection and can send in its name.
 #pragma once
 
 #include <arpa/inet.h>
@@ -10,8 +11,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <random>
+#include <span>
 #include <vector>
+
+#include "net/Datagram_Guard.h"
 
 namespace orbivar::net::test {
 
@@ -47,6 +53,13 @@ class Udp_Relay {
   std::uint16_t port() const { return port_; }
   std::uint32_t forwarded() const { return forwarded_; }
   bool stopped() const { return forwarded_ >= Max_Datagrams || Clock::now() - started_ > Max_Running; }
+  // The joiner's connection as its datagrams show it: the peer word they begin with, its id.
+  std::optional<std::uint16_t> joiner_peer_word() const { return joiner_peer_word_; }
+  std::optional<std::uint32_t> joiner_connect_id() const { return joiner_connect_id_; }
+  // A datagram to the host from the address the host knows as the joiner's.
+  void send_to_host(std::span<const std::uint8_t> bytes) {
+    ::sendto(socket_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&host_), sizeof host_);
+  }
 
   // Takes in what has arrived and sends on what is due.
   void pump() {
@@ -58,7 +71,10 @@ class Udp_Relay {
          (got = ::recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size)) > 0;
          size = sizeof from) {
       const bool from_host = from.sin_port == host_.sin_port;
-      if (!from_host) joiner_ = from;
+      if (!from_host) {
+        joiner_ = from;
+        watch_joiner(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(got)));
+      }
       if (chance(model_.loss) || (from_host && joiner_.sin_port == 0)) continue;
       const int copies = chance(model_.duplicate) ? 2 : 1;
       for (int i = 0; i < copies; ++i)
@@ -85,6 +101,17 @@ class Udp_Relay {
     sockaddr_in to;
     std::vector<std::uint8_t> bytes;
   };
+  void watch_joiner(std::span<const std::uint8_t> datagram) {
+    const auto head = read_datagram_head(datagram);
+    if (!head) return;
+    if (head->connect) {
+      std::uint32_t id = 0;
+      std::memcpy(&id, head->connect_id.data(), 4);
+      joiner_connect_id_ = id;
+    } else if (head->peer_id != No_Peer_Id) {
+      joiner_peer_word_ = static_cast<std::uint16_t>(datagram[0] << 8 | datagram[1]);
+    }
+  }
   bool chance(double p) { return p > 0 && std::uniform_real_distribution<double>(0, 1)(random_) < p; }
   Clock::time_point arrival() {
     const int jitter = model_.jitter_ms > 0 ? std::uniform_int_distribution<int>(0, model_.jitter_ms)(random_) : 0;
@@ -100,6 +127,8 @@ class Udp_Relay {
   sockaddr_in joiner_{};
   std::vector<Datagram> pending_;
   std::uint32_t forwarded_ = 0;
+  std::optional<std::uint16_t> joiner_peer_word_;
+  std::optional<std::uint32_t> joiner_connect_id_;
 };
 
 }  // namespace orbivar::net::test

@@ -182,9 +182,20 @@ TEST_F(Settings_Test, HostAndJoinStartTheNetworkGameFromTheNetworkPage) {
   form->Net_Join_Address_Edit->setText(" 192.168.1.20:50123 ");
   form->Net_Join_BitBtn->click();
   form->Net_Host_BitBtn->click();
-  ASSERT_EQ(restarts.size(), 2u);
+  form->Net_Join_Code_Edit->setText(" orbit7 ");
+  form->Net_Join_BitBtn->click();
+  ASSERT_EQ(restarts.size(), 3u);
   EXPECT_EQ(restarts[0], QStringList({"--join", "192.168.1.20:50123"}));
   EXPECT_EQ(restarts[1], QStringList({"--host", "50123"}));
+  EXPECT_EQ(restarts[2], QStringList({"--join", "192.168.1.20:50123", "--code", "ORBIT7"}));
+  // A code is one game's: it is not kept.
+  QFile saved(QString::fromStdString(link->Settings_File_Path()));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(saved.readAll().contains("ORBIT7"));
+  form->Net_Join_Code_Edit->setText("or-bit");
+  form->Net_Join_BitBtn->click();
+  EXPECT_EQ(restarts.size(), 3u);
+  form->Net_Join_Code_Edit->setText("");
   // The address joined is kept for the next start (a switch player's Join needs no typing).
   form->Net_Join_Address_Edit->setText("");
   form->Load_Settings(Ini_File(link->Settings_File_Path()));
@@ -194,11 +205,11 @@ TEST_F(Settings_Test, HostAndJoinStartTheNetworkGameFromTheNetworkPage) {
   for (const char* bad : {"192.168.1.20", "host:70000", ""}) {
     form->Net_Join_Address_Edit->setText(bad);
     form->Net_Join_BitBtn->click();
-    EXPECT_EQ(restarts.size(), 2u) << bad;
+    EXPECT_EQ(restarts.size(), 3u) << bad;
   }
   int errors = 0;
   for (const auto& entry : messages.entries) errors += entry.kind == Message_Kind::Error;
-  EXPECT_EQ(errors, 3);
+  EXPECT_EQ(errors, 4);
 
   std::vector<const QAbstractButton*> lit;
   for (int i = 0; i < 3; ++i) {

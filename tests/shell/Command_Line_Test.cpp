@@ -64,6 +64,10 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
       {{"-style", "fusion", "--timedemo", "7", "-qwindowgeometry", "640x480"}, -1, ""},
       {{"-platform", "offscreen", "extra"}, 2, "unexpected argument \"extra\""},
       {{"-platformx"}, 2, "Unknown option"},
+      {{"--host", "5000", "--code", "KQZVXB"}, -1, ""},
+      {{"--code", "KQZVXB"}, 2, "--code goes with --host or --join"},
+      {{"--join", "127.0.0.1:5000", "--code", "abc"}, 2, "'abc' is not a join code (4 to 32 letters or digits)"},
+      {{"--join", "127.0.0.1:5000", "--code", "KQZ-VXB"}, 2, "is not a join code"},
   };
   for (const Option_Case& c : cases) {
     std::string shown;
@@ -91,6 +95,8 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
   EXPECT_EQ(parse({"--version"}).to_stdout, std::string("Orbivar Simulator ") + Orbivar_Version + "\n");
   EXPECT_EQ(parse({"--timedemo", "300", "--input", "g.txt"}).options.timedemo_ticks, 300);
   EXPECT_EQ(parse({"--timedemo", "300", "--input", "g.txt"}).options.input_file, "g.txt");
+  // Typed as the host's line shows it or in small letters, the code is the same.
+  EXPECT_EQ(parse({"--join", "127.0.0.1:5000", "--code", "kqzVxb7"}).options.net_code, "KQZVXB7");
 }
 
 TEST(Command_Line, HelpListsEveryOptionOnALineOfItsOwn) {

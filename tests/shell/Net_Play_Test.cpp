@@ -202,6 +202,37 @@ TEST(Net_Play_Windows, a_vanished_host_is_noticed_then_co_op_goes_on_and_deathma
   }
 }
 
+// The host's window says where to join and with which code, and counts who it turned away.
+TEST(Net_Play_Windows, a_waiting_host_shows_where_to_join_its_code_and_the_attempts_it_refused) {
+  testing::ensure_application();
+  QTemporaryDir folder;
+  const std::string settings = folder.filePath("host.INI").toStdString();
+  Input_Script script;
+  script.seed = 7;
+  net::Settings_Packet game = Host_Game_Settings(script, settings);
+  Shape_For_Network(game);
+  std::string error;
+  auto match = net::Net_Match::host({"127.0.0.1", 0}, game, {}, error, "ORBIT7");
+  ASSERT_TRUE(match) << error;
+  Driven_Cabinet host(settings);
+  host.settings->Overrides = game.entries;
+  Fake_Key_State keys;
+  Net_Play play(*host.main, game, host.clock, host.keys, keys, *match,
+                Net_Play_Options{0, 8, folder.path().toStdString()});
+  host.start();
+  const std::string waiting =
+      "Waiting for player 2 to join at 127.0.0.1:" + std::to_string(match->link().port()) + ", code ORBIT7...";
+  ASSERT_TRUE(run_until([&] { return play.status().text().toStdString() == waiting; }))
+      << play.status().text().toStdString();
+  EXPECT_FALSE(play.status().isHidden());
+  auto stranger = net::Net_Match::join({"127.0.0.1", match->link().port()}, error);  // without the code
+  ASSERT_TRUE(stranger) << error;
+  ASSERT_TRUE(run_until([&] { return stranger->service(0) == net::Net_Match::Phase::Ended; }));
+  EXPECT_EQ(stranger->message(), "The host wants a join code: ask the host for it");
+  ASSERT_TRUE(run_until([&] { return play.status().text().toStdString() == waiting + " (1 refused)"; }))
+      << play.status().text().toStdString();
+}
+
 // Full screen on the switch's page is the picker's window: both ends run the pick, one changes.
 TEST(Net_Play_Windows, full_screen_picked_on_the_switch_page_changes_the_pickers_window_alone) {
   Two_Windows w(1, {{"Switch_Scan_Millisec_SpinEdit", "0"}});  // the light moves by the keys alone

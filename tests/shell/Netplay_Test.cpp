@@ -1,6 +1,7 @@
 // Two game processes on 127.0.0.1, each driven by its own input file, play co-op and
-// deathmatch directly and through a lossy relay and end in the same state; a joiner with
-// no host gives up with exit code 3, and a host whose joiner is killed says so and stops.
+// deathmatch directly and through a lossy relay and end in the same state, the joiner giving
+// the code the host printed; a joiner with no host or the wrong code says why and exits 1,
+// and a host whose joiner is killed says so and stops.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -37,17 +38,21 @@ class Netplay : public ::testing::Test {
     file.write(text.c_str());
     return folder.filePath(name);
   }
-  // The host says which free port it took before it waits.
-  static int host_port(QProcess& host, std::string& err) {
+  struct Host_Line {
+    int port = -1;
+    QString code;
+  };
+  // The host says where to join it and with which code before it waits.
+  static Host_Line host_line(QProcess& host, std::string& out) {
     const auto give_up = Clock::now() + std::chrono::seconds(60);
-    const QRegularExpression said("waiting for a player on port (\\d+)");
+    const QRegularExpression said("netplay: others join at [^ ]+:(\\d+) code (\\w+) \\(by [^)]+\\)\n");
     while (Clock::now() < give_up && host.state() == QProcess::Running) {
       host.waitForReadyRead(100);
-      err += host.readAllStandardError().toStdString();
-      const auto match = said.match(QString::fromStdString(err));
-      if (match.hasMatch()) return match.captured(1).toInt();
+      out += host.readAllStandardOutput().toStdString();
+      const auto match = said.match(QString::fromStdString(out));
+      if (match.hasMatch()) return {match.captured(1).toInt(), match.captured(2)};
     }
-    return -1;
+    return {};
   }
   // Waits for both, pumping the relay if there is one; bounded in time.
   static bool wait_both(QProcess& a, QProcess& b, net::test::Udp_Relay* relay) {
@@ -96,21 +101,22 @@ TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_
     // The host on a German desktop where there is one: the lines scripts read stay the C locale's.
     auto host = start({"--host", "127.0.0.1:0", "--timedemo", "400", "--input", host_file},
                       test::Locale_Available("de_DE.UTF-8") ? "de_DE.UTF-8" : "C");
-    std::string host_err;
-    const int port = host_port(*host, host_err);
-    ASSERT_GT(port, 0) << c.what << ": " << host_err;
+    std::string host_out;
+    const auto [port, code] = host_line(*host, host_out);
+    ASSERT_GT(port, 0) << c.what << ": " << host_out << host->readAllStandardError().toStdString();
+    EXPECT_EQ(code.size(), 6) << code.toStdString();
     std::optional<net::test::Udp_Relay> relay;
     int join_port = port;
     if (c.relay) {
       relay.emplace(static_cast<std::uint16_t>(port), *c.relay, 5);
       join_port = relay->port();
     }
-    auto joiner =
-        start({"--join", "127.0.0.1:" + QString::number(join_port), "--timedemo", "400", "--input", joiner_file});
+    auto joiner = start({"--join", "127.0.0.1:" + QString::number(join_port), "--code", code, "--timedemo", "400",
+                         "--input", joiner_file});
     ASSERT_TRUE(wait_both(*host, *joiner, relay ? &*relay : nullptr)) << c.what;
-    const std::string host_out = host->readAllStandardOutput().toStdString();
+    host_out += host->readAllStandardOutput().toStdString();
     const std::string joiner_out = joiner->readAllStandardOutput().toStdString();
-    host_err += host->readAllStandardError().toStdString();
+    const std::string host_err = host->readAllStandardError().toStdString();
     const std::string joiner_err = joiner->readAllStandardError().toStdString();
     ASSERT_EQ(host->exitCode(), 0) << c.what << "\n" << host_out << host_err;
     ASSERT_EQ(joiner->exitCode(), 0) << c.what << "\n" << joiner_out << joiner_err;
@@ -121,8 +127,8 @@ TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_
     EXPECT_EQ(line_of(joiner_out, "hash: "), line_of(host_out, "hash: ")) << c.what;
     const QRegularExpression shape(
         "^netplay: ticks 400, rollbacks \\d+, longest rollback \\d+, stalls \\d+, rtt-ms \\d+, mismatches 0$");
-    for (const std::string* out : {&host_out, &joiner_out}) {
-      const std::string netplay = line_of(*out, "netplay: ");
+    for (const std::string* out : {static_cast<const std::string*>(&host_out), &joiner_out}) {
+      const std::string netplay = line_of(*out, "netplay: ticks");
       EXPECT_TRUE(shape.match(QString::fromStdString(netplay)).hasMatch()) << c.what << ": " << netplay;
       std::printf("%s: %s\n", c.what, netplay.c_str());
     }
@@ -130,20 +136,41 @@ TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_
   }
 }
 
-TEST_F(Netplay, a_joiner_that_finds_no_host_exits_3_and_a_lost_joiner_stops_the_host) {
+TEST_F(Netplay, a_failed_join_says_why_and_exits_1_and_a_lost_joiner_stops_the_host) {
   const QString file = write("alone.txt", input_file(1, 5, 14));
   // A port that is bound and silent: nothing there will ever answer.
   net::test::Udp_Relay silent(9, net::test::Relay_Model{.loss = 1.0}, 1);
   auto joiner = start({"--join", "127.0.0.1:" + QString::number(silent.port()), "--timedemo", "50", "--input", file});
   ASSERT_TRUE(joiner->waitForFinished(60000));
-  EXPECT_EQ(joiner->exitCode(), 3);
-  EXPECT_NE(joiner->readAllStandardError().toStdString().find("No host answered at 127.0.0.1:"), std::string::npos);
+  EXPECT_EQ(joiner->exitCode(), 1);
+  EXPECT_TRUE(joiner->readAllStandardOutput().toStdString().starts_with(
+      "netplay: join failed: No host answered at 127.0.0.1:" + std::to_string(silent.port()) + " within 10 s\n"));
 
-  auto host = start({"--host", "127.0.0.1:0", "--timedemo", "2000", "--input", file});
+  auto host = start({"--host", "127.0.0.1:0", "--timedemo", "2000", "--input", file, "--code", "orbit7"});
+  std::string host_out;
+  const auto [port, code] = host_line(*host, host_out);
+  ASSERT_GT(port, 0) << host_out;
+  EXPECT_EQ(code, "ORBIT7");
+  // Without the code, or with another, the host turns the joiner away at once, and goes on waiting.
+  const struct {
+    QStringList code;
+    const char* says;
+  } wrong[] = {
+      {{}, "netplay: join failed: The host wants a join code: ask the host for it\n"},
+      {{"--code", "ORBIT8"},
+       "netplay: join failed: The host did not take the join code ORBIT8: ask the host for it "
+       "again\n"},
+  };
+  for (const auto& w : wrong) {
+    auto turned_away = start(
+        QStringList{"--join", "127.0.0.1:" + QString::number(port), "--timedemo", "50", "--input", file} + w.code);
+    ASSERT_TRUE(turned_away->waitForFinished(30000));
+    EXPECT_EQ(turned_away->exitCode(), 1);
+    EXPECT_EQ(turned_away->readAllStandardOutput().toStdString(), w.says);
+  }
+  auto lost = start(
+      {"--join", "127.0.0.1:" + QString::number(port), "--code", "Orbit7", "--timedemo", "2000", "--input", file});
   std::string host_err;
-  const int port = host_port(*host, host_err);
-  ASSERT_GT(port, 0) << host_err;
-  auto lost = start({"--join", "127.0.0.1:" + QString::number(port), "--timedemo", "2000", "--input", file});
   // Once the game runs on the host, the joiner is killed outright: no goodbye reaches the host.
   const auto give_up = Clock::now() + std::chrono::seconds(60);
   while (Clock::now() < give_up && host_err.find("game begins") == std::string::npos) {
