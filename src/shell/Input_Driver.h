@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/Game_State.h"
+#include "game/Scripted_Ticks.h"
 #include "platform/Input_Script.h"
 
 namespace orbivar {
@@ -20,7 +21,7 @@ class Scripted_Key_State;
 class TMainForm1;
 class Virtual_Clock;
 
-class Input_Driver final : public QObject {
+class Input_Driver final : public QObject, public Scripted_Ticks {
  public:
   // From here on the game ticks only through this driver.
   Input_Driver(TMainForm1& main_form, Virtual_Clock& clock, Scripted_Key_State& keys);
@@ -43,10 +44,11 @@ class Input_Driver final : public QObject {
   // the order of its lines), then its key lines, then the tick. `next` moves past
   // the tick's lines before the tick runs: a step that the tick's pending events
   // start (a playback's pacer) goes on from there.
-  void script_tick(const std::vector<Input_Event>& events, std::size_t& next, Tick_Mode mode = Tick_Mode::Live);
+  void script_tick(const std::vector<Input_Event>& events, std::size_t& next,
+                   Tick_Mode mode = Tick_Mode::Live) override;
 
   // The game as a value; null when start-up made no engine.
-  Game_State* state() { return state_.get(); }
+  Game_State* state() override { return state_.get(); }
   std::uint32_t tick() const { return state_ ? state_->tick() : 0; }
   std::uint32_t tick_interval_ms() const;
   bool released() const { return released_; }

@@ -14,7 +14,7 @@
 #include "shell/Input_Driver.h"
 #include "shell/Orbivarp.h"
 #include "shell/State_Line.h"
-#include "shell/Sync_Test.h"
+#include "game/Sync_Test.h"
 
 namespace orbivar {
 

@@ -13,13 +13,13 @@
 
 namespace orbivar {
 
-class Input_Driver;
+class Scripted_Ticks;
 class Switch_Aliases;
 
 class Sync_Test {
  public:
   // Everything is allocated here, once: the run itself allocates nothing more.
-  Sync_Test(int rollback_ticks, Input_Driver& driver, Scripted_Key_State& keys, Switch_Aliases& switches);
+  Sync_Test(int rollback_ticks, Scripted_Ticks& driver, Scripted_Key_State& keys, Switch_Aliases& switches);
   ~Sync_Test();
 
   // Before each tick: `next` is the index of the tick's first input line.
@@ -40,7 +40,7 @@ class Sync_Test {
   [[gnu::noinline]] void resimulate(const std::vector<Input_Event>& events, std::size_t next);
 
   int rollback_;
-  Input_Driver& driver_;
+  Scripted_Ticks& driver_;
   Scripted_Key_State& keys_;
   Switch_Aliases& switches_;
   std::vector<std::unique_ptr<Entry>> ring_;

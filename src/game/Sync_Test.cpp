@@ -1,7 +1,8 @@
-#include "shell/Sync_Test.h"
+#include "game/Sync_Test.h"
+
+#include "game/Scripted_Ticks.h"
 
 #include "platform/Switch_Aliases.h"
-#include "shell/Input_Driver.h"
 
 namespace orbivar {
 
@@ -14,7 +15,7 @@ struct Sync_Test::Entry {
   std::size_t next = 0;
 };
 
-Sync_Test::Sync_Test(int rollback_ticks, Input_Driver& driver, Scripted_Key_State& keys, Switch_Aliases& switches)
+Sync_Test::Sync_Test(int rollback_ticks, Scripted_Ticks& driver, Scripted_Key_State& keys, Switch_Aliases& switches)
     : rollback_(rollback_ticks),
       driver_(driver),
       keys_(keys),
