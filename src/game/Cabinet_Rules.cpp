@@ -20,6 +20,23 @@ const char* const Switch_Page_Keys[Switch_Page_Value_Count] = {
     "Game_Speed_Percent",      "Switch_Scan_Millisec",          "Switch_Pause_Hold_Millisec",
     "Game_Over_Hold_Millisec", "Enable_Sound_Effects_CheckBox", "Effects_Volume_Percent"};
 
+const char* const Panel_Button_Names[Panel_Button_Count] = {"Continue_BitBtn",
+                                                            "Demo_BitBtn",
+                                                            "Start_1P_Vs_Saucers_Game_BitBtn",
+                                                            "Start_2P_Vs_Saucers_Game_BitBtn",
+                                                            "Start_P_Vs_P_Deathmatch_Game_BitBtn",
+                                                            "Help_BitBtn",
+                                                            "Settings_Screen_BitBtn",
+                                                            "Exit_Program_BitBtn",
+                                                            "Switch_Settings_BitBtn"};
+const char* const Question_Button_Names[Question_Button_Count] = {"Confirm_No_BitBtn", "Confirm_Yes_BitBtn"};
+const char* const Switch_Page_Button_Names[Switch_Page_Button_Count] = {
+    "Switch_Back_BitBtn",          "Switch_Game_Type_BitBtn",   "Switch_Speed_Slower_BitBtn",
+    "Switch_Speed_Faster_BitBtn",  "Switch_Scan_Slower_BitBtn", "Switch_Scan_Faster_BitBtn",
+    "Switch_Hold_Shorter_BitBtn",  "Switch_Hold_Longer_BitBtn", "Switch_Result_Shorter_BitBtn",
+    "Switch_Result_Longer_BitBtn", "Switch_Sound_BitBtn",       "Switch_Full_Screen_BitBtn",
+    "Switch_Volume_Down_BitBtn",   "Switch_Volume_Up_BitBtn"};
+
 namespace {
 
 constexpr std::int32_t Key_Tab = 9, Key_Enter = 13, Key_Shift = 16, Key_Esc = 27, Key_Space = 32, Key_Left = 37,

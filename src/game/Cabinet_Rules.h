@@ -44,6 +44,11 @@ enum Panel_Button : int {
 inline constexpr int Question_Button_Count = 2;  // No, Yes
 inline constexpr int Switch_Page_Button_Count = 14;
 
+// The object names of the panel's, the question's and the switch page's buttons, in their order.
+extern const char* const Panel_Button_Names[Panel_Button_Count];
+extern const char* const Question_Button_Names[Question_Button_Count];
+extern const char* const Switch_Page_Button_Names[Switch_Page_Button_Count];
+
 // What the settings the switch's page changes are called in the settings file, in the value's order.
 extern const char* const Switch_Page_Keys[Switch_Page_Value_Count];
 

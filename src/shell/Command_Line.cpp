@@ -46,12 +46,15 @@ struct Parser_Setup {
                           "With --host: the game's join code instead of a random one; with --join: the code the "
                           "host shows.",
                           "CODE"};
+  QCommandLineOption headless{"headless",
+                              "With --timedemo N --input FILE: play the file with no window system at all "
+                              "(no display needed, as on a server or in CI), printing the same lines."};
   QCommandLineOption help{QStringList{"h", "help"}, "Print these options and exit."};
   QCommandLineOption version{QStringList{"v", "version"}, "Print the version and exit."};
 
   Parser_Setup() {
     parser.setApplicationDescription("Orbivar Simulator: a one-switch space-combat arcade cabinet.");
-    parser.addOptions({timedemo, input, sync_test, record, playback, host, join, code, help, version});
+    parser.addOptions({timedemo, input, sync_test, record, playback, host, join, code, headless, help, version});
   }
 };
 
@@ -160,6 +163,12 @@ Command_Line parse_command_line(const QStringList& arguments) {
           "--sync-test takes from 1 to " + QString::number(Max_Sync_Rollback) + " ticks, not \"" + text + "\"", parser);
     if (o.input_file.empty()) return mistake("--sync-test goes with --timedemo N --input FILE", parser);
     o.sync_rollback = k;
+  }
+  if (parser.isSet(setup.headless)) {
+    if (o.input_file.empty()) return mistake("--headless goes with --timedemo N --input FILE", parser);
+    if (parser.isSet(setup.host) || parser.isSet(setup.join))
+      return mistake("--headless plays alone, not over the network", parser);
+    o.headless = true;
   }
   if (parser.isSet(setup.host) && parser.isSet(setup.join)) return mistake("--host and --join: choose one", parser);
   for (const QCommandLineOption* option : {&setup.host, &setup.join}) {

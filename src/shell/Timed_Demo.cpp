@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <system_error>
 
+#include "game/Sync_Test.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Virtual_Clock.h"
 #include "shell/Input_Driver.h"
 #include "shell/Orbivarp.h"
 #include "shell/State_Line.h"
-#include "game/Sync_Test.h"
 
 namespace orbivar {
 

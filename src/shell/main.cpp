@@ -28,6 +28,7 @@
 #include "shell/Command_Line.h"
 #include "shell/Game_Playback.h"
 #include "shell/Game_Recorder.h"
+#include "shell/Headless_Run.h"
 #include "shell/Net_Play.h"
 #include "shell/Net_Timed_Demo.h"
 #include "shell/Orbivar_Splash_Screenp.h"
@@ -88,6 +89,24 @@ int main(int argc, char** argv) {
                    problem.c_str());
       return 2;
     }
+  }
+  // No window system at all: asked for, or a file's timed run where no display can be reached.
+  const bool no_display = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+                          qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  const bool file_run = !run.input_file.empty() && run.net_host.empty() && run.net_join.empty();
+  if (run.headless || (file_run && no_display && Headless_Problem(script).empty())) {
+    if (const std::string problem = Headless_Problem(script); !problem.empty()) {
+      std::fprintf(stderr, "orbivar: --headless: the input file \"%s\" needs a window: %s.\n", run.input_file.c_str(),
+                   problem.c_str());
+      return 2;
+    }
+    QCoreApplication app(argc, argv);
+    const std::string program_folder = Data_Files::executable_folder();
+    const Settings_Files files = Choose_Settings_Files(program_folder);
+    return Run_Headless(script, {.ticks = run.timedemo_ticks,
+                                 .sync_rollback = run.sync_rollback,
+                                 .settings_file = files.read_path.empty() ? files.save_path : files.read_path,
+                                 .program_folder = Data_Files::find_data_folder(program_folder)});
   }
   // A file-size limit then fails the write with EFBIG, reported like a full disk,
   // instead of killing the game in the middle of a save.
