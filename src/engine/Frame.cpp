@@ -139,7 +139,8 @@ void TAnimation::end_frame(Frame_Target* Form, std::int32_t Seconds) {
     Compose_Frame(Seconds);
   if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top, changed_rects_);
   Frames_Drawn_Count = static_cast<std::uint16_t>(Frames_Drawn_Count + 1);
-  Process_Pending_Messages();
+  // No events are let through here: a frame is part of a tick, and whoever runs the
+  // ticks lets the waiting events through between two of them.
 }
 
 void TAnimation::end_unseen_frame() {

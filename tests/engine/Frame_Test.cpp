@@ -316,7 +316,7 @@ TEST(Frame, CommandsOfPlayersAreClearedAndFramesCountedWithWrap) {
   EXPECT_EQ(t->Sprites_On_Screen[1].Thrust_Command, 0);
   EXPECT_EQ(t->Sprites_On_Screen[2].Fire_Command, 1) << "only player-controlled sprites";
   EXPECT_EQ(t->Frames_Drawn_Count, 0);
-  EXPECT_EQ(t.pump.calls - pumps, 1);
+  EXPECT_EQ(t.pump.calls - pumps, 0) << "a frame is part of a tick, which lets no events through";
 }
 
 TEST(Frame, ResizeRebuildsTheBackgroundAtTheNewSize) {

@@ -142,7 +142,7 @@ TEST_F(Game_Modes_Test, ALostRocketCostsALifeAndReturnsAfterTheDeathDelay) {
   EXPECT_EQ(engine().Count_Sprites_Of_Type(rocket), 1);
 }
 
-// A pump that delivers the next timer tick while the running one is still inside.
+// A pump that would deliver the next timer tick while the running one is still inside.
 class Reentering_Pump final : public Message_Pump {
  public:
   void process_pending() override {
@@ -171,10 +171,17 @@ TEST_F(Game_Modes_Test, ATickNeverStartsInsideAnother) {
   start();
   reentering.form = main.get();
   reentering.depth = 0;
+  // What runs inside a tick (a message box's loop may deliver the next timer event) finds it running.
+  int nested = 0;
+  main->Tick_Observer = [&] {
+    if (nested++ < 3) main->Game_Loop_ButtonClick();
+  };
   const auto before = main->Ticks_Run;
   main->Game_Loop_ButtonClick();
+  main->Tick_Observer = nullptr;
   EXPECT_EQ(main->Ticks_Run, before + 1);
-  EXPECT_GT(reentering.depth, 0) << "the pump did try to run a tick inside the tick";
+  EXPECT_GT(nested, 0) << "a tick was tried inside the tick";
+  EXPECT_EQ(reentering.depth, 0) << "a tick lets no events through";
   main->FormDestroy();
 }
 
