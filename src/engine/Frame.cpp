@@ -233,16 +233,18 @@ void TAnimation::compose(std::int32_t Seconds, double fraction) {
 
   next_drawn_rects_.clear();
   for (int i = 0; i < count; ++i) next_drawn_rects_.push_back(clipped(blits[i].target, w, h));
-  // The digits are drawn every frame, over whatever patches cross them; only a
-  // group whose value or place changed needs its old and new places composed again.
+  // The digits are drawn over whatever patches cross them; only a group whose value
+  // or place changed needs its old and new places composed again.
   std::array<Rect, 3> digit_rects;
   std::array<Rect, 6> digit_changes;
+  std::array<bool, 3> digit_redrawn{};
   std::size_t digit_changed = 0;
   for (std::size_t d = 0; d < 3; ++d) {
     digit_rects[d] = clipped({right - Digit_Face_Text_Width(digits[d], size), digit_tops[d], right,
                               digit_tops[d] + Digit_Face_Pixel_Height(size)},
                              w, h);
     if (values[d] == Drawn_Digits[d] && digit_rects[d] == digit_rects_[d]) continue;
+    digit_redrawn[d] = true;
     digit_changes[digit_changed++] = digit_rects_[d];
     digit_changes[digit_changed++] = digit_rects[d];
   }
@@ -284,8 +286,13 @@ void TAnimation::compose(std::int32_t Seconds, double fraction) {
   std::swap(drawn_rects_, next_drawn_rects_);
   digit_rects_ = digit_rects;
 
-  for (int d = 0; d < 3; ++d)
-    Draw_Text_Right_Aligned(frame, digits[d], right, digit_tops[d], Digit_Font_Name, size, White);
+  // A group that nothing composed this frame crosses still stands in the buffer as drawn.
+  for (std::size_t d = 0; d < 3; ++d) {
+    bool redraw = compose_whole || digit_redrawn[d];
+    for (std::size_t p = 0; !redraw && p < changed_rects_.size(); ++p)
+      redraw = changed_rects_[p].intersects(digit_rects[d]);
+    if (redraw) Draw_Text_Right_Aligned(frame, digits[d], right, digit_tops[d], Digit_Font_Name, size, White);
+  }
   Drawn_Digits = values;
 
   picture_flashed_ = false;
