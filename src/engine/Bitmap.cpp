@@ -145,16 +145,24 @@ void mask_or_rows(Pixel* d, std::size_t d_stride, const Pixel* m, const Pixel* s
   for (int r = 0; r < rows; ++r, d += d_stride, m += s_stride, s += s_stride) mask_or_row(d, m, s, n);
 }
 
+// Four pixels a store, whatever the colour: as fast as the library's memset here, and
+// an instruction count (callgrind's, which counts a string store byte by byte) that
+// says what the fill costs.
 void fill_row(Pixel* d, std::size_t n, Pixel p) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+  for (; i + 8 <= n; i += 8) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), v);
+  }
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+#else
   const auto byte = static_cast<unsigned char>(p);
   if (p == Pixel(byte) * 0x01010101u) {
     std::memset(d, byte, n * sizeof(Pixel));
     return;
   }
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i v = _mm_set1_epi32(static_cast<int>(p));
-  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
 #endif
   for (; i < n; ++i) d[i] = p;
 }
