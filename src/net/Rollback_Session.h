@@ -43,7 +43,7 @@ inline constexpr int Max_Input_Delay_Ticks = 8;
 inline constexpr std::uint32_t Hash_Interval_Ticks = 15;
 
 struct Session_Config {
-  int local_player = 0;  // 0: the host (player 1); 1: the joiner (player 2)
+  int local_player = 0;       // 0: the host (player 1); 1: the joiner (player 2)
   int input_delay_ticks = 0;  // the least, when the delay follows the round trip
   int max_rollback_ticks = 8;
   std::uint32_t tick_limit = 0;  // stop after this many ticks (scripted runs); 0: no limit

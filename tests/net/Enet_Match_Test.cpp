@@ -92,7 +92,8 @@ struct Pair {
     return false;
   }
   bool play(std::uint32_t ticks, bool adapt_delay = false) {
-    return run(ticks, [&] { return host.done() && joiner.done(); }, 0, adapt_delay);
+    return run(
+        ticks, [&] { return host.done() && joiner.done(); }, 0, adapt_delay);
   }
 };
 
