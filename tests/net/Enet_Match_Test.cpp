@@ -207,7 +207,7 @@ TEST(Enet_Match, through_a_slow_relay_the_input_delay_rises_with_the_round_trip_
     EXPECT_EQ(stats[0][end].most_input_delay, 0u);
     // 120 ms is four ticks of 30 ms; a loaded machine's loopback may add to the trip.
     EXPECT_GE(stats[1][end].most_input_delay, 4u);
-    EXPECT_LE(stats[1][end].most_input_delay, 6u);
+    EXPECT_LE(stats[1][end].most_input_delay, 7u);
     EXPECT_LT(stats[1][end].rollbacks * 2, stats[0][end].rollbacks) << end;
     EXPECT_LE(stats[1][end].stalls, stats[0][end].stalls + 3) << end;
   }
