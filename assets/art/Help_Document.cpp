@@ -332,7 +332,7 @@ off; the game starts again the way you left it. <span class="key">Esc</span> sti
 <table border="1" cellspacing="0" cellpadding="3" width="100%">
 <tr><th>Setting</th><th>Factory</th><th>What it does</th></tr>
 <tr><td>Port to Host a Network Game on</td><td>47600</td><td>The port <i>Host</i> waits on; the other player joins your address and this port.</td></tr>
-<tr><td>Network Input Delay (Ticks)</td><td>0</td><td>Holds your own presses back this many ticks: fewer corrections on a slow line, a later response.</td></tr>
+<tr><td>Network Input Delay (Ticks)</td><td>0</td><td>Holds your own presses back at least this many ticks; more as the line's round trip needs, so the other end's corrections stay few.</td></tr>
 <tr><td>Network Rollback Limit (Ticks)</td><td>8</td><td>How far the game runs ahead of the other player's last input before it waits for it.</td></tr>
 <tr><td>Hosting: Require a Join Code</td><td>on</td><td><i>Host</i> makes a code for each game that the other player must give; turn it off on a network you trust.</td></tr>
 <tr><td>Hosting: Ask the Router to Open the Port</td><td>on</td><td><i>Host</i> asks the home router (UPnP, PCP or NAT-PMP) to let others reach the port, and closes it again after the game.</td></tr>

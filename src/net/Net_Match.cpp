@@ -65,6 +65,7 @@ std::optional<Net_Match::Join_Line> Net_Match::take_join_line() {
 
 Net_Match::Phase Net_Match::service(std::uint32_t wait_milliseconds) {
   link_->service(*this, wait_milliseconds);
+  if (phase_ == Phase::Playing && link_->connected()) session_->observe_round_trip(link_->round_trip_milliseconds());
   if (phase_ == Phase::Playing && session_->ended()) fail(session_->end_message());
   return phase_;
 }

@@ -10,6 +10,9 @@ namespace orbivar::net {
 
 namespace {
 
+// A delay that has covered more than the trip for this long comes down a tick.
+constexpr std::uint32_t Shrink_After_Ticks = 100;
+
 std::string player_left_message(int local_player) {
   return "Player " + std::to_string(local_player == 0 ? 2 : 1) + " has left";
 }
@@ -21,8 +24,11 @@ Rollback_Session::Rollback_Session(Rollback_Game& game, Packet_Sink& sink, Sessi
   config_.local_player = config_.local_player == 0 ? 0 : 1;
   config_.input_delay_ticks = std::clamp(config_.input_delay_ticks, 0, Max_Input_Delay_Ticks);
   config_.max_rollback_ticks = std::clamp(config_.max_rollback_ticks, 1, Max_Rollback_Limit);
+  config_.tick_milliseconds = std::max(config_.tick_milliseconds, 1);
+  delay_ = config_.input_delay_ticks;
+  stats_.input_delay = stats_.least_input_delay = stats_.most_input_delay = static_cast<std::uint32_t>(delay_);
   // The delayed ticks at the start have no input: both ends count them as released.
-  local_count_ = static_cast<std::uint32_t>(config_.input_delay_ticks);
+  local_count_ = static_cast<std::uint32_t>(delay_);
   // A few minutes of play before the history grows again.
   history_.reserve(1u << 13);
 }
@@ -52,9 +58,22 @@ Tick_Outcome Rollback_Session::tick(Net_Input local_input) {
     end(Bye_Reason::Quit, "The other end stopped acknowledging inputs");
     return Tick_Outcome::Ended;
   }
-  const std::uint32_t input_tick = current_tick_ + static_cast<std::uint32_t>(config_.input_delay_ticks);
-  local_inputs_[input_tick % Ring] = local_input;
-  local_count_ = input_tick + 1;
+  // A tick's input, once sent, never changes: a longer delay fills the tick it skips, a
+  // shorter one lets this input go only when it repeats the one already sent.
+  const int change = adapted_delay_change(local_input);
+  if (change > 0) {
+    const Net_Input last = local_count_ == 0 ? Net_Input{0} : local_inputs_[(local_count_ - 1) % Ring];
+    local_inputs_[local_count_ % Ring] = static_cast<Net_Input>(last & config_.held_bits);
+    ++local_count_;
+  }
+  if (change >= 0) {
+    local_inputs_[local_count_ % Ring] = local_input;
+    ++local_count_;
+  }
+  delay_ += change;
+  stats_.input_delay = static_cast<std::uint32_t>(delay_);
+  stats_.least_input_delay = std::min(stats_.least_input_delay, stats_.input_delay);
+  stats_.most_input_delay = std::max(stats_.most_input_delay, stats_.input_delay);
   simulate(current_tick_, false);
   ++current_tick_;
   stats_.ticks = current_tick_;
@@ -230,6 +249,31 @@ void Rollback_Session::compare_hash(std::uint32_t tick) {
   if (!own.known || !remote.known || own.tick != tick || remote.tick != tick || own.hash == remote.hash) return;
   ++stats_.mismatches;
   end(Bye_Reason::Out_Of_Step, "The games went out of step at tick " + std::to_string(tick));
+}
+
+// The delay that covers the trip one way hides the other end's lag: its inputs arrive by the
+// time they are played. It rises at once, a tick at a time, and falls a tick only after one
+// tick fewer has covered the trip for a while, at a tick that holds what the last one held,
+// so nothing is lost; the margins keep a trip near a whole number of ticks from moving it to
+// and fro, and a loopback's few milliseconds from costing a tick.
+int Rollback_Session::adapted_delay_change(Net_Input local_input) {
+  if (!config_.adapt_input_delay || !round_trip_ms_) return 0;
+  const std::int64_t tick = config_.tick_milliseconds;
+  const std::int64_t one_way = *round_trip_ms_ / 2;
+  if (delay_ < Max_Input_Delay_Ticks && one_way > delay_ * tick + tick / 10) {
+    ticks_delay_too_long_ = 0;
+    return 1;
+  }
+  if (delay_ > config_.input_delay_ticks && one_way <= (delay_ - 1) * tick + tick / 30) {
+    ++ticks_delay_too_long_;
+  } else {
+    ticks_delay_too_long_ = 0;
+  }
+  if (ticks_delay_too_long_ < Shrink_After_Ticks) return 0;
+  const Net_Input last = local_inputs_[(local_count_ - 1) % Ring];
+  if (local_input != last || (local_input & ~config_.held_bits) != 0) return 0;
+  ticks_delay_too_long_ = 0;
+  return -1;
 }
 
 // GGPO's time sync: each end knows how far it runs ahead of what it last heard from the

@@ -43,10 +43,18 @@ inline constexpr int Max_Input_Delay_Ticks = 8;
 inline constexpr std::uint32_t Hash_Interval_Ticks = 15;
 
 struct Session_Config {
-  int local_player = 0;  // 0: the host (player 1); 1: the joiner (player 2)
-  int input_delay_ticks = 0;
+  int local_player = 0;       // 0: the host (player 1); 1: the joiner (player 2)
+  int input_delay_ticks = 0;  // the least, when the delay follows the round trip
   int max_rollback_ticks = 8;
   std::uint32_t tick_limit = 0;  // stop after this many ticks (scripted runs); 0: no limit
+  // This end's delay grows with the round trip given to observe_round_trip() and shrinks
+  // again, slowly, when it improves. Each end's delay is its own: the other end only ever
+  // sees one input a tick.
+  bool adapt_input_delay = false;
+  int tick_milliseconds = 30;
+  // The bits of an input that are held states; the others are presses, which a tick
+  // repeated for a growing delay must not count twice.
+  Net_Input held_bits = 0xffff;
 };
 
 struct Session_Stats {
@@ -58,6 +66,9 @@ struct Session_Stats {
   std::uint32_t sync_waits = 0;
   std::uint32_t mismatches = 0;
   std::uint32_t dropped_packets = 0;
+  std::uint32_t input_delay = 0;  // now
+  std::uint32_t least_input_delay = 0;
+  std::uint32_t most_input_delay = 0;
 };
 
 enum class Tick_Outcome { Advanced, Stalled, Waited, Finished, Ended };
@@ -74,6 +85,8 @@ class Rollback_Session {
   // Sends the outstanding inputs and acknowledgements without ticking (a finished or
   // paused end keeps the other one supplied).
   void send_inputs();
+  // The round trip to the other end as the link measures it now; the delay follows it.
+  void observe_round_trip(std::uint32_t milliseconds) { round_trip_ms_ = milliseconds; }
 
   // A packet from the other end. Inputs, hashes and byes are the session's own; any other
   // well-formed packet comes back for the caller. Malformed ones are dropped and counted.
@@ -112,6 +125,7 @@ class Rollback_Session {
   void exchange_confirmed_hashes();
   void compare_hash(std::uint32_t tick);
   void update_time_sync();
+  int adapted_delay_change(Net_Input local_input);
   void record_confirmed();
   int slot_of(std::uint32_t tick) const { return static_cast<int>(tick % static_cast<std::uint32_t>(slot_count())); }
 
@@ -124,6 +138,9 @@ class Rollback_Session {
   std::uint32_t local_count_ = 0;   // local inputs known (ticks 0 .. local_count_ - 1)
   std::uint32_t remote_count_ = 0;  // remote inputs confirmed (ticks 0 .. remote_count_ - 1)
   std::uint32_t acked_ = 0;         // local inputs the other end holds
+  int delay_ = 0;                   // local inputs run this many ticks after they are read
+  std::optional<std::uint32_t> round_trip_ms_;
+  std::uint32_t ticks_delay_too_long_ = 0;
   std::optional<std::uint32_t> first_wrong_;
   std::array<Net_Input, Ring> local_inputs_{};
   std::array<Net_Input, Ring> remote_inputs_{};

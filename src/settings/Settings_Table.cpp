@@ -300,7 +300,8 @@ const Setting_Row Rows[] = {
         .hinted("The UDP port Host waits on; the other player joins this machine's address and this port"),
     spin("Net_Input_Delay_Ticks", 0, 8, 1, 0, "Network Input Delay (Ticks) :", Page_Network, 1,
          &F::Net_Input_Delay_Ticks_SpinEdit, nullptr)
-        .hinted("Holds your own presses back this many ticks: fewer corrections on a slow line, a later response"),
+        .hinted("Holds your own presses back at least this many ticks; more as the line's round trip needs, so the "
+                "other end's corrections stay few"),
     spin("Net_Max_Rollback_Ticks", 1, 16, 1, 8, "Network Rollback Limit (Ticks) :", Page_Network, 2,
          &F::Net_Max_Rollback_Ticks_SpinEdit, nullptr)
         .hinted("How far the game runs ahead of the other player's last input before it waits for it"),

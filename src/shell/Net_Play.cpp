@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/Tick_Input.h"
 #include "net/Net_Recording.h"
 #include "platform/Ini_File.h"
 #include "platform/Scripted_Key_State.h"
@@ -33,8 +34,11 @@ constexpr int Status_After_Leaving_Ms = 6000;
 
 }  // namespace
 
-Net_Play_Options Read_Net_Play_Options(const std::string& settings_path) {
-  const Ini_File file(settings_path);
+Net_Play_Options Read_Net_Play_Options(const std::string& settings_path,
+                                       const std::vector<std::pair<std::string, std::string>>& overrides) {
+  Ini_File file(settings_path);
+  // Only in memory: the player's file stays as it is.
+  for (const auto& [key, value] : overrides) file.write_string(Settings_Section, key, value);
   const auto value = [&file](const char* name) {
     const Setting_Row& row = *Find_Setting(name);
     return std::clamp(Setting_In_File(file, row), row.minimum, row.maximum);
@@ -42,6 +46,14 @@ Net_Play_Options Read_Net_Play_Options(const std::string& settings_path) {
   return {.input_delay_ticks = value("Net_Input_Delay_Ticks"),
           .max_rollback_ticks = value("Net_Max_Rollback_Ticks"),
           .recordings_folder = {}};
+}
+
+net::Session_Config Session_Config_Of(const Net_Play_Options& options, std::uint32_t tick_milliseconds) {
+  return {.input_delay_ticks = options.input_delay_ticks,
+          .max_rollback_ticks = options.max_rollback_ticks,
+          .adapt_input_delay = true,
+          .tick_milliseconds = static_cast<int>(tick_milliseconds),
+          .held_bits = Input_Held_Bits};
 }
 
 std::optional<net::Net_Match::Join_Line> Print_Join_Line(net::Net_Match& match) {
@@ -157,8 +169,7 @@ bool Net_Play::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Net_Play::start_session() {
-  session_ = &match_.begin(
-      *game_, {.input_delay_ticks = options_.input_delay_ticks, .max_rollback_ticks = options_.max_rollback_ticks});
+  session_ = &match_.begin(*game_, Session_Config_Of(options_, driver_->tick_interval_ms()));
   std::fprintf(stderr, "orbivar: the network game begins; this end is player %d\n", match_.local_player() + 1);
   status_->hide();
   presses_.clear();

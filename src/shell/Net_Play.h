@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/Net_Match.h"
@@ -41,8 +42,14 @@ struct Net_Play_Options {
 // (and after it was told).
 std::optional<net::Net_Match::Join_Line> Print_Join_Line(net::Net_Match& match);
 
-// This player's own network settings, from the settings file, clamped; no recordings folder.
-Net_Play_Options Read_Net_Play_Options(const std::string& settings_path);
+// This player's own network settings, from the settings file with `overrides` (an input
+// file's setting lines) over it, clamped; no recordings folder.
+Net_Play_Options Read_Net_Play_Options(const std::string& settings_path,
+                                       const std::vector<std::pair<std::string, std::string>>& overrides = {});
+
+// How this end's session plays: its own delay and rollback limit, the delay following the
+// round trip, and `tick_milliseconds` the game's tick.
+net::Session_Config Session_Config_Of(const Net_Play_Options& options, std::uint32_t tick_milliseconds);
 
 class Net_Play final : public QObject {
  public:

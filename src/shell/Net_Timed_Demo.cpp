@@ -49,19 +49,23 @@ void Take_Host_Settings(Input_Script& script, const net::Settings_Packet& settin
 std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms) {
   char line[200];
   std::snprintf(line, sizeof line,
-                "netplay: ticks %u, rollbacks %u, longest rollback %u, stalls %u, rtt-ms %u, mismatches %u",
-                stats.ticks, stats.rollbacks, stats.longest_rollback, stats.stalls, round_trip_ms, stats.mismatches);
+                "netplay: ticks %u, rollbacks %u, longest rollback %u, stalls %u, input delay %u-%u, rtt-ms %u, "
+                "mismatches %u",
+                stats.ticks, stats.rollbacks, stats.longest_rollback, stats.stalls, stats.least_input_delay,
+                stats.most_input_delay, round_trip_ms, stats.mismatches);
   return line;
 }
 
 Net_Timed_Demo::Net_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks, Virtual_Clock& clock,
-                               Scripted_Key_State& keys, net::Net_Match& match, std::string settings_folder)
+                               Scripted_Key_State& keys, net::Net_Match& match, Net_Play_Options options,
+                               std::string settings_folder)
     : main_form_(main_form),
       script_(std::move(script)),
       ticks_wanted_(ticks),
       clock_(clock),
       keys_(keys),
       match_(match),
+      options_(std::move(options)),
       settings_folder_(std::move(settings_folder)),
       local_keys_(std::make_unique<Scripted_Key_State>()) {
   Drive_From_File(main_form_, script_, this, clock_, keys_, driver_, [this] { run(); });
@@ -109,8 +113,9 @@ void Net_Timed_Demo::run() {
     return;
   }
   game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys());
-  net::Rollback_Session& session =
-      match_.begin(*game_, {.tick_limit = static_cast<std::uint32_t>(std::max(ticks_wanted_, 1))});
+  net::Session_Config config = Session_Config_Of(options_, driver_->tick_interval_ms());
+  config.tick_limit = static_cast<std::uint32_t>(std::max(ticks_wanted_, 1));
+  net::Rollback_Session& session = match_.begin(*game_, config);
   std::fprintf(stderr, "orbivar: the network game begins; this end is player %d\n", match_.local_player() + 1);
   const auto tick_length = std::chrono::milliseconds(driver_->tick_interval_ms());
   auto next_tick = Clock::now();

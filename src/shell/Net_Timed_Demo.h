@@ -9,6 +9,7 @@
 
 #include "net/Net_Match.h"
 #include "platform/Input_Script.h"
+#include "shell/Net_Play.h"
 
 namespace orbivar {
 
@@ -25,13 +26,15 @@ net::Settings_Packet Host_Game_Settings(const Input_Script& script, const std::s
 // The joiner plays the host's game: the host's seed, playfield and settings replace its own.
 void Take_Host_Settings(Input_Script& script, const net::Settings_Packet& settings);
 
-// "netplay: ticks N, rollbacks R, longest rollback L, stalls S, rtt-ms A, mismatches M"
+// "netplay: ticks N, rollbacks R, longest rollback L, stalls S, input delay D-E, rtt-ms A,
+// mismatches M", D and E the least and the most input delay this end played with
 std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms);
 
 class Net_Timed_Demo final : public QObject {
  public:
+  // `options`: this end's own, from its settings file and its input file's setting lines.
   Net_Timed_Demo(TMainForm1& main_form, Input_Script script, int ticks, Virtual_Clock& clock, Scripted_Key_State& keys,
-                 net::Net_Match& match, std::string settings_folder);
+                 net::Net_Match& match, Net_Play_Options options, std::string settings_folder);
   ~Net_Timed_Demo() override;
 
   // 0 when both ends reached the last tick; 1 when the game stopped early (message on stderr).
@@ -48,6 +51,7 @@ class Net_Timed_Demo final : public QObject {
   Virtual_Clock& clock_;
   Scripted_Key_State& keys_;
   net::Net_Match& match_;
+  Net_Play_Options options_;
   std::string settings_folder_;
   std::unique_ptr<Input_Driver> driver_;
   std::unique_ptr<Cabinet_Rollback> game_;

@@ -153,6 +153,9 @@ int main(int argc, char** argv) {
   // Netplay: the joiner learns the host's game (seed, playfield, settings) before it builds its own.
   std::unique_ptr<net::Net_Match> match;
   const std::string& read_path = settings_files.read_path.empty() ? settings_path : settings_files.read_path;
+  // Each end's delay and rollback limit are its own: read before the host's settings replace
+  // a joiner's setting lines.
+  Net_Play_Options net_options = Read_Net_Play_Options(read_path, script.settings);
   if (!run.net_host.empty() || !run.net_join.empty()) {
     std::string error;
     if (!run.net_host.empty()) {
@@ -244,13 +247,12 @@ int main(int argc, char** argv) {
   Scripted_Timed_Demo* scripted = nullptr;
   Net_Timed_Demo* networked = nullptr;
   if (match && live_net) {
-    Net_Play_Options options = Read_Net_Play_Options(read_path);
-    options.recordings_folder = developer_folder;
+    net_options.recordings_folder = developer_folder;
     session = std::make_unique<Net_Play>(main_form, match->settings(), virtual_clock, scripted_keys, live_keys, *match,
-                                         std::move(options));
+                                         std::move(net_options));
   } else if (match) {
     auto demo = std::make_unique<Net_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys,
-                                                 *match, developer_folder);
+                                                 *match, std::move(net_options), developer_folder);
     networked = demo.get();
     session = std::move(demo);
   } else if (!run.input_file.empty()) {

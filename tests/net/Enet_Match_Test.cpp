@@ -4,6 +4,7 @@
 // the join code's guard: a wrong code, a stray, a connect flood and a forged disconnect.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -40,10 +41,13 @@ struct End {
     if (!match || match->phase() == Net_Match::Phase::Ended) return true;
     return session() != nullptr && session()->finished() && match->peer_finished();
   }
-  void step(std::uint32_t ticks, int input_delay, Clock::time_point now) {
+  void step(std::uint32_t ticks, int input_delay, Clock::time_point now, bool adapt_delay = false) {
     if (!match) return;
     if (match->phase() == Net_Match::Phase::Ready) {
-      match->begin(game, {.input_delay_ticks = input_delay, .tick_limit = ticks});
+      match->begin(game, {.input_delay_ticks = input_delay,
+                          .tick_limit = ticks,
+                          .adapt_input_delay = adapt_delay,
+                          .tick_milliseconds = match->tick_milliseconds()});
       next_tick = now;
     }
     if (match->phase() != Net_Match::Phase::Playing || now < next_tick) return;
@@ -74,21 +78,22 @@ struct Pair {
 
   // Runs both ends until `until` says stop or the deadline passes; false at the deadline.
   template <typename Stop>
-  bool run(std::uint32_t ticks, Stop until, int input_delay = 0) {
+  bool run(std::uint32_t ticks, Stop until, int input_delay = 0, bool adapt_delay = false) {
     const auto give_up = Clock::now() + Deadline;
     while (Clock::now() < give_up) {
       if (relay) relay->pump();
       if (host.match) host.match->service(1);
       if (joiner.match) joiner.match->service(relay ? 0 : 1);
       const auto now = Clock::now();
-      host.step(ticks, input_delay, now);
-      joiner.step(ticks, input_delay, now);
+      host.step(ticks, input_delay, now, adapt_delay);
+      joiner.step(ticks, input_delay, now, adapt_delay);
       if (until()) return true;
     }
     return false;
   }
-  bool play(std::uint32_t ticks) {
-    return run(ticks, [&] { return host.done() && joiner.done(); });
+  bool play(std::uint32_t ticks, bool adapt_delay = false) {
+    return run(
+        ticks, [&] { return host.done() && joiner.done(); }, 0, adapt_delay);
   }
 };
 
@@ -96,10 +101,10 @@ std::string netplay_line(const char* what, End& end) {
   const Session_Stats& s = end.session()->stats();
   char line[300];
   std::snprintf(line, sizeof line,
-                "%s netplay: ticks %u, rollbacks %u, longest rollback %u, stalls %u, rtt-ms %u, mismatches %u"
-                " (sync waits %u, dropped %u)",
-                what, s.ticks, s.rollbacks, s.longest_rollback, s.stalls, end.match->round_trip_milliseconds(),
-                s.mismatches, s.sync_waits, end.match->dropped_packets());
+                "%s netplay: ticks %u, rollbacks %u, longest rollback %u, stalls %u, input delay %u-%u, rtt-ms %u, "
+                "mismatches %u (sync waits %u, dropped %u)",
+                what, s.ticks, s.rollbacks, s.longest_rollback, s.stalls, s.least_input_delay, s.most_input_delay,
+                end.match->round_trip_milliseconds(), s.mismatches, s.sync_waits, end.match->dropped_packets());
   return line;
 }
 
@@ -179,6 +184,32 @@ TEST(Enet_Match, a_relay_that_delays_drops_doubles_and_reorders_changes_nothing_
       std::printf("%s: stalls on %.1f %% of ticks\n", line.what, 100.0 * s.stalls / (s.ticks + s.stalls));
     }
     EXPECT_GT(pair.relay->forwarded(), line.ticks) << line.what;
+  }
+}
+
+TEST(Enet_Match, through_a_slow_relay_the_input_delay_rises_with_the_round_trip_and_rollbacks_fall) {
+  constexpr std::uint32_t Ticks = 300;
+  const Relay_Model slow{.delay_ms = 120, .jitter_ms = 4};
+  std::array<std::array<Session_Stats, 2>, 2> stats{};  // fixed, adapting; host, joiner
+  for (const bool adapting : {false, true}) {
+    const char* what = adapting ? "120 ms each way, adapting delay" : "120 ms each way, fixed delay 0";
+    Pair pair(slow);
+    ASSERT_TRUE(pair.play(Ticks, adapting)) << what;
+    ASSERT_TRUE(pair.host.session()->finished() && pair.joiner.session()->finished()) << what;
+    EXPECT_EQ(pair.joiner.game.state_hash(), pair.host.game.state_hash()) << what;
+    EXPECT_EQ(pair.joiner.session()->confirmed_inputs(), pair.host.session()->confirmed_inputs()) << what;
+    EXPECT_EQ(replayed_hash(pair.host.session()->confirmed_inputs()), pair.host.game.state_hash()) << what;
+    std::printf("%s\n%s\n", netplay_line("host  ", pair.host).c_str(), netplay_line("joiner", pair.joiner).c_str());
+    stats[adapting][0] = pair.host.session()->stats();
+    stats[adapting][1] = pair.joiner.session()->stats();
+  }
+  for (std::size_t end = 0; end < 2; ++end) {
+    EXPECT_EQ(stats[0][end].most_input_delay, 0u);
+    // 120 ms is four ticks of 30 ms; a loaded machine's loopback may add to the trip.
+    EXPECT_GE(stats[1][end].most_input_delay, 4u);
+    EXPECT_LE(stats[1][end].most_input_delay, 7u);
+    EXPECT_LT(stats[1][end].rollbacks * 2, stats[0][end].rollbacks) << end;
+    EXPECT_LE(stats[1][end].stalls, stats[0][end].stalls + 3) << end;
   }
 }
 

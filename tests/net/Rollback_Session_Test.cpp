@@ -90,6 +90,109 @@ TEST(Rollback_Session, the_end_ahead_waits_until_both_tick_together) {
   EXPECT_LE(run.widest_tick_gap_late, 2u);
 }
 
+// A player's inputs as the values of their runs: a delay that grows lengthens a run by a
+// tick, one that shrinks shortens one, and neither may change, lose or add a value. The
+// released ticks before the first input, as many as the delay then was, are left out.
+std::vector<Net_Input> runs_of(const std::vector<Net_Input>& inputs) {
+  std::vector<Net_Input> runs;
+  for (const Net_Input input : inputs)
+    if (runs.empty() || runs.back() != input) runs.push_back(input);
+  if (!runs.empty() && runs.front() == 0) runs.erase(runs.begin());
+  return runs;
+}
+
+TEST(Rollback_Session, the_input_delay_follows_the_round_trip_and_both_ends_play_one_game) {
+  const Virtual_Setup fixed{.line = {.delay_ms = 120}, .joiner_starts_after_ms = 120};
+  Virtual_Setup adapting = fixed;
+  adapting.adapt_input_delay = true;
+  // The trip shortens to 10 ms three seconds in: the delay comes down to its least, slowly.
+  Virtual_Setup improving = adapting;
+  improving.input_delay_ticks = 1;
+  improving.line_later = {.delay_ms = 10};
+  improving.line_changes_at_ms = 3000;
+  Virtual_Setup lossy = adapting;
+  lossy.line = {.delay_ms = 120, .jitter_ms = 20, .loss = 0.05};
+  const struct {
+    const char* what;
+    Virtual_Setup setup;
+    std::uint32_t most_delay, delay_at_end;
+  } cases[] = {
+      {"120 ms, fixed delay 0", fixed, 0, 0},
+      {"120 ms, adapting", adapting, 4, 4},
+      {"120 ms then 10 ms, adapting from 1", improving, 4, 1},
+      {"120-140 ms, 5 % lost, adapting", lossy, 5, 5},
+  };
+  std::vector<Virtual_Run> runs;
+  for (const auto& c : cases) {
+    const Virtual_Run& run = runs.emplace_back(run_virtual(c.setup));
+    ASSERT_TRUE(run.finished) << c.what << ": " << run.host_message << run.joiner_message;
+    EXPECT_EQ(run.joiner_hash, run.host_hash) << c.what;
+    ASSERT_EQ(run.host_inputs.size(), c.setup.ticks) << c.what;
+    EXPECT_EQ(run.joiner_inputs, run.host_inputs) << c.what;
+    EXPECT_EQ(replayed_hash(run.host_inputs), run.host_hash) << c.what;
+    for (const Session_Stats* s : {&run.host, &run.joiner}) {
+      std::printf("%s: rollbacks %u, longest rollback %u, stalls %u, input delay %u-%u\n", c.what, s->rollbacks,
+                  s->longest_rollback, s->stalls, s->least_input_delay, s->most_input_delay);
+      EXPECT_EQ(s->least_input_delay, static_cast<std::uint32_t>(c.setup.input_delay_ticks)) << c.what;
+      EXPECT_EQ(s->most_input_delay, c.most_delay) << c.what;
+      EXPECT_EQ(s->input_delay, c.delay_at_end) << c.what;
+    }
+    // Each player's inputs reach the game in their order, whatever the delay did meanwhile.
+    for (int player = 0; player < 2; ++player) {
+      std::vector<Net_Input> played, given;
+      for (const auto& tick : run.host_inputs) played.push_back(tick[static_cast<std::size_t>(player)]);
+      for (std::uint32_t t = 0; t < c.setup.ticks; ++t) given.push_back(scripted_input(player, t));
+      const auto played_runs = runs_of(played), given_runs = runs_of(given);
+      // The last inputs given are still on their way when the game ends.
+      ASSERT_GE(played_runs.size() + 1, given_runs.size()) << c.what;
+      EXPECT_TRUE(std::equal(played_runs.begin(), played_runs.end(), given_runs.begin())) << c.what;
+    }
+  }
+  // A delay that covers the trip leaves little to guess: far fewer rollbacks, no more stalls.
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    if (i == 3) continue;  // the lossy line has its own measure, below
+    EXPECT_LT(runs[i].host.rollbacks * 4, runs[0].host.rollbacks) << cases[i].what;
+    EXPECT_LT(runs[i].joiner.rollbacks * 4, runs[0].joiner.rollbacks) << cases[i].what;
+    EXPECT_LE(runs[i].host.stalls, runs[0].host.stalls) << cases[i].what;
+  }
+  EXPECT_LT(runs[3].host.rollbacks, runs[0].host.rollbacks);
+  EXPECT_LT(runs[3].joiner.rollbacks, runs[0].joiner.rollbacks);
+  EXPECT_LE(runs[3].host.stalls + runs[3].joiner.stalls, 2 * 600u / 100);
+}
+
+TEST(Rollback_Session, a_growing_delay_repeats_only_what_is_held_and_a_shrinking_one_drops_only_a_repeat) {
+  class Sink final : public Packet_Sink {
+    void send_reliable(std::span<const std::uint8_t>) override {}
+    void send_unreliable(std::span<const std::uint8_t>) override {}
+  } sink;
+  Toy_Game game;
+  // Bit 0x10 is a press here: it must never reach the game twice.
+  Rollback_Session session(game, sink, {.local_player = 0, .adapt_input_delay = true, .held_bits = 0x0f});
+  std::vector<Net_Input> given = {0x11, 0x02};
+  for (int t = 2; t < 112; ++t) given.push_back(t % 2 ? 0x04 : 0x08);
+  given.push_back(given.back());  // the first tick that repeats the last, long after the trip shortened
+  given.resize(120, 0x01);
+  for (std::uint32_t t = 0; t < given.size(); ++t) {
+    // The other end's input for every tick, in time: the session never has to wait for it.
+    Inputs_Packet remote{.first_tick = t, .received_ticks = t, .sender_tick = t, .count = 1};
+    session.receive(write_packet(remote));
+    session.observe_round_trip(t == 1 ? 60 : 0);
+    int tries = 0;
+    while (session.tick(given[t]) != Tick_Outcome::Advanced) ASSERT_LT(++tries, 3) << t;
+    if (t == 1 || t == 111) {
+      EXPECT_EQ(session.stats().input_delay, 1u) << t;
+    }
+  }
+  EXPECT_EQ(session.stats().input_delay, 0u);
+  // Tick 1 holds tick 0's held bits without its press; the repeat at tick 112 is the one let go.
+  std::vector<Net_Input> expected = {0x11, 0x01};
+  expected.insert(expected.end(), given.begin() + 1, given.begin() + 112);
+  expected.insert(expected.end(), given.begin() + 113, given.end());
+  std::vector<Net_Input> played;
+  for (const auto& tick : session.confirmed_inputs()) played.push_back(tick[0]);
+  EXPECT_EQ(played, expected);
+}
+
 TEST(Rollback_Session, games_that_differ_stop_both_ends_at_the_first_hash_after) {
   const std::string folder = std::string(ORBIVAR_BUILD_DIR) + "/test-output/netplay-out-of-step";
   std::filesystem::create_directories(folder);

@@ -92,4 +92,11 @@ inline std::uint64_t offline_hash(std::uint32_t ticks, int input_delay_ticks = 0
   return game.state_hash();
 }
 
+// The game one machine plays from a session's confirmed inputs.
+inline std::uint64_t replayed_hash(const std::vector<std::array<Net_Input, 2>>& inputs) {
+  Toy_Game game;
+  for (const auto& tick : inputs) game.advance_tick(tick, false);
+  return game.state_hash();
+}
+
 }  // namespace orbivar::net::test

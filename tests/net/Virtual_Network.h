@@ -45,6 +45,10 @@ class Virtual_Line final : public Packet_Sink {
     for (int i = 0; i < copies; ++i) queue_.push_back({arrival(), sequence_, false, {bytes.begin(), bytes.end()}});
   }
 
+  void change(Line_Model model) { model_ = model; }
+  // What a link would measure: the trip both ways, with the jitter's mean.
+  std::uint32_t round_trip_ms() const { return static_cast<std::uint32_t>(2 * model_.delay_ms + model_.jitter_ms); }
+
   // Hands every datagram due by now to the receiving session.
   void deliver(Rollback_Session& to) {
     for (auto it = queue_.begin(); it != queue_.end();) {
@@ -99,6 +103,9 @@ struct Virtual_Setup {
   int tick_ms = 30;
   int joiner_starts_after_ms = 0;  // the start packet's trip
   int input_delay_ticks = 0;
+  bool adapt_input_delay = false;  // the delay follows the line's round trip, input_delay_ticks the least
+  Line_Model line_later{};         // from line_changes_at_ms on, in both directions
+  int line_changes_at_ms = -1;     // never
   std::uint32_t joiner_fault_from_tick = 0;
   std::uint32_t seed = 1;
   std::string recording_folder{};  // where each end writes its recording when the run ends; none if empty
@@ -110,13 +117,23 @@ inline Virtual_Run run_virtual(const Virtual_Setup& setup) {
   Toy_Game host_game, joiner_game;
   joiner_game.fault_from_tick = setup.joiner_fault_from_tick;
   Virtual_Line to_joiner(setup.line, setup.seed, now), to_host(setup.line, setup.seed + 1, now);
-  Session_Config config{.local_player = 0, .input_delay_ticks = setup.input_delay_ticks, .tick_limit = setup.ticks};
+  Session_Config config{.local_player = 0,
+                        .input_delay_ticks = setup.input_delay_ticks,
+                        .tick_limit = setup.ticks,
+                        .adapt_input_delay = setup.adapt_input_delay,
+                        .tick_milliseconds = setup.tick_ms};
   Rollback_Session host(host_game, to_joiner, config);
   config.local_player = 1;
   Rollback_Session joiner(joiner_game, to_host, config);
   std::uint32_t gap = 0;
   std::uint32_t host_next = 0, joiner_next = static_cast<std::uint32_t>(setup.joiner_starts_after_ms);
   for (; now < 60000 && !(host.finished() && joiner.finished()) && !(host.ended() && joiner.ended()); ++now) {
+    if (static_cast<int>(now) == setup.line_changes_at_ms) {
+      to_host.change(setup.line_later);
+      to_joiner.change(setup.line_later);
+    }
+    host.observe_round_trip(to_joiner.round_trip_ms());
+    joiner.observe_round_trip(to_host.round_trip_ms());
     to_host.deliver(host);
     to_joiner.deliver(joiner);
     if (now == host_next) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -102,6 +103,34 @@ struct Two_Windows {
   Fake_Key_State host_keys, joiner_keys;
   std::unique_ptr<Net_Play> host_play, joiner_play;
 };
+
+TEST(Net_Play_Options, a_players_delay_and_rollback_limit_are_its_file_with_its_input_files_lines_over_it) {
+  QTemporaryDir folder;
+  const std::string path = folder.filePath("own.INI").toStdString();
+  {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Orbivar_Settings]\nNet_Input_Delay_Ticks=2\nNet_Max_Rollback_Ticks=5\n");
+  }
+  using Lines = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char* what;
+    std::string path;
+    Lines lines;
+    int delay, limit;
+  } cases[] = {
+      {"the file alone", path, {}, 2, 5},
+      {"a line over the file", path, {{"Net_Input_Delay_Ticks", "4"}}, 4, 5},
+      {"the last of two lines", path, {{"Net_Max_Rollback_Ticks", "3"}, {"Net_Max_Rollback_Ticks", "12"}}, 2, 12},
+      {"out of range, clamped", path, {{"Net_Input_Delay_Ticks", "-3"}, {"Net_Max_Rollback_Ticks", "99"}}, 0, 16},
+      {"no file: the factory values", folder.filePath("none.INI").toStdString(), {}, 0, 8},
+  };
+  for (const auto& c : cases) {
+    const Net_Play_Options options = Read_Net_Play_Options(c.path, c.lines);
+    EXPECT_EQ(options.input_delay_ticks, c.delay) << c.what;
+    EXPECT_EQ(options.max_rollback_ticks, c.limit) << c.what;
+  }
+}
 
 TEST(Net_Play_Windows, the_joiners_switch_starts_co_op_and_both_windows_play_the_same_game) {
   Two_Windows w(0);  // the host's one-player choice is played as co-op

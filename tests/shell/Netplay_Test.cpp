@@ -85,19 +85,34 @@ std::string input_file(int game_type, int first_press, int every) {
   return text;
 }
 
+// Each end's own delay and rollback limit, from its own input file's setting lines: the
+// host's lines travel to the joiner as the game's, but these two stay each end's own.
+struct End_Net_Settings {
+  int delay = -1, limit = -1;  // -1: the factory value, no line
+  std::string lines() const {
+    return (delay >= 0 ? "setting Net_Input_Delay_Ticks=" + std::to_string(delay) + "\n" : std::string()) +
+           (limit >= 0 ? "setting Net_Max_Rollback_Ticks=" + std::to_string(limit) + "\n" : std::string());
+  }
+};
+
 TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_relay) {
   const struct {
     const char* what;
     int game_type;
     std::optional<net::test::Relay_Model> relay;
+    End_Net_Settings host, joiner;
   } cases[] = {
-      {"co-op on loopback", 1, std::nullopt},
-      {"deathmatch on loopback", 2, std::nullopt},
-      {"co-op, 70 ms each way, 5 % lost", 1, net::test::Relay_Model{.delay_ms = 70, .jitter_ms = 4, .loss = 0.05}},
+      {"co-op on loopback", 1, std::nullopt, {}, {}},
+      {"deathmatch on loopback, input delay 3 here and 1 there", 2, std::nullopt, {.delay = 3}, {.delay = 1}},
+      {"co-op, 70 ms each way, 5 % lost, rollback limits 2 and 3",
+       1,
+       net::test::Relay_Model{.delay_ms = 70, .jitter_ms = 4, .loss = 0.05},
+       {.limit = 2},
+       {.limit = 3}},
   };
   for (const auto& c : cases) {
-    const QString host_file = write("host.txt", input_file(c.game_type, 5, 14));
-    const QString joiner_file = write("joiner.txt", input_file(c.game_type, 12, 22));
+    const QString host_file = write("host.txt", input_file(c.game_type, 5, 14) + c.host.lines());
+    const QString joiner_file = write("joiner.txt", input_file(c.game_type, 12, 22) + c.joiner.lines());
     // The host on a German desktop where there is one: the lines scripts read stay the C locale's.
     auto host = start({"--host", "127.0.0.1:0", "--timedemo", "400", "--input", host_file},
                       test::Locale_Available("de_DE.UTF-8") ? "de_DE.UTF-8" : "C");
@@ -126,11 +141,22 @@ TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_
     EXPECT_NE(line_of(host_out, "hash: "), "") << c.what;
     EXPECT_EQ(line_of(joiner_out, "hash: "), line_of(host_out, "hash: ")) << c.what;
     const QRegularExpression shape(
-        "^netplay: ticks 400, rollbacks \\d+, longest rollback \\d+, stalls \\d+, rtt-ms \\d+, mismatches 0$");
-    for (const std::string* out : {static_cast<const std::string*>(&host_out), &joiner_out}) {
+        "^netplay: ticks 400, rollbacks \\d+, longest rollback (\\d+), stalls \\d+, input delay (\\d+)-(\\d+), "
+        "rtt-ms \\d+, mismatches 0$");
+    const std::pair<const std::string*, const End_Net_Settings*> ends[] = {{&host_out, &c.host},
+                                                                           {&joiner_out, &c.joiner}};
+    for (const auto& [out, own] : ends) {
       const std::string netplay = line_of(*out, "netplay: ticks");
-      EXPECT_TRUE(shape.match(QString::fromStdString(netplay)).hasMatch()) << c.what << ": " << netplay;
+      const auto figures = shape.match(QString::fromStdString(netplay));
+      EXPECT_TRUE(figures.hasMatch()) << c.what << ": " << netplay;
       std::printf("%s: %s\n", c.what, netplay.c_str());
+      // The delay starts at the end's own least and never goes below it; no rollback is deeper
+      // than the end's limit (the factory's is 8); 70 ms is more than two ticks of 30 ms, so
+      // there the delay rises to cover it.
+      const int least = std::max(own->delay, 0), limit = own->limit >= 0 ? own->limit : 8;
+      EXPECT_EQ(figures.captured(2).toInt(), least) << c.what << ": " << netplay;
+      EXPECT_LE(figures.captured(1).toInt(), limit) << c.what << ": " << netplay;
+      EXPECT_GE(figures.captured(3).toInt(), c.relay ? 3 : least) << c.what << ": " << netplay;
     }
     std::printf("%s: %s\n", c.what, state.c_str());
   }
