@@ -1,0 +1,19 @@
+// What a screen reader finds in the game's windows: controls kept only for the layout's
+// sake are left out, and the light's moves reach it as moves of the focus.
+#pragma once
+
+class QWidget;
+
+namespace orbivar {
+
+// `widget` stays where it is (its name, its place, its parent's findChild), but its parent
+// no longer lists it to assistive technology. Call before the window is first shown.
+void Leave_Out_Of_Accessible_Tree(QWidget& widget);
+bool Left_Out_Of_Accessible_Tree(const QWidget& widget);
+
+// The light lit `widget`: a screen reader reads it as if the focus had moved there, while the
+// keyboard focus stays with the window (a focused button would take the switch's key as a click).
+// False when no reader listens or `widget` is not on the screen.
+bool Tell_Screen_Reader_Lit(QWidget& widget);
+
+}  // namespace orbivar
