@@ -8,6 +8,7 @@
 
 #include "engine/Animation_Unit.h"
 #include "platform/widgets/Accessible_Tree.h"
+#include "shell/Game_Over_Overlay.h"
 #include "shell/Orbivarp.h"
 
 namespace orbivar {
@@ -23,6 +24,10 @@ void Name_Cabinet_For_Screen_Readers(TMainForm1& main_form) {
        std::initializer_list<QWidget*>{main_form.TV_Screen_Image, main_form.Attraction_Panel_Image, main_form.Button1,
                                        main_form.Button2, main_form.Scaling_ListBox, main_form.Game_Mode_RadioGroup})
     Leave_Out_Of_Accessible_Tree(*widget);
+  // Empty while hidden; read as they show.
+  for (QWidget* widget : main_form.Read_Outs) Leave_Out_Of_Accessible_Tree_While_Hidden(*widget);
+  Leave_Out_Of_Accessible_Tree_While_Hidden(*main_form.Screenshot_Note);
+  Leave_Out_Of_Accessible_Tree_While_Hidden(*main_form.Game_Over_Panel);
   // The hidden buttons the window's handlers are reached by from code: never a player's.
   for (QPushButton* button : main_form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
     if (button->isHidden()) Leave_Out_Of_Accessible_Tree(*button);

@@ -148,6 +148,11 @@ TEST_F(Screen_Reader_Test, TheCabinetsPicturesAreNamedAndItsLayoutControlsAbsent
     }
   }
 
+  EXPECT_EQ(find(tree, "Screenshot_Note"), nullptr) << "an empty note while hidden";
+  main->Screenshot_Note->setText("Saved");
+  main->Screenshot_Note->show();
+  EXPECT_NE(find(tree_of(*main), "Screenshot_Note"), nullptr) << "read once it shows";
+
   const Found* start_button = find(tree, "Start_Button_Image");
   ASSERT_NE(start_button, nullptr);
   EXPECT_EQ(start_button->iface->text(QAccessible::Name), "START");

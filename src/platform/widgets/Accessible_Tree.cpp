@@ -13,6 +13,7 @@ namespace orbivar {
 namespace {
 
 constexpr const char* Left_Out = "orbivar_left_out_of_accessible_tree";
+constexpr const char* Left_Out_While_Hidden = "orbivar_left_out_of_accessible_tree_while_hidden";
 constexpr const char* Lists_Fewer = "orbivar_lists_fewer_accessible_children";
 
 // A parent that lists only the children a reader should find. Qt's own interfaces stay
@@ -66,19 +67,24 @@ QAccessibleInterface* parent_factory(const QString& class_name, QObject* object)
   return new Parent_Without_Left_Out(widget);  // owned by Qt's accessibility cache
 }
 
-}  // namespace
-
-void Leave_Out_Of_Accessible_Tree(QWidget& widget) {
+void mark(QWidget& widget, const char* how) {
   static const bool installed = [] {
     QAccessible::installFactory(parent_factory);
     return true;
   }();
   (void)installed;
-  widget.setProperty(Left_Out, true);
+  widget.setProperty(how, true);
   if (QWidget* parent = widget.parentWidget()) parent->setProperty(Lists_Fewer, true);
 }
 
-bool Left_Out_Of_Accessible_Tree(const QWidget& widget) { return widget.property(Left_Out).toBool(); }
+}  // namespace
+
+void Leave_Out_Of_Accessible_Tree(QWidget& widget) { mark(widget, Left_Out); }
+void Leave_Out_Of_Accessible_Tree_While_Hidden(QWidget& widget) { mark(widget, Left_Out_While_Hidden); }
+
+bool Left_Out_Of_Accessible_Tree(const QWidget& widget) {
+  return widget.property(Left_Out).toBool() || (widget.isHidden() && widget.property(Left_Out_While_Hidden).toBool());
+}
 
 bool Tell_Screen_Reader_Lit(QWidget& widget) {
   if (!QAccessible::isActive() || !widget.isVisible()) return false;

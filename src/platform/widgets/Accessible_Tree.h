@@ -9,6 +9,8 @@ namespace orbivar {
 // `widget` stays where it is (its name, its place, its parent's findChild), but its parent
 // no longer lists it to assistive technology. Call before the window is first shown.
 void Leave_Out_Of_Accessible_Tree(QWidget& widget);
+// The same while `widget` is hidden only: a box shown now and then, empty until it shows.
+void Leave_Out_Of_Accessible_Tree_While_Hidden(QWidget& widget);
 bool Left_Out_Of_Accessible_Tree(const QWidget& widget);
 
 // The light lit `widget`: a screen reader reads it as if the focus had moved there, while the
