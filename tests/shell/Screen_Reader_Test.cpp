@@ -11,6 +11,7 @@
 
 #include "Cabinet_Fixture.h"
 #include "engine/Animation_Unit.h"
+#include "platform/widgets/Accessible_Tree.h"
 #include "settings/Settings_Table.h"
 #include "settings/Vcl_Controls.h"
 
@@ -38,7 +39,10 @@ bool turn_accessibility_on(bool on) {
 #endif
 }
 
+// As Qt's AT-SPI bridge does, each event's interface is made at once: a window is asked
+// about from its first event on, while it is still being built.
 void record_update(QAccessibleEvent* event) {
+  (void)event->accessibleInterface();
   if (event->type() == QAccessible::Focus) focus_events.push_back(event->object());
 }
 
@@ -76,6 +80,7 @@ class Screen_Reader_Test : public Cabinet_Test {
   void SetUp() override {
     if (!turn_accessibility_on(true))
       GTEST_SKIP() << "Qt's accessibility cannot be turned on here (the build found no qt6-base-private-dev)";
+    Install_Accessible_Tree();  // as the program does once its application exists
     QAccessible::installUpdateHandler(record_update);
     focus_events.clear();
     Cabinet_Test::SetUp();

@@ -60,24 +60,31 @@ class Parent_Without_Left_Out final : public QAccessibleWidget {
 
 QAccessibleInterface* parent_factory(const QString& class_name, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  // Only at the object's own class: a parent's interface is made once, and first asked for by it.
-  if (widget == nullptr || !widget->property(Lists_Fewer).toBool() ||
-      class_name != QLatin1String(object->metaObject()->className()))
-    return nullptr;
-  return new Parent_Without_Left_Out(widget);  // owned by Qt's accessibility cache
+  if (widget == nullptr) return nullptr;
+  // A plain widget (a window, a page) is ours whenever it is first asked about, marks or no
+  // marks yet; any other parent only when marked before then, at its own class.
+  const bool plain = class_name == QLatin1String("QWidget");
+  const bool marked =
+      widget->property(Lists_Fewer).toBool() && class_name == QLatin1String(object->metaObject()->className());
+  return plain || marked ? new Parent_Without_Left_Out(widget) : nullptr;  // owned by Qt's accessibility cache
 }
 
 void mark(QWidget& widget, const char* how) {
-  static const bool installed = [] {
-    QAccessible::installFactory(parent_factory);
-    return true;
-  }();
-  (void)installed;
+  Install_Accessible_Tree();
   widget.setProperty(how, true);
   if (QWidget* parent = widget.parentWidget()) parent->setProperty(Lists_Fewer, true);
 }
 
 }  // namespace
+
+void Install_Accessible_Tree() {
+  // Installed after Qt's own widget factory, so asked before it.
+  static const bool installed = [] {
+    QAccessible::installFactory(parent_factory);
+    return true;
+  }();
+  (void)installed;
+}
 
 void Leave_Out_Of_Accessible_Tree(QWidget& widget) { mark(widget, Left_Out); }
 void Leave_Out_Of_Accessible_Tree_While_Hidden(QWidget& widget) { mark(widget, Left_Out_While_Hidden); }

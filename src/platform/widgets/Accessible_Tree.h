@@ -6,6 +6,10 @@ class QWidget;
 
 namespace orbivar {
 
+// Once the application exists, before any window is made: a window asked about before
+// would keep Qt's own view of it, with every child listed.
+void Install_Accessible_Tree();
+
 // `widget` stays where it is (its name, its place, its parent's findChild), but its parent
 // no longer lists it to assistive technology. Call before the window is first shown.
 void Leave_Out_Of_Accessible_Tree(QWidget& widget);
