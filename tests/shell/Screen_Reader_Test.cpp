@@ -200,8 +200,22 @@ TEST_F(Screen_Reader_Test, TheSettingsAreNamedByTheirOwnCaptionsAndChoicesAreRad
     ASSERT_NE(found, nullptr) << edit;
     EXPECT_EQ(found->iface->text(QAccessible::Name), caption);
   }
-  for (const char* absent :
-       {"Pause_Game_CheckBox", "Game_Time_Elapsed_In_Seconds_SpinEdit", "PayPal_WEB_Address_Label"})
+  // Qt falls back on the group box's title for a control without a caption of its own.
+  std::set<QString> titles;
+  for (const Found& f : tree)
+    if (f.iface->role() == QAccessible::Grouping) titles.insert(f.iface->text(QAccessible::Name).trimmed());
+  for (const Found& f : tree) {
+    const QAccessible::Role role = f.iface->role();
+    if (role != QAccessible::SpinBox && role != QAccessible::EditableText && role != QAccessible::CheckBox &&
+        role != QAccessible::RadioButton && role != QAccessible::Button && role != QAccessible::ComboBox)
+      continue;
+    const QString name = f.iface->text(QAccessible::Name);
+    EXPECT_FALSE(name.trimmed().isEmpty()) << f.object_name.toStdString();
+    EXPECT_EQ(titles.count(name.trimmed()), 0U)
+        << f.object_name.toStdString() << " is read as its group: " << name.toStdString();
+  }
+  for (const char* absent : {"Pause_Game_CheckBox", "Game_Time_Elapsed_In_Seconds_SpinEdit", "PayPal_WEB_Address_Label",
+                             "P1_Pre_One_Button_Fire_SpinEdit", "Update_Key_Control_Labels_Button"})
     EXPECT_EQ(find(tree, absent), nullptr) << absent;
 
   // Exclusive radio buttons must still clear, and a pick still leaves one chosen.

@@ -28,7 +28,7 @@ class Parent_Without_Left_Out final : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     auto* group = qobject_cast<QGroupBox*>(widget());
     if (t == QAccessible::Name && group != nullptr && widget()->accessibleName().isEmpty())
-      return group->title().remove(QLatin1Char('&')).trimmed();
+      return group->title().remove(QLatin1Char('&'));
     return QAccessibleWidget::text(t);
   }
 
@@ -61,9 +61,11 @@ class Parent_Without_Left_Out final : public QAccessibleWidget {
 QAccessibleInterface* parent_factory(const QString& class_name, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
-  // A plain widget (a window, a page) is ours whenever it is first asked about, marks or no
-  // marks yet; any other parent only when marked before then, at its own class.
-  const bool plain = class_name == QLatin1String("QWidget");
+  // A plain widget (a window, a page) or a group box is ours whenever it is first asked
+  // about, marks or no marks yet (a title set while it is built already asks); any other
+  // parent only when marked before then, at its own class. None of the game's group boxes
+  // can be checked, the one thing Qt's own view of a group box adds.
+  const bool plain = class_name == QLatin1String("QWidget") || class_name == QLatin1String("QGroupBox");
   const bool marked =
       widget->property(Lists_Fewer).toBool() && class_name == QLatin1String(object->metaObject()->className());
   return plain || marked ? new Parent_Without_Left_Out(widget) : nullptr;  // owned by Qt's accessibility cache
