@@ -191,6 +191,9 @@ also while the game is paused.</li>
 </ul>
 <p>Steering in a game is the switch held down, as ever: the two times do not delay it, so every turn
 starts the moment you press.</p>
+<p>A screen reader (Orca) follows the light: each button it lights becomes the reader's focus and is
+read, in every window of the game. The settings are read with their own captions, and the playfield's
+description gives both scores and the game clock.</p>
 <h3>A slower game</h3>
 <p><i>Game Speed</i> (20 to 100 percent) slows the whole game evenly: the rockets, saucers and shots, the
 reloads, the delays, the flash and the game clock all run at that pace, so a game at 50 percent is the

@@ -6,6 +6,7 @@
 
 #include "engine/Animation_Unit.h"
 #include "platform/Messages.h"
+#include "platform/widgets/Accessible_Tree.h"
 #include "settings/Main_Window_Link.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
@@ -148,6 +149,7 @@ void TSettings_Form::build_key_page(QWidget* page) {
       grid->addWidget(text, i, 1);
       auto* previous = new TSpinEdit(line.previous.name, -1, 999999, 1, 0, group);
       previous->hide();
+      Leave_Out_Of_Accessible_Tree(*previous);  // the key before one-button play, kept for its return
       this->*(line.previous.member) = previous;
     }
     grid->setColumnStretch(1, 1);
@@ -170,6 +172,7 @@ void TSettings_Form::build_key_page(QWidget* page) {
   outer->addStretch(1);
   Update_Key_Control_Labels_Button = new TBitBtn("Update_Key_Control_Labels_Button", "Update", "", page);
   Update_Key_Control_Labels_Button->hide();
+  Leave_Out_Of_Accessible_Tree(*Update_Key_Control_Labels_Button);
   Update_Key_Control_Labels_Button->On_Click([this] { Update_Key_Control_Labels_ButtonClick(); });
 }
 

@@ -22,6 +22,7 @@
 #include "net/Join_Code.h"
 #include "platform/Data_Files.h"
 #include "platform/Messages.h"
+#include "platform/widgets/Accessible_Tree.h"
 #include "platform/widgets/Desktop_Opener.h"
 #include "settings/Help_Window.h"
 #include "settings/Main_Window_Link.h"
@@ -198,6 +199,7 @@ void TSettings_Form::build_pages() {
         this->*(row->spin_edit) = edit;
         auto* caption = new QLabel(row->caption);
         caption->setToolTip(row->hint);
+        caption->setBuddy(edit);
         grid->addWidget(caption, line, 0);
         grid->addWidget(edit, line, 1);
         control = edit;
@@ -234,6 +236,9 @@ void TSettings_Form::build_pages() {
   Game_Time_Elapsed_In_Seconds_SpinEdit->hide();
   Pause_Game_CheckBox = new TCheckBox("Pause_Game_CheckBox", "Pause Game", false, pages[Page_General]);
   Pause_Game_CheckBox->hide();
+  // The cabinet's own state, kept here for its handlers: nothing for a reader to find.
+  Leave_Out_Of_Accessible_Tree(*Game_Time_Elapsed_In_Seconds_SpinEdit);
+  Leave_Out_Of_Accessible_Tree(*Pause_Game_CheckBox);
 
   QGridLayout* network = grids[Page_Network];
   const int address_line = network->rowCount();
@@ -245,6 +250,7 @@ void TSettings_Form::build_pages() {
   const char* address_hint = "The host Join connects to; kept from the last game joined";
   address_caption->setToolTip(address_hint);
   Net_Join_Address_Edit->setToolTip(address_hint);
+  address_caption->setBuddy(Net_Join_Address_Edit);
   network->addWidget(address_caption, address_line, 0);
   network->addWidget(Net_Join_Address_Edit, address_line, 1);
   auto* code_caption = new QLabel("Join Code (the host shows it) :");
@@ -255,6 +261,7 @@ void TSettings_Form::build_pages() {
   const char* code_hint = "The code of the game Join takes part in; empty for a host that needs none";
   code_caption->setToolTip(code_hint);
   Net_Join_Code_Edit->setToolTip(code_hint);
+  code_caption->setBuddy(Net_Join_Code_Edit);
   network->addWidget(code_caption, address_line + 1, 0);
   network->addWidget(Net_Join_Code_Edit, address_line + 1, 1);
 
@@ -605,6 +612,7 @@ void TSettings_Form::build_credits_page(QWidget* page) {
   PayPal_Donations_Label = new TStaticText("PayPal_Donations_Label", "Donations");
   PayPal_Donations_Label->setCursor(Qt::PointingHandCursor);
   PayPal_Donations_Label->hide();
+  Leave_Out_Of_Accessible_Tree(*PayPal_Donations_Label);
   layout->addWidget(PayPal_Donations_Label);
   PayPal_Image = new TStaticText("PayPal_Image", "");
   PayPal_Image->setCursor(Qt::PointingHandCursor);
@@ -612,6 +620,7 @@ void TSettings_Form::build_credits_page(QWidget* page) {
   layout->addWidget(PayPal_Image);
   PayPal_WEB_Address_Label = new TStaticText("PayPal_WEB_Address_Label", Donation_Address, page);
   PayPal_WEB_Address_Label->hide();
+  Leave_Out_Of_Accessible_Tree(*PayPal_WEB_Address_Label);
   layout->addStretch(1);
   line("Orbivar Simulator: every picture and sound in it is drawn and made by the game itself.");
 }

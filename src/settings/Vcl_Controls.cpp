@@ -57,8 +57,9 @@ TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStr
   columns = std::max(columns, 1);
   const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
   for (int i = 0; i < items.size(); ++i) {
+    // Exclusive, so a screen reader knows the items for radio buttons; select() lifts it
+    // for a moment to clear them all.
     auto* button = new QRadioButton(items[i], this);
-    button->setAutoExclusive(false);
     // Items run down the first column, then the next, as in a VCL radio group.
     grid->addWidget(button, i % rows, i / rows);
     connect(button, &QRadioButton::clicked, this, [this, i](bool) { select(i, true); });
@@ -72,7 +73,14 @@ void TRadioGroup::Set_Item_Index(int index) { select(std::clamp(index, -1, Item_
 void TRadioGroup::select(int index, bool run_handler) {
   const bool changed = index != index_;
   index_ = index;
-  for (int i = 0; i < Item_Count(); ++i) buttons_[static_cast<std::size_t>(i)]->setChecked(i == index);
+  for (int i = 0; i < Item_Count(); ++i) {
+    QRadioButton* button = buttons_[static_cast<std::size_t>(i)];
+    if (i == index || !button->isChecked()) continue;
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+  }
+  if (index >= 0) buttons_[static_cast<std::size_t>(index)]->setChecked(true);
   if (run_handler && changed && index >= 0 && handler_) handler_();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Scripted_Key_State.h"
 #include "shell/Game_Over_Overlay.h"
 #include "shell/Orbivarp.h"
+#include "shell/Screen_Reader_View.h"
 
 namespace orbivar {
 
@@ -58,6 +59,7 @@ void TMainForm1::cabinet_changed() {
   if (cab_.game_over_holding == 0 && Game_Over_Panel && !Game_Over_Panel->isHidden()) Game_Over_Panel->hide();
   follow_timers();
   tell_screensaver();
+  Describe_Cabinet_For_Screen_Readers(*this);
   // A flash never outlasts the tick that showed it: paused, no tick comes to end it.
   if (running() && paused() && The_Animation && The_Animation->Picture_Flashed())
     The_Animation->Present_Without_Flash(this);

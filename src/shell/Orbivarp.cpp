@@ -15,6 +15,7 @@
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 #include "shell/Scan_Feedback.h"
+#include "shell/Screen_Reader_View.h"
 
 namespace orbivar {
 
@@ -176,6 +177,7 @@ TMainForm1::TMainForm1(Shell_Services services)
   Screenshot_Note->hide();
   create_confirm_panel();
   create_switch_settings_page();
+  Name_Cabinet_For_Screen_Readers(*this);
 
   QApplication::instance()->installEventFilter(this);
   FormCreate();

@@ -18,6 +18,7 @@
 #include "platform/Input_Script.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Virtual_Clock.h"
+#include "platform/widgets/Accessible_Tree.h"
 #include "platform/widgets/Qt_Key_State.h"
 #include "platform/widgets/Qt_Message_Pump.h"
 #include "platform/widgets/Qt_Messages.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
       qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  Install_Accessible_Tree();
   QApplication::setApplicationName("Orbivar Simulator");
   // Lets the desktop match the window to the installed entry and its icon.
   QGuiApplication::setDesktopFileName("io.github.orbivar.Orbivar");

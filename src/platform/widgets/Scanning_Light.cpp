@@ -3,10 +3,37 @@
 #include "platform/widgets/Scanning_Light.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/widgets/Accessible_Tree.h"
+
 namespace orbivar {
+
+namespace {
+
+class Hide_Watch final : public QObject {
+ public:
+  explicit Hide_Watch(QAbstractButton*& told) : told_(told) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched == told_) told_ = nullptr;
+    return false;
+  }
+
+ private:
+  QAbstractButton*& told_;
+};
+
+}  // namespace
+
+Scanning_Light::Scanning_Light() : hide_watch_(std::make_unique<Hide_Watch>(told_)) {}
+
+Scanning_Light::Scanning_Light(std::vector<QAbstractButton*> buttons) : Scanning_Light() {
+  set_buttons(std::move(buttons));
+}
+
+Scanning_Light::~Scanning_Light() = default;
 
 void Scanning_Light::bind(Scan_Light& value) {
   value.count = value_->count;
@@ -15,7 +42,10 @@ void Scanning_Light::bind(Scan_Light& value) {
 }
 
 void Scanning_Light::set_buttons(std::vector<QAbstractButton*> buttons) {
+  for (QAbstractButton* button : buttons_) button->removeEventFilter(hide_watch_.get());
   buttons_ = std::move(buttons);
+  told_ = nullptr;
+  for (QAbstractButton* button : buttons_) button->installEventFilter(hide_watch_.get());
   value_->count = static_cast<std::int32_t>(buttons_.size());
   light(0);
 }
@@ -62,6 +92,12 @@ void Scanning_Light::restyle() {
     button->style()->polish(button);
     button->update();
   }
+  tell_screen_reader();
+}
+
+void Scanning_Light::tell_screen_reader() {
+  QAbstractButton* lit = lit_button();
+  if (lit != told_ && lit != nullptr && Tell_Screen_Reader_Lit(*lit)) told_ = lit;
 }
 
 QString Scanning_Light::Lit_Style() {

@@ -5,18 +5,21 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/Scan_Light.h"
 
 class QAbstractButton;
+class QObject;
 
 namespace orbivar {
 
 class Scanning_Light {
  public:
-  Scanning_Light() = default;
-  explicit Scanning_Light(std::vector<QAbstractButton*> buttons) { set_buttons(std::move(buttons)); }
+  Scanning_Light();
+  explicit Scanning_Light(std::vector<QAbstractButton*> buttons);
+  ~Scanning_Light();
   Scanning_Light(const Scanning_Light&) = delete;
   Scanning_Light& operator=(const Scanning_Light&) = delete;
 
@@ -56,8 +59,13 @@ class Scanning_Light {
     restyle();
   }
   void restyle();
+  void tell_screen_reader();
 
   std::vector<QAbstractButton*> buttons_;
+  // The button a screen reader was last told of; forgotten when it hides, so the
+  // same button lit again in a window shown again is read again.
+  QAbstractButton* told_ = nullptr;
+  std::unique_ptr<QObject> hide_watch_;
   Scan_Light own_;
   Scan_Light* value_ = &own_;
 };
