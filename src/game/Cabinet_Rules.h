@@ -47,6 +47,10 @@ inline constexpr int Switch_Page_Button_Count = 14;
 // What the settings the switch's page changes are called in the settings file, in the value's order.
 extern const char* const Switch_Page_Keys[Switch_Page_Value_Count];
 
+// Step scanning needs a switch to pick with besides the one that steps: player 2's
+// switch (the key player 2 fires with), set and not player 1's.
+bool Second_Switch_Set(const TAnimation& engine, const Sprite_Type_Numbers& types);
+
 class Cabinet_Rules final {
  public:
   struct Parts {
@@ -129,6 +133,11 @@ class Cabinet_Rules final {
   void refresh_switch_aliases();
   void read_switches();
   bool pressed_by_one_button_player() const;
+  // Step scanning as chosen, and only while a second switch is there to pick with.
+  bool step_scanning() const;
+  void step_toggle_steering();
+  void set_steering_commands(int player);
+  void forget_steering();
   void note_lit_at_press(Cabinet::Switch& edge);
   // The light the switch works now: a window over the cabinet, else the question, the page, the panel.
   Scan_Light* active_light(Window_Light** window);

@@ -101,6 +101,8 @@ std::uint64_t hash_cabinet(const Cabinet& c) {
     if (s.press.waiting || s.press.released)
       h << s.press.waiting << s.press.released << s.press.released_at << s.lit_at_press
         << static_cast<std::uint8_t>(s.light_at_press);
+    // Only toggle steering sets these: held steering leaves the hashes as they were.
+    if (s.steering || s.press_toggled) h << s.steering << s.press_toggled;
   }
   h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running << c.game_fresh_from_demo
     << c.switch_page_shown;

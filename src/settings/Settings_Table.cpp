@@ -68,6 +68,8 @@ constexpr const char* Positionings[] = {"Lenient - Saucers placed away from the 
                                         "Authentic - Saucers can appear anywhere ", nullptr};
 constexpr const char* Scalings[] = {"Playfield grows, sprites keep their size", "Whole picture scaled", nullptr};
 constexpr const char* Scan_Modes[] = {"Automatic scanning", "Step scanning (two switches)", nullptr};
+constexpr const char* Steering_Modes[] = {"Hold the switch to turn and fire",
+                                          "Press to start turning and firing, press again to stop", nullptr};
 constexpr const char* Flash_Looks[] = {"On (white)", "Soft (an edge, at most 3 a second)", "Off", nullptr};
 constexpr const char* Game_Types[] = {"1 Player Vs Saucers", "Co-Op 2 Player Against the Saucers",
                                       "Deathmatch - Player 1 Vs Player 2 (No Saucers)", nullptr};
@@ -283,7 +285,7 @@ const Setting_Row Rows[] = {
          Page_Accessibility, 8, &F::Switch_Ignore_Repeat_Millisec_SpinEdit, nullptr)
         .hinted("A press that comes this soon after the switch was let go is ignored (double hits)"),
     radio("Switch_Scan_Mode_RadioGroup", 0, " Scanning : ", Scan_Modes, 1, Page_Accessibility, 9,
-          &F::Switch_Scan_Mode_RadioGroup)
+          &F::Switch_Scan_Mode_RadioGroup, &F::Switch_Scan_Mode_RadioGroupClick)
         .hinted("Step scanning: player 1's switch moves the light one button on, player 2's switch picks the lit one"),
     check("Switch_Scan_Sound_CheckBox", 1, "Scan sound", Page_Accessibility, 10, &F::Switch_Scan_Sound_CheckBox,
           nullptr)
@@ -318,6 +320,10 @@ const Setting_Row Rows[] = {
           &F::Pause_On_Focus_Loss_CheckBox, nullptr)
         .hinted("A game stands still while you are in another program (never a network game: the other player "
                 "would wait)"),
+    radio("Switch_Steering", 0, " One-button steering : ", Steering_Modes, 1, Page_Accessibility, 13,
+          &F::Switch_Steering_RadioGroup)
+        .hinted("For a player who cannot hold the switch: one press turns and fires until the next; a press held "
+                "for the pause hold still pauses, and leaves the steering as it was"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

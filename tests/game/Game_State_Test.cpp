@@ -114,6 +114,23 @@ TEST_F(Game_State_Test, RollingBackAndRunningAgainChangesNothing) {
   }
 }
 
+// Toggle steering lives in the value: a run put back to before a toggle runs on alike,
+// and the toggled game is another game than the held one from the same presses.
+TEST_F(Game_State_Test, ToggleSteeringIsRunAgainAlike) {
+  const std::string presses =
+      "seed 9\n1 down 32\n2 up 32\n60 down 32\n61 up 32\n150 down 32\n151 up 32\n200 down 32\n320 up 32\n";
+  const Run_Result held = run(script_from_text("orbivar-input 1\n" + presses), 400, 0);
+  const Input_Script toggled = script_from_text("orbivar-input 1\nsetting Switch_Steering=1\n" + presses);
+  const Run_Result plain = run(toggled, 400, 0);
+  ASSERT_FALSE(plain.state.empty());
+  EXPECT_NE(plain.hash, held.hash) << "the setting changed nothing";
+  for (int rollback : {1, 2, 8}) {
+    const Run_Result checked = run(toggled, 400, rollback);
+    EXPECT_EQ(checked.mismatches, 0) << "rollback " << rollback;
+    EXPECT_EQ(checked.hash, plain.hash) << "rollback " << rollback;
+  }
+}
+
 // A resize is input like a key: the run put back to before it resizes again and agrees.
 TEST_F(Game_State_Test, RecordedResizesAreRunAgainAlike) {
   const char* files[] = {

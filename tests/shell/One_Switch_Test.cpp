@@ -42,6 +42,18 @@ class One_Switch_Test : public Cabinet_Test {
   }
   // Ticks until the given milliseconds of the real clock have passed.
   void tick_for(int milliseconds) { tick(milliseconds / 30); }
+  double rocket_angle() {
+    for (int s = 1; s <= engine().Sprites_On_Screen_Count; ++s)
+      if (engine().Sprites_On_Screen[s].Sprite_Type == types().Player_1_Ship_Type)
+        return engine().Sprites_On_Screen[s].Angle;
+    return -1.0;
+  }
+  std::uint32_t last_shot() {
+    for (int s = 1; s <= engine().Sprites_On_Screen_Count; ++s)
+      if (engine().Sprites_On_Screen[s].Sprite_Type == types().Player_1_Ship_Type)
+        return engine().Sprites_On_Screen[s].Last_Shot_Tick;
+    return 0;
+  }
 };
 
 // A press begun while the result shows, and held, is spent with the result: it never
@@ -159,6 +171,78 @@ TEST_F(One_Switch_Test, ALongHoldPausesAShortOneIsPlayAndTheReleaseActivatesNoth
   EXPECT_EQ(main->Game_Mode(), Mode_One_Player);
   tick_for(4500);
   EXPECT_TRUE(paused()) << "and a switch still held after continuing can pause again";
+}
+
+// Held steering turns only while the switch is down; toggle steering turns and fires
+// from one press to the next, and the switch's own key held meanwhile adds nothing.
+TEST_F(One_Switch_Test, ToggleSteeringTurnsAndFiresFromOnePressToTheNext) {
+  const struct {
+    const char* what;
+    int steering;
+    bool turning_after_first, turning_while_second_held, turning_after_second;
+  } cases[] = {{"hold", 0, false, true, false}, {"toggle", 1, true, false, false}};
+  start();
+  settings_form->Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit->Set_Value(10);  // the press's bullet leaves room
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings_form->Switch_Steering_RadioGroup->Set_Item_Index(c.steering);
+    main->Start_Game_BitBtnClick();
+    tick_until_rocket();
+    ASSERT_GT(engine().Count_Sprites_Of_Type(types().Player_1_Ship_Type), 0);
+    const double before = rocket_angle();
+    keys.press(VK_Space);
+    tick(3);
+    EXPECT_NE(rocket_angle(), before) << "a held press turns in either mode";
+    keys.release(VK_Space);
+    tick();
+    const double released = rocket_angle();
+    const std::uint32_t shot = last_shot();
+    tick(10);
+    EXPECT_EQ(rocket_angle() != released, c.turning_after_first);
+    EXPECT_EQ(last_shot() != shot, c.turning_after_first) << "firing goes with turning";
+    keys.press(VK_Space);
+    tick();
+    const double second_press = rocket_angle();
+    tick(5);
+    EXPECT_EQ(rocket_angle() != second_press, c.turning_while_second_held);
+    keys.release(VK_Space);
+    tick();
+    const double stopped = rocket_angle();
+    tick(8);
+    EXPECT_EQ(rocket_angle() != stopped, c.turning_after_second);
+    main->Demo_ButtonClick();
+  }
+}
+
+// A toggle press held into the pause is the pause's: the game comes back steering as before it.
+TEST_F(One_Switch_Test, AToggleHeldIntoThePauseLeavesTheSteeringAsItWas) {
+  start();
+  settings_form->Switch_Steering_RadioGroup->Set_Item_Index(1);
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "turning before the hold" : "still before the hold");
+    main->Start_Game_BitBtnClick();
+    tick_until_rocket();
+    if (on) {
+      keys.press(VK_Space);
+      tick();
+      keys.release(VK_Space);
+      tick();
+    }
+    keys.press(VK_Space);
+    tick_for(settings_form->Switch_Pause_Hold_Millisec_SpinEdit->Value() + 60);
+    ASSERT_TRUE(paused());
+    keys.release(VK_Space);
+    tick();
+    keys.press(VK_Space);
+    tick();
+    keys.release(VK_Space);
+    ASSERT_FALSE(paused()) << "the next press picked Continue";
+    tick();
+    const double continued = rocket_angle();
+    tick(8);
+    EXPECT_EQ(rocket_angle() != continued, on);
+    main->Demo_ButtonClick();
+  }
 }
 
 TEST_F(One_Switch_Test, APressDuringEachHighlightActivatesThatButton) {
