@@ -158,7 +158,7 @@ class TSettings_Form : public QWidget {
   TRadioGroup* Switch_Scan_Mode_RadioGroup = nullptr;
   TRadioGroup* Screen_Flash_RadioGroup = nullptr;
   TCheckBox* Pause_On_Focus_Loss_CheckBox = nullptr;
-  TRadioGroup* Switch_Steering_RadioGroup = nullptr;
+  TCheckBox* Switch_Steering_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Sound_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Speak_CheckBox = nullptr;
 

@@ -68,8 +68,6 @@ constexpr const char* Positionings[] = {"Lenient - Saucers placed away from the 
                                         "Authentic - Saucers can appear anywhere ", nullptr};
 constexpr const char* Scalings[] = {"Playfield grows, sprites keep their size", "Whole picture scaled", nullptr};
 constexpr const char* Scan_Modes[] = {"Automatic scanning", "Step scanning (two switches)", nullptr};
-constexpr const char* Steering_Modes[] = {"Hold the switch to turn and fire",
-                                          "Press to start turning and firing, press again to stop", nullptr};
 constexpr const char* Flash_Looks[] = {"On (white)", "Soft (an edge, at most 3 a second)", "Off", nullptr};
 constexpr const char* Game_Types[] = {"1 Player Vs Saucers", "Co-Op 2 Player Against the Saucers",
                                       "Deathmatch - Player 1 Vs Player 2 (No Saucers)", nullptr};
@@ -320,10 +318,12 @@ const Setting_Row Rows[] = {
           &F::Pause_On_Focus_Loss_CheckBox, nullptr)
         .hinted("A game stands still while you are in another program (never a network game: the other player "
                 "would wait)"),
-    radio("Switch_Steering", 0, " One-button steering : ", Steering_Modes, 1, Page_Accessibility, 13,
-          &F::Switch_Steering_RadioGroup)
-        .hinted("For a player who cannot hold the switch: one press turns and fires until the next; a press held "
-                "for the pause hold still pauses, and leaves the steering as it was"),
+    // A box, not a pair of choices: the page has no room for one more group.
+    check("Switch_Steering", 0, "Steering Toggles: Press On, Press Off", Page_Accessibility, 13,
+          &F::Switch_Steering_CheckBox, nullptr)
+        .hinted("Unticked, the rocket turns and fires while the switch is held; ticked, a press starts it turning "
+                "and firing and the next press stops it; a press held for the pause hold still pauses, and leaves the "
+                "steering as it was"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

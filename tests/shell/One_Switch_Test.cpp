@@ -185,7 +185,7 @@ TEST_F(One_Switch_Test, ToggleSteeringTurnsAndFiresFromOnePressToTheNext) {
   settings_form->Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit->Set_Value(10);  // the press's bullet leaves room
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    settings_form->Switch_Steering_RadioGroup->Set_Item_Index(c.steering);
+    settings_form->Switch_Steering_CheckBox->Set_Checked(c.steering != 0);
     main->Start_Game_BitBtnClick();
     tick_until_rocket();
     ASSERT_GT(engine().Count_Sprites_Of_Type(types().Player_1_Ship_Type), 0);
@@ -217,7 +217,7 @@ TEST_F(One_Switch_Test, ToggleSteeringTurnsAndFiresFromOnePressToTheNext) {
 // A toggle press held into the pause is the pause's: the game comes back steering as before it.
 TEST_F(One_Switch_Test, AToggleHeldIntoThePauseLeavesTheSteeringAsItWas) {
   start();
-  settings_form->Switch_Steering_RadioGroup->Set_Item_Index(1);
+  settings_form->Switch_Steering_CheckBox->Set_Checked(true);
   for (const bool on : {false, true}) {
     SCOPED_TRACE(on ? "turning before the hold" : "still before the hold");
     main->Start_Game_BitBtnClick();
