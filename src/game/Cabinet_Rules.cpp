@@ -652,8 +652,10 @@ void Cabinet_Rules::read_switches() {
     const bool down = key > 0 && switch_keys_.switch_is_down(key);
     // The times matter only at a press, a release or while a press waits: the idle tick reads no setting.
     const bool timed = down != edge.press.down || edge.press.waiting;
-    if (down && !edge.press.down) note_lit_at_press(edge);
+    const bool began = down && !edge.press.down;
+    if (began) note_lit_at_press(edge);
     edge.pressed = Press_Counts(edge.press, down, now, timed ? press_timing() : Switch_Timing{}) && !box_up;
+    if (began) keep_hold_start(player);
     // A press the box saw is the box's, however long it is held after.
     if (box_up) edge.press.waiting = false;
     if (edge.pressed) edge.from_demo = cab_.mode == Mode_Demo || cab_.game_fresh_from_demo != 0;
@@ -677,6 +679,34 @@ bool Cabinet_Rules::step_scanning() const {
 }
 
 // A press that started the game from the demo is spent on the start.
+void Cabinet_Rules::keep_hold_start(int player) {
+  Hold_Start& start = hold_starts_[static_cast<std::size_t>(player - 1)];
+  start.kept = false;
+  if (!in_game() || paused() || !engine() || settings_->Switch_Steering_Toggles() || !settings_->One_Button(player) ||
+      settings_->Switch_Pause_Hold() <= 0)
+    return;
+  Save_Engine(*engine_, *start.engine);
+  start.cabinet = cab_;
+  start.since = cab_.switch_of(player).press.down_since;
+  start.kept = true;
+}
+
+// The switches, the settings and the lights stay as they are now: only the game goes back.
+void Cabinet_Rules::take_back_hold(int player) {
+  Hold_Start& start = hold_starts_[static_cast<std::size_t>(player - 1)];
+  const Cabinet::Switch& edge = cab_.switch_of(player);
+  // Kept after use: a run put back to before this pause takes the same hold back again.
+  if (!start.kept || start.since != edge.press.down_since || start.cabinet.mode != cab_.mode) return;
+  const Cabinet now = cab_;
+  Restore_Engine(*engine_, *start.engine);
+  cab_ = start.cabinet;
+  cab_.switches = now.switches;
+  cab_.stepped_light = now.stepped_light;
+  cab_.next_game_type = now.next_game_type;
+  cab_.switch_page_values = now.switch_page_values;
+  cab_.game_fresh_from_demo = now.game_fresh_from_demo;
+}
+
 void Cabinet_Rules::step_toggle_steering() {
   for (int player = 1; player <= 2; ++player) {
     Cabinet::Switch& edge = cab_.switch_of(player);
@@ -729,10 +759,12 @@ bool Cabinet_Rules::step_long_hold() {
     // The press meant the pause, not a flip of the toggle: the game comes back steering as before it.
     if (edge.press_toggled != 0) edge.steering ^= 1;
     edge.press_toggled = 0;
-    if (edge.from_demo != 0)
+    if (edge.from_demo != 0) {
       open_switch_settings_from_demo();
-    else
+    } else {
+      take_back_hold(player);
       pause();
+    }
     return true;
   }
   return false;

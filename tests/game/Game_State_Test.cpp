@@ -114,21 +114,34 @@ TEST_F(Game_State_Test, RollingBackAndRunningAgainChangesNothing) {
   }
 }
 
-// Toggle steering lives in the value: a run put back to before a toggle runs on alike,
-// and the toggled game is another game than the held one from the same presses.
-TEST_F(Game_State_Test, ToggleSteeringIsRunAgainAlike) {
-  const std::string presses =
+// Steering's state lives in the value and its take-back is made from it: a run put back
+// to before a toggle, or within a hold that becomes a pause, runs on alike.
+TEST_F(Game_State_Test, SteeringIsRunAgainAlike) {
+  const std::string toggles =
       "seed 9\n1 down 32\n2 up 32\n60 down 32\n61 up 32\n150 down 32\n151 up 32\n200 down 32\n320 up 32\n";
-  const Run_Result held = run(script_from_text("orbivar-input 1\n" + presses), 400, 0);
-  const Input_Script toggled = script_from_text("orbivar-input 1\nsetting Switch_Steering=1\n" + presses);
-  const Run_Result plain = run(toggled, 400, 0);
-  ASSERT_FALSE(plain.state.empty());
-  EXPECT_NE(plain.hash, held.hash) << "the setting changed nothing";
-  for (int rollback : {1, 2, 8}) {
-    const Run_Result checked = run(toggled, 400, rollback);
-    EXPECT_EQ(checked.mismatches, 0) << "rollback " << rollback;
-    EXPECT_EQ(checked.hash, plain.hash) << "rollback " << rollback;
+  const struct {
+    const char* what;
+    std::string script;
+  } games[] = {
+      {"toggled", "orbivar-input 1\nsetting Switch_Steering=1\n" + toggles},
+      {"held", "orbivar-input 1\n" + toggles},
+      {"a hold that pauses",
+       "orbivar-input 1\nseed 9\n1 down 32\n2 up 32\n60 down 32\n260 up 32\n300 down 32\n"
+       "301 up 32\n330 down 32\n360 up 32\n"},
+  };
+  std::vector<std::uint64_t> hashes;
+  for (const auto& game : games) {
+    const Input_Script script = script_from_text(game.script);
+    const Run_Result plain = run(script, 400, 0);
+    ASSERT_FALSE(plain.state.empty()) << game.what;
+    hashes.push_back(plain.hash);
+    for (int rollback : {1, 2, 8}) {
+      const Run_Result checked = run(script, 400, rollback);
+      EXPECT_EQ(checked.mismatches, 0) << game.what << ", rollback " << rollback;
+      EXPECT_EQ(checked.hash, plain.hash) << game.what << ", rollback " << rollback;
+    }
   }
+  EXPECT_NE(hashes[0], hashes[1]) << "toggling changed nothing";
 }
 
 // A resize is input like a key: the run put back to before it resizes again and agrees.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Cabinet_Fixture.h"
+#include "game/Game_State.h"
 #include "platform/Gamepads.h"
 #include "platform/widgets/Qt_Key_State.h"
 #include "settings/Help_Window.h"
@@ -212,6 +213,43 @@ TEST_F(One_Switch_Test, ToggleSteeringTurnsAndFiresFromOnePressToTheNext) {
     EXPECT_EQ(rocket_angle() != stopped, c.turning_after_second);
     main->Demo_ButtonClick();
   }
+}
+
+// The turns and shots of a hold that becomes a pause were not meant: the game pauses
+// as it stood when the hold began, its scores too, and goes on from there.
+TEST_F(One_Switch_Test, AHoldThatBecomesAPauseTakesBackItsSteering) {
+  start();
+  main->Start_Game_BitBtnClick();
+  tick_until_rocket();
+  tick_for(1500);
+  // The pause itself stops the sounds, so the types' part is read as their scores.
+  const auto game_now = [this] {
+    auto slot = std::make_unique<Game_State_Slot>();
+    Save_Engine(engine(), slot->engine);
+    const auto parts = Hash_Parts(*slot);
+    std::vector<std::uint32_t> scores;
+    for (int t = 1; t <= engine().Sprite_Type_Count; ++t) scores.push_back(engine().Sprite_Types[t].Score);
+    return std::make_tuple(parts[static_cast<int>(State_Part::Sprites)], parts[static_cast<int>(State_Part::Random)],
+                           scores);
+  };
+  const auto at_start = game_now();
+  const double angle = rocket_angle();
+  keys.press(VK_Space);
+  tick_for(2000);
+  ASSERT_NE(rocket_angle(), angle) << "the hold turns while it is held";
+  ASSERT_NE(game_now(), at_start);
+  tick_for(settings_form->Switch_Pause_Hold_Millisec_SpinEdit->Value() - 2000 + 90);
+  ASSERT_TRUE(paused());
+  EXPECT_EQ(game_now(), at_start) << "the game as the hold found it";
+  EXPECT_EQ(rocket_angle(), angle);
+  keys.release(VK_Space);
+  tick();
+  keys.press(VK_Space);
+  tick();
+  keys.release(VK_Space);
+  ASSERT_FALSE(paused());
+  tick_for(300);
+  EXPECT_NE(game_now(), at_start) << "the game goes on from there";
 }
 
 // A toggle press held into the pause is the pause's: the game comes back steering as before it.
