@@ -678,12 +678,10 @@ bool Cabinet_Rules::step_scanning() const {
   return settings_->Switch_Step_Scanning() && engine() && Second_Switch_Set(*engine(), types_);
 }
 
-// A press that started the game from the demo is spent on the start.
 void Cabinet_Rules::keep_hold_start(int player) {
   Hold_Start& start = hold_starts_[static_cast<std::size_t>(player - 1)];
   start.kept = false;
-  if (!in_game() || paused() || !engine() || settings_->Switch_Steering_Toggles() || !settings_->One_Button(player) ||
-      settings_->Switch_Pause_Hold() <= 0)
+  if (!in_game() || paused() || !engine() || !settings_->One_Button(player) || settings_->Switch_Pause_Hold() <= 0)
     return;
   Save_Engine(*engine_, *start.engine);
   start.cabinet = cab_;
@@ -707,6 +705,7 @@ void Cabinet_Rules::take_back_hold(int player) {
   cab_.game_fresh_from_demo = now.game_fresh_from_demo;
 }
 
+// A press that started the game from the demo is spent on the start.
 void Cabinet_Rules::step_toggle_steering() {
   for (int player = 1; player <= 2; ++player) {
     Cabinet::Switch& edge = cab_.switch_of(player);

@@ -139,8 +139,8 @@ class Cabinet_Rules final {
   void step_toggle_steering();
   void set_steering_commands(int player);
   void forget_steering();
-  // A held switch steers; a hold that becomes a pause takes its steering back: the game
-  // as it stood when the hold began is kept, and put back when the pause comes.
+  // A hold that becomes a pause takes back the steering it caused (held or toggled): the
+  // game as it stood when the hold began is kept, and put back when the pause comes.
   void keep_hold_start(int player);
   void take_back_hold(int player);
   void note_lit_at_press(Cabinet::Switch& edge);

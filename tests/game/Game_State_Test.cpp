@@ -119,15 +119,18 @@ TEST_F(Game_State_Test, RollingBackAndRunningAgainChangesNothing) {
 TEST_F(Game_State_Test, SteeringIsRunAgainAlike) {
   const std::string toggles =
       "seed 9\n1 down 32\n2 up 32\n60 down 32\n61 up 32\n150 down 32\n151 up 32\n200 down 32\n320 up 32\n";
+  // Toggled on at tick 40, the hold from tick 60 pauses, a press continues.
+  const std::string pausing =
+      "seed 9\n1 down 32\n2 up 32\n40 down 32\n41 up 32\n60 down 32\n260 up 32\n300 down 32\n301 up 32\n"
+      "330 down 32\n360 up 32\n";
   const struct {
     const char* what;
     std::string script;
   } games[] = {
       {"toggled", "orbivar-input 1\nsetting Switch_Steering=1\n" + toggles},
       {"held", "orbivar-input 1\n" + toggles},
-      {"a hold that pauses",
-       "orbivar-input 1\nseed 9\n1 down 32\n2 up 32\n60 down 32\n260 up 32\n300 down 32\n"
-       "301 up 32\n330 down 32\n360 up 32\n"},
+      {"a hold that pauses", "orbivar-input 1\n" + pausing},
+      {"toggled, a hold that pauses", "orbivar-input 1\nsetting Switch_Steering=1\n" + pausing},
   };
   std::vector<std::uint64_t> hashes;
   for (const auto& game : games) {

@@ -266,9 +266,11 @@ TEST_F(One_Switch_Test, AToggleHeldIntoThePauseLeavesTheSteeringAsItWas) {
       keys.release(VK_Space);
       tick();
     }
+    const double before_hold = rocket_angle();
     keys.press(VK_Space);
     tick_for(settings_form->Switch_Pause_Hold_Millisec_SpinEdit->Value() + 60);
     ASSERT_TRUE(paused());
+    EXPECT_EQ(rocket_angle(), before_hold) << "the turning the hold began is taken back";
     keys.release(VK_Space);
     tick();
     keys.press(VK_Space);
