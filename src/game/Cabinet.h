@@ -51,6 +51,11 @@ struct Cabinet {
     // time the press counts later, but it meant what the player saw.
     std::int32_t lit_at_press = -1;
     Stepped_Light light_at_press = Stepped_Light::None;
+    // Toggle steering: the rocket turns and fires from one press to the next. The press
+    // that flipped it is remembered while held, so a press that becomes the long hold's
+    // pause can flip it back.
+    std::uint8_t steering = 0;
+    std::uint8_t press_toggled = 0;
   };
   std::uint16_t mode = 0;
   std::array<std::uint8_t, 2> awaiting_respawn{};

@@ -79,7 +79,39 @@ constexpr std::array<Page_Step, Switch_Page_Button_Count> Page_Steps = {{
 // the switch could not turn them on again, so for those the lowest is one step up.
 constexpr std::array<bool, Switch_Page_Value_Count> Page_Keeps_On = {false, true, true, false, false, false};
 
+// While steering toggles, the engine must not read the switch's own key: the press
+// only flips the toggle, and the held key would turn and fire besides. The keys are
+// settings, not part of the game, so taking them for one frame changes nothing saved.
+class Switch_Keys_Withheld {
+ public:
+  Switch_Keys_Withheld(TAnimation& engine, std::uint16_t type, bool withhold) : engine_(engine), type_(type) {
+    if (!withhold || type == 0) return;
+    auto& keys = engine_.Sprite_Types[type].Control_Keys;
+    kept_ = keys;
+    const std::int32_t switch_key = keys[Control_Fire];
+    for (std::int32_t& key : keys)
+      if (key == switch_key) key = 0;
+    withheld_ = true;
+  }
+  ~Switch_Keys_Withheld() {
+    if (withheld_) engine_.Sprite_Types[type_].Control_Keys = kept_;
+  }
+  Switch_Keys_Withheld(const Switch_Keys_Withheld&) = delete;
+  Switch_Keys_Withheld& operator=(const Switch_Keys_Withheld&) = delete;
+
+ private:
+  TAnimation& engine_;
+  std::uint16_t type_;
+  std::array<std::int32_t, 9> kept_{};
+  bool withheld_ = false;
+};
+
 }  // namespace
+
+bool Second_Switch_Set(const TAnimation& engine, const Sprite_Type_Numbers& types) {
+  const std::int32_t second = engine.Get_Control_Key(types.Player_2_Ship_Type, Control_Fire);
+  return second > 0 && second != engine.Get_Control_Key(types.Player_1_Ship_Type, Control_Fire);
+}
 
 Cabinet_Rules::Cabinet_Rules(Parts parts, Cabinet_View& view)
     : engine_(parts.engine),
@@ -108,9 +140,11 @@ void Cabinet_Rules::tick(Tick_Mode mode) {
   }
   if (cab_.mode == Mode_Demo) step_demo_switches();
   if ((in_game() || cab_.mode == Mode_Demo) && step_long_hold()) return;
+  const bool toggles = in_game() && settings_->Switch_Steering_Toggles();
   if (in_game()) {
-    if (settings_->One_Button(1)) engine.Set_Sprite_Commands(types_.Player_1_Ship_Type, 0, 0, 1);
-    if (settings_->One_Button(2)) engine.Set_Sprite_Commands(types_.Player_2_Ship_Type, 0, 0, 1);
+    if (toggles) step_toggle_steering();
+    set_steering_commands(1);
+    set_steering_commands(2);
     const int seconds = cab_.seconds_elapsed;
     if (seconds >= settings_->Game_Time_Limit() && seconds > 0) end_game_by_time();
   }
@@ -125,6 +159,8 @@ void Cabinet_Rules::tick(Tick_Mode mode) {
   }
   if (cab_.mode == Mode_One_Player || cab_.mode == Mode_Co_Op) run_formation_step();
   if (!running()) return;
+  const Switch_Keys_Withheld withheld_1(engine, types_.Player_1_Ship_Type, toggles && settings_->One_Button(1));
+  const Switch_Keys_Withheld withheld_2(engine, types_.Player_2_Ship_Type, toggles && settings_->One_Button(2));
   Frame_Target* target = resimulating_ ? nullptr : view_.frame_target();
   if (target == nullptr) {
     engine.Animate_Frame_Unseen();
@@ -231,6 +267,7 @@ void Cabinet_Rules::start_game() {
     engine.Set_Sprite_Class(types_.Player_2_Ship_Type, Class_Saucer_Ship);
     engine.Set_Sprite_Class(types_.Player_2_Bullet_Type, Class_Saucer_Bullet);
   }
+  forget_steering();
   cab_.death_tick = {0, 0};
   cab_.awaiting_respawn = {1, 1};
   cab_.saucers_cleared_tick = 0;
@@ -251,6 +288,7 @@ void Cabinet_Rules::demo() {
   TAnimation& engine = *engine_;
   cab_.tick_timer_running = 0;
   cab_.mode = Mode_Demo;
+  forget_steering();
   hide_panels();
   hide_game_over();
   cab_.second_timer_running = 1;
@@ -491,7 +529,7 @@ const Scan_Light* Cabinet_Rules::cabinet_light() const {
 }
 
 int Cabinet_Rules::light_wait_ms() const {
-  if (!settings_ || settings_->Switch_Step_Scanning()) return -1;
+  if (!settings_ || step_scanning()) return -1;
   Window_Light* window = view_.window_light();
   const Scan_Light* light = window ? &window->value() : cabinet_light();
   return light ? light->wait_ms(clock_.now_ms(), settings_->Switch_Scan_Step()) : -1;
@@ -518,7 +556,7 @@ void Cabinet_Rules::step_lights() {
     return;
   }
   // Step scanning: player 1's switch moves the light, player 2's picks; it never moves by itself.
-  const bool stepping = settings_->Switch_Step_Scanning();
+  const bool stepping = step_scanning();
   if (stepping ? pressed_by(2) : pressed_by_one_button_player()) {
     // With an acceptance time the light may have moved on while the press was held.
     const Cabinet::Switch& edge = cab_.switch_of(stepping ? 2 : (pressed_by(1) && settings_->One_Button(1) ? 1 : 2));
@@ -631,8 +669,10 @@ void Cabinet_Rules::read_switches() {
     const bool down = key > 0 && switch_keys_.switch_is_down(key);
     // The times matter only at a press, a release or while a press waits: the idle tick reads no setting.
     const bool timed = down != edge.press.down || edge.press.waiting;
-    if (down && !edge.press.down) note_lit_at_press(edge);
+    const bool began = down && !edge.press.down;
+    if (began) note_lit_at_press(edge);
     edge.pressed = Press_Counts(edge.press, down, now, timed ? press_timing() : Switch_Timing{}) && !box_up;
+    if (began) keep_hold_start(player);
     // A press the box saw is the box's, however long it is held after.
     if (box_up) edge.press.waiting = false;
     if (edge.pressed) edge.from_demo = cab_.mode == Mode_Demo || cab_.game_fresh_from_demo != 0;
@@ -649,6 +689,63 @@ void Cabinet_Rules::note_lit_at_press(Cabinet::Switch& edge) {
   const Scan_Light* light = active_light(&window);
   edge.light_at_press = light ? (window ? Stepped_Light::Window : cabinet_light_kind()) : Stepped_Light::None;
   edge.lit_at_press = light ? light->lit : -1;
+}
+
+bool Cabinet_Rules::step_scanning() const {
+  return settings_->Switch_Step_Scanning() && engine() && Second_Switch_Set(*engine(), types_);
+}
+
+void Cabinet_Rules::keep_hold_start(int player) {
+  Hold_Start& start = hold_starts_[static_cast<std::size_t>(player - 1)];
+  start.kept = false;
+  if (!in_game() || paused() || !engine() || !settings_->One_Button(player) || settings_->Switch_Pause_Hold() <= 0)
+    return;
+  Save_Engine(*engine_, *start.engine);
+  start.cabinet = cab_;
+  start.since = cab_.switch_of(player).press.down_since;
+  start.kept = true;
+}
+
+// The switches, the settings and the lights stay as they are now: only the game goes back.
+void Cabinet_Rules::take_back_hold(int player) {
+  Hold_Start& start = hold_starts_[static_cast<std::size_t>(player - 1)];
+  const Cabinet::Switch& edge = cab_.switch_of(player);
+  // Kept after use: a run put back to before this pause takes the same hold back again.
+  if (!start.kept || start.since != edge.press.down_since || start.cabinet.mode != cab_.mode) return;
+  const Cabinet now = cab_;
+  Restore_Engine(*engine_, *start.engine);
+  cab_ = start.cabinet;
+  cab_.switches = now.switches;
+  cab_.stepped_light = now.stepped_light;
+  cab_.next_game_type = now.next_game_type;
+  cab_.switch_page_values = now.switch_page_values;
+  cab_.game_fresh_from_demo = now.game_fresh_from_demo;
+}
+
+// A press that started the game from the demo is spent on the start.
+void Cabinet_Rules::step_toggle_steering() {
+  for (int player = 1; player <= 2; ++player) {
+    Cabinet::Switch& edge = cab_.switch_of(player);
+    if (!edge.press.down) edge.press_toggled = 0;
+    if (!settings_->One_Button(player) || !pressed_by(player) || edge.from_demo != 0) continue;
+    edge.steering ^= 1;
+    edge.press_toggled = 1;
+  }
+}
+
+// The rocket thrusts by itself; toggled on, it also turns clockwise and fires, as a held switch does.
+void Cabinet_Rules::set_steering_commands(int player) {
+  if (!settings_->One_Button(player)) return;
+  const std::uint16_t type = player == 1 ? types_.Player_1_Ship_Type : types_.Player_2_Ship_Type;
+  const bool on = settings_->Switch_Steering_Toggles() && cab_.switch_of(player).steering != 0;
+  engine_->Set_Sprite_Commands(type, on ? 1 : 0, on ? 2 : 0, 1);
+}
+
+void Cabinet_Rules::forget_steering() {
+  for (Cabinet::Switch& edge : cab_.switches) {
+    edge.steering = 0;
+    edge.press_toggled = 0;
+  }
 }
 
 bool Cabinet_Rules::pressed_by_one_button_player() const {
@@ -675,10 +772,15 @@ bool Cabinet_Rules::step_long_hold() {
     if (cab_.mode == Mode_Demo && edge.from_demo == 0) continue;
     if (now - edge.press.down_since < static_cast<std::uint32_t>(hold)) continue;
     edge.hold_paused = 1;
-    if (edge.from_demo != 0)
+    // The press meant the pause, not a flip of the toggle: the game comes back steering as before it.
+    if (edge.press_toggled != 0) edge.steering ^= 1;
+    edge.press_toggled = 0;
+    if (edge.from_demo != 0) {
       open_switch_settings_from_demo();
-    else
+    } else {
+      take_back_hold(player);
       pause();
+    }
     return true;
   }
   return false;

@@ -5,6 +5,7 @@
 // a Cabinet_View what to show; no widget, no event loop.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,6 +52,10 @@ extern const char* const Switch_Page_Button_Names[Switch_Page_Button_Count];
 
 // What the settings the switch's page changes are called in the settings file, in the value's order.
 extern const char* const Switch_Page_Keys[Switch_Page_Value_Count];
+
+// Step scanning needs a switch to pick with besides the one that steps: player 2's
+// switch (the key player 2 fires with), set and not player 1's.
+bool Second_Switch_Set(const TAnimation& engine, const Sprite_Type_Numbers& types);
 
 class Cabinet_Rules final {
  public:
@@ -134,6 +139,15 @@ class Cabinet_Rules final {
   void refresh_switch_aliases();
   void read_switches();
   bool pressed_by_one_button_player() const;
+  // Step scanning as chosen, and only while a second switch is there to pick with.
+  bool step_scanning() const;
+  void step_toggle_steering();
+  void set_steering_commands(int player);
+  void forget_steering();
+  // A hold that becomes a pause takes back the steering it caused (held or toggled): the
+  // game as it stood when the hold began is kept, and put back when the pause comes.
+  void keep_hold_start(int player);
+  void take_back_hold(int player);
   void note_lit_at_press(Cabinet::Switch& edge);
   // The light the switch works now: a window over the cabinet, else the question, the page, the panel.
   Scan_Light* active_light(Window_Light** window);
@@ -178,6 +192,16 @@ class Cabinet_Rules final {
   // Which window's light the last tick worked, when it was one over the cabinet: that
   // window lies outside the game, so the value only knows that it was one.
   const Window_Light* stepped_window_ = nullptr;
+  // Where each player's hold began. Outside the value, and it need not be in it: a run
+  // put back to a tick within the hold finds it as that hold left it, and one put back
+  // before the hold keeps it again.
+  struct Hold_Start {
+    std::unique_ptr<Engine_Slot> engine = std::make_unique<Engine_Slot>();
+    Cabinet cabinet;
+    bool kept = false;
+    std::uint32_t since = 0;  // the press's down_since it belongs to
+  };
+  std::array<Hold_Start, 2> hold_starts_;
   friend class Cabinet_Rules_Access;
 };
 

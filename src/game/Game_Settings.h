@@ -47,6 +47,8 @@ class Game_Settings {
   }
   // Player 1's switch steps the light and player 2's picks, instead of the light stepping by itself.
   bool Switch_Step_Scanning() const { return Value("Switch_Scan_Mode_RadioGroup") == 1; }
+  // A one-button player's press starts turning and firing and the next stops it, instead of holding.
+  bool Switch_Steering_Toggles() const { return Value("Switch_Steering") == 1; }
   bool Switch_Scan_Sound() const { return Value("Switch_Scan_Sound_CheckBox") != 0; }
   bool Switch_Scan_Speak() const { return Value("Switch_Scan_Speak_CheckBox") != 0; }
   // Whether the player's switch also answers to a mouse button and a pad's button A.

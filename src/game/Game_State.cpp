@@ -101,6 +101,8 @@ std::uint64_t hash_cabinet(const Cabinet& c) {
     if (s.press.waiting || s.press.released)
       h << s.press.waiting << s.press.released << s.press.released_at << s.lit_at_press
         << static_cast<std::uint8_t>(s.light_at_press);
+    // Only toggle steering sets these: held steering leaves the hashes as they were.
+    if (s.steering || s.press_toggled) h << s.steering << s.press_toggled;
   }
   h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running << c.game_fresh_from_demo
     << c.switch_page_shown;
@@ -152,36 +154,39 @@ Game_State::Game_State(TAnimation& engine, Game_Cabinet& cabinet, Clock& clock, 
       settable_clock_(dynamic_cast<Virtual_Clock*>(&clock)),
       game_clock_(game_clock) {}
 
-void Game_State::save(Game_State_Slot& slot) const {
-  Engine_Slot& e = slot.engine;
-  e.sprite_count = engine_.Sprites_On_Screen_Count;
-  std::copy_n(engine_.Sprites_On_Screen.begin(), e.sprite_count + 1, e.sprites.begin());
+void Save_Engine(const TAnimation& engine, Engine_Slot& e) {
+  e.sprite_count = engine.Sprites_On_Screen_Count;
+  std::copy_n(engine.Sprites_On_Screen.begin(), e.sprite_count + 1, e.sprites.begin());
   // A new sprite keeps the frame index and angle its slot last held (the rules
   // set them before it is drawn, but a tick may read them first): of the slots
   // past the count, those two are part of the game.
   for (std::size_t s = e.sprite_count + 1u; s < e.sprites.size(); ++s) {
-    e.sprites[s].Frame_Index = engine_.Sprites_On_Screen[s].Frame_Index;
-    e.sprites[s].Angle_Rounded = engine_.Sprites_On_Screen[s].Angle_Rounded;
+    e.sprites[s].Frame_Index = engine.Sprites_On_Screen[s].Frame_Index;
+    e.sprites[s].Angle_Rounded = engine.Sprites_On_Screen[s].Angle_Rounded;
   }
-  e.type_count = engine_.Sprite_Type_Count;
+  e.type_count = engine.Sprite_Type_Count;
   for (int t = 1; t <= e.type_count; ++t) {
-    const TSprite_Types_Record& type = engine_.Sprite_Types[static_cast<std::size_t>(t)];
+    const TSprite_Types_Record& type = engine.Sprite_Types[static_cast<std::size_t>(t)];
     e.types[static_cast<std::size_t>(t)] = {
         type.Sprite_Class,           type.Bullet_Type,          type.Owner_Type,           type.Score,
         type.Motion_Sound_Playing,   type.Rotate_Sound_Playing, type.Thrust_Sound_Playing, type.Appear_Sound_Playing,
         type.Destroyed_Sound_Playing};
     e.types[static_cast<std::size_t>(t)].loops_sounding = type.Loops_Sounding;
   }
-  e.playfield_width = engine_.Playfield_Width;
-  e.playfield_height = engine_.Playfield_Height;
-  e.flash_active = engine_.Flash_Active;
-  e.flash_request_player = engine_.Flash_Request_Player;
-  e.flash_request_saucer = engine_.Flash_Request_Saucer;
-  e.flash_start_tick = engine_.Flash_Start_Tick;
-  e.sound_effects_enabled = engine_.Sound_Effects_Enabled;
-  e.background_sound_playing = engine_.Background_Sound_Playing;
-  e.frames_counted = engine_.Frames_Drawn_Count;
-  e.random = engine_.Random.state();
+  e.playfield_width = engine.Playfield_Width;
+  e.playfield_height = engine.Playfield_Height;
+  e.flash_active = engine.Flash_Active;
+  e.flash_request_player = engine.Flash_Request_Player;
+  e.flash_request_saucer = engine.Flash_Request_Saucer;
+  e.flash_start_tick = engine.Flash_Start_Tick;
+  e.sound_effects_enabled = engine.Sound_Effects_Enabled;
+  e.background_sound_playing = engine.Background_Sound_Playing;
+  e.frames_counted = engine.Frames_Drawn_Count;
+  e.random = engine.Random.state();
+}
+
+void Game_State::save(Game_State_Slot& slot) const {
+  Save_Engine(engine_, slot.engine);
   cabinet_.save_cabinet(slot.cabinet);
   Clock_Slot& c = slot.clock;
   c.tick = tick_;
@@ -210,35 +215,45 @@ void restore_sound_flags(TAnimation& engine, const Engine_Slot& e) {
   engine.Background_Sound_Playing = e.background_sound_playing;
 }
 
-}  // namespace
-
-void Game_State::restore(const Game_State_Slot& slot) {
-  const Sounds_Held held(engine_);
-  const Engine_Slot& e = slot.engine;
-  std::copy_n(e.sprites.begin(), e.sprite_count + 1, engine_.Sprites_On_Screen.begin());
+// The tables and flags; the sound flags are the caller's to put back last.
+void restore_engine_tables(TAnimation& engine, const Engine_Slot& e) {
+  std::copy_n(e.sprites.begin(), e.sprite_count + 1, engine.Sprites_On_Screen.begin());
   for (std::size_t s = e.sprite_count + 1u; s < e.sprites.size(); ++s) {
-    engine_.Sprites_On_Screen[s].Frame_Index = e.sprites[s].Frame_Index;
-    engine_.Sprites_On_Screen[s].Angle_Rounded = e.sprites[s].Angle_Rounded;
+    engine.Sprites_On_Screen[s].Frame_Index = e.sprites[s].Frame_Index;
+    engine.Sprites_On_Screen[s].Angle_Rounded = e.sprites[s].Angle_Rounded;
   }
-  engine_.Sprites_On_Screen_Count = e.sprite_count;
-  engine_.Forget_Previous_Places();
-  for (int t = 1; t <= e.type_count && t <= engine_.Sprite_Type_Count; ++t) {
-    TSprite_Types_Record& type = engine_.Sprite_Types[static_cast<std::size_t>(t)];
+  engine.Sprites_On_Screen_Count = e.sprite_count;
+  engine.Forget_Previous_Places();
+  for (int t = 1; t <= e.type_count && t <= engine.Sprite_Type_Count; ++t) {
+    TSprite_Types_Record& type = engine.Sprite_Types[static_cast<std::size_t>(t)];
     const Type_Slot& y = e.types[static_cast<std::size_t>(t)];
     type.Sprite_Class = y.sprite_class;
     type.Bullet_Type = y.bullet_type;
     type.Owner_Type = y.owner_type;
     type.Score = y.score;
   }
-  if (engine_.Playfield_Width != e.playfield_width || engine_.Playfield_Height != e.playfield_height)
-    engine_.Set_Playfield(engine_.Playfield_Top, engine_.Playfield_Left, e.playfield_width, e.playfield_height);
-  engine_.Flash_Active = e.flash_active;
-  engine_.Flash_Request_Player = e.flash_request_player;
-  engine_.Flash_Request_Saucer = e.flash_request_saucer;
-  engine_.Flash_Start_Tick = e.flash_start_tick;
-  engine_.Frames_Drawn_Count = e.frames_counted;
-  engine_.Random.set_state(e.random);
-  engine_.Compose_Whole_Next_Frame();
+  if (engine.Playfield_Width != e.playfield_width || engine.Playfield_Height != e.playfield_height)
+    engine.Set_Playfield(engine.Playfield_Top, engine.Playfield_Left, e.playfield_width, e.playfield_height);
+  engine.Flash_Active = e.flash_active;
+  engine.Flash_Request_Player = e.flash_request_player;
+  engine.Flash_Request_Saucer = e.flash_request_saucer;
+  engine.Flash_Start_Tick = e.flash_start_tick;
+  engine.Frames_Drawn_Count = e.frames_counted;
+  engine.Random.set_state(e.random);
+  engine.Compose_Whole_Next_Frame();
+}
+
+}  // namespace
+
+void Restore_Engine(TAnimation& engine, const Engine_Slot& slot) {
+  const Sounds_Held held(engine);
+  restore_engine_tables(engine, slot);
+  restore_sound_flags(engine, slot);
+}
+
+void Game_State::restore(const Game_State_Slot& slot) {
+  const Sounds_Held held(engine_);
+  restore_engine_tables(engine_, slot.engine);
   const Clock_Slot& c = slot.clock;
   tick_ = c.tick;
   if (settable_clock_) settable_clock_->set(c.now_ms);
@@ -246,7 +261,7 @@ void Game_State::restore(const Game_State_Slot& slot) {
   second_running_ = c.second_running != 0;
   second_due_ = c.second_due;
   cabinet_.restore_cabinet(slot.cabinet);
-  restore_sound_flags(engine_, e);
+  restore_sound_flags(engine_, slot.engine);
 }
 
 std::uint64_t Game_State::hash() const {

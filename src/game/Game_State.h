@@ -70,6 +70,12 @@ struct Game_State_Slot {
   Clock_Slot clock;
 };
 
+// The engine's part of the game alone: the rules keep it where a hold began, to put
+// the game back there when the hold becomes a pause. The restore holds the sounds back
+// and redraws the whole next frame, as a whole restore does.
+void Save_Engine(const TAnimation& engine, Engine_Slot& slot);
+void Restore_Engine(TAnimation& engine, const Engine_Slot& slot);
+
 // The parts a hash is made of, so a difference can be named.
 enum class State_Part { Sprites, Types_And_Scores, Random, Engine_Flags, Cabinet, Clock };
 inline constexpr int State_Part_Count = 6;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Animation_Unit.h"
+#include "game/Cabinet_Rules.h"
 #include "net/Enet_Link.h"
 #include "net/Join_Code.h"
 #include "platform/Data_Files.h"
@@ -326,6 +327,17 @@ void TSettings_Form::bind_handlers() {
 }
 
 // ---- The value push and the other setting handlers -----------------------------------------------
+
+void TSettings_Form::Switch_Scan_Mode_RadioGroupClick() {
+  TAnimation* engine = link_.Engine();
+  if (Switch_Scan_Mode_RadioGroup->ItemIndex() != 1 || engine == nullptr || Second_Switch_Set(*engine, link_.Types()))
+    return;
+  Switch_Scan_Mode_RadioGroup->Set_Item_Index(0);
+  messages_.show(Message_Kind::Information,
+                 "Step scanning needs a second switch: player 1's switch moves the light and player 2's picks the "
+                 "lit button. Give player 2 a fire key (Rocket Controls page) first; until then the light goes on "
+                 "scanning by itself.");
+}
 
 void TSettings_Form::Air_Resistance_Friction_SpinEditChange() {
   TAnimation* engine = link_.Engine();

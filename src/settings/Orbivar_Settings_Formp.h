@@ -86,6 +86,8 @@ class TSettings_Form : public QWidget {
   void Player_2_HJKL_Keys_ButtonClick();
   void P1_One_Button_Game_CheckBoxClick();
   void P2_One_Button_Game_CheckBoxClick();
+  // Step scanning with one switch could step the light but never pick: it is refused, and said why.
+  void Switch_Scan_Mode_RadioGroupClick();
 
   // ---- The window's frame and buttons -----------------------------------------------------
   void Close_BitBtnClick();
@@ -156,6 +158,7 @@ class TSettings_Form : public QWidget {
   TRadioGroup* Switch_Scan_Mode_RadioGroup = nullptr;
   TRadioGroup* Screen_Flash_RadioGroup = nullptr;
   TCheckBox* Pause_On_Focus_Loss_CheckBox = nullptr;
+  TCheckBox* Switch_Steering_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Sound_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Speak_CheckBox = nullptr;
 

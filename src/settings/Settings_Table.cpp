@@ -283,7 +283,7 @@ const Setting_Row Rows[] = {
          Page_Accessibility, 8, &F::Switch_Ignore_Repeat_Millisec_SpinEdit, nullptr)
         .hinted("A press that comes this soon after the switch was let go is ignored (double hits)"),
     radio("Switch_Scan_Mode_RadioGroup", 0, " Scanning : ", Scan_Modes, 1, Page_Accessibility, 9,
-          &F::Switch_Scan_Mode_RadioGroup)
+          &F::Switch_Scan_Mode_RadioGroup, &F::Switch_Scan_Mode_RadioGroupClick)
         .hinted("Step scanning: player 1's switch moves the light one button on, player 2's switch picks the lit one"),
     check("Switch_Scan_Sound_CheckBox", 1, "Scan sound", Page_Accessibility, 10, &F::Switch_Scan_Sound_CheckBox,
           nullptr)
@@ -319,6 +319,12 @@ const Setting_Row Rows[] = {
           &F::Pause_On_Focus_Loss_CheckBox, nullptr)
         .hinted("A game stands still while you are in another program (never a network game: the other player "
                 "would wait)"),
+    // A box, not a pair of choices: the page has no room for one more group.
+    check("Switch_Steering", 0, "Steering Toggles: Press On, Press Off", Page_Accessibility, 13,
+          &F::Switch_Steering_CheckBox, nullptr)
+        .hinted("Unticked, the rocket turns and fires while the switch is held; ticked, a press starts it turning "
+                "and firing and the next press stops it; a press held for the pause hold still pauses, and leaves the "
+                "steering as it was"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

@@ -114,6 +114,39 @@ TEST_F(Game_State_Test, RollingBackAndRunningAgainChangesNothing) {
   }
 }
 
+// Steering's state lives in the value and its take-back is made from it: a run put back
+// to before a toggle, or within a hold that becomes a pause, runs on alike.
+TEST_F(Game_State_Test, SteeringIsRunAgainAlike) {
+  const std::string toggles =
+      "seed 9\n1 down 32\n2 up 32\n60 down 32\n61 up 32\n150 down 32\n151 up 32\n200 down 32\n320 up 32\n";
+  // Toggled on at tick 40, the hold from tick 60 pauses, a press continues.
+  const std::string pausing =
+      "seed 9\n1 down 32\n2 up 32\n40 down 32\n41 up 32\n60 down 32\n260 up 32\n300 down 32\n301 up 32\n"
+      "330 down 32\n360 up 32\n";
+  const struct {
+    const char* what;
+    std::string script;
+  } games[] = {
+      {"toggled", "orbivar-input 1\nsetting Switch_Steering=1\n" + toggles},
+      {"held", "orbivar-input 1\n" + toggles},
+      {"a hold that pauses", "orbivar-input 1\n" + pausing},
+      {"toggled, a hold that pauses", "orbivar-input 1\nsetting Switch_Steering=1\n" + pausing},
+  };
+  std::vector<std::uint64_t> hashes;
+  for (const auto& game : games) {
+    const Input_Script script = script_from_text(game.script);
+    const Run_Result plain = run(script, 400, 0);
+    ASSERT_FALSE(plain.state.empty()) << game.what;
+    hashes.push_back(plain.hash);
+    for (int rollback : {1, 2, 8}) {
+      const Run_Result checked = run(script, 400, rollback);
+      EXPECT_EQ(checked.mismatches, 0) << game.what << ", rollback " << rollback;
+      EXPECT_EQ(checked.hash, plain.hash) << game.what << ", rollback " << rollback;
+    }
+  }
+  EXPECT_NE(hashes[0], hashes[1]) << "toggling changed nothing";
+}
+
 // A resize is input like a key: the run put back to before it resizes again and agrees.
 TEST_F(Game_State_Test, RecordedResizesAreRunAgainAlike) {
   const char* files[] = {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Cabinet_Fixture.h"
+#include "game/Game_State.h"
 #include "platform/Gamepads.h"
 #include "platform/widgets/Qt_Key_State.h"
 #include "settings/Help_Window.h"
@@ -42,6 +43,18 @@ class One_Switch_Test : public Cabinet_Test {
   }
   // Ticks until the given milliseconds of the real clock have passed.
   void tick_for(int milliseconds) { tick(milliseconds / 30); }
+  double rocket_angle() {
+    for (int s = 1; s <= engine().Sprites_On_Screen_Count; ++s)
+      if (engine().Sprites_On_Screen[s].Sprite_Type == types().Player_1_Ship_Type)
+        return engine().Sprites_On_Screen[s].Angle;
+    return -1.0;
+  }
+  std::uint32_t last_shot() {
+    for (int s = 1; s <= engine().Sprites_On_Screen_Count; ++s)
+      if (engine().Sprites_On_Screen[s].Sprite_Type == types().Player_1_Ship_Type)
+        return engine().Sprites_On_Screen[s].Last_Shot_Tick;
+    return 0;
+  }
 };
 
 // A press begun while the result shows, and held, is spent with the result: it never
@@ -159,6 +172,117 @@ TEST_F(One_Switch_Test, ALongHoldPausesAShortOneIsPlayAndTheReleaseActivatesNoth
   EXPECT_EQ(main->Game_Mode(), Mode_One_Player);
   tick_for(4500);
   EXPECT_TRUE(paused()) << "and a switch still held after continuing can pause again";
+}
+
+// Held steering turns only while the switch is down; toggle steering turns and fires
+// from one press to the next, and the switch's own key held meanwhile adds nothing.
+TEST_F(One_Switch_Test, ToggleSteeringTurnsAndFiresFromOnePressToTheNext) {
+  const struct {
+    const char* what;
+    int steering;
+    bool turning_after_first, turning_while_second_held, turning_after_second;
+  } cases[] = {{"hold", 0, false, true, false}, {"toggle", 1, true, false, false}};
+  start();
+  settings_form->Player_Max_Bullets_On_Screen_Per_Ship_SpinEdit->Set_Value(10);  // the press's bullet leaves room
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings_form->Switch_Steering_CheckBox->Set_Checked(c.steering != 0);
+    main->Start_Game_BitBtnClick();
+    tick_until_rocket();
+    ASSERT_GT(engine().Count_Sprites_Of_Type(types().Player_1_Ship_Type), 0);
+    const double before = rocket_angle();
+    keys.press(VK_Space);
+    tick(3);
+    EXPECT_NE(rocket_angle(), before) << "a held press turns in either mode";
+    keys.release(VK_Space);
+    tick();
+    const double released = rocket_angle();
+    const std::uint32_t shot = last_shot();
+    tick(10);
+    EXPECT_EQ(rocket_angle() != released, c.turning_after_first);
+    EXPECT_EQ(last_shot() != shot, c.turning_after_first) << "firing goes with turning";
+    keys.press(VK_Space);
+    tick();
+    const double second_press = rocket_angle();
+    tick(5);
+    EXPECT_EQ(rocket_angle() != second_press, c.turning_while_second_held);
+    keys.release(VK_Space);
+    tick();
+    const double stopped = rocket_angle();
+    tick(8);
+    EXPECT_EQ(rocket_angle() != stopped, c.turning_after_second);
+    main->Demo_ButtonClick();
+  }
+}
+
+// The turns and shots of a hold that becomes a pause were not meant: the game pauses
+// as it stood when the hold began, its scores too, and goes on from there.
+TEST_F(One_Switch_Test, AHoldThatBecomesAPauseTakesBackItsSteering) {
+  start();
+  main->Start_Game_BitBtnClick();
+  tick_until_rocket();
+  tick_for(1500);
+  // The pause itself stops the sounds, so the types' part is read as their scores.
+  const auto game_now = [this] {
+    auto slot = std::make_unique<Game_State_Slot>();
+    Save_Engine(engine(), slot->engine);
+    const auto parts = Hash_Parts(*slot);
+    std::vector<std::uint32_t> scores;
+    for (int t = 1; t <= engine().Sprite_Type_Count; ++t) scores.push_back(engine().Sprite_Types[t].Score);
+    return std::make_tuple(parts[static_cast<int>(State_Part::Sprites)], parts[static_cast<int>(State_Part::Random)],
+                           scores);
+  };
+  const auto at_start = game_now();
+  const double angle = rocket_angle();
+  keys.press(VK_Space);
+  tick_for(2000);
+  ASSERT_NE(rocket_angle(), angle) << "the hold turns while it is held";
+  ASSERT_NE(game_now(), at_start);
+  tick_for(settings_form->Switch_Pause_Hold_Millisec_SpinEdit->Value() - 2000 + 90);
+  ASSERT_TRUE(paused());
+  EXPECT_EQ(game_now(), at_start) << "the game as the hold found it";
+  EXPECT_EQ(rocket_angle(), angle);
+  keys.release(VK_Space);
+  tick();
+  keys.press(VK_Space);
+  tick();
+  keys.release(VK_Space);
+  ASSERT_FALSE(paused());
+  tick_for(300);
+  EXPECT_NE(game_now(), at_start) << "the game goes on from there";
+}
+
+// A toggle press held into the pause is the pause's: the game comes back steering as before it.
+TEST_F(One_Switch_Test, AToggleHeldIntoThePauseLeavesTheSteeringAsItWas) {
+  start();
+  settings_form->Switch_Steering_CheckBox->Set_Checked(true);
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "turning before the hold" : "still before the hold");
+    main->Start_Game_BitBtnClick();
+    tick_until_rocket();
+    if (on) {
+      keys.press(VK_Space);
+      tick();
+      keys.release(VK_Space);
+      tick();
+    }
+    const double before_hold = rocket_angle();
+    keys.press(VK_Space);
+    tick_for(settings_form->Switch_Pause_Hold_Millisec_SpinEdit->Value() + 60);
+    ASSERT_TRUE(paused());
+    EXPECT_EQ(rocket_angle(), before_hold) << "the turning the hold began is taken back";
+    keys.release(VK_Space);
+    tick();
+    keys.press(VK_Space);
+    tick();
+    keys.release(VK_Space);
+    ASSERT_FALSE(paused()) << "the next press picked Continue";
+    tick();
+    const double continued = rocket_angle();
+    tick(8);
+    EXPECT_EQ(rocket_angle() != continued, on);
+    main->Demo_ButtonClick();
+  }
 }
 
 TEST_F(One_Switch_Test, APressDuringEachHighlightActivatesThatButton) {

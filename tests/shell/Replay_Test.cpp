@@ -334,8 +334,9 @@ TEST_F(Scripted_Switch, ALongHoldPausesAndThePanelScansOnVirtualTime) {
       run("setting Switch_Pause_Hold_Millisec=1000\nsetting Switch_Scan_Millisec=600\n"
           "2 down 32\n3 up 32\n50 down 32\n",
           150);
-  // Down from 1500 ms, paused at 2500 ms (tick 84), then 66 ticks scan 1980 ms: three steps on.
-  EXPECT_EQ(state.rfind("state: mode 2, paused 1, clock 2,", 0), 0u) << state;
+  // Down from 1500 ms, paused at 2500 ms (tick 84) in the game as it stood when the hold
+  // began (its clock at 1 s), then 66 ticks scan 1980 ms: three steps on.
+  EXPECT_EQ(state.rfind("state: mode 2, paused 1, clock 1,", 0), 0u) << state;
   EXPECT_NE(state.find("panel Start_2P_Vs_Saucers_Game_BitBtn"), std::string::npos) << state;
 }
 

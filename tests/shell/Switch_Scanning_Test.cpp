@@ -74,6 +74,43 @@ TEST_F(Switch_Scanning_Test, StepScanningWithTwoSwitches) {
   EXPECT_FALSE(paused()) << "player 2's switch picked Continue";
 }
 
+// With one switch step scanning could step but never pick: it is refused with one
+// message saying why, and the light goes on by itself, also when the second switch
+// goes after step scanning was chosen.
+TEST_F(Switch_Scanning_Test, StepScanningNeedsASecondSwitch) {
+  const struct {
+    const char* what;
+    std::int32_t second_key;  // player 2's fire key; 0: none
+    bool key_taken_after;
+    int chosen, messages;
+    bool light_moves_by_itself;
+  } cases[] = {
+      {"a second switch", 76, false, 1, 0, false},
+      {"player 2 has no switch", 0, false, 0, 1, true},
+      {"player 2's switch is player 1's", VK_Space, false, 0, 1, true},
+      {"the second switch taken after", 0, true, 1, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings_form->Switch_Scan_Mode_RadioGroup->Set_Item_Index(0);
+    settings->Set_Value("Player_2_TCT_Fire_Weapon_1", 76);
+    if (!c.key_taken_after) settings->Set_Value("Player_2_TCT_Fire_Weapon_1", c.second_key);
+    const std::size_t before = messages.entries.size();
+    step_scanning();
+    if (c.key_taken_after) settings->Set_Value("Player_2_TCT_Fire_Weapon_1", c.second_key);
+    EXPECT_EQ(settings_form->Switch_Scan_Mode_RadioGroup->ItemIndex(), c.chosen);
+    ASSERT_EQ(messages.entries.size() - before, static_cast<std::size_t>(c.messages));
+    if (c.messages > 0) {
+      EXPECT_NE(messages.entries.back().text.find("second switch"), std::string::npos);
+    }
+    pause_a_game();
+    tick(2 * settings_form->Switch_Scan_Millisec_SpinEdit->Value() / 30);
+    EXPECT_EQ(main->Pause_Highlight() != 0, c.light_moves_by_itself);
+    main->Continue_BitBtnClick();
+    tick();
+  }
+}
+
 // The light counts the presses that count: each step is one accepted press.
 TEST_F(Switch_Scanning_Test, AcceptanceTimeAndReleaseTimeDecideWhichPressesCount) {
   struct Touch {
