@@ -190,7 +190,20 @@ also while the game is paused.</li>
 (on Debian, <i>qt6-speech-flite-plugin</i> or <i>qt6-speech-speechd-plugin</i>).</li>
 </ul>
 <p>Steering in a game is the switch held down, as ever: the two times do not delay it, so every turn
-starts the moment you press.</p>
+starts the moment you press. A press picks the button that was lit when you began it, even when the
+acceptance time lets it count only after the light has moved on.</p>
+<ul>
+<li><b>Steering Toggles: Press On, Press Off</b> (off): for a player who cannot hold a switch down, one
+press starts the rocket turning and firing and the next press stops it. Holding the switch for the pause
+hold still pauses, and takes back what the hold did: the game stands as it was when the hold began.</li>
+<li><b>Screen flash when a rocket is hit</b>: <i>On</i> as the cabinet had it, <i>Soft</i> (a white edge
+round the playfield, never more than three times a second) or <i>Off</i>. The game plays the same whichever
+you choose, and a paused game never shows a flash.</li>
+</ul>
+<p>On the keyboard, <b>F1</b> opens this guide, <b>Ctrl+Q</b> asks before leaving, <b>M</b> turns the
+sound on and off and <b>F12</b> saves a picture of the cabinet in your pictures folder. A game pauses when
+another program takes the focus (<i>Pause a Game when Another Program Takes the Focus</i>, on the
+<i>Display</i> page), never a network game.</p>
 <p>A screen reader (Orca) follows the light: each button it lights becomes the reader's focus and is
 read, in every window of the game. The settings are read with their own captions, and the playfield's
 description gives both scores and the game clock.</p>
