@@ -153,7 +153,10 @@ void TMainForm1::style_pause_panel() {
       "QPushButton:hover { border-color: #00d8ff; }"
       "QPushButton:pressed { background: #00d8ff; color: #000000; }"
       "QPushButton[scanned=\"true\"] {"
-      "  color: #000000; background: #ffd200; border: 4px solid #ffffff; }");
+      "  color: #000000; background: #ffd200; border: 4px solid #ffffff; }"
+      // Resting after its rounds: still on the first button, but dim and dashed, waiting for a press.
+      "QPushButton[resting=\"true\"] {"
+      "  color: #ffd200; background: #3a3000; border: 4px dashed #ffd200; }");
 }
 
 }  // namespace orbivar

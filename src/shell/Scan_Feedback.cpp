@@ -43,7 +43,8 @@ void Scan_Feedback::light_now(TAnimation& engine, const Scanning_Light* light, C
   if (!speech_) speech_ = Open_Speech();
   QString caption = button->text();
   caption.remove(QLatin1Char('&'));
-  speech_->say(caption.trimmed());
+  // A resting light picks nothing: the player hears what a press will do.
+  speech_->say(light->resting() ? QStringLiteral("Press to wake") : caption.trimmed());
 }
 
 void Scan_Feedback::picked(TAnimation& engine, Cues cues) {

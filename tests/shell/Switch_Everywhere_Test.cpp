@@ -319,8 +319,13 @@ TEST_F(Switch_Everywhere_Test, TheLightRestsOnTheFirstButtonAfterItsRoundsAndFro
   EXPECT_EQ(main->Pause_Highlight(), 0) << "three rounds: back on Continue";
   step_light(4);
   EXPECT_EQ(main->Pause_Highlight(), 0) << "and it rests there";
+  QPushButton* first = main->Pause_Buttons[0];
+  EXPECT_TRUE(first->property("resting").toBool()) << "resting, the light looks it";
+  save_window_png(*main, "light-resting.png");
   press_switch();
   EXPECT_TRUE(paused()) << "the press sets the light going, it picks nothing";
+  EXPECT_FALSE(first->property("resting").toBool()) << "awake, the light is lit as ever";
+  EXPECT_TRUE(first->property("scanned").toBool());
   step_light(7);
   press_switch();
   ASSERT_TRUE(main->Confirm_Leave_GroupBox->isVisible()) << "Exit from the demo asks";

@@ -273,6 +273,9 @@ TEST_F(Switch_Scanning_Test, TheLitCaptionIsSpokenOnlyWhenAskedFor) {
   press(VK_Space);  // Demo asks first, No lit first
   ASSERT_TRUE(main->Confirm_Leave_GroupBox->isVisible());
   EXPECT_EQ(said.back(), "No");
+  // Its rounds done, the light rests: a press only wakes it, and the player hears so.
+  tick(3 * 2 * 1500 / 30 + 2);
+  EXPECT_EQ(said.back(), "Press to wake");
 }
 
 }  // namespace

@@ -86,8 +86,11 @@ void Scanning_Light::restyle() {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     QAbstractButton* button = buttons_[i];
     const bool lit = static_cast<int>(i) == value_->lit;
-    if (button->property("scanned").toBool() == lit) continue;
+    // A resting light looks it: dim, its frame dashed, so a player sees a press only wakes it.
+    const bool resting = lit && value_->resting != 0;
+    if (button->property("scanned").toBool() == lit && button->property("resting").toBool() == resting) continue;
     button->setProperty("scanned", lit);
+    button->setProperty("resting", resting);
     button->style()->unpolish(button);
     button->style()->polish(button);
     button->update();
@@ -104,7 +107,9 @@ QString Scanning_Light::Lit_Style() {
   // Marquee yellow with a dark edge: the cabinet's own highlight, readable on a light page.
   return QStringLiteral(
       "QPushButton[scanned=\"true\"], QToolButton[scanned=\"true\"] { color: #000000; background: #ffd200;"
-      " border: 4px solid #1a1a24; border-radius: 6px; font-weight: bold; }");
+      " border: 4px solid #1a1a24; border-radius: 6px; font-weight: bold; }"
+      "QPushButton[resting=\"true\"], QToolButton[resting=\"true\"] { color: #3a3000; background: #c8b878;"
+      " border: 4px dashed #1a1a24; }");
 }
 
 }  // namespace orbivar
