@@ -143,6 +143,9 @@ void Net_Timed_Demo::run() {
   // Our last word and acknowledgements go out before the window closes.
   match_.link().disconnect();
   for (int i = 0; i < 20; ++i) match_.service(10);
+  // The digits are the picture's, and the last ticks may have been run again unseen after
+  // it was drawn: drawn again from the game as both ends agree on it, they say the same.
+  if (main_form_.The_Animation) main_form_.The_Animation->Compose_Frame(main_form_.Cabinet_Value().seconds_elapsed);
   std::printf("%s\n", State_Line(main_form_).c_str());
   std::printf("%s\n", Hash_Line(driver_->state()->hash()).c_str());
   std::printf("%s\n", Netplay_Line(session.stats(), round_trip).c_str());
