@@ -259,17 +259,14 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
   Game_State* state() override { return state_.get(); }
   void script_tick(const std::vector<Input_Event>& events, std::size_t& next, Tick_Mode mode) override {
     const std::uint32_t tick = state_->tick() + 1;
-    std::optional<std::uint32_t> reading;
-    for (std::size_t i = next; i < events.size() && events[i].tick == tick; ++i)
-      if (events[i].kind == Input_Kind::Clock) reading = static_cast<std::uint32_t>(events[i].value);
+    const std::optional<std::uint32_t> reading = Clock_Reading(events, next, tick);
     const auto apply_lines = [&] {
-      for (; next < events.size() && events[next].tick == tick; ++next) {
-        const Input_Event& e = events[next];
+      Take_Tick_Lines(events, next, tick, [this](const Input_Event& e) {
         if (e.kind == Input_Kind::Down || e.kind == Input_Kind::Up)
           key(static_cast<std::int32_t>(e.value), e.kind == Input_Kind::Down);
         else if (e.kind == Input_Kind::Click)
           click(e.control);
-      }
+      });
     };
     Game_Tick(*state_, apply_lines, reading ? *reading - clock_.now_ms() : tick_interval_ms(), mode);
   }
