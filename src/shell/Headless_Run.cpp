@@ -26,6 +26,11 @@
 #include "settings/Orbivar_Settings_Formp.h"
 #include "settings/Settings_Table.h"
 #include "shell/Timed_Demo.h"
+#include "shell/Window_Placement.h"
+
+#include <QRect>
+#include <QSize>
+#include <cmath>
 
 namespace orbivar {
 
@@ -97,14 +102,49 @@ class Table_Settings final : public Game_Settings {
   }
 
   int tick_design_interval() const { return tick_design_interval_; }
-  bool artwork() const { return Value("Show_Attraction_Panel_Start_Button_etc_CheckBox") != 0; }
-  // The playfield follows the artwork (the picture scaling keeps the design sizes).
+  // The window's inside, as a resize leaves it; the playfield follows it as the window lays itself out.
+  void set_window(int width, int height) {
+    window_ = Fit_Window_Size(width, height, QSize(Design_Width, Design_Height), {});
+    lay_out();
+  }
+  // Where the window puts the playfield and what size the engine composes: the marker
+  // buttons scaled from the design with the artwork, else the whole inside (or the
+  // cabinet's shape in it); whole-picture scaling composes at the design's size.
   void lay_out() {
     if (!engine_) return;
-    if (artwork())
-      engine_->Set_Playfield(Field_Top, Field_Left, Field_Width, Field_Height);
-    else
-      engine_->Set_Playfield(1, 1, Design_Width, Design_Height);
+    const int w = window_.width(), h = window_.height();
+    const bool whole_picture = Value("Picture_Scaling_RadioGroup") == 1;
+    const bool keep_aspect = Value("Keep_Aspect_CheckBox") != 0;
+    QRect area;
+    QSize composed;
+    if (Value("Show_Attraction_Panel_Start_Button_etc_CheckBox") != 0) {
+      double r_w = static_cast<double>(w) / Design_Width, r_h = static_cast<double>(h) / Design_Height;
+      const double r_f = std::min(r_w, r_h);
+      int bar_left = 0, bar_top = 0;
+      const auto scaled = [](int value, double ratio) { return static_cast<int>(std::trunc(value * ratio)); };
+      if (keep_aspect) {
+        r_w = r_h = r_f;
+        bar_left = (w - scaled(Design_Width, r_f)) / 2;
+        bar_top = (h - scaled(Design_Height, r_f)) / 2;
+      }
+      const int left = scaled(Field_Left, r_w) + bar_left, top = scaled(Field_Top, r_h) + bar_top;
+      const int right = scaled(Field_Left + Field_Width, r_w) + bar_left;
+      const int bottom = scaled(Field_Top + Field_Height, r_h) + bar_top;
+      area = QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+      composed = whole_picture ? QSize(Field_Width, Field_Height) : area.size();
+    } else {
+      if (keep_aspect) {
+        const QSize kept = QSize(Design_Width, Design_Height).scaled(window_, Qt::KeepAspectRatio);
+        area = QRect(QPoint((w - kept.width()) / 2, (h - kept.height()) / 2), kept);
+      } else {
+        area = QRect(1, 1, w, h);
+      }
+      composed = whole_picture ? QSize(Design_Width, Design_Height) : area.size();
+    }
+    engine_->Set_Playfield(static_cast<std::uint16_t>(std::max(0, area.y())),
+                           static_cast<std::uint16_t>(std::max(0, area.x())),
+                           static_cast<std::uint16_t>(std::max(0, composed.width())),
+                           static_cast<std::uint16_t>(std::max(0, composed.height())));
   }
 
  private:
@@ -220,6 +260,7 @@ class Table_Settings final : public Game_Settings {
   const Cabinet& cabinet_;
   std::vector<int> values_;
   int tick_design_interval_ = 30;
+  QSize window_{Design_Width, Design_Height};
 };
 
 // The cabinet without its window: the value, its rules, the settings, the clocks and keys.
@@ -249,7 +290,11 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
     cab_.confirm_light.count = Question_Button_Count;
     cab_.switch_page_light.count = Switch_Page_Button_Count;
     cab_.seconds_elapsed = 0;
-    settings_.lay_out();
+    // A replay starts on the recording's playfield: the window the file gives, else the design's.
+    if (script.window)
+      settings_.set_window(script.window->width, script.window->height);
+    else
+      settings_.lay_out();
     rules_.demo();
     state_ = std::make_unique<Game_State>(*engine_, *this, clock_, game_clock_);
     return true;
@@ -266,6 +311,8 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
           key(static_cast<std::int32_t>(e.value), e.kind == Input_Kind::Down);
         else if (e.kind == Input_Kind::Click)
           click(e.control);
+        else if (e.kind == Input_Kind::Window)
+          settings_.set_window(static_cast<int>(e.value), e.height);
       });
     };
     Game_Tick(*state_, apply_lines, reading ? *reading - clock_.now_ms() : tick_interval_ms(), mode);
@@ -390,15 +437,6 @@ void print_line(const std::string& line) {
 }
 
 }  // namespace
-
-std::string Headless_Problem(const Input_Script& script) {
-  if (script.window && (script.window->width != Design_Width || script.window->height != Design_Height))
-    return "its window is " + std::to_string(script.window->width) + " x " + std::to_string(script.window->height) +
-           ", and a run without windows plays at the design size only";
-  for (const Input_Event& e : script.events)
-    if (e.kind == Input_Kind::Window) return "it resizes the window at tick " + std::to_string(e.tick);
-  return "";
-}
 
 int Run_Headless(const Input_Script& script, const Headless_Options& options) {
   Headless_Game game(options);

@@ -17,10 +17,6 @@ struct Headless_Options {
   std::string program_folder;  // where bitmaps\ and sounds\ are
 };
 
-// Why this file cannot be played without a window (a resize, a window size of its own),
-// or empty when it can.
-std::string Headless_Problem(const Input_Script& script);
-
 // The program's exit code: 0 when the run went through, 1 when the sync test found a difference.
 int Run_Headless(const Input_Script& script, const Headless_Options& options);
 

@@ -95,12 +95,7 @@ int main(int argc, char** argv) {
   const bool no_display = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   const bool file_run = !run.input_file.empty() && run.net_host.empty() && run.net_join.empty();
-  if (run.headless || (file_run && no_display && Headless_Problem(script).empty())) {
-    if (const std::string problem = Headless_Problem(script); !problem.empty()) {
-      std::fprintf(stderr, "orbivar: --headless: the input file \"%s\" needs a window: %s.\n", run.input_file.c_str(),
-                   problem.c_str());
-      return 2;
-    }
+  if (run.headless || (file_run && no_display)) {
     QCoreApplication app(argc, argv);
     const std::string program_folder = Data_Files::executable_folder();
     const Settings_Files files = Choose_Settings_Files(program_folder);

@@ -22,6 +22,7 @@
 #include "settings/Settings_Table.h"
 #include "shell/Game_Playback.h"
 #include "shell/Game_Recorder.h"
+#include "shell/Headless_Run.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 #include "shell/Settings_Form_Adapter.h"
@@ -198,6 +199,16 @@ TEST_F(Replay, AGamePlayedWithTheMouseReplaysToTheStateItRecorded) {
     for (int i = 0; i < 100 && run.Final_State().empty(); ++i) QCoreApplication::processEvents();
     EXPECT_EQ(run.Final_State(), recorded_state);
   }
+  // Without any window the clicks name the same controls and play the same game.
+  ::testing::internal::CaptureStdout();
+  const int code = Run_Headless(loaded.script, {.ticks = static_cast<int>(loaded.script.events.back().tick),
+                                                .sync_rollback = 4,
+                                                .settings_file = own_settings,
+                                                .program_folder = ORBIVAR_BUILD_DIR});
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0) << printed;
+  EXPECT_NE(printed.find(recorded_state + "\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find(", mismatches 0"), std::string::npos) << printed;
 }
 
 TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {
