@@ -241,11 +241,6 @@ void Cabinet_Rules::draw_formation() {
 
 // ---- Modes ---------------------------------------------------------------------------------
 
-void Cabinet_Rules::set_mode(std::uint16_t mode) {
-  cab_.mode = mode;
-  changed();
-}
-
 void Cabinet_Rules::start_game() {
   if (!engine() || !settings_ || cab_.mode == Mode_Exiting) return;
   TAnimation& engine = *engine_;
@@ -882,6 +877,26 @@ void Cabinet_Rules::switch_page_pick(int button) {
   // The light stays a whole step on the button just pressed, so it can be pressed again.
   cab_.switch_page_light.move(0, clock_.now_ms());
   changed();
+}
+
+void Cabinet_Rules::save(Cabinet& slot) const {
+  slot = cab_;
+  slot.next_game_type = settings_ ? settings_->Next_Game_Type() : 0;
+  save_switch_page(slot);
+}
+
+void Cabinet_Rules::restore(const Cabinet& slot) {
+  cab_ = slot;
+  // A light's buttons are its window's, not the game's.
+  cab_.pause_light.count = Panel_Button_Count;
+  cab_.confirm_light.count = Question_Button_Count;
+  cab_.switch_page_light.count = Switch_Page_Button_Count;
+  for (Scan_Light* light : {&cab_.pause_light, &cab_.confirm_light, &cab_.switch_page_light}) light->light(light->lit);
+  cab_.leave_choice = static_cast<Leave_Choice>(
+      std::min<int>(static_cast<int>(slot.leave_choice), static_cast<int>(Leave_Choice::Start_Type_2)));
+  if (settings_ && settings_->Next_Game_Type() != slot.next_game_type)
+    settings_->Set_Next_Game_Type(slot.next_game_type);
+  restore_switch_page(slot);
 }
 
 void Cabinet_Rules::save_switch_page(Cabinet& slot) const {

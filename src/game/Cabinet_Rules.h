@@ -83,7 +83,6 @@ class Cabinet_Rules final {
   void second_passed();
 
   // ---- Modes and what the panel, the menu and the keys do -----------------------------------
-  void set_mode(std::uint16_t mode);
   void start_game();
   void demo();
   void pause();
@@ -126,6 +125,10 @@ class Cabinet_Rules final {
   bool running() const { return cab_.mode >= Mode_Demo && cab_.mode <= Mode_Deathmatch; }
   bool in_game() const { return Is_Game_Played(cab_.mode); }
   bool resimulating() const { return resimulating_; }
+  // The cabinet's part of a saved game: the value, with the settings it shares with
+  // the settings (the next game type, the switch page's); and put back.
+  void save(Cabinet& slot) const;
+  void restore(const Cabinet& slot);
   // The settings the switch's page changes, as they stand now.
   void save_switch_page(Cabinet& slot) const;
   // ... and put back (through the settings, as a player's change would).

@@ -77,24 +77,10 @@ bool TMainForm1::window_is_players(int keys_player) const {
 
 // The cabinet's part of the game is one value: saving copies it, with the settings it
 // shares with the settings window (the next game type, the switch page's).
-void TMainForm1::save_cabinet(Cabinet& slot) const {
-  slot = cab_;
-  slot.next_game_type = settings_ ? settings_->Next_Game_Type() : 0;
-  rules_->save_switch_page(slot);
-}
+void TMainForm1::save_cabinet(Cabinet& slot) const { rules_->save(slot); }
 
 void TMainForm1::restore_cabinet(const Cabinet& slot) {
-  cab_ = slot;
-  // A light's buttons are its window's, not the game's.
-  cab_.pause_light.count = static_cast<std::int32_t>(pause_light_.buttons().size());
-  cab_.confirm_light.count = static_cast<std::int32_t>(confirm_light_.buttons().size());
-  cab_.switch_page_light.count = static_cast<std::int32_t>(switch_page_light_.buttons().size());
-  for (Scan_Light* light : {&cab_.pause_light, &cab_.confirm_light, &cab_.switch_page_light}) light->light(light->lit);
-  cab_.leave_choice = static_cast<Leave_Choice>(
-      std::min<int>(static_cast<int>(slot.leave_choice), static_cast<int>(Leave_Choice::Start_Type_2)));
-  if (settings_ && settings_->Next_Game_Type() != slot.next_game_type)
-    settings_->Set_Next_Game_Type(slot.next_game_type);
-  rules_->restore_switch_page(slot);
+  rules_->restore(slot);
   // Shown at the next live tick (re-simulated ones after a restore show nothing): a
   // rollback puts the window right once, not at every restore.
 }

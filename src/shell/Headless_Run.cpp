@@ -319,23 +319,8 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
   }
 
   // ---- Game_Cabinet --------------------------------------------------------------------------
-  void save_cabinet(Cabinet& slot) const override {
-    slot = cab_;
-    slot.next_game_type = settings_.Next_Game_Type();
-    rules_.save_switch_page(slot);
-  }
-  void restore_cabinet(const Cabinet& slot) override {
-    cab_ = slot;
-    cab_.pause_light.count = Panel_Button_Count;
-    cab_.confirm_light.count = Question_Button_Count;
-    cab_.switch_page_light.count = Switch_Page_Button_Count;
-    for (Scan_Light* light : {&cab_.pause_light, &cab_.confirm_light, &cab_.switch_page_light})
-      light->light(light->lit);
-    cab_.leave_choice = static_cast<Leave_Choice>(
-        std::min<int>(static_cast<int>(slot.leave_choice), static_cast<int>(Leave_Choice::Start_Type_2)));
-    if (settings_.Next_Game_Type() != slot.next_game_type) settings_.Set_Next_Game_Type(slot.next_game_type);
-    rules_.restore_switch_page(slot);
-  }
+  void save_cabinet(Cabinet& slot) const override { rules_.save(slot); }
+  void restore_cabinet(const Cabinet& slot) override { rules_.restore(slot); }
   void tick_mode(Tick_Mode mode) override { rules_.set_resimulating(mode == Tick_Mode::Resimulate); }
   void apply_input(const Tick_Input& input) override { rules_.apply_input(input, &keys_); }
   void run_tick(Tick_Mode mode) override {

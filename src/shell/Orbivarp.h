@@ -208,13 +208,13 @@ class TMainForm1 final : public QWidget,
   QRect Panel_Area() const;
   void Place_Clear_Of_Panel(QWidget* window) const override;
   Game_Over_Overlay* Game_Over_Panel = nullptr;
-  std::array<QPushButton*, 9> Pause_Buttons{};
+  std::array<QPushButton*, Panel_Button_Count> Pause_Buttons{};
   QGroupBox* Confirm_Leave_GroupBox = nullptr;
-  std::array<QPushButton*, 2> Confirm_Buttons{};  // No, Yes
+  std::array<QPushButton*, Question_Button_Count> Confirm_Buttons{};  // No, Yes
   // "Settings for the Switch": the settings a switch player needs, worked by the
   // same light (Switch_Settings_Page.cpp). Back is the first button.
   QGroupBox* Switch_Settings_GroupBox = nullptr;
-  std::array<QPushButton*, 14> Switch_Settings_Buttons{};
+  std::array<QPushButton*, Switch_Page_Button_Count> Switch_Settings_Buttons{};
   const Scanning_Light& Switch_Page_Light() const { return switch_page_light_; }
   void Open_Switch_Settings();
   void Switch_Settings_Back();
