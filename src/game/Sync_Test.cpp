@@ -6,12 +6,12 @@
 
 namespace orbivar {
 
-// The state before a tick and the inputs in force then (held keys, the mouse
-// gate, the first input line of the tick): enough to run the tick again.
+// The state before a tick and the inputs in force then (held keys, where the
+// presses go, the first input line of the tick): enough to run the tick again.
 struct Sync_Test::Entry {
   Game_State_Slot slot;
   Scripted_Key_State::Held held;
-  bool mouse_gate = false;
+  Switch_Aliases::Routing routing;
   std::size_t next = 0;
 };
 
@@ -33,14 +33,14 @@ Sync_Test::Entry& Sync_Test::entry_of(std::uint32_t tick) {
 void Sync_Test::keep(Entry& entry, std::size_t next) {
   driver_.state()->save(entry.slot);
   entry.held = keys_.held();
-  entry.mouse_gate = switches_.mouse_gate();
+  entry.routing = switches_.routing();
   entry.next = next;
 }
 
 void Sync_Test::roll_back(const Entry& entry) {
   driver_.state()->restore(entry.slot);
   keys_.set_held(entry.held);
-  switches_.set_mouse_gate(entry.mouse_gate);
+  switches_.set_routing(entry.routing);
 }
 
 void Sync_Test::resimulate(const std::vector<Input_Event>& events, std::size_t next) {
@@ -61,14 +61,14 @@ void Sync_Test::after_tick(const std::vector<Input_Event>& events) {
   if (tick < static_cast<std::uint32_t>(rollback_)) return;
   state->save(*first_run_);
   const Scripted_Key_State::Held held_after = keys_.held();
-  const bool gate_after = switches_.mouse_gate();
+  const Switch_Aliases::Routing routing_after = switches_.routing();
   // Back to the state before the oldest of the last K ticks, and through them again.
   const Entry& from = entry_of(tick - static_cast<std::uint32_t>(rollback_) + 1);
   roll_back(from);
   resimulate(events, from.next);
   // The inputs after the last tick are the first run's (its lines were read again identically).
   keys_.set_held(held_after);
-  switches_.set_mouse_gate(gate_after);
+  switches_.set_routing(routing_after);
   if (state->hash() == Hash_Slot(*first_run_)) return;
   ++mismatches_;
   if (mismatches_ > 1) return;

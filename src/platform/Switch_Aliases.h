@@ -33,8 +33,18 @@ class Switch_Aliases final : public Key_State {
   bool mouse_alias_active(int player) const;
   // The mouse buttons count only while the window says the press began over it
   // (and not on one of its own buttons, which take their clicks as ever).
-  void set_mouse_gate(bool open) { mouse_gate_ = open; }
-  bool mouse_gate() const { return mouse_gate_; }
+  void set_mouse_gate(bool open) { routing_.mouse_gate = open; }
+  bool mouse_gate() const { return routing_.mouse_gate; }
+  // Where the presses go is part of what a tick's inputs mean: a run that goes back
+  // ticks takes it back with the held keys.
+  struct Routing {
+    bool mouse_gate = false;
+    bool keys_elsewhere = false;
+    bool message_up = false;
+    std::array<bool, 256> elsewhere{};  // keyboard keys pressed for another window, until released
+  };
+  const Routing& routing() const { return routing_; }
+  void set_routing(const Routing& routing) { routing_ = routing; }
   void set_gate(std::int32_t code, bool open);
   bool gate(std::int32_t code) const;
   // A key went down or up: a keyboard key pressed while the keys go elsewhere is
@@ -52,10 +62,7 @@ class Switch_Aliases final : public Key_State {
   };
   Key_State& keys_;
   std::array<Alias, 2> aliases_{};
-  bool mouse_gate_ = false;
-  bool keys_elsewhere_ = false;
-  bool message_up_ = false;
-  std::array<bool, 256> elsewhere_{};  // keyboard keys pressed for another window, until released
+  Routing routing_;
 };
 
 }  // namespace orbivar

@@ -165,6 +165,22 @@ TEST_F(Game_State_Test, RecordedResizesAreRunAgainAlike) {
   }
 }
 
+// Where the presses went (a message box up, the keys typed into another window)
+// is input too: a run put back to before a box closed must route its presses as before.
+TEST_F(Game_State_Test, PressesAroundAMessageBoxAreRunAgainAlike) {
+  // As a real window recorded it: the start-up box up, Space closing it while the
+  // key-capture gate opens, then a game started and steered.
+  const Input_Script game = script_from_text(
+      "orbivar-input 1\nseed 9321875\n1 down 8002\n60 down 32\n60 down 8001\n61 up 8002\n76 up 32\n"
+      "91 down 32\n91 up 8001\n107 up 32\n122 down 32\n137 up 32\n152 down 32\n183 up 32\n");
+  const Run_Result plain = run(game, 260, 0);
+  for (int rollback : {1, 8}) {
+    const Run_Result checked = run(game, 260, rollback);
+    EXPECT_EQ(checked.mismatches, 0) << "rollback " << rollback;
+    EXPECT_EQ(checked.hash, plain.hash) << "rollback " << rollback;
+  }
+}
+
 TEST_F(Game_State_Test, StateKeptOutsideTheValueIsCaughtAndNamed) {
   const Input_Script game = script_from_text("orbivar-input 1\nseed 9\n2 down 32\n3 up 32\n40 down 32\n80 up 32\n");
   // A counter the state does not hold decides a draw from the generator: the
