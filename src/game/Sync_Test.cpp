@@ -64,6 +64,12 @@ void Sync_Test::after_tick(const std::vector<Input_Event>& events) {
   const Switch_Aliases::Routing routing_after = switches_.routing();
   // Back to the state before the oldest of the last K ticks, and through them again.
   const Entry& from = entry_of(tick - static_cast<std::uint32_t>(rollback_) + 1);
+  // The settings lie outside the game's value (as the settings window holds them), so
+  // ticks run again across a change in the window would run on the changed settings.
+  if (changes_settings(events, from.next, tick)) {
+    ++unchecked_;
+    return;
+  }
   roll_back(from);
   resimulate(events, from.next);
   // The inputs after the last tick are the first run's (its lines were read again identically).
@@ -82,9 +88,18 @@ void Sync_Test::after_tick(const std::vector<Input_Event>& events) {
           std::string(first_mismatch_parts_.empty() ? "" : ", ") + State_Part_Name(static_cast<State_Part>(p));
 }
 
+bool Sync_Test::changes_settings(const std::vector<Input_Event>& events, std::size_t next, std::uint32_t last_tick) {
+  for (std::size_t i = next; i < events.size() && events[i].tick <= last_tick; ++i)
+    if (events[i].kind == Input_Kind::Setting) return true;
+  return false;
+}
+
 std::vector<std::string> Sync_Test::Report() const {
   std::vector<std::string> lines{"sync-test: " + std::to_string(ticks_) + " ticks, rollback " +
                                  std::to_string(rollback_) + ", mismatches " + std::to_string(mismatches_)};
+  if (unchecked_ > 0)
+    lines.push_back("sync-test: " + std::to_string(unchecked_) +
+                    " ticks not run again (a setting changed in the settings window within them)");
   if (mismatches_ > 0)
     lines.push_back("sync-test: first mismatch after tick " + std::to_string(first_mismatch_tick_) + " in " +
                     first_mismatch_parts_);

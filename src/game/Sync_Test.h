@@ -37,6 +37,7 @@ class Sync_Test {
   // The three steps scripts/bench-instructions counts, kept out of line for it.
   [[gnu::noinline]] void keep(Entry& entry, std::size_t next);
   [[gnu::noinline]] void roll_back(const Entry& entry);
+  static bool changes_settings(const std::vector<Input_Event>& events, std::size_t next, std::uint32_t last_tick);
   [[gnu::noinline]] void resimulate(const std::vector<Input_Event>& events, std::size_t next);
 
   int rollback_;
@@ -47,6 +48,7 @@ class Sync_Test {
   std::unique_ptr<Game_State_Slot> first_run_;
   std::uint32_t ticks_ = 0;
   int mismatches_ = 0;
+  int unchecked_ = 0;
   std::uint32_t first_mismatch_tick_ = 0;
   std::string first_mismatch_parts_;
 };

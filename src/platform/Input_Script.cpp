@@ -153,6 +153,7 @@ class Parser {
       result_.script.events.push_back({*tick, Input_Kind::Click, 0, 0, std::string(words[2])});
       return "";
     }
+    if (kind == "setting") return changed_setting(*tick, words);
     if (kind != "down" && kind != "up" && kind != "clock") return "";
     if (words.size() != 3) return "\"" + std::string(kind) + "\" takes one number";
     Input_Event event{*tick, kind == "down" ? Input_Kind::Down : kind == "up" ? Input_Kind::Up : Input_Kind::Clock, 0};
@@ -166,6 +167,18 @@ class Parser {
       event.value = *code;
     }
     result_.script.events.push_back(event);
+    return "";
+  }
+
+  // A setting a person changed in the settings window during the game: KEY=VALUE, one word.
+  std::string changed_setting(std::uint32_t tick, const std::vector<std::string_view>& words) {
+    const std::string_view pair = words.size() == 3 ? words[2] : std::string_view{};
+    const std::size_t equals = pair.find('=');
+    const std::string_view key = equals == std::string_view::npos ? pair : pair.substr(0, equals);
+    const auto value = equals == std::string_view::npos ? std::nullopt : parse_number<std::int32_t>(pair.substr(equals + 1));
+    if (!is_control_name(key) || !value)
+      return "a tick's \"setting\" takes <Key>=<whole number>, the key as the settings file names it";
+    result_.script.events.push_back({tick, Input_Kind::Setting, *value, 0, std::string(key)});
     return "";
   }
 
@@ -246,6 +259,7 @@ std::string format_input_event(const Input_Event& event) {
     case Input_Kind::Window:
       return tick + " window " + std::to_string(event.value) + " " + std::to_string(event.height);
     case Input_Kind::Click: return tick + " click " + event.control;
+    case Input_Kind::Setting: return tick + " setting " + event.control + "=" + std::to_string(event.value);
   }
   return tick;
 }

@@ -15,7 +15,7 @@ inline constexpr std::string_view Input_Script_Header = "orbivar-input 1";
 // A bigger file is no game anyone recorded: refused before reading a byte.
 inline constexpr std::uint64_t Input_Script_Max_Bytes = 64ull * 1024 * 1024;
 
-enum class Input_Kind { Down, Up, Clock, Window, Click };
+enum class Input_Kind { Down, Up, Clock, Window, Click, Setting };
 
 // The longest name a "click" line may give a control.
 inline constexpr std::size_t Input_Control_Name_Max = 64;
@@ -24,9 +24,9 @@ inline constexpr std::size_t Input_Control_Name_Max = 64;
 struct Input_Event {
   std::uint32_t tick = 0;
   Input_Kind kind = Input_Kind::Down;
-  std::int64_t value = 0;   // the key code, the clock's reading in milliseconds, or the window's width
+  std::int64_t value = 0;   // the key code, the clock's reading in milliseconds, the window's width, a setting's value
   std::int32_t height = 0;  // the window's height
-  std::string control{};    // the control a person clicked, by its object name
+  std::string control{};    // the control a person clicked, by its object name, or the setting's key
   bool operator==(const Input_Event&) const = default;
 };
 

@@ -116,6 +116,7 @@ void Game_Recorder::begin() {
   window_ = main_form_.size();
   script_.window = Window_Size{window_.width(), window_.height()};
   record_settings();
+  settings_after_tick_ = settings_now();
   script_.events.reserve(64 * 1024);
   real_at_last_step_ = real_clock_.now_ms();
   pacer_.start(static_cast<int>(driver_->tick_interval_ms()));
@@ -130,6 +131,25 @@ void Game_Recorder::record_settings() {
     script_.settings.emplace_back(row.name, std::to_string(Setting_In_File(file, row)));
 }
 
+std::vector<int> Game_Recorder::settings_now() const {
+  std::vector<int> values;
+  const Cabinet_Settings* settings = main_form_.Settings();
+  if (!settings) return values;
+  values.reserve(Settings_Rows().size());
+  for (const Setting_Row& row : Settings_Rows()) values.push_back(settings->Value(row.name));
+  return values;
+}
+
+// What the settings window changed since the last tick; what the game's own rules
+// changed during a tick (the switch's page, the panel's game types) is left to the replay's
+// rules. The window's handlers ran at once, so the changes come before the tick's keys.
+void Game_Recorder::record_changed_settings() {
+  const std::vector<int> now = settings_now();
+  for (std::size_t i = 0; i < now.size() && i < settings_after_tick_.size(); ++i)
+    if (now[i] != settings_after_tick_[i])
+      script_.events.push_back({driver_->tick(), Input_Kind::Setting, now[i], 0, Settings_Rows()[i].name});
+}
+
 void Game_Recorder::add(Input_Kind kind, std::int64_t value, std::int32_t height) {
   script_.events.push_back({driver_->tick(), kind, value, height});
 }
@@ -140,6 +160,7 @@ void Game_Recorder::step() {
   driver_->begin_tick(clock_.now_ms() + (real_now - real_at_last_step_));
   real_at_last_step_ = real_now;
   add(Input_Kind::Clock, clock_.now_ms());
+  record_changed_settings();
   record_keys();
   // The clicks after the keys, in the order they came, as a replay brings them.
   for (std::size_t i = 0; i < pending_clicks_.size(); ++i) {  // a click's handler may not add more, but may run
@@ -152,6 +173,7 @@ void Game_Recorder::step() {
     add(Input_Kind::Window, window_.width(), window_.height());
   }
   driver_->end_tick();
+  settings_after_tick_ = settings_now();
   last_state_ = State_Line(main_form_);
   pacer_.start(static_cast<int>(driver_->tick_interval_ms()));
 }

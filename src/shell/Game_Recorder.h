@@ -47,6 +47,8 @@ class Game_Recorder final : public QObject {
   void begin();
   void record_keys();
   void record_settings();
+  std::vector<int> settings_now() const;
+  void record_changed_settings();
   void add(Input_Kind kind, std::int64_t value, std::int32_t height = 0);
   std::string what_is_kept() const;
 
@@ -61,6 +63,7 @@ class Game_Recorder final : public QObject {
   Input_Script script_;
   std::vector<std::pair<std::int32_t, bool>> pending_keys_;
   std::vector<std::string> pending_clicks_;
+  std::vector<int> settings_after_tick_;  // each row's value as the last tick left it
   std::uint32_t real_at_last_step_ = 0;
   QSize window_;
   std::string last_state_;

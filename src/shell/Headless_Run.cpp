@@ -313,6 +313,8 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
           click(e.control);
         else if (e.kind == Input_Kind::Window)
           settings_.set_window(static_cast<int>(e.value), e.height);
+        else if (e.kind == Input_Kind::Setting)
+          settings_.Set_Value(e.control, static_cast<int>(e.value));
       });
     };
     Game_Tick(*state_, apply_lines, reading ? *reading - clock_.now_ms() : tick_interval_ms(), mode);

@@ -9,6 +9,7 @@
 #include "platform/Scripted_Key_State.h"
 #include "platform/Switch_Aliases.h"
 #include "platform/Virtual_Clock.h"
+#include "settings/Settings_Table.h"
 #include "shell/Orbivarp.h"
 
 namespace orbivar {
@@ -73,6 +74,12 @@ void Input_Driver::key(std::int32_t code, bool down) {
 
 void Input_Driver::click(const std::string& control) { main_form_.Click_Control(control); }
 
+// As the settings window's control takes it: clamped, and its handler run. A key
+// this version does not know is a later version's and changes nothing.
+void Input_Driver::change_setting(const std::string& key, int value) {
+  if (Cabinet_Settings* settings = main_form_.Settings(); settings && Find_Setting(key)) settings->Set_Value(key, value);
+}
+
 void Input_Driver::resize_window(int width, int height) { main_form_.Resize_Within_Screens(width, height); }
 
 void Input_Driver::end_tick() {
@@ -98,6 +105,8 @@ void Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size
         resize_window(static_cast<int>(e.value), e.height);
       else if (e.kind == Input_Kind::Click)
         click(e.control);
+      else if (e.kind == Input_Kind::Setting)
+        change_setting(e.control, static_cast<int>(e.value));
     });
   };
   if (state_)

@@ -34,6 +34,7 @@ class Input_Driver final : public QObject, public Scripted_Ticks {
   // window's key handler for a press.
   void key(std::int32_t code, bool down);
   void resize_window(int width, int height);
+  void change_setting(const std::string& key, int value);
   // Before the tick, as a person's click on the cabinet's control of that name would.
   void click(const std::string& control);
   // The tick itself, when the tick timer is running (not while paused); then the

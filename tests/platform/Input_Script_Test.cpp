@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         Line_Case{"setting Game_Time_Limit_In_Seconds_SpinEdit = ", true, 0, 1}, Line_Case{"   ", true, 0, 0},
         Line_Case{"window 705 529", true, 0, 0}, Line_Case{"8 window 1920 1080", true, 1, 0},
         Line_Case{"8 click Start_Button_Image", true, 1, 0},
+        Line_Case{"8 setting Game_Speed_Percent_SpinEdit=50", true, 1, 0},
+        Line_Case{"8 setting Next_Game_Type_RadioGroup=-1", true, 1, 0},
         // unknown kinds: skipped, from a later version
         Line_Case{"speed 2", true, 0, 0}, Line_Case{"8 wheel 3", true, 0, 0},
         // malformed
@@ -62,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         Line_Case{"setting =3", false, 0, 0}, Line_Case{"setting Bad Key=3", false, 0, 0},
         Line_Case{"window 0 529", false, 0, 0}, Line_Case{"8 window 640", false, 0, 0},
         Line_Case{"8 window 640 x", false, 0, 0}, Line_Case{"8 click", false, 0, 0},
-        Line_Case{"8 click Continue BitBtn", false, 0, 0}, Line_Case{"8 click Continue-BitBtn", false, 0, 0}));
+        Line_Case{"8 click Continue BitBtn", false, 0, 0}, Line_Case{"8 click Continue-BitBtn", false, 0, 0},
+        Line_Case{"8 setting Game_Speed_Percent_SpinEdit", false, 0, 0},
+        Line_Case{"8 setting Game_Speed_Percent_SpinEdit=fast", false, 0, 0},
+        Line_Case{"8 setting Game_Speed_Percent_SpinEdit = 50", false, 0, 0},
+        Line_Case{"8 setting Bad-Key=1", false, 0, 0}, Line_Case{"8 setting =1", false, 0, 0}));
 
 TEST(Input_Script, FirstLineMustNameTheFormat) {
   for (const char* text : {"", "\n5 down 32\n", "orbivar-input 2\n", "orbivar input 1\n", "5 down 32\n"}) {
@@ -84,7 +90,8 @@ TEST(Input_Script, WriterAndReaderAgree) {
                    {3, Input_Kind::Up, 32},
                    {3, Input_Kind::Down, 1027},
                    {4, Input_Kind::Window, 1920, 1080},
-                   {4, Input_Kind::Click, 0, 0, "Confirm_Yes_BitBtn"}};
+                   {4, Input_Kind::Click, 0, 0, "Confirm_Yes_BitBtn"},
+                   {5, Input_Kind::Setting, -7, 0, "Saucer_Hit_Points_SpinEdit"}};
   const std::string text = format_input_script(script, "state: mode 1");
   EXPECT_EQ(text.substr(text.rfind('#')), "# state: mode 1\n");
   const Input_Script_Result back = parse_input_script(text);

@@ -211,6 +211,68 @@ TEST_F(Replay, AGamePlayedWithTheMouseReplaysToTheStateItRecorded) {
   EXPECT_NE(printed.find(", mismatches 0"), std::string::npos) << printed;
 }
 
+// Settings a person changes in the settings window during a recorded game are its
+// input too: the replay changes them at the same ticks, with and without a window.
+TEST_F(Replay, SettingsChangedDuringARecordedGameAreReplayedAtTheirTicks) {
+  const std::string recording = scratch.filePath("changed.txt").toStdString();
+  const std::string own_settings = write("changed.ini", "");
+  std::string recorded_state;
+  {
+    Live_Cabinet cabinet(own_settings);
+    Manual_Clock real(3'000'000);
+    Game_Recorder recorder(*cabinet.main, recording, own_settings, real, cabinet.clock, cabinet.keys, cabinet.live,
+                           cabinet.messages);
+    cabinet.start();
+    TSettings_Form& form = *cabinet.settings_form;
+    for (int step = 1; step <= 500; ++step) {
+      real.advance(30);
+      if (step == 5) cabinet.key(Qt::Key_Space, true);
+      if (step == 7) cabinet.key(Qt::Key_Space, false);
+      if (step > 20 && step % 40 == 0) cabinet.key(Qt::Key_Space, true);
+      if (step > 20 && step % 40 == 25) cabinet.key(Qt::Key_Space, false);
+      // What a person does in the window between two ticks: each handler runs at once.
+      if (step == 90) form.Player_Ship_Turn_Rate_SpinEdit->Set_Value(90);
+      if (step == 200) form.Number_Of_Saucers_On_Screen_At_Once_SpinEdit->Set_Value(3);
+      if (step == 300) form.Disable_Collission_Detection_CheckBox->Set_Checked(true);
+      recorder.step();
+    }
+    ASSERT_TRUE(recorder.save());
+    recorded_state = State_Line(*cabinet.main);
+  }
+  const Input_Script_Result loaded = load_input_script(recording);
+  ASSERT_EQ(loaded.error, "");
+  std::vector<std::string> changed;
+  for (const Input_Event& e : loaded.script.events)
+    if (e.kind == Input_Kind::Setting) changed.push_back(format_input_event(e));
+  EXPECT_EQ(changed, (std::vector<std::string>{"90 setting Player_Ship_Turn_Rate_SpinEdit=90",
+                                               "200 setting Number_Of_Saucers_On_Screen_At_Once_SpinEdit=3",
+                                               "300 setting Disable_Collission_Detection_CheckBox=1"}));
+  const auto replayed_in_window = [&](const Input_Script& script) {
+    Live_Cabinet cabinet(own_settings);
+    cabinet.settings->Overrides = script.settings;
+    Scripted_Timed_Demo run(*cabinet.main, script, static_cast<int>(script.events.back().tick), cabinet.clock,
+                            cabinet.keys);
+    cabinet.start();
+    for (int i = 0; i < 100 && run.Final_State().empty(); ++i) QCoreApplication::processEvents();
+    return run.Final_State();
+  };
+  EXPECT_EQ(replayed_in_window(loaded.script), recorded_state);
+  Input_Script unchanged = loaded.script;
+  std::erase_if(unchanged.events, [](const Input_Event& e) { return e.kind == Input_Kind::Setting; });
+  EXPECT_NE(replayed_in_window(unchanged), recorded_state) << "the changes made no difference to the game";
+
+  ::testing::internal::CaptureStdout();
+  const int code = Run_Headless(loaded.script, {.ticks = static_cast<int>(loaded.script.events.back().tick),
+                                                .sync_rollback = 4,
+                                                .settings_file = own_settings,
+                                                .program_folder = ORBIVAR_BUILD_DIR});
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0) << printed;
+  EXPECT_NE(printed.find(recorded_state + "\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find(", mismatches 0"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("12 ticks not run again"), std::string::npos) << printed;
+}
+
 TEST_F(Replay, ScriptedRunIsTheSameEveryTimeAndFollowsTheFile) {
   // Start a game, turn and fire, pause on the panel: a line of state that depends on all of it.
   const std::string settings_file = write("plain.ini", "");
