@@ -14,6 +14,7 @@
 
 #include <sodium.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace orbivar::net {
@@ -25,7 +26,7 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds Upnp_Discovery{1500};
 constexpr milliseconds Pcp_Share{1500};
-constexpr std::uint32_t Lease_Seconds = 7200;
+constexpr std::uint32_t Longest_Lease_Seconds = 7200;
 constexpr milliseconds Take_Back_Wait{1000};
 constexpr std::uint16_t Pcp_Port = 5351;
 constexpr std::size_t Pcp_Bytes = 60;
@@ -141,6 +142,20 @@ std::optional<natpmpresp_t> natpmp_answer(natpmp_t& session, Steady::time_point 
 
 }  // namespace
 
+std::uint32_t Mapping_Lease_Seconds() {
+  const char* asked = std::getenv("ORBIVAR_MAPPING_LEASE_SECONDS");
+  if (!asked || !*asked) return Longest_Lease_Seconds;
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(asked, &end, 10);
+  if (*end != '\0') return Longest_Lease_Seconds;
+  return static_cast<std::uint32_t>(std::clamp<unsigned long>(value, 2, Longest_Lease_Seconds));
+}
+
+static std::uint32_t read_u32(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+         static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
 const char* mapping_method_name(Mapping_Method method) {
   switch (method) {
     case Mapping_Method::Upnp: return "upnp";
@@ -155,7 +170,11 @@ Port_Mapping::Port_Mapping(std::uint16_t port, milliseconds wait)
     : port_(port), deadline_(Steady::now() + wait), worker_([this] { ask(); }) {}
 
 Port_Mapping::~Port_Mapping() {
-  stopping_ = true;
+  {
+    const std::lock_guard<std::mutex> lock(wake_mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
   worker_.join();
   take_back();
 }
@@ -167,6 +186,8 @@ std::optional<Port_Mapped> Port_Mapping::result() const {
 
 void Port_Mapping::ask() {
   Port_Mapped mapped;
+  const std::uint32_t lease = Mapping_Lease_Seconds();
+  std::uint32_t granted = 0;  // a UPnP mapping is asked for without an end
   const std::string port = std::to_string(port_);
   // UPnP first: most home routers speak it, and it names the address to give.
   // One search, for the gateway device alone: each further kind searched for waits as long
@@ -199,9 +220,10 @@ void Port_Mapping::ask() {
     randombytes_buf(pcp_nonce_.data(), pcp_nonce_.size());
     const auto pcp_deadline = std::min(deadline_, Steady::now() + Pcp_Share);
     if (socket.fd >= 0) {
-      const auto answer = pcp_exchange(socket, pcp_map_request(socket.own, pcp_nonce_, port_, port_, Lease_Seconds),
-                                       pcp_deadline, &stopping_);
+      const auto answer =
+          pcp_exchange(socket, pcp_map_request(socket.own, pcp_nonce_, port_, port_, lease), pcp_deadline, &stopping_);
       if (answer && (*answer)[3] == 0) {
+        granted = read_u32(answer->data() + 4);
         std::uint32_t external = 0;
         std::memcpy(&external, answer->data() + 56, 4);
         mapped = {Mapping_Method::Pcp,
@@ -212,12 +234,14 @@ void Port_Mapping::ask() {
     }
     if (mapped.method == Mapping_Method::None && sendpublicaddressrequest(&session) >= 0) {
       const auto address = natpmp_answer(session, deadline_, &stopping_);
-      if (address && sendnewportmappingrequest(&session, NATPMP_PROTOCOL_UDP, port_, port_, Lease_Seconds) >= 0) {
-        if (const auto map = natpmp_answer(session, deadline_, &stopping_))
+      if (address && sendnewportmappingrequest(&session, NATPMP_PROTOCOL_UDP, port_, port_, lease) >= 0) {
+        if (const auto map = natpmp_answer(session, deadline_, &stopping_)) {
+          granted = map->pnu.newportmapping.lifetime;
           mapped = {Mapping_Method::Nat_Pmp,
                     ipv4_text(address->pnu.publicaddress.addr.s_addr),
                     map->pnu.newportmapping.mappedpublicport,
                     {}};
+        }
       }
     }
     closenatpmp(&session);
@@ -225,8 +249,54 @@ void Port_Mapping::ask() {
   if (mapped.method == Mapping_Method::None)
     mapped.failure = "The router opened no port (UPnP, PCP and NAT-PMP went unanswered or refused): forward UDP port " +
                      port + " on the router to this machine, or play through a relay";
-  const std::lock_guard<std::mutex> lock(mutex_);
-  result_ = mapped;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    result_ = mapped;
+  }
+  if (mapped.method == Mapping_Method::Pcp || mapped.method == Mapping_Method::Nat_Pmp) keep_renewing(granted);
+}
+
+// At half the granted time, as the protocols advise; a router that does not answer is
+// asked again sooner, while some of the lease is left.
+void Port_Mapping::keep_renewing(std::uint32_t granted_seconds) {
+  auto wait = milliseconds(std::max<std::uint32_t>(granted_seconds, 2) * 500);
+  for (;;) {
+    std::unique_lock<std::mutex> lock(wake_mutex_);
+    if (wake_.wait_for(lock, wait, [this] { return stopping_.load(); })) return;
+    lock.unlock();
+    const std::uint32_t granted = renew();
+    if (granted > 0) {
+      ++renewals_;
+      granted_seconds = granted;
+      wait = milliseconds(std::max<std::uint32_t>(granted, 2) * 500);
+    } else {
+      wait = std::max(milliseconds(1000), wait / 4);
+    }
+  }
+}
+
+std::uint32_t Port_Mapping::renew() {
+  const std::optional<Port_Mapped> mapped = result();
+  const auto deadline = Steady::now() + Mapping_Wait;
+  const std::uint32_t lease = Mapping_Lease_Seconds();
+  if (mapped && mapped->method == Mapping_Method::Pcp) {
+    // The same nonce and external port: the router extends the mapping it made.
+    const Pcp_Socket socket(gateway_);
+    if (socket.fd < 0) return 0;
+    const auto answer = pcp_exchange(
+        socket, pcp_map_request(socket.own, pcp_nonce_, port_, mapped->external_port, lease), deadline, &stopping_);
+    return answer && (*answer)[3] == 0 ? read_u32(answer->data() + 4) : 0;
+  }
+  if (mapped && mapped->method == Mapping_Method::Nat_Pmp) {
+    natpmp_t session{};
+    if (initnatpmp(&session, 1, gateway_) < 0) return 0;
+    std::uint32_t granted = 0;
+    if (sendnewportmappingrequest(&session, NATPMP_PROTOCOL_UDP, port_, mapped->external_port, lease) >= 0)
+      if (const auto map = natpmp_answer(session, deadline, &stopping_)) granted = map->pnu.newportmapping.lifetime;
+    closenatpmp(&session);
+    return granted;
+  }
+  return 0;
 }
 
 void Port_Mapping::take_back() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,10 @@ struct Port_Mapped {
 
 // How long the router is given, all ways together.
 inline constexpr std::chrono::milliseconds Mapping_Wait{6000};
+// What PCP and NAT-PMP mappings are asked to last; they are asked again at half their
+// granted time for as long as the game is hosted. ORBIVAR_MAPPING_LEASE_SECONDS (2 to
+// 7200) asks for less, so a test sees a renewal within seconds.
+std::uint32_t Mapping_Lease_Seconds();
 
 class Port_Mapping {
  public:
@@ -39,15 +44,23 @@ class Port_Mapping {
 
   // Nullopt while the router is still being asked.
   std::optional<Port_Mapped> result() const;
+  // How often the router has renewed the mapping.
+  int renewals() const { return renewals_; }
 
  private:
   void ask();
+  // Until the game is over: the mapping asked again before the router lets it lapse.
+  void keep_renewing(std::uint32_t granted_seconds);
+  std::uint32_t renew();  // the new granted lifetime, 0 when the router did not answer
   void take_back();
 
   std::uint16_t port_;
   std::chrono::steady_clock::time_point deadline_;
   mutable std::mutex mutex_;
-  std::atomic<bool> stopping_{false};  // the game is over before the router answered
+  std::atomic<bool> stopping_{false};  // the game is over (before the router answered, or while renewing)
+  std::mutex wake_mutex_;
+  std::condition_variable wake_;
+  std::atomic<int> renewals_{0};
   std::optional<Port_Mapped> result_;
   // What the removal needs, from whichever way worked.
   std::string upnp_control_url_, upnp_service_type_;

@@ -71,6 +71,8 @@ http_port=0
 enable_natpmp=yes
 enable_upnp=$1
 secure_mode=yes
+# PCP grants at least this long; short, so a lapse shows within seconds.
+min_lifetime=2
 system_uptime=yes
 uuid=3b5e8a0c-1d2f-4e6a-9b7c-0d1e2f3a4b5c
 upnp_table_name=orbivar_router
@@ -151,6 +153,27 @@ kill -TERM $host_pid
 wait $host_pid
 [ "$(forwarded "$port")" = 0 ] || fail "signal: the router still forwards port $port after TERM"
 stop_router
+
+# A lease asked short is asked again before it lapses (miniupnpd removes lapsed ones),
+# by PCP and by NAT-PMP, and is still taken back when the host ends.
+ip netns exec $R nft delete table inet orbivar_no_pcp 2>/dev/null
+for method in pcp nat-pmp; do
+  start_router no
+  [ $method = nat-pmp ] && ip netns exec $R nft -f - <<NFT
+table inet orbivar_no_pcp {
+  chain input { type filter hook input priority -10; udp dport 5351 @th,64,8 2 drop; }
+}
+NFT
+  ORBIVAR_MAPPING_LEASE_SECONDS=3 start_host
+  [[ "$line" == *"(by $method)" ]] || fail "renewal by $method: the host said '$line'"
+  sleep 8
+  [ "$(forwarded "$port")" = 1 ] || fail "renewal by $method: the router let the mapping of port $port lapse"
+  kill -TERM $host_pid
+  wait $host_pid
+  [ "$(forwarded "$port")" = 0 ] || fail "renewal by $method: the router still forwards port $port after TERM"
+  ip netns exec $R nft delete table inet orbivar_no_pcp 2>/dev/null
+  stop_router
+done
 
 # No router answers: the host gives its own address and says what to do.
 start_host
