@@ -123,7 +123,7 @@ QRegion Playfield_Picture::changed_region(const QRect& area, const Picture_Look&
   // The glow reads a pixel's neighbours, and smooth scaling the glow's or the frame's.
   const int margin = (look.crt ? 1 : 0) + (look.whole_picture && !look.sharp ? 1 : 0);
   const int device_margin = device_pixel_ratio != 1.0 ? 1 : 0;
-  QRegion region;
+  changed_rects_.clear();
   for (const Rect& part : changed) {
     const Rect r = widened(part, static_cast<int>(w), static_cast<int>(h), margin);
     if (r.empty()) continue;
@@ -131,10 +131,18 @@ QRegion Playfield_Picture::changed_region(const QRect& area, const Picture_Look&
     const int left = static_cast<int>(r.left * aw / w), top = static_cast<int>(r.top * ah / h);
     const int right = static_cast<int>((r.right * aw + w - 1) / w),
               bottom = static_cast<int>((r.bottom * ah + h - 1) / h);
-    region += QRect(area.left() + left, area.top() + top, right - left, bottom - top)
-                  .adjusted(-device_margin, -device_margin, device_margin, device_margin) &
-              area;
+    const QRect shown = QRect(area.left() + left, area.top() + top, right - left, bottom - top)
+                            .adjusted(-device_margin, -device_margin, device_margin, device_margin) &
+                        area;
+    if (!shown.isEmpty()) changed_rects_.push_back(shown);
   }
+  // Top to bottom, left to right: a region takes a rectangle below or beside its last
+  // band by appending it, where one out of order makes it rebuild its bands.
+  std::sort(changed_rects_.begin(), changed_rects_.end(), [](const QRect& a, const QRect& b) {
+    return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+  });
+  QRegion region;
+  for (const QRect& shown : changed_rects_) region += shown;
   return region;
 }
 

@@ -74,6 +74,7 @@ class Playfield_Picture {
   QSize blend_area_, blend_source_;
   // The scanline mask, made again only when the area or the frame's height changes.
   std::vector<QRect> scanlines_;
+  mutable std::vector<QRect> changed_rects_;  // kept between frames: a frame's region allocates nothing new
   QRect scanlines_area_;
   int scanlines_source_height_ = 0;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 #include "platform/Key_State.h"
@@ -41,7 +42,7 @@ class Switch_Aliases final : public Key_State {
     bool mouse_gate = false;
     bool keys_elsewhere = false;
     bool message_up = false;
-    std::array<bool, 256> elsewhere{};  // keyboard keys pressed for another window, until released
+    std::bitset<256> elsewhere;  // keyboard keys pressed for another window, until released
   };
   const Routing& routing() const { return routing_; }
   void set_routing(const Routing& routing) { routing_ = routing; }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -342,12 +343,20 @@ const Setting_Row* Find_Setting(std::string_view name) {
   }();
   // Callers name settings by literals, so the literal's address is a good guess at the
   // row; the guess is checked by the name itself, and hashing is left for a miss.
-  thread_local std::array<std::pair<const char*, const Setting_Row*>, 64> guesses{};
-  auto& guess = guesses[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % guesses.size()];
-  if (guess.first == name.data() && guess.second != nullptr && guess.second->name == name) return guess.second;
+  // The guess keeps the name's length, which is its row's: no strlen of the row's name.
+  struct Guess {
+    const char* asked = nullptr;
+    std::size_t length = 0;
+    const Setting_Row* row = nullptr;
+  };
+  thread_local std::array<Guess, 64> guesses{};
+  Guess& guess = guesses[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % guesses.size()];
+  if (guess.asked == name.data() && guess.length == name.size() && guess.row != nullptr &&
+      std::memcmp(guess.row->name, name.data(), name.size()) == 0)
+    return guess.row;
   const auto found = index.find(name);
   if (found == index.end()) return nullptr;
-  guess = {name.data(), found->second};
+  guess = {name.data(), name.size(), found->second};
   return found->second;
 }
 
