@@ -136,14 +136,7 @@ QRegion Playfield_Picture::changed_region(const QRect& area, const Picture_Look&
                         area;
     if (!shown.isEmpty()) changed_rects_.push_back(shown);
   }
-  // Top to bottom, left to right: a region takes a rectangle below or beside its last
-  // band by appending it, where one out of order makes it rebuild its bands.
-  std::sort(changed_rects_.begin(), changed_rects_.end(), [](const QRect& a, const QRect& b) {
-    return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
-  });
-  QRegion region;
-  for (const QRect& shown : changed_rects_) region += shown;
-  return region;
+  return Banded_Region(changed_rects_, region_scratch_);
 }
 
 std::vector<QRect> Playfield_Picture::scanline_rows(const QRect& area, int source_height) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Banded_Region.h"
 #include "engine/Bitmap.h"
 
 class QPainter;
@@ -75,6 +76,7 @@ class Playfield_Picture {
   // The scanline mask, made again only when the area or the frame's height changes.
   std::vector<QRect> scanlines_;
   mutable std::vector<QRect> changed_rects_;  // kept between frames: a frame's region allocates nothing new
+  mutable Banded_Region_Scratch region_scratch_;
   QRect scanlines_area_;
   int scanlines_source_height_ = 0;
 };

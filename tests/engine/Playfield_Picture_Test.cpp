@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/Banded_Region.h"
 #include "engine/Playfield_Picture.h"
 
 namespace orbivar::testing {
@@ -206,6 +208,33 @@ TEST_F(Playfield_Picture_Test, RepaintingOnlyTheChangedPartsShowsTheWholeNewFram
             if (screen.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0) first = {x, y};
         EXPECT_EQ(wrong, 0) << "first at " << first.x() << "," << first.y();
       }
+}
+
+// The banded region covers exactly the union's pixels, in as few rectangles, for
+// rectangles that overlap, touch, nest, repeat or are empty, in any order.
+TEST(Banded_Region, CoversWhatTheUnionCovers) {
+  std::mt19937 random(20261231);
+  Banded_Region_Scratch scratch;
+  const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::vector<QRect> rects;
+    const int count = pick(0, 14);
+    for (int i = 0; i < count; ++i) {
+      // A small field, so that rectangles meet, share edges and sit on each other often.
+      rects.emplace_back(pick(-3, 40), pick(-3, 30), pick(0, 20), pick(0, 16));
+      if (i > 0 && pick(0, 5) == 0) rects.push_back(rects[static_cast<std::size_t>(pick(0, i - 1))]);
+    }
+    QRegion united;
+    for (const QRect& r : rects) united += r;
+    const QRegion banded = Banded_Region(rects, scratch);
+    ASSERT_TRUE(banded.xored(united).isEmpty()) << "trial " << trial;
+    EXPECT_EQ(banded.boundingRect(), united.boundingRect()) << "trial " << trial;
+    EXPECT_LE(banded.rectCount(), united.rectCount()) << "trial " << trial;
+  }
+  // Side by side and one above the other: joined into one rectangle.
+  const QRect halves[] = {{0, 0, 5, 5}, {5, 0, 5, 5}, {0, 5, 10, 5}};
+  EXPECT_EQ(Banded_Region(halves, scratch), QRegion(0, 0, 10, 10));
+  EXPECT_TRUE(Banded_Region(std::span<const QRect>(), scratch).isEmpty());
 }
 
 }  // namespace
