@@ -30,6 +30,7 @@ endif()")
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bitmaps ${CMAKE_BINARY_DIR}/sounds ${CMAKE_BINARY_DIR}/help
         DESTINATION ${ORBIVAR_DATA_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/Orbivar.PDF DESTINATION ${ORBIVAR_DATA_DIR})
+install(FILES ${ORBIVAR_QM_FILES} DESTINATION ${ORBIVAR_DATA_DIR}/translations)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The manual page and the changelog compressed as Debian ships them: gzip -9,
