@@ -465,6 +465,10 @@ Aktion drücken.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Nicht belegt</translation>
+    </message>
 </context>
 <context>
     <name>Network</name>

@@ -465,6 +465,10 @@ usar para esta acción.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Sin asignar</translation>
+    </message>
 </context>
 <context>
     <name>Network</name>

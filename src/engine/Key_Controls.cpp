@@ -102,7 +102,7 @@ std::string character_of(std::int32_t code) {
 }  // namespace
 
 std::string Key_Code_To_Name(std::int32_t key_code) {
-  if (key_code < 0) return "Not Available";
+  if (key_code < 0) return QT_TRANSLATE_NOOP("Keys", "Not Available");
   if (key_code >= 96 && key_code <= 105) return std::to_string(key_code - 96) + " (numeric keypad)";
   if (key_code >= 112 && key_code <= 135) return "F" + std::to_string(key_code - 111);
   for (const Key_Name& entry : Fixed_Names)

@@ -3,13 +3,13 @@
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 
 #include <QCoreApplication>
-
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/Key_State.h"
@@ -34,6 +34,8 @@ TKeyboard_Controls_Form::TKeyboard_Controls_Form(QWidget* parent)
   Cancel_Button->setFocusPolicy(Qt::NoFocus);
   Cancel_Button->setAutoDefault(false);
   layout->addWidget(Cancel_Button, 0, Qt::AlignHCenter);
+  // The design's size, larger where a language's prompt needs more.
+  setFixedSize(std::max(178, sizeHint().width()), std::max(106, sizeHint().height()));
   connect(Cancel_Button, &QPushButton::clicked, this, [this] {
     cancelled_ = true;
     reject();
