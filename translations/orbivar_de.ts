@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Switch Settings</source>
-        <translation>Schalter</translation>
+        <translation>Für den Schalter</translation>
     </message>
     <message>
         <source>Settings for the Switch: game speed, scanning, hold and result times, sound, the next game, full screen</source>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Switch Settings</source>
-        <translation>Pulsador</translation>
+        <translation>Para el pulsador</translation>
     </message>
     <message>
         <source>Settings for the Switch: game speed, scanning, hold and result times, sound, the next game, full screen</source>
