@@ -1155,6 +1155,18 @@ Aktion drücken.</translation>
         <source>The message on how to play, shown when the game starts; its own box turns it off too</source>
         <translation>Die Meldung zur Spielweise beim Start des Spiels; auch ihr eigenes Kästchen schaltet sie ab</translation>
     </message>
+    <message>
+        <source>Restore the &quot;Factory Default&quot; settings ?  Are you sure ?</source>
+        <translation>Die „Werkseinstellungen“ wiederherstellen?  Sicher?</translation>
+    </message>
+    <message>
+        <source>Error: The settings file : &quot;%1&quot; could not be erased.</source>
+        <translation>Fehler: Die Datei der Einstellungen „%1“ konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The &quot;Factory Default&quot; settings have been restored.</source>
+        <translation>Die „Werkseinstellungen“ sind wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1205,6 +1217,14 @@ Aktion drücken.</translation>
     <message>
         <source>Show this message at start-up</source>
         <translation>Diese Meldung beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). The factory settings are used and the file is left as it is.</source>
+        <translation>Die Datei der Einstellungen „%1“ konnte nicht gelesen werden (%2). Es gelten die Werkseinstellungen, die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in &quot;%1&quot;, so they are now kept in &quot;%2&quot;.</source>
+        <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden und liegen jetzt in „%2“.</translation>
     </message>
 </context>
 <context>

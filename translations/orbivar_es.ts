@@ -1155,6 +1155,18 @@ usar para esta acción.</translation>
         <source>The message on how to play, shown when the game starts; its own box turns it off too</source>
         <translation>El mensaje sobre cómo jugar que aparece al empezar; su propia casilla también lo desactiva</translation>
     </message>
+    <message>
+        <source>Restore the &quot;Factory Default&quot; settings ?  Are you sure ?</source>
+        <translation>¿Restaurar los ajustes «de fábrica»?  ¿Seguro?</translation>
+    </message>
+    <message>
+        <source>Error: The settings file : &quot;%1&quot; could not be erased.</source>
+        <translation>Error: no se pudo borrar el archivo de ajustes «%1».</translation>
+    </message>
+    <message>
+        <source>The &quot;Factory Default&quot; settings have been restored.</source>
+        <translation>Se han restaurado los ajustes «de fábrica».</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1205,6 +1217,14 @@ usar para esta acción.</translation>
     <message>
         <source>Show this message at start-up</source>
         <translation>Mostrar este mensaje al empezar</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). The factory settings are used and the file is left as it is.</source>
+        <translation>No se pudo leer el archivo de ajustes «%1» (%2). Se usan los ajustes de fábrica y el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in &quot;%1&quot;, so they are now kept in &quot;%2&quot;.</source>
+        <translation>No se pudieron guardar los ajustes en «%1», así que ahora se guardan en «%2».</translation>
     </message>
 </context>
 <context>

@@ -88,9 +88,13 @@ void TMainForm1::FormShow() {
   const Ini_File settings_file(settings_source());
   if (!settings_file.read_error().empty()) {
     settings_refused_ = true;
-    services_.messages.show(Message_Kind::Error, "The settings file \"" + settings_file.path() +
-                                                     "\" could not be read (" + settings_file.read_error() +
-                                                     "). The factory settings are used and the file is left as it is.");
+    services_.messages.show(
+        Message_Kind::Error,
+        QCoreApplication::translate("Startup",
+                                    "The settings file \"%1\" could not be read (%2). The factory "
+                                    "settings are used and the file is left as it is.")
+            .arg(QString::fromStdString(settings_file.path()), QString::fromStdString(settings_file.read_error()))
+            .toStdString());
   }
   Read_Window_Positions(settings_file);
   if (Start_Client_Size) Resize_Within_Screens(Start_Client_Size->width(), Start_Client_Size->height());
@@ -263,9 +267,12 @@ bool TMainForm1::save_settings_file(Ini_File& file, const std::string& failure_p
   Last_Save_Failed = false;
   settings_saved_ = true;
   if (moving)
-    services_.messages.show(Message_Kind::Information, "Your settings could not be saved in \"" + file.path() +
-                                                           "\", so they are now kept in \"" +
-                                                           services_.settings_file_path + "\".");
+    services_.messages.show(
+        Message_Kind::Information,
+        QCoreApplication::translate("Startup",
+                                    "Your settings could not be saved in \"%1\", so they are now kept in \"%2\".")
+            .arg(QString::fromStdString(file.path()), QString::fromStdString(services_.settings_file_path))
+            .toStdString());
   return true;
 }
 
