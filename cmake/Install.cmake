@@ -48,6 +48,19 @@ foreach(doc packaging/orbivar.6 debian/changelog)
     VERBATIM)
   list(APPEND ORBIVAR_COMPRESSED_DOCS ${ORBIVAR_PACKAGING_OUT}/${name}.gz)
 endforeach()
+# The manual page in the other languages the game speaks, where man looks for them.
+foreach(language de es)
+  set(page ${ORBIVAR_PACKAGING_OUT}/man/${language}/orbivar.6)
+  add_custom_command(
+    OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/man/${language}/orbivar.6 ${page}
+    COMMAND gzip -9nf ${page}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/man/${language}/orbivar.6
+    COMMENT "Compressing the ${language} manual page"
+    VERBATIM)
+  list(APPEND ORBIVAR_COMPRESSED_DOCS ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+endforeach()
 add_custom_target(orbivar_compressed_docs ALL DEPENDS ${ORBIVAR_COMPRESSED_DOCS})
 # Built with the program, so that a build of the program alone (scripts/play) installs.
 add_dependencies(orbivar orbivar_compressed_docs)
