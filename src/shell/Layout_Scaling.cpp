@@ -96,7 +96,9 @@ void TMainForm1::Apply_Layout_Scaling() {
       font.setPointSize(points);
     else
       font.setPixelSize(1);
-    if (auto* button = qobject_cast<QPushButton*>(control)) shrink_to_fit(font, *button);
+    // A button never shown (one reached from code only) keeps its design size.
+    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && (rW < 1.0 || !button->isHidden()))
+      shrink_to_fit(font, *button);
     control->setFont(font);
   }
 }
