@@ -157,7 +157,9 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
     if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(small);
   // Wide enough for every page's caption in full: a tab cut to "Di..." names no page.
   const int tabs = Settings_PageControl->tabBar()->sizeHint().width() + 2 * layout->contentsMargins().left() + 4;
-  setFixedSize(std::max(width(), tabs), height());
+  // And for every page's captions beside their controls, in a language longer than English.
+  setFixedSize(std::max({width(), tabs, layout->minimumSize().width()}),
+               std::max(height(), layout->minimumSize().height()));
 }
 
 TSettings_Form::~TSettings_Form() = default;

@@ -83,6 +83,10 @@ std::vector<std::string> cut_captions(QWidget& window) {
       const QSize need = framed ? QSize(text.width() + 4, text.height()) : button->sizeHint();
       if (need.width() > button->width() || need.height() > button->height())
         report(*w, button->text(), need, button->size());
+      // A button pushed past its window's edge is cut however large it is.
+      const QRect in_window(button->mapTo(&window, QPoint(0, 0)), button->size());
+      if (!window.rect().contains(in_window))
+        report(*w, button->text() + " (outside the window)", in_window.size(), window.size());
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
       const int need = group->fontMetrics().horizontalAdvance(group->title()) + 8;
       if (!group->title().isEmpty() && need > group->width()) report(*w, group->title(), {need, 0}, group->size());
@@ -190,7 +194,8 @@ TEST_F(Language_Test, ALanguageFortyPercentLongerFitsInEveryWindow) {
   QCoreApplication::removeTranslator(&translator);
 }
 
-// As main does it: the desktop's language picks the catalogue beside the program.
+// As main does it: the desktop's language picks the catalogue beside the program,
+// and every window holds its German captions whole.
 TEST_F(Language_Test, AGermanDesktopGetsGermanWindows) {
   qputenv("LC_ALL", "de_DE.UTF-8");
   qunsetenv("LANGUAGE");
@@ -198,22 +203,28 @@ TEST_F(Language_Test, AGermanDesktopGetsGermanWindows) {
     GTEST_SKIP() << "the application's locale was read before the test could set it";
   ASSERT_EQ(Install_Translations(ORBIVAR_BUILD_DIR, {}), "de");
   build(scratch.filePath("German.INI").toStdString());
-  start_game();
+  check_every_window("german-");
   EXPECT_EQ(main->windowTitle(), QString("Orbivar - v%1 - Ein-Schalter-Ausgabe").arg(Orbivar_Version));
-  main->FormKeyDown(VK_Escape);
   EXPECT_EQ(main->Pause_Buttons[0]->text(), "Weiter");
   EXPECT_EQ(main->Pause_Game_GroupBox->title(), " Pause : ");
   EXPECT_EQ(settings_form->Settings_PageControl->tabText(0), "Allgemein");
-  EXPECT_EQ(settings_form->Close_BitBtn->text(), "OK");
   EXPECT_EQ(settings_form->Player_1_Rotate_Clockwise_StaticText->Caption(), "Leertaste") << "key names too";
   ASSERT_FALSE(messages.entries.empty());
   EXPECT_NE(messages.entries.front().text.find("Diese „besondere“ Ausgabe"), std::string::npos)
       << messages.entries.front().text;
   EXPECT_NE(messages.entries.front().text.find("die Taste „Leertaste“"), std::string::npos);
   EXPECT_EQ(messages.check_captions.front(), "Diese Meldung beim Start zeigen");
-  check_window(*main, "german-panel.png");
-  settings_form->show();
-  check_window(*settings_form, "german-settings.png");
+}
+
+// As --lang es does it, whatever the desktop speaks.
+TEST_F(Language_Test, TheChosenLanguageIsSpokenInEveryWindow) {
+  ASSERT_EQ(Install_Translations(ORBIVAR_BUILD_DIR, "es"), "es");
+  build(scratch.filePath("Spanish.INI").toStdString());
+  check_every_window("spanish-");
+  EXPECT_EQ(main->Pause_Buttons[0]->text(), "Seguir");
+  EXPECT_EQ(settings_form->Settings_PageControl->tabText(2), "Platillo");
+  EXPECT_EQ(main->Switch_Settings_Buttons[0]->text(), "Volver");
+  EXPECT_EQ(Install_Translations(ORBIVAR_BUILD_DIR, "en"), "en") << "English needs no catalogue";
 }
 
 // Each catalogue holds every text: a missing one would show English among German.
