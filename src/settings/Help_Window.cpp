@@ -3,7 +3,6 @@
 #include "settings/Help_Window.h"
 
 #include <QCoreApplication>
-
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -3,7 +3,6 @@
 #include "shell/Game_Over_Overlay.h"
 
 #include <QCoreApplication>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>

@@ -4,7 +4,6 @@
 #include "shell/Net_Play.h"
 
 #include <QCoreApplication>
-
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,6 @@
 #include "shell/Orbivar_Splash_Screenp.h"
 
 #include <QCoreApplication>
-
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>

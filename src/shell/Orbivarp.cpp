@@ -14,8 +14,6 @@
 #include "shell/Game_Over_Overlay.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
-
-#include <QCoreApplication>
 #include "shell/Scan_Feedback.h"
 #include "shell/Screen_Reader_View.h"
 

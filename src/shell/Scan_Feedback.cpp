@@ -2,9 +2,8 @@
 // each step of the light, a brighter one at a pick, and the lit caption spoken.
 #include "shell/Scan_Feedback.h"
 
-#include <QCoreApplication>
-
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include "engine/Animation_Unit.h"
 #include "platform/widgets/Scanning_Light.h"

@@ -2,9 +2,8 @@
 // drawn into the playfield told in words, the controls kept only for the layout left out.
 #include "shell/Screen_Reader_View.h"
 
-#include <QCoreApplication>
-
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
