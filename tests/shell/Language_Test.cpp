@@ -236,7 +236,13 @@ TEST(Catalogues, GermanAndSpanishTranslateEveryText) {
     QFile source(QString(ORBIVAR_SOURCE_DIR) + "/translations/orbivar_" + language + ".ts");
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QString ts = QString::fromUtf8(source.readAll());
-    EXPECT_FALSE(ts.contains("type=\"unfinished\"")) << language << ": run scripts/update-translations, translate";
+    // Each text still to translate, named, so the failure says what to do.
+    const QRegularExpression unfinished("<source>([^<]*)</source>\\s*<translation type=\"unfinished\"");
+    std::string waiting;
+    for (auto match = unfinished.globalMatch(ts); match.hasNext();)
+      waiting += "\n  " + match.next().captured(1).toStdString();
+    EXPECT_EQ(waiting, "") << language << ": translate these in translations/orbivar_" << language
+                           << ".ts (scripts/update-translations added them)";
     EXPECT_EQ(catalogue.translate("Settings", "Rocket"), language == std::string("de") ? "Rakete" : "Cohete");
     EXPECT_EQ(catalogue.translate("Settings", "Saucer"), language == std::string("de") ? "Untertasse" : "Platillo");
   }
