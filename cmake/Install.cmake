@@ -30,6 +30,7 @@ endif()")
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bitmaps ${CMAKE_BINARY_DIR}/sounds ${CMAKE_BINARY_DIR}/help
         DESTINATION ${ORBIVAR_DATA_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/Orbivar.PDF DESTINATION ${ORBIVAR_DATA_DIR})
+install(FILES ${ORBIVAR_QM_FILES} DESTINATION ${ORBIVAR_DATA_DIR}/translations)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The manual page and the changelog compressed as Debian ships them: gzip -9,
@@ -46,6 +47,19 @@ foreach(doc packaging/orbivar.6 debian/changelog)
     COMMENT "Compressing ${name}"
     VERBATIM)
   list(APPEND ORBIVAR_COMPRESSED_DOCS ${ORBIVAR_PACKAGING_OUT}/${name}.gz)
+endforeach()
+# The manual page in the other languages the game speaks, where man looks for them.
+foreach(language de es)
+  set(page ${ORBIVAR_PACKAGING_OUT}/man/${language}/orbivar.6)
+  add_custom_command(
+    OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/man/${language}/orbivar.6 ${page}
+    COMMAND gzip -9nf ${page}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/man/${language}/orbivar.6
+    COMMENT "Compressing the ${language} manual page"
+    VERBATIM)
+  list(APPEND ORBIVAR_COMPRESSED_DOCS ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
 endforeach()
 add_custom_target(orbivar_compressed_docs ALL DEPENDS ${ORBIVAR_COMPRESSED_DOCS})
 # Built with the program, so that a build of the program alone (scripts/play) installs.

@@ -207,6 +207,10 @@ another program takes the focus (<i>Pause a Game when Another Program Takes the 
 <p>A screen reader (Orca) follows the light: each button it lights becomes the reader's focus and is
 read, in every window of the game. The settings are read with their own captions, and the playfield's
 description gives both scores and the game clock.</p>
+<p>The game speaks the desktop's language where it knows it: English, German (Deutsch) and Spanish
+(Espa&ntilde;ol). <b>orbivar --lang de</b> (or <b>en</b>, <b>es</b>) chooses one whatever the desktop
+speaks. The message shown at start-up has a box, <i>Show this message at start-up</i>: untick it and the
+message stays away; <i>Show the Start-up Message</i> on the <i>Display</i> page brings it back.</p>
 <h3>A slower game</h3>
 <p><i>Game Speed</i> (20 to 100 percent) slows the whole game evenly: the rockets, saucers and shots, the
 reloads, the delays, the flash and the game clock all run at that pace, so a game at 50 percent is the

@@ -14,6 +14,15 @@ class Message_Sink {
   virtual ~Message_Sink() = default;
   // Questions answer Yes or No; every other kind answers Ok.
   virtual Message_Answer show(Message_Kind kind, const std::string& text) = 0;
+  // The same with a box to tick below the text ("Show this message at start-up"):
+  // `checked` comes in as the box shows and goes out as the player left it. Where
+  // nothing can be ticked (stderr, a recording of the messages) it stays as it came.
+  virtual Message_Answer show_with_check(Message_Kind kind, const std::string& text, const std::string& check_caption,
+                                         bool& checked) {
+    (void)check_caption;
+    (void)checked;
+    return show(kind, text);
+  }
 };
 
 // Writes every message to stderr and answers questions with No: used when

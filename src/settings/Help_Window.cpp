@@ -2,6 +2,7 @@
 // PDF, and for switch players, who page through it and close it by scanning.
 #include "settings/Help_Window.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,7 +13,7 @@ namespace orbivar {
 
 Help_Window::Help_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Help_Window");
-  setWindowTitle("Orbivar Simulator - Player's Guide");
+  setWindowTitle(QCoreApplication::translate("Help", "Orbivar Simulator - Player's Guide"));
   resize(620, 560);
   auto* layout = new QVBoxLayout(this);
   Browser = new Guide_Browser(this);
@@ -28,7 +29,7 @@ Help_Window::Help_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(Browser, 1);
   auto* row = new QHBoxLayout;
   const auto add = [&](const char* name, const char* caption) {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(QCoreApplication::translate("Help", caption), this);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumSize(120, 40);
@@ -36,11 +37,11 @@ Help_Window::Help_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     row->addWidget(button);
     return button;
   };
-  Page_Down_Button = add("Help_Page_Down_Button", "Page down");
-  Page_Up_Button = add("Help_Page_Up_Button", "Page up");
-  Close_Button = add("Help_Close_Button", "Close");
+  Page_Down_Button = add("Help_Page_Down_Button", QT_TRANSLATE_NOOP("Help", "Page down"));
+  Page_Up_Button = add("Help_Page_Up_Button", QT_TRANSLATE_NOOP("Help", "Page up"));
+  Close_Button = add("Help_Close_Button", QT_TRANSLATE_NOOP("Help", "Close"));
   row->addStretch(1);
-  Open_Pdf_Button = add("Help_Open_Pdf_Button", "Open in PDF viewer");
+  Open_Pdf_Button = add("Help_Open_Pdf_Button", QT_TRANSLATE_NOOP("Help", "Open in PDF viewer"));
   connect(Page_Down_Button, &QPushButton::clicked, this, &Help_Window::Page_Down);
   connect(Page_Up_Button, &QPushButton::clicked, this, &Help_Window::Page_Up);
   connect(Close_Button, &QPushButton::clicked, this, &QWidget::close);

@@ -1,5 +1,6 @@
 // The "Rocket Controls" page: the players' keys by name, capture on click, the
 // ready-made layouts and the switch to one-button play and back.
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -105,7 +106,8 @@ void TSettings_Form::build_key_page(QWidget* page) {
   auto* outer = new QVBoxLayout(page);
   outer->setContentsMargins(4, 4, 4, 4);
   outer->setSpacing(4);
-  auto* heading = new QLabel("Click on an item below to change the key or button assigned to that operation.");
+  auto* heading = new QLabel(QCoreApplication::translate(
+      "Keys", "Click on an item below to change the key or button assigned to that operation."));
   heading->setWordWrap(true);
   outer->addWidget(heading);
 
@@ -116,18 +118,19 @@ void TSettings_Form::build_key_page(QWidget* page) {
     void (F::*handler)();
   };
   const Layout_Button layouts[2][3] = {
-      {{&F::Player_1_Arrow_Keys_Button, "Player_1_Arrow_Keys_Button", "Arrows,Space",
+      {{&F::Player_1_Arrow_Keys_Button, "Player_1_Arrow_Keys_Button", QT_TRANSLATE_NOOP("Keys", "Arrows,Space"),
         &F::Player_1_Arrow_Keys_ButtonClick},
        {&F::Player_1_WASD_Keys_Button, "Player_1_WASD_Keys_Button", "WASD", &F::Player_1_WASD_Keys_ButtonClick},
        {&F::Player_1_ASDF_Keys_Button, "Player_1_ASDF_Keys_Button", "ASDF", &F::Player_1_ASDF_Keys_ButtonClick}},
-      {{&F::Player_2_Arrow_Keys_Button, "Player_2_Arrow_Keys_Button", "Arrows,Space",
+      {{&F::Player_2_Arrow_Keys_Button, "Player_2_Arrow_Keys_Button", QT_TRANSLATE_NOOP("Keys", "Arrows,Space"),
         &F::Player_2_Arrow_Keys_ButtonClick},
        {&F::Player_2_IJKL_Keys_Button, "Player_2_IJKL_Keys_Button", "IJKL", &F::Player_2_IJKL_Keys_ButtonClick},
        {&F::Player_2_HJKL_Keys_Button, "Player_2_HJKL_Keys_Button", "HJKL", &F::Player_2_HJKL_Keys_ButtonClick}}};
 
   for (int p = 0; p < 2; ++p) {
     const Player_Keys& keys = Players[p];
-    auto* group = new QGroupBox(p == 0 ? " Player 1 : " : " Player 2 : ");
+    auto* group = new QGroupBox(p == 0 ? QCoreApplication::translate("Keys", " Player 1 : ")
+                                       : QCoreApplication::translate("Keys", " Player 2 : "));
     outer->addWidget(group);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -135,12 +138,12 @@ void TSettings_Form::build_key_page(QWidget* page) {
     for (int i = 0; i < 4; ++i) {
       const Key_Line& line = keys.lines[i];
       const Setting_Row& row = key_row(p + 1, Key_Indices[i]);
-      auto* caption = new TStaticText(line.caption.name, row.caption);
+      auto* caption = new TStaticText(line.caption.name, QCoreApplication::translate("Settings", row.caption));
       auto* text = new TStaticText(line.text.name, "");
       text->setStyleSheet("color: #0000c0; font-weight: bold;");
       for (TStaticText* clickable : {caption, text}) {
         clickable->setCursor(Qt::PointingHandCursor);
-        clickable->setToolTip(row.hint);
+        clickable->setToolTip(QCoreApplication::translate("Settings", row.hint));
         clickable->On_Click([this, method = line.capture] { (this->*method)(); });
       }
       this->*(line.caption.member) = caption;
@@ -155,7 +158,7 @@ void TSettings_Form::build_key_page(QWidget* page) {
     grid->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     for (const Layout_Button& layout : layouts[p]) {
-      auto* button = new TBitBtn(layout.name, layout.caption, "", group);
+      auto* button = new TBitBtn(layout.name, QCoreApplication::translate("Keys", layout.caption), "", group);
       button->setToolButtonStyle(Qt::ToolButtonTextOnly);
       button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
       button->On_Click([this, method = layout.handler] { (this->*method)(); });
@@ -164,8 +167,9 @@ void TSettings_Form::build_key_page(QWidget* page) {
     }
     grid->addLayout(buttons, 4, 0, 1, 2);
     const Setting_Row& box_row = one_button_row(p + 1);
-    auto* box = new TCheckBox(box_row.name, box_row.caption, box_row.factory != 0);
-    box->setToolTip(box_row.hint);
+    auto* box =
+        new TCheckBox(box_row.name, QCoreApplication::translate("Settings", box_row.caption), box_row.factory != 0);
+    box->setToolTip(QCoreApplication::translate("Settings", box_row.hint));
     this->*(keys.one_button) = box;
     grid->addWidget(box, 5, 0, 1, 2);
   }
@@ -183,7 +187,8 @@ void TSettings_Form::Update_Key_Control_Labels_ButtonClick() {
     const std::uint16_t type = link_.Types().*keys.type;
     for (int i = 0; i < 4; ++i) {
       const std::int32_t code = engine != nullptr ? engine->Get_Control_Key(type, Key_Indices[i]) : 0;
-      (this->*(keys.lines[i].text.member))->Set_Caption(QString::fromStdString(Key_Code_To_Name(code)));
+      (this->*(keys.lines[i].text.member))
+          ->Set_Caption(QCoreApplication::translate("Keys", Key_Code_To_Name(code).c_str()));
     }
   }
 }
@@ -193,9 +198,12 @@ void TSettings_Form::capture_key(int player_number, std::uint8_t control_index) 
   const std::int32_t code = Keyboard_Controls_Form->Capture_Key();
   if (Keyboard_Controls_Form->Cancelled()) return;
   if (code == 27 || code == 19)
-    messages_.show(Message_Kind::Warning, "Capture_Key - Warning: \"" + Key_Code_To_Name(code) +
-                                              "\" also pauses the game: pressing it in play will bring up the "
-                                              "pause panel as well.");
+    messages_.show(Message_Kind::Warning,
+                   QCoreApplication::translate("Keys",
+                                               "Capture_Key - Warning: \"%1\" also pauses the game: pressing it in "
+                                               "play will bring up the pause panel as well.")
+                       .arg(QString::fromStdString(Key_Code_To_Name(code)))
+                       .toStdString());
   if (TAnimation* engine = link_.Engine(); engine != nullptr && link_.Types().*player(player_number).type != 0) {
     std::string name;
     engine->Update_A_Control_For_A_Sprite(link_.Types().*player(player_number).type, control_index, name, 1, code);

@@ -2,12 +2,14 @@
 // so it takes the key before Qt's own dialog keys and shortcuts can.
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/Key_State.h"
@@ -18,19 +20,22 @@ namespace orbivar {
 TKeyboard_Controls_Form::TKeyboard_Controls_Form(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("Keyboard_Controls_Form");
-  setWindowTitle("Press a Key :");
+  setWindowTitle(QCoreApplication::translate("Keys", "Press a Key :"));
   setFixedSize(178, 106);
-  auto* prompt = new QLabel("Press the key or gamepad\nbutton you want to use\nfor this control.", this);
+  auto* prompt = new QLabel(
+      QCoreApplication::translate("Keys", "Press the key or gamepad\nbutton you want to use\nfor this control."), this);
   prompt->setAlignment(Qt::AlignCenter);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 6);
   layout->addWidget(prompt);
   // The mouse is the only way to Cancel: every key, Esc included, is a key to capture.
-  Cancel_Button = new QPushButton("Cancel", this);
+  Cancel_Button = new QPushButton(QCoreApplication::translate("Keys", "Cancel"), this);
   Cancel_Button->setObjectName("Cancel_Button");
   Cancel_Button->setFocusPolicy(Qt::NoFocus);
   Cancel_Button->setAutoDefault(false);
   layout->addWidget(Cancel_Button, 0, Qt::AlignHCenter);
+  // The design's size, larger where a language's prompt needs more.
+  setFixedSize(std::max(178, sizeHint().width()), std::max(106, sizeHint().height()));
   connect(Cancel_Button, &QPushButton::clicked, this, [this] {
     cancelled_ = true;
     reject();

@@ -2,6 +2,7 @@
 // that pass each setting on to the engine and the cabinet window.
 #include "settings/Orbivar_Settings_Formp.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,11 +34,19 @@ namespace orbivar {
 
 namespace {
 
-constexpr const char* Page_Names[] = {"General", "Rocket",        "Saucer",  "Rocket Controls",
-                                      "Credits", "Accessibility", "Display", "Network"};
-constexpr const char* Page_Groups[] = {
-    " General Settings : ",    " Player's Rocket Settings : ", " Enemy Saucer Settings : ", nullptr, nullptr,
-    " One Switch and Pace : ", " Picture and Sound : ",        " Network Game : "};
+constexpr const char* Page_Names[] = {
+    QT_TRANSLATE_NOOP("Settings", "General"), QT_TRANSLATE_NOOP("Settings", "Rocket"),
+    QT_TRANSLATE_NOOP("Settings", "Saucer"),  QT_TRANSLATE_NOOP("Settings", "Rocket Controls"),
+    QT_TRANSLATE_NOOP("Settings", "Credits"), QT_TRANSLATE_NOOP("Settings", "Accessibility"),
+    QT_TRANSLATE_NOOP("Settings", "Display"), QT_TRANSLATE_NOOP("Settings", "Network")};
+constexpr const char* Page_Groups[] = {QT_TRANSLATE_NOOP("Settings", " General Settings : "),
+                                       QT_TRANSLATE_NOOP("Settings", " Player's Rocket Settings : "),
+                                       QT_TRANSLATE_NOOP("Settings", " Enemy Saucer Settings : "),
+                                       nullptr,
+                                       nullptr,
+                                       QT_TRANSLATE_NOOP("Settings", " One Switch and Pace : "),
+                                       QT_TRANSLATE_NOOP("Settings", " Picture and Sound : "),
+                                       QT_TRANSLATE_NOOP("Settings", " Network Game : ")};
 
 bool is_group_page(int page) { return Page_Groups[page] != nullptr; }
 constexpr const char* Help_Document = "Orbivar.PDF";
@@ -45,7 +54,7 @@ constexpr const char* Help_Pages = "help/Orbivar.html";  // the same guide, for 
 
 QStringList items_of(const Setting_Row& row) {
   QStringList items;
-  for (int i = 0; row.items[i] != nullptr; ++i) items << row.items[i];
+  for (int i = 0; row.items[i] != nullptr; ++i) items << QCoreApplication::translate("Settings", row.items[i]);
   return items;
 }
 
@@ -98,7 +107,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
       link_(link),
       messages_(messages) {
   setObjectName("Settings_Form");
-  setWindowTitle("Settings :");
+  setWindowTitle(QCoreApplication::translate("Settings", "Settings :"));
   setFixedSize(301, 470);
   // A small, narrow face: the window is kept small enough to sit beside the cabinet,
   // and the longest captions must still fit beside their spin edits.
@@ -109,8 +118,9 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
 
   Open_Document = [](const QString& target) { return Open_With_Desktop(target); };
   Choose_File_To_Load = [this] {
-    QFileDialog dialog(this, "Load Settings From :", QString::fromStdString(link_.Program_Folder()),
-                       "INI Files (*.ini)");
+    QFileDialog dialog(this, QCoreApplication::translate("Settings", "Load Settings From :"),
+                       QString::fromStdString(link_.Program_Folder()),
+                       QCoreApplication::translate("Settings", "INI Files (*.ini)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Qt's own dialog matches the filter whatever the letter case of ".ini".
@@ -119,8 +129,9 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
                                                                                    : QString();
   };
   Choose_File_To_Save = [this] {
-    QFileDialog dialog(this, "Save Current Settings To :", QString::fromStdString(link_.Program_Folder()),
-                       "INI Files (*.ini)");
+    QFileDialog dialog(this, QCoreApplication::translate("Settings", "Save Current Settings To :"),
+                       QString::fromStdString(link_.Program_Folder()),
+                       QCoreApplication::translate("Settings", "INI Files (*.ini)"));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -146,7 +157,9 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
     if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(small);
   // Wide enough for every page's caption in full: a tab cut to "Di..." names no page.
   const int tabs = Settings_PageControl->tabBar()->sizeHint().width() + 2 * layout->contentsMargins().left() + 4;
-  setFixedSize(std::max(width(), tabs), height());
+  // And for every page's captions beside their controls, in a language longer than English.
+  setFixedSize(std::max({width(), tabs, layout->minimumSize().width()}),
+               std::max(height(), layout->minimumSize().height()));
 }
 
 TSettings_Form::~TSettings_Form() = default;
@@ -164,7 +177,7 @@ void TSettings_Form::build_pages() {
   for (const char* name : Page_Names) {
     auto* page = new QWidget;
     page->setObjectName(QString(name).replace(' ', '_') + "_TabSheet");
-    Settings_PageControl->addTab(page, name);
+    Settings_PageControl->addTab(page, QCoreApplication::translate("Settings", name));
     pages.push_back(page);
   }
 
@@ -174,7 +187,7 @@ void TSettings_Form::build_pages() {
     if (!is_group_page(p)) continue;
     auto* outer = new QVBoxLayout(pages[static_cast<std::size_t>(p)]);
     outer->setContentsMargins(2, 2, 2, 2);
-    auto* group = new QGroupBox(Page_Groups[p]);
+    auto* group = new QGroupBox(QCoreApplication::translate("Settings", Page_Groups[p]));
     outer->addWidget(group);
     outer->addStretch(1);
     auto* grid = new QGridLayout(group);
@@ -198,8 +211,8 @@ void TSettings_Form::build_pages() {
         auto* edit = new TSpinEdit(row->name, row->minimum, row->maximum, row->step, row->factory);
         edit->setFixedSize(58, 18);
         this->*(row->spin_edit) = edit;
-        auto* caption = new QLabel(row->caption);
-        caption->setToolTip(row->hint);
+        auto* caption = new QLabel(QCoreApplication::translate("Settings", row->caption));
+        caption->setToolTip(QCoreApplication::translate("Settings", row->hint));
         caption->setBuddy(edit);
         grid->addWidget(caption, line, 0);
         grid->addWidget(edit, line, 1);
@@ -207,14 +220,15 @@ void TSettings_Form::build_pages() {
         break;
       }
       case Setting_Kind::Check_Box: {
-        auto* box = new TCheckBox(row->name, row->caption, row->factory != 0);
+        auto* box = new TCheckBox(row->name, QCoreApplication::translate("Settings", row->caption), row->factory != 0);
         this->*(row->check_box) = box;
         grid->addWidget(box, line, 0, 1, 2);
         control = box;
         break;
       }
       case Setting_Kind::Radio_Group: {
-        auto* group = new TRadioGroup(row->name, row->caption, items_of(*row), row->columns, row->factory);
+        auto* group = new TRadioGroup(row->name, QCoreApplication::translate("Settings", row->caption), items_of(*row),
+                                      row->columns, row->factory);
         this->*(row->radio_group) = group;
         grid->addWidget(group, line, 0, 1, 2);
         control = group;
@@ -223,14 +237,16 @@ void TSettings_Form::build_pages() {
       case Setting_Kind::Key:
       case Setting_Kind::Page: break;
     }
-    if (control != nullptr) control->setToolTip(row->hint);
+    if (control != nullptr) control->setToolTip(QCoreApplication::translate("Settings", row->hint));
   }
   // The FPS box is drawn with its box on the right of its text.
   FPS_Limit_CheckBox->setLayoutDirection(Qt::RightToLeft);
 
   QGridLayout* general = grids[Page_General];
-  Stay_On_Top_Of_Other_Windows_RadioGroup = new TRadioGroup("Stay_On_Top_Of_Other_Windows_RadioGroup",
-                                                            " Stay on Top (of other Windows) : ", {"No", "Yes"}, 2, 0);
+  Stay_On_Top_Of_Other_Windows_RadioGroup = new TRadioGroup(
+      "Stay_On_Top_Of_Other_Windows_RadioGroup",
+      QCoreApplication::translate("Settings", " Stay on Top (of other Windows) : "),
+      {QCoreApplication::translate("Settings", "No"), QCoreApplication::translate("Settings", "Yes")}, 2, 0);
   general->addWidget(Stay_On_Top_Of_Other_Windows_RadioGroup, general->rowCount(), 0, 1, 2);
   Game_Time_Elapsed_In_Seconds_SpinEdit =
       new TSpinEdit("Game_Time_Elapsed_In_Seconds_SpinEdit", 0, 1000, 1, 0, pages[Page_General]);
@@ -243,23 +259,25 @@ void TSettings_Form::build_pages() {
 
   QGridLayout* network = grids[Page_Network];
   const int address_line = network->rowCount();
-  auto* address_caption = new QLabel("Address to Join (ADDRESS:PORT) :");
+  auto* address_caption = new QLabel(QCoreApplication::translate("Settings", "Address to Join (ADDRESS:PORT) :"));
   Net_Join_Address_Edit = new QLineEdit(Net_Join_Address_Factory);
   Net_Join_Address_Edit->setObjectName("Net_Join_Address_Edit");
   Net_Join_Address_Edit->setMaxLength(255);
   Net_Join_Address_Edit->setFixedWidth(160);
-  const char* address_hint = "The host Join connects to; kept from the last game joined";
+  const QString address_hint =
+      QCoreApplication::translate("Settings", "The host Join connects to; kept from the last game joined");
   address_caption->setToolTip(address_hint);
   Net_Join_Address_Edit->setToolTip(address_hint);
   address_caption->setBuddy(Net_Join_Address_Edit);
   network->addWidget(address_caption, address_line, 0);
   network->addWidget(Net_Join_Address_Edit, address_line, 1);
-  auto* code_caption = new QLabel("Join Code (the host shows it) :");
+  auto* code_caption = new QLabel(QCoreApplication::translate("Settings", "Join Code (the host shows it) :"));
   Net_Join_Code_Edit = new QLineEdit;
   Net_Join_Code_Edit->setObjectName("Net_Join_Code_Edit");
   Net_Join_Code_Edit->setMaxLength(static_cast<int>(net::Max_Join_Code_Length));
   Net_Join_Code_Edit->setFixedWidth(160);
-  const char* code_hint = "The code of the game Join takes part in; empty for a host that needs none";
+  const QString code_hint = QCoreApplication::translate(
+      "Settings", "The code of the game Join takes part in; empty for a host that needs none");
   code_caption->setToolTip(code_hint);
   Net_Join_Code_Edit->setToolTip(code_hint);
   code_caption->setBuddy(Net_Join_Code_Edit);
@@ -274,23 +292,31 @@ void TSettings_Form::build_buttons() {
   auto* row = new QHBoxLayout;
   row->setSpacing(2);
   const auto add = [&](const char* name, const char* caption, const char* hint) {
-    auto* button = new TBitBtn(name, caption, hint, this);
+    auto* button = new TBitBtn(name, QCoreApplication::translate("Settings", caption),
+                               QCoreApplication::translate("Settings", hint), this);
     button->setIcon(button_picture(caption));
     button->setIconSize(QSize(22, 22));
-    button->setFixedSize(56, 44);
+    // As the design where the caption fits; wider where a language needs it.
+    button->setFixedSize(std::max(56, button->sizeHint().width()), 44);
     row->addWidget(button);
     return button;
   };
-  Help_BitBtn = add("Help_BitBtn", "Help", "Show the on-line help.");
-  Load_Settings_From_INI_File_BitBtn = add("Load_Settings_From_INI_File_BitBtn", "Load", "Load Settings from INI File");
-  Save_Settings_To_INI_File_BitBtn = add("Save_Settings_To_INI_File_BitBtn", "Save", "Save Settings to INI File");
-  Restore_Factory_Defaults_BitBtn =
-      add("Restore_Factory_Defaults_BitBtn", "Defaults", "Restore factory default settings");
-  Close_BitBtn = add("Close_BitBtn", "OK", "Close the settings window");
+  Help_BitBtn = add("Help_BitBtn", QT_TRANSLATE_NOOP("Settings", "Help"),
+                    QT_TRANSLATE_NOOP("Settings", "Show the on-line help."));
+  Load_Settings_From_INI_File_BitBtn = add("Load_Settings_From_INI_File_BitBtn", QT_TRANSLATE_NOOP("Settings", "Load"),
+                                           QT_TRANSLATE_NOOP("Settings", "Load Settings from INI File"));
+  Save_Settings_To_INI_File_BitBtn = add("Save_Settings_To_INI_File_BitBtn", QT_TRANSLATE_NOOP("Settings", "Save"),
+                                         QT_TRANSLATE_NOOP("Settings", "Save Settings to INI File"));
+  Restore_Factory_Defaults_BitBtn = add("Restore_Factory_Defaults_BitBtn", QT_TRANSLATE_NOOP("Settings", "Defaults"),
+                                        QT_TRANSLATE_NOOP("Settings", "Restore factory default settings"));
+  Close_BitBtn = add("Close_BitBtn", QT_TRANSLATE_NOOP("Settings", "OK"),
+                     QT_TRANSLATE_NOOP("Settings", "Close the settings window"));
   Close_BitBtn->setStyleSheet(Scanning_Light::Lit_Style());
   // Under every page, so a switch player reaches them by the scan from wherever the window opens.
-  Net_Join_BitBtn = add("Net_Join_BitBtn", "Join", "Join the network game at the address on the Network page");
-  Net_Host_BitBtn = add("Net_Host_BitBtn", "Host", "Host a network game on the port on the Network page");
+  Net_Join_BitBtn = add("Net_Join_BitBtn", QT_TRANSLATE_NOOP("Settings", "Join"),
+                        QT_TRANSLATE_NOOP("Settings", "Join the network game at the address on the Network page"));
+  Net_Host_BitBtn = add("Net_Host_BitBtn", QT_TRANSLATE_NOOP("Settings", "Host"),
+                        QT_TRANSLATE_NOOP("Settings", "Host a network game on the port on the Network page"));
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
   light_what_can_be_picked();
 }
@@ -334,9 +360,12 @@ void TSettings_Form::Switch_Scan_Mode_RadioGroupClick() {
     return;
   Switch_Scan_Mode_RadioGroup->Set_Item_Index(0);
   messages_.show(Message_Kind::Information,
-                 "Step scanning needs a second switch: player 1's switch moves the light and player 2's picks the "
-                 "lit button. Give player 2 a fire key (Rocket Controls page) first; until then the light goes on "
-                 "scanning by itself.");
+                 QCoreApplication::translate(
+                     "Settings",
+                     "Step scanning needs a second switch: player 1's switch moves the light and player 2's picks the "
+                     "lit button. Give player 2 a fire key (Rocket Controls page) first; until then the light goes on "
+                     "scanning by itself.")
+                     .toStdString());
 }
 
 void TSettings_Form::Air_Resistance_Friction_SpinEditChange() {
@@ -463,7 +492,8 @@ void TSettings_Form::Hold_For_Network_Game(bool held) {
   for (TBitBtn* button :
        {Load_Settings_From_INI_File_BitBtn, Restore_Factory_Defaults_BitBtn, Net_Join_BitBtn, Net_Host_BitBtn})
     button->setEnabled(!held);
-  setWindowTitle(held ? "Settings : set by the host" : "Settings :");
+  setWindowTitle(held ? QCoreApplication::translate("Settings", "Settings : set by the host")
+                      : QCoreApplication::translate("Settings", "Settings :"));
   light_what_can_be_picked();
 }
 
@@ -478,14 +508,18 @@ void TSettings_Form::Net_Join_BitBtnClick() {
   const QString address = Net_Join_Address_Edit->text().trimmed();
   std::string error;
   if (!net::parse_net_address(address.toStdString(), true, error)) {
-    messages_.show(Message_Kind::Error, "The address to join, \"" + address.toStdString() + "\", " + error + ".");
+    messages_.show(Message_Kind::Error, QCoreApplication::translate("Settings", "The address to join, \"%1\", %2.")
+                                            .arg(address, QString::fromStdString(error))
+                                            .toStdString());
     return;
   }
   QStringList options{"--join", address};
   if (const QString typed = Net_Join_Code_Edit->text().trimmed(); !typed.isEmpty()) {
     const auto code = net::parse_join_code(typed.toStdString(), error);
     if (!code) {
-      messages_.show(Message_Kind::Error, "The join code, " + error + ".");
+      messages_.show(Message_Kind::Error, QCoreApplication::translate("Settings", "The join code, %1.")
+                                              .arg(QString::fromStdString(error))
+                                              .toStdString());
       return;
     }
     options << "--code" << QString::fromStdString(*code);
@@ -524,10 +558,16 @@ void TSettings_Form::open_help_document() {
   if (present && Open_Document(QString::fromStdString(path))) return;
   // Without a PDF viewer the player would otherwise see nothing at all.
   const bool in_window = !one_button && file_exists(files.resolve_document(Help_Pages)) && show_guide_window();
-  messages_.show(Message_Kind::Information,
-                 "The help document \"" + path + "\" could not be opened (" +
-                     (present ? "no program to show PDF files was found" : "the file is missing") + ")" +
-                     (in_window ? "; the guide is shown in the game's own help window instead." : "."));
+  messages_.show(
+      Message_Kind::Information,
+      (in_window ? QCoreApplication::translate("Settings",
+                                               "The help document \"%1\" could not be opened (%2); the "
+                                               "guide is shown in the game's own help window instead.")
+                 : QCoreApplication::translate("Settings", "The help document \"%1\" could not be opened (%2)."))
+          .arg(QString::fromStdString(path),
+               present ? QCoreApplication::translate("Settings", "no program to show PDF files was found")
+                       : QCoreApplication::translate("Settings", "the file is missing"))
+          .toStdString());
 }
 
 bool TSettings_Form::show_guide_window() {
@@ -553,9 +593,13 @@ bool TSettings_Form::show_guide_window() {
 
 void TSettings_Form::open_pdf_viewer(const std::string& path) {
   if (file_exists(path) && Open_Document(QString::fromStdString(path))) return;
-  messages_.show(Message_Kind::Information,
-                 "The help document \"" + path + "\" could not be opened in a PDF viewer (" +
-                     (file_exists(path) ? "no program to show PDF files was found" : "the file is missing") + ").");
+  messages_.show(
+      Message_Kind::Information,
+      QCoreApplication::translate("Settings", "The help document \"%1\" could not be opened in a PDF viewer (%2).")
+          .arg(QString::fromStdString(path),
+               file_exists(path) ? QCoreApplication::translate("Settings", "no program to show PDF files was found")
+                                 : QCoreApplication::translate("Settings", "the file is missing"))
+          .toStdString());
 }
 
 void TSettings_Form::Help_BitBtnClick() { open_help_document(); }
@@ -591,7 +635,7 @@ void TSettings_Form::build_credits_page(QWidget* page) {
   layout->setContentsMargins(10, 10, 10, 10);
   layout->setSpacing(4);
   const auto heading = [&](const char* text) {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel(QCoreApplication::translate("Settings", text));
     QFont font = label->font();
     font.setPixelSize(16);
     font.setBold(true);
@@ -600,26 +644,28 @@ void TSettings_Form::build_credits_page(QWidget* page) {
     layout->addWidget(label);
   };
   const auto line = [&](const char* text) {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel(QCoreApplication::translate("Settings", text));
     label->setWordWrap(true);
     layout->addWidget(label);
   };
   const auto link = [&](const char* name, const char* text) {
-    auto* label = new TStaticText(name, text);
+    auto* label = new TStaticText(name, QCoreApplication::translate("Settings", text));
     label->setStyleSheet("color: #0000ff; font-weight: bold; text-decoration: underline;");
     label->setCursor(Qt::PointingHandCursor);
-    label->setToolTip("Opens the help document, Orbivar.PDF");
+    label->setToolTip(QCoreApplication::translate("Settings", "Opens the help document, Orbivar.PDF"));
     layout->addWidget(label);
     return label;
   };
-  heading("Developer / Tester :");
-  line("The Orbivar Simulator team");
-  Author_WEB_Site_Link_Label_StaticText = link("Author_WEB_Site_Link_Label_StaticText", "How to play (Orbivar.PDF)");
+  heading(QT_TRANSLATE_NOOP("Settings", "Developer / Tester :"));
+  line(QT_TRANSLATE_NOOP("Settings", "The Orbivar Simulator team"));
+  Author_WEB_Site_Link_Label_StaticText =
+      link("Author_WEB_Site_Link_Label_StaticText", QT_TRANSLATE_NOOP("Settings", "How to play (Orbivar.PDF)"));
   layout->addSpacing(14);
-  heading("Consultant / Tester :");
-  line("Everyone who played the one-switch edition and told us what to mend");
+  heading(QT_TRANSLATE_NOOP("Settings", "Consultant / Tester :"));
+  line(QT_TRANSLATE_NOOP("Settings", "Everyone who played the one-switch edition and told us what to mend"));
   Orbivar_Fans_WEB_Link_Label_StaticText =
-      link("Orbivar_Fans_WEB_Link_Label_StaticText", "Keys, settings and scoring (Orbivar.PDF)");
+      link("Orbivar_Fans_WEB_Link_Label_StaticText",
+           QT_TRANSLATE_NOOP("Settings", "Keys, settings and scoring (Orbivar.PDF)"));
   layout->addSpacing(14);
   PayPal_Donations_Label = new TStaticText("PayPal_Donations_Label", "Donations");
   PayPal_Donations_Label->setCursor(Qt::PointingHandCursor);
@@ -634,7 +680,8 @@ void TSettings_Form::build_credits_page(QWidget* page) {
   PayPal_WEB_Address_Label->hide();
   Leave_Out_Of_Accessible_Tree(*PayPal_WEB_Address_Label);
   layout->addStretch(1);
-  line("Orbivar Simulator: every picture and sound in it is drawn and made by the game itself.");
+  line(QT_TRANSLATE_NOOP("Settings",
+                         "Orbivar Simulator: every picture and sound in it is drawn and made by the game itself."));
 }
 
 void TSettings_Form::Author_WEB_Site_Link_Label_StaticTextClick() { open_help_document(); }

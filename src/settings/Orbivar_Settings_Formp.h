@@ -159,6 +159,7 @@ class TSettings_Form : public QWidget {
   TRadioGroup* Screen_Flash_RadioGroup = nullptr;
   TCheckBox* Pause_On_Focus_Loss_CheckBox = nullptr;
   TCheckBox* Switch_Steering_CheckBox = nullptr;
+  TCheckBox* Show_Startup_Message_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Sound_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Speak_CheckBox = nullptr;
 

@@ -1,5 +1,6 @@
 // Loading, saving and restoring the settings section, in the order the rest of
 // the game relies on: keys before one-button play, handlers after their boxes.
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "engine/Animation_Unit.h"
@@ -118,19 +119,26 @@ bool TSettings_Form::Save_Settings_Screen_Settings_ButtonClick(const std::string
 }
 
 void TSettings_Form::Restore_Factory_Defaults_BitBtnClick() {
-  if (messages_.show(Message_Kind::Question, "Restore the \"Factory Default\" settings ?  Are you sure ?") !=
-      Message_Answer::Yes)
+  if (messages_.show(
+          Message_Kind::Question,
+          QCoreApplication::translate("Settings", "Restore the \"Factory Default\" settings ?  Are you sure ?")
+              .toStdString()) != Message_Answer::Yes)
     return;
   const std::string file_name = link_.Settings_File_Path();
   // A file that is not there is as good as erased (a first run has none yet).
   if (file_exists(file_name) && !Erase_File(file_name)) {
-    messages_.show(Message_Kind::Error, "Error: The settings file : \"" + file_name + "\" could not be erased.");
+    messages_.show(Message_Kind::Error,
+                   QCoreApplication::translate("Settings", "Error: The settings file : \"%1\" could not be erased.")
+                       .arg(QString::fromStdString(file_name))
+                       .toStdString());
     // Reloading the old file would only bring the old settings back: nothing was restored.
     return;
   }
   link_.Save_Window_Positions();
   Load_Settings_Screen_Settings_ButtonClick(file_name);
-  messages_.show(Message_Kind::Information, "The \"Factory Default\" settings have been restored.");
+  messages_.show(
+      Message_Kind::Information,
+      QCoreApplication::translate("Settings", "The \"Factory Default\" settings have been restored.").toStdString());
 }
 
 }  // namespace orbivar

@@ -6,6 +6,7 @@
 
 #include "net/Enet_Link.h"
 #include "net/Join_Code.h"
+#include "platform/widgets/Translations.h"
 #include "shell/Version.h"
 
 namespace orbivar {
@@ -49,12 +50,13 @@ struct Parser_Setup {
   QCommandLineOption headless{"headless",
                               "With --timedemo N --input FILE: play the file with no window system at all "
                               "(no display needed, as on a server or in CI), printing the same lines."};
+  QCommandLineOption lang{"lang", "Speak LANGUAGE (de, en or es) instead of the desktop's language.", "LANGUAGE"};
   QCommandLineOption help{QStringList{"h", "help"}, "Print these options and exit."};
   QCommandLineOption version{QStringList{"v", "version"}, "Print the version and exit."};
 
   Parser_Setup() {
     parser.setApplicationDescription("Orbivar Simulator: a one-switch space-combat arcade cabinet.");
-    parser.addOptions({timedemo, input, sync_test, record, playback, host, join, code, headless, help, version});
+    parser.addOptions({timedemo, input, sync_test, record, playback, host, join, code, headless, lang, help, version});
   }
 };
 
@@ -133,7 +135,7 @@ Command_Line parse_command_line(const QStringList& arguments) {
   if (!parser.positionalArguments().isEmpty())
     return mistake("unexpected argument \"" + parser.positionalArguments().first() + "\"", parser);
   for (const QCommandLineOption* option : {&setup.timedemo, &setup.input, &setup.sync_test, &setup.record,
-                                           &setup.playback, &setup.host, &setup.join, &setup.code})
+                                           &setup.playback, &setup.host, &setup.join, &setup.code, &setup.lang})
     if (parser.values(*option).size() > 1) return mistake("--" + option->names().first() + " given twice", parser);
   Run_Options& o = result.options;
   if (parser.isSet(setup.timedemo)) {
@@ -191,6 +193,13 @@ Command_Line parse_command_line(const QStringList& arguments) {
     const auto code = net::parse_join_code(parser.value(setup.code).toStdString(), error);
     if (!code) return mistake("--code: " + QString::fromStdString(error), parser);
     o.net_code = *code;
+  }
+  if (parser.isSet(setup.lang)) {
+    o.language = Game_Language_Of(parser.value(setup.lang)).toStdString();
+    if (o.language.empty())
+      return mistake("--lang: the game does not speak \"" + parser.value(setup.lang) + "\" (it speaks " +
+                         Game_Languages().join(", ") + ")",
+                     parser);
   }
   const int runs = (o.timedemo_ticks > 0) + !o.record_file.empty() + !o.playback_file.empty();
   if (runs > 1) return mistake("--timedemo, --record and --playback each start a run of their own: choose one", parser);

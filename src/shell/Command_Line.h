@@ -18,6 +18,7 @@ struct Run_Options {
   std::string net_join;       // "ADDRESS:PORT": join the game hosted there
   std::string net_code;       // with either: the game's join code, in capitals (empty: none given)
   bool headless = false;      // with --timedemo N --input FILE: no window system at all
+  std::string language;       // a language of the game's own ("de"); empty: the desktop's
 };
 
 struct Command_Line {

@@ -2,6 +2,7 @@
 // lettering of a cabinet's marquee; sizes follow the playfield so scaling keeps them.
 #include "shell/Game_Over_Overlay.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -13,16 +14,18 @@ namespace orbivar {
 
 Game_Result Result_Of_Game(int mode, int rocket_side, int saucer_side) {
   Game_Result r;
-  r.headline = "GAME OVER";
+  r.headline = QCoreApplication::translate("Cabinet", "GAME OVER");
   const bool deathmatch = mode == Mode_Deathmatch;
-  const QString ours = deathmatch ? "PLAYER 1" : "ROCKETS";
-  const QString theirs = deathmatch ? "PLAYER 2" : "SAUCERS";
+  const QString ours = deathmatch ? QCoreApplication::translate("Cabinet", "PLAYER 1")
+                                  : QCoreApplication::translate("Cabinet", "ROCKETS");
+  const QString theirs = deathmatch ? QCoreApplication::translate("Cabinet", "PLAYER 2")
+                                    : QCoreApplication::translate("Cabinet", "SAUCERS");
   if (rocket_side == saucer_side)
-    r.verdict = "DRAW";
+    r.verdict = QCoreApplication::translate("Cabinet", "DRAW");
   else if (deathmatch)
-    r.verdict = (rocket_side > saucer_side ? ours : theirs) + " WINS";
+    r.verdict = QCoreApplication::translate("Cabinet", "%1 WINS").arg(rocket_side > saucer_side ? ours : theirs);
   else
-    r.verdict = (rocket_side > saucer_side ? ours : theirs) + " WIN";
+    r.verdict = QCoreApplication::translate("Cabinet", "%1 WIN").arg(rocket_side > saucer_side ? ours : theirs);
   r.scores = QString("%1 %2   %3 %4").arg(ours).arg(rocket_side).arg(theirs).arg(saucer_side);
   return r;
 }

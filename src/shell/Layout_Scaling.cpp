@@ -48,7 +48,8 @@ namespace {
 
 // Point sizes are whole numbers and a button's frame does not shrink with the
 // window, so the longest captions ("Start 2P Deathmatch") would lose their ends
-// on a small window: a size smaller is better than a cut word.
+// on a small window, and a longer language's at any size: a size smaller is
+// better than a cut word.
 void shrink_to_fit(QFont& font, const QPushButton& button) {
   QStyleOptionButton option;
   option.initFrom(&button);
@@ -95,7 +96,9 @@ void TMainForm1::Apply_Layout_Scaling() {
       font.setPointSize(points);
     else
       font.setPixelSize(1);
-    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && rW < 1.0) shrink_to_fit(font, *button);
+    // A button never shown (one reached from code only) keeps its design size.
+    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && (rW < 1.0 || !button->isHidden()))
+      shrink_to_fit(font, *button);
     control->setFont(font);
   }
 }

@@ -3,6 +3,7 @@
 // what the network is doing when it is anything but playing.
 #include "shell/Net_Play.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -184,7 +185,9 @@ void Net_Play::tick_session() {
     const auto now = Steady::now();
     if (!stalled_since_) stalled_since_ = now;
     if (now - *stalled_since_ >= Stall_Shown_After)
-      show_status("Waiting for player " + std::to_string(2 - match_.local_player()) + "...");
+      show_status(QCoreApplication::translate("Network", "Waiting for player %1...")
+                      .arg(2 - match_.local_player())
+                      .toStdString());
     return;
   }
   if (outcome != net::Tick_Outcome::Advanced) return;
@@ -253,9 +256,15 @@ net::Net_Input Net_Play::local_input() {
 std::string Net_Play::waiting_line() const {
   const std::string& code = match_.join_code();
   const std::uint32_t refused = match_.link().refused_joiners();
-  return "Waiting for player 2 to join at " + match_.address_to_give() +
-         (code.empty() ? std::string(" (no code needed)") : ", code " + code) + "..." +
-         (refused > 0 ? " (" + std::to_string(refused) + " refused)" : std::string()) +
+  const QString address = QString::fromStdString(match_.address_to_give());
+  return (code.empty()
+              ? QCoreApplication::translate("Network", "Waiting for player 2 to join at %1 (no code needed)...")
+                    .arg(address)
+              : QCoreApplication::translate("Network", "Waiting for player 2 to join at %1, code %2...")
+                    .arg(address, QString::fromStdString(code)))
+             .toStdString() +
+         (refused > 0 ? QCoreApplication::translate("Network", " (%1 refused)").arg(refused).toStdString()
+                      : std::string()) +
          (router_advice_.empty() ? std::string() : "\n" + router_advice_);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/Orbivar_Splash_Screenp.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,7 +18,7 @@ TOrbivar_Splash_Screen_Form::TOrbivar_Splash_Screen_Form(std::string program_fol
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint),
       program_folder_(std::move(program_folder)) {
   setObjectName("Orbivar_Splash_Screen_Form");
-  setWindowTitle("Orbivar Simulator");
+  setWindowTitle(QCoreApplication::translate("Startup", "Orbivar Simulator"));
   setFixedSize(610, 456);
   setModal(false);
   // Being on top must not take the keyboard from the cabinet behind it.
@@ -43,9 +44,12 @@ TOrbivar_Splash_Screen_Form::TOrbivar_Splash_Screen_Form(std::string program_fol
     label->setStyleSheet("color: #c8e8ff; background: transparent;");
     return label;
   };
-  Author_Label = caption("Author_Label", "Written by the Orbivar Simulator team", 372);
-  Maker_Label = caption("Maker_Label", "Made with Qt, OpenAL Soft and our own pictures and sounds", 392);
-  WEB_Link_Label = caption("WEB_Link_Label", "Orbivar.PDF - how to play", 416);
+  Author_Label =
+      caption("Author_Label", QCoreApplication::translate("Startup", "Written by the Orbivar Simulator team"), 372);
+  Maker_Label =
+      caption("Maker_Label",
+              QCoreApplication::translate("Startup", "Made with Qt, OpenAL Soft and our own pictures and sounds"), 392);
+  WEB_Link_Label = caption("WEB_Link_Label", QCoreApplication::translate("Startup", "Orbivar.PDF - how to play"), 416);
   WEB_Link_Label->setStyleSheet("color: #6fb6ff; background: transparent; text-decoration: underline;");
   WEB_Link_Label->setCursor(Qt::PointingHandCursor);
   WEB_Link_Label->installEventFilter(this);

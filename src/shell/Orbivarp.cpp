@@ -125,7 +125,7 @@ template QPushButton* TMainForm1::add_component<QPushButton, QWidget*>(QWidget*&
 TMainForm1::TMainForm1(Shell_Services services)
     : services_(std::move(services)), scan_feedback_(std::make_unique<Scan_Feedback>()) {
   setObjectName("MainForm1");
-  setWindowTitle("Orbivar Simulator");
+  setWindowTitle(QCoreApplication::translate("Cabinet", "Orbivar Simulator"));
   setAutoFillBackground(true);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -248,7 +248,7 @@ QLabel* TMainForm1::read_out(const char* name) {
 }
 
 void TMainForm1::create_pause_panel() {
-  Pause_Game_GroupBox = add_component<QGroupBox>(" Paused : ", this);
+  Pause_Game_GroupBox = add_component<QGroupBox>(QCoreApplication::translate("Cabinet", " Paused : "), this);
   Pause_Game_GroupBox->setObjectName("Pause_Game_GroupBox");
   Pause_Game_GroupBox->setGeometry(106, 102, 424, 172);
   Pause_Game_GroupBox->setAutoFillBackground(true);
@@ -258,30 +258,36 @@ void TMainForm1::create_pause_panel() {
   Pause_Game_GroupBox->setPalette(panel);
 
   static const Pause_Button_Design buttons[9] = {
-      {"Continue_BitBtn", "Continue", "Continue the current game or demo", 75, 26, &TMainForm1::Continue_BitBtnClick},
-      {"Demo_BitBtn", "Demo", "Display the demo (if it isn't being displayed already)", 219, 26,
+      {"Continue_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "Continue"),
+       QT_TRANSLATE_NOOP("Cabinet", "Continue the current game or demo"), 75, 26, &TMainForm1::Continue_BitBtnClick},
+      {"Demo_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "Demo"),
+       QT_TRANSLATE_NOOP("Cabinet", "Display the demo (if it isn't being displayed already)"), 219, 26,
        &TMainForm1::Demo_BitBtnClick},
-      {"Start_1P_Vs_Saucers_Game_BitBtn", "Start 1P Vs Saucers", "Start a new \"1 Player Vs the Saucers\" game", 6, 62,
-       nullptr},
-      {"Start_2P_Vs_Saucers_Game_BitBtn", "Start 2P Co-Op", "Start a new \"Co-op 2 Players Vs the Saucers\" game", 147,
-       62, nullptr},
-      {"Start_P_Vs_P_Deathmatch_Game_BitBtn", "Start 2P Deathmatch", "Start a new \"Player Vs Player Deathmatch\" game",
-       288, 62, nullptr},
-      {"Help_BitBtn", "Help", "Show the on-line help.", 6, 98, &TMainForm1::Help_Popup_OptionClick},
-      {"Settings_Screen_BitBtn", "Settings", "Open the Settings screen", 147, 98,
-       &TMainForm1::Settings__Popup_OptionClick},
-      {"Exit_Program_BitBtn", "Exit Program", "Exit the simulator", 288, 98, &TMainForm1::Exit_Popup_OptionClick},
-      {"Switch_Settings_BitBtn", "Switch Settings",
-       "Settings for the Switch: game speed, scanning, hold and result times, sound, the next game, full screen", 147,
-       134, &TMainForm1::Open_Switch_Settings},
+      {"Start_1P_Vs_Saucers_Game_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "Start 1P Vs Saucers"),
+       QT_TRANSLATE_NOOP("Cabinet", "Start a new \"1 Player Vs the Saucers\" game"), 6, 62, nullptr},
+      {"Start_2P_Vs_Saucers_Game_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "Start 2P Co-Op"),
+       QT_TRANSLATE_NOOP("Cabinet", "Start a new \"Co-op 2 Players Vs the Saucers\" game"), 147, 62, nullptr},
+      {"Start_P_Vs_P_Deathmatch_Game_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "Start 2P Deathmatch"),
+       QT_TRANSLATE_NOOP("Cabinet", "Start a new \"Player Vs Player Deathmatch\" game"), 288, 62, nullptr},
+      {"Help_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "Help"), QT_TRANSLATE_NOOP("Cabinet", "Show the on-line help."), 6,
+       98, &TMainForm1::Help_Popup_OptionClick},
+      {"Settings_Screen_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "Settings"),
+       QT_TRANSLATE_NOOP("Cabinet", "Open the Settings screen"), 147, 98, &TMainForm1::Settings__Popup_OptionClick},
+      {"Exit_Program_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "Exit Program"),
+       QT_TRANSLATE_NOOP("Cabinet", "Exit the simulator"), 288, 98, &TMainForm1::Exit_Popup_OptionClick},
+      {"Switch_Settings_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "Switch Settings"),
+       QT_TRANSLATE_NOOP("Cabinet",
+                         "Settings for the Switch: game speed, scanning, hold and result times, sound, "
+                         "the next game, full screen"),
+       147, 134, &TMainForm1::Open_Switch_Settings},
   };
   int start_index = 0;
   std::size_t slot = 0;
   for (const Pause_Button_Design& d : buttons) {
-    auto* button = add_component<QPushButton>(d.caption, Pause_Game_GroupBox);
+    auto* button = add_component<QPushButton>(QCoreApplication::translate("Cabinet", d.caption), Pause_Game_GroupBox);
     Pause_Buttons[slot++] = button;
     button->setObjectName(d.name);
-    button->setToolTip(d.hint);
+    button->setToolTip(QCoreApplication::translate("Cabinet", d.hint));
     button->setGeometry(d.left, d.top, 130, 28);
     button->setFocusPolicy(Qt::NoFocus);  // the players' keys must not press panel buttons
     if (d.handler) {
@@ -300,14 +306,16 @@ void TMainForm1::create_pause_panel() {
 
 // Where the pause panel stands, a smaller panel asks before a game is left.
 void TMainForm1::create_confirm_panel() {
-  Confirm_Leave_GroupBox = add_component<QGroupBox>(" Leave this game? ", this);
+  Confirm_Leave_GroupBox = add_component<QGroupBox>(QCoreApplication::translate("Cabinet", " Leave this game? "), this);
   Confirm_Leave_GroupBox->setObjectName("Confirm_Leave_GroupBox");
   Confirm_Leave_GroupBox->setGeometry(178, 126, 280, 96);
   Confirm_Leave_GroupBox->setAutoFillBackground(true);
   Confirm_Leave_GroupBox->setPalette(Pause_Game_GroupBox->palette());
-  const std::pair<const char*, const char*> captions[2] = {{"Confirm_No_BitBtn", "No"}, {"Confirm_Yes_BitBtn", "Yes"}};
+  const std::pair<const char*, const char*> captions[2] = {{"Confirm_No_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "No")},
+                                                           {"Confirm_Yes_BitBtn", QT_TRANSLATE_NOOP("Cabinet", "Yes")}};
   for (std::size_t i = 0; i < Confirm_Buttons.size(); ++i) {
-    auto* button = add_component<QPushButton>(captions[i].second, Confirm_Leave_GroupBox);
+    auto* button =
+        add_component<QPushButton>(QCoreApplication::translate("Cabinet", captions[i].second), Confirm_Leave_GroupBox);
     button->setObjectName(captions[i].first);
     button->setGeometry(i == 0 ? 16 : 146, 34, 118, 44);
     button->setFocusPolicy(Qt::NoFocus);
@@ -351,7 +359,7 @@ void TMainForm1::create_popup_menu() {
   PopupMenu1->setObjectName("PopupMenu1");
   const auto item = [this](const char* name, const char* caption, void (TMainForm1::*handler)(),
                            bool checkable = false) {
-    QAction* action = PopupMenu1->addAction(caption);
+    QAction* action = PopupMenu1->addAction(QCoreApplication::translate("Cabinet", caption));
     action->setObjectName(name);
     if (checkable) {
       action->setCheckable(true);
@@ -367,22 +375,24 @@ void TMainForm1::create_popup_menu() {
     components_.push_back(action);
     return action;
   };
-  item("Pause_Game_Popup_Option", "Pause Game", &TMainForm1::Pause_Game_ButtonClick);
-  item("Settings__Popup_Option", "Settings", &TMainForm1::Settings__Popup_OptionClick);
-  item("Help_Popup_Option", "Help", &TMainForm1::Help_Popup_OptionClick);
+  item("Pause_Game_Popup_Option", QT_TRANSLATE_NOOP("Cabinet", "Pause Game"), &TMainForm1::Pause_Game_ButtonClick);
+  item("Settings__Popup_Option", QT_TRANSLATE_NOOP("Cabinet", "Settings"), &TMainForm1::Settings__Popup_OptionClick);
+  item("Help_Popup_Option", QT_TRANSLATE_NOOP("Cabinet", "Help"), &TMainForm1::Help_Popup_OptionClick);
   PopupMenu1->addSeparator();
   Hide_AttractionPanel_StartButton_etc_Option =
-      item("Hide_AttractionPanel_StartButton_etc_Option", "Hide Attraction Panel, Start Button, etc",
+      item("Hide_AttractionPanel_StartButton_etc_Option",
+           QT_TRANSLATE_NOOP("Cabinet", "Hide Attraction Panel, Start Button, etc"),
            &TMainForm1::Hide_AttractionPanel_StartButton_etc_OptionClick, true);
-  Hide_Window_Titlebar_Popup_Option = item("Hide_Window_Titlebar_Popup_Option", "Hide Window Titlebar",
-                                           &TMainForm1::Hide_Window_Titlebar_Popup_OptionClick, true);
-  Full_Screen_Popup_Option =
-      item("Full_Screen_Popup_Option", "Full Screen", &TMainForm1::Full_Screen_Popup_OptionClick, true);
+  Hide_Window_Titlebar_Popup_Option =
+      item("Hide_Window_Titlebar_Popup_Option", QT_TRANSLATE_NOOP("Cabinet", "Hide Window Titlebar"),
+           &TMainForm1::Hide_Window_Titlebar_Popup_OptionClick, true);
+  Full_Screen_Popup_Option = item("Full_Screen_Popup_Option", QT_TRANSLATE_NOOP("Cabinet", "Full Screen"),
+                                  &TMainForm1::Full_Screen_Popup_OptionClick, true);
   // Shown beside the item; the key itself comes through FormKeyDown like ESC.
   Full_Screen_Popup_Option->setShortcut(QKeySequence(Qt::Key_F11));
   Full_Screen_Popup_Option->setShortcutContext(Qt::WidgetShortcut);
   PopupMenu1->addSeparator();
-  item("Exit_Popup_Option", "Exit", &TMainForm1::Exit_Popup_OptionClick);
+  item("Exit_Popup_Option", QT_TRANSLATE_NOOP("Cabinet", "Exit"), &TMainForm1::Exit_Popup_OptionClick);
 }
 
 void TMainForm1::contextMenuEvent(QContextMenuEvent* event) {

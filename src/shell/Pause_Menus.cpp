@@ -2,6 +2,7 @@
 // demo once a finished game's result has been shown) and the actions shared by
 // the pause panel and the popup menu.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -93,8 +94,11 @@ std::string TMainForm1::Save_Screenshot() {
   const QString name = QDir(folder).filePath(
       QStringLiteral("Orbivar-%1.png").arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz")));
   const bool saved = grab().save(name, "PNG");
-  const std::string said = saved ? "Screenshot saved as \"" + name.toStdString() + "\""
-                                 : "The screenshot could not be saved as \"" + name.toStdString() + "\"";
+  const std::string said =
+      (saved ? QCoreApplication::translate("Cabinet", "Screenshot saved as \"%1\"")
+             : QCoreApplication::translate("Cabinet", "The screenshot could not be saved as \"%1\""))
+          .arg(name)
+          .toStdString();
   std::fprintf(stderr, "orbivar: %s\n", said.c_str());
   Screenshot_Note->setText(QString::fromStdString(said));
   Screenshot_Note->adjustSize();

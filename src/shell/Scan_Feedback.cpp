@@ -3,6 +3,7 @@
 #include "shell/Scan_Feedback.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include "engine/Animation_Unit.h"
 #include "platform/widgets/Scanning_Light.h"
@@ -44,7 +45,7 @@ void Scan_Feedback::light_now(TAnimation& engine, const Scanning_Light* light, C
   QString caption = button->text();
   caption.remove(QLatin1Char('&'));
   // A resting light picks nothing: the player hears what a press will do.
-  speech_->say(light->resting() ? QStringLiteral("Press to wake") : caption.trimmed());
+  speech_->say(light->resting() ? QCoreApplication::translate("Cabinet", "Press to wake") : caption.trimmed());
 }
 
 void Scan_Feedback::picked(TAnimation& engine, Cues cues) {

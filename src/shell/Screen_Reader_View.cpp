@@ -3,6 +3,7 @@
 #include "shell/Screen_Reader_View.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -14,10 +15,10 @@
 namespace orbivar {
 
 void Name_Cabinet_For_Screen_Readers(TMainForm1& main_form) {
-  main_form.Start_Button_Image->setAccessibleName(QStringLiteral("START"));
-  main_form.Start_Button_Image->setAccessibleDescription(QStringLiteral("Starts a new game"));
-  main_form.Rocket_Saucer_Time_Image->setAccessibleName(QStringLiteral("1P and 2P"));
-  main_form.Playfield->setAccessibleName(QStringLiteral("Playfield"));
+  main_form.Start_Button_Image->setAccessibleName(QCoreApplication::translate("Cabinet", "START"));
+  main_form.Start_Button_Image->setAccessibleDescription(QCoreApplication::translate("Cabinet", "Starts a new game"));
+  main_form.Rocket_Saucer_Time_Image->setAccessibleName(QCoreApplication::translate("Cabinet", "1P and 2P"));
+  main_form.Playfield->setAccessibleName(QCoreApplication::translate("Cabinet", "Playfield"));
   // Artwork only, and the controls the layout is measured and recorded with (never shown):
   // a reader would list them as unnamed pictures, buttons and a 71-row list.
   for (QWidget* widget :
@@ -36,8 +37,10 @@ void Name_Cabinet_For_Screen_Readers(TMainForm1& main_form) {
 void Describe_Cabinet_For_Screen_Readers(TMainForm1& main_form) {
   if (!QAccessible::isActive() || !main_form.The_Animation) return;
   const auto& digits = main_form.The_Animation->Drawn_Digits;
-  const QString said =
-      QStringLiteral("Rocket side %1, saucer side %2, %3 seconds").arg(digits[0]).arg(digits[1]).arg(digits[2]);
+  const QString said = QCoreApplication::translate("Cabinet", "Rocket side %1, saucer side %2, %3 seconds")
+                           .arg(digits[0])
+                           .arg(digits[1])
+                           .arg(digits[2]);
   // Qt tells the reader of every change of a description: only a real change is one.
   for (QWidget* widget :
        {static_cast<QWidget*>(main_form.Playfield), static_cast<QWidget*>(main_form.Rocket_Saucer_Time_Image)})

@@ -31,19 +31,34 @@ constexpr int Smallest_Client_Height = Design_Client_Height / 4;
 // What a new player needs first: which switches work, how to pause without a
 // keyboard, and that any switch closes this very message.
 std::string information_message(const std::string& key_text, const std::string& player_2_key, int hold_ms) {
-  const std::string pause = hold_ms > 0 ? "To pause a game, hold your switch down for " +
-                                              std::to_string(hold_ms / 1000) + " seconds (or press ESC). "
-                                        : "To pause a game, press ESC. ";
-  return "This \"special\" version of \"Orbivar Simulator\" initially defaults to One-Switch / One-Button gameplay "
-         "for either or both players.\r\n\r\nTo start the game or turn Player 1's ship clockwise (and steer it's "
-         "bullets) or fire, use the \"" +
-         key_text + "\" key, the left mouse button over the game or button A of the first gamepad (Player 2: the \"" +
-         player_2_key + "\" key, the right mouse button or the second gamepad's A)." + "\r\n\r\n" + pause +
-         "The pause panel's buttons then light up in turn and a press of the switch picks the lit one: Continue, "
-         "Demo, a new game, Help, Settings or Exit (leaving a game asks first)." +
-         "\r\n\r\n" + "This program supports single player, co-operative 2 player, and deathmatch modes." + "\r\n\r\n" +
-         "See \"Orbivar.PDF\" for further details, or pick \"Help\" on the pause panel. A press of any "
-         "player's switch, Enter, Space or ESC closes this message.";
+  const QString pause = hold_ms > 0
+                            ? QCoreApplication::translate(
+                                  "Startup", "To pause a game, hold your switch down for %1 seconds (or press ESC). ")
+                                  .arg(hold_ms / 1000)
+                            : QCoreApplication::translate("Startup", "To pause a game, press ESC. ");
+  const QString paragraphs[] = {
+      QCoreApplication::translate(
+          "Startup",
+          "This \"special\" version of \"Orbivar Simulator\" initially defaults to One-Switch / One-Button gameplay "
+          "for either or both players."),
+      QCoreApplication::translate(
+          "Startup",
+          "To start the game or turn Player 1's ship clockwise (and steer it's bullets) or fire, use the \"%1\" key, "
+          "the left mouse button over the game or button A of the first gamepad (Player 2: the \"%2\" key, the right "
+          "mouse button or the second gamepad's A).")
+          .arg(QCoreApplication::translate("Keys", key_text.c_str()),
+               QCoreApplication::translate("Keys", player_2_key.c_str())),
+      pause + QCoreApplication::translate(
+                  "Startup",
+                  "The pause panel's buttons then light up in turn and a press of the switch picks the lit one: "
+                  "Continue, Demo, a new game, Help, Settings or Exit (leaving a game asks first)."),
+      QCoreApplication::translate("Startup",
+                                  "This program supports single player, co-operative 2 player, and deathmatch modes."),
+      QCoreApplication::translate(
+          "Startup",
+          "See \"Orbivar.PDF\" for further details, or pick \"Help\" on the pause panel. A press of any player's "
+          "switch, Enter, Space or ESC closes this message.")};
+  return QStringList(std::begin(paragraphs), std::end(paragraphs)).join("\r\n\r\n").toStdString();
 }
 
 }  // namespace
@@ -52,7 +67,7 @@ void TMainForm1::FormShow() {
   if (Game_Mode_RadioGroup->ItemIndex != Mode_None) return;
   Game_Mode_RadioGroup->ItemIndex = -1;  // a nested showing while start-up runs must not start it again
   cab_.mode = Mode_None;
-  setWindowTitle(QString("Orbivar - v%1 - One Switch version").arg(Orbivar_Version));
+  setWindowTitle(QCoreApplication::translate("Cabinet", "Orbivar - v%1 - One Switch version").arg(Orbivar_Version));
   if (splash_) splash_->Begin_Progress();
   Pause_Game_GroupBox->hide();
   Load_Image_From_File(TV_Screen_Image, "Bitmaps\\tv_screen.bmp");
@@ -73,9 +88,13 @@ void TMainForm1::FormShow() {
   const Ini_File settings_file(settings_source());
   if (!settings_file.read_error().empty()) {
     settings_refused_ = true;
-    services_.messages.show(Message_Kind::Error, "The settings file \"" + settings_file.path() +
-                                                     "\" could not be read (" + settings_file.read_error() +
-                                                     "). The factory settings are used and the file is left as it is.");
+    services_.messages.show(
+        Message_Kind::Error,
+        QCoreApplication::translate("Startup",
+                                    "The settings file \"%1\" could not be read (%2). The factory "
+                                    "settings are used and the file is left as it is.")
+            .arg(QString::fromStdString(settings_file.path()), QString::fromStdString(settings_file.read_error()))
+            .toStdString());
   }
   Read_Window_Positions(settings_file);
   if (Start_Client_Size) Resize_Within_Screens(Start_Client_Size->width(), Start_Client_Size->height());
@@ -99,10 +118,15 @@ void TMainForm1::FormShow() {
   FormResize();
   Demo_ButtonClick();
   if (Started) Started();
-  services_.messages.show(
+  // Shown unless the player has said otherwise, in the box or on the settings window.
+  if (settings_ && settings_->Value("Show_Startup_Message") == 0) return;
+  bool show_again = true;
+  services_.messages.show_with_check(
       Message_Kind::Information,
       information_message(settings_ ? settings_->Player_1_Rotate_Clockwise_Key_Text() : "",
-                          Key_Code_To_Name(fire_key(2)), settings_ ? settings_->Switch_Pause_Hold() : 0));
+                          Key_Code_To_Name(fire_key(2)), settings_ ? settings_->Switch_Pause_Hold() : 0),
+      QCoreApplication::translate("Startup", "Show this message at start-up").toStdString(), show_again);
+  if (settings_ && !show_again) settings_->Set_Value("Show_Startup_Message", 0);
 }
 
 bool TMainForm1::Load_Image_From_File(QLabel* image, const std::string& file_name) {
@@ -243,9 +267,12 @@ bool TMainForm1::save_settings_file(Ini_File& file, const std::string& failure_p
   Last_Save_Failed = false;
   settings_saved_ = true;
   if (moving)
-    services_.messages.show(Message_Kind::Information, "Your settings could not be saved in \"" + file.path() +
-                                                           "\", so they are now kept in \"" +
-                                                           services_.settings_file_path + "\".");
+    services_.messages.show(
+        Message_Kind::Information,
+        QCoreApplication::translate("Startup",
+                                    "Your settings could not be saved in \"%1\", so they are now kept in \"%2\".")
+            .arg(QString::fromStdString(file.path()), QString::fromStdString(services_.settings_file_path))
+            .toStdString());
   return true;
 }
 

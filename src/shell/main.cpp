@@ -22,6 +22,7 @@
 #include "platform/widgets/Qt_Key_State.h"
 #include "platform/widgets/Qt_Message_Pump.h"
 #include "platform/widgets/Qt_Messages.h"
+#include "platform/widgets/Translations.h"
 #include "platform/widgets/Virtual_Keys.h"
 #include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
@@ -120,6 +121,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   Install_Accessible_Tree();
+  // Before the first window: its captions are translated as it is built.
+  Install_Translations(Data_Files::find_data_folder(Data_Files::executable_folder()),
+                       QString::fromStdString(run.language));
   QApplication::setApplicationName("Orbivar Simulator");
   // Lets the desktop match the window to the installed entry and its icon.
   QGuiApplication::setDesktopFileName("io.github.orbivar.Orbivar");

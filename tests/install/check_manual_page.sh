@@ -27,6 +27,13 @@ done
 # The way lintian runs it; groff reports what it cannot set on stderr.
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man --warnings: $warnings"
+# The translated pages beside it: rendered without a warning, with the option they add.
+for translated in "$(dirname "$page")"/man/*/orbivar.6; do
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$translated" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man --warnings ($translated): $warnings"
+  LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$translated" | col -b | grep -q -- "--lang" ||
+    fail "$translated has no --lang"
+done
 
 [ "$failures" -eq 0 ] && echo "$(basename "$page"): ${#options[@]} options of --help described, no warnings"
 exit "$failures"

@@ -71,6 +71,11 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
       {{"--code", "KQZVXB"}, 2, "--code goes with --host or --join"},
       {{"--join", "127.0.0.1:5000", "--code", "abc"}, 2, "'abc' is not a join code (4 to 32 letters or digits)"},
       {{"--join", "127.0.0.1:5000", "--code", "KQZ-VXB"}, 2, "is not a join code"},
+      {{"--lang", "de"}, -1, ""},
+      {{"--lang=es_ES.UTF-8", "--timedemo", "5"}, -1, ""},
+      {{"--lang", "fr"}, 2, "--lang: the game does not speak \"fr\" (it speaks en, de, es)"},
+      {{"--lang"}, 2, "Missing value after '--lang'"},
+      {{"--lang", "de", "--lang", "es"}, 2, "given twice"},
   };
   for (const Option_Case& c : cases) {
     std::string shown;
@@ -100,13 +105,15 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
   EXPECT_EQ(parse({"--timedemo", "300", "--input", "g.txt"}).options.input_file, "g.txt");
   // Typed as the host's line shows it or in small letters, the code is the same.
   EXPECT_EQ(parse({"--join", "127.0.0.1:5000", "--code", "kqzVxb7"}).options.net_code, "KQZVXB7");
+  EXPECT_EQ(parse({"--lang", "es_ES.UTF-8"}).options.language, "es");
+  EXPECT_EQ(parse({}).options.language, "") << "the desktop's language";
 }
 
 TEST(Command_Line, HelpListsEveryOptionOnALineOfItsOwn) {
   const QStringList lines = QString::fromStdString(parse({"--help"}).to_stdout).split('\n');
   std::set<qsizetype> taken;
-  for (const char* option :
-       {"--timedemo <N>", "--input <FILE>", "--record <FILE>", "--playback <FILE>", "--help", "--version"}) {
+  for (const char* option : {"--timedemo <N>", "--input <FILE>", "--record <FILE>", "--playback <FILE>",
+                             "--lang <LANGUAGE>", "--help", "--version"}) {
     const qsizetype line =
         lines.indexOf(QRegularExpression("^\\s*(-\\w, )?" + QRegularExpression::escape(option) + "\\s+\\S.*"));
     ASSERT_GE(line, 0) << option << " with its description";

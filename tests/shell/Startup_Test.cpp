@@ -81,6 +81,37 @@ TEST_F(Startup_Test, ClosingWritesBothSectionsAndTheNextStartPlacesTheWindowsFro
   EXPECT_EQ(settings_form->Game_Time_Limit_In_Seconds_SpinEdit->Value(), 45);
 }
 
+// The message stays the default; unticked in its box, or on the settings window, it
+// stays away from the next start on, and ticked again it comes back.
+TEST_F(Startup_Test, TheStartUpMessageCanBeTurnedOffInItsBoxAndBackOnInTheSettings) {
+  const auto how_to_play_shown = [this] {
+    return std::count_if(messages.entries.begin(), messages.entries.end(), [](const auto& e) {
+      return e.kind == Message_Kind::Information && e.text.find("One-Switch / One-Button") != std::string::npos;
+    });
+  };
+  const std::string ini = scratch.filePath("Orbivar.INI").toStdString();
+  messages.leave_checked = {false};
+  start();
+  EXPECT_EQ(how_to_play_shown(), 1);
+  EXPECT_EQ(messages.check_captions, std::vector<std::string>{"Show this message at start-up"});
+  EXPECT_FALSE(settings_form->Show_Startup_Message_CheckBox->Checked()) << "the box's choice is the setting";
+  ASSERT_TRUE(main->close());
+  EXPECT_EQ(Ini_File(ini).read_integer("Orbivar_Settings", "Show_Startup_Message", -1), 0);
+
+  tear_down();
+  messages.entries.clear();
+  build(ini);
+  start();
+  EXPECT_EQ(how_to_play_shown(), 0);
+  settings_form->Show_Startup_Message_CheckBox->Set_Checked(true);
+  ASSERT_TRUE(main->close());
+
+  tear_down();
+  build(ini);
+  start();
+  EXPECT_EQ(how_to_play_shown(), 1) << "ticked on the settings window, the message is back";
+}
+
 TEST_F(Startup_Test, WithoutASettingsFileTheWindowOpensAtTheDefaults) {
   start();
   EXPECT_EQ(main->pos(), QPoint(20, 20));

@@ -12,4 +12,14 @@ Message_Answer Recording_Messages::show(Message_Kind kind, const std::string& te
   return answer;
 }
 
+Message_Answer Recording_Messages::show_with_check(Message_Kind kind, const std::string& text,
+                                                   const std::string& check_caption, bool& checked) {
+  check_captions.push_back(check_caption);
+  if (!leave_checked.empty()) {
+    checked = leave_checked.front();
+    leave_checked.erase(leave_checked.begin());
+  }
+  return show(kind, text);
+}
+
 }  // namespace orbivar

@@ -16,9 +16,14 @@ class Recording_Messages final : public Message_Sink {
     std::string text;
   };
   Message_Answer show(Message_Kind kind, const std::string& text) override;
+  // Remembers the box's caption; the player leaves it as `leave_checked` says (untouched when empty).
+  Message_Answer show_with_check(Message_Kind kind, const std::string& text, const std::string& check_caption,
+                                 bool& checked) override;
 
   std::vector<Entry> entries;
   std::vector<Message_Answer> answers;
+  std::vector<std::string> check_captions;
+  std::vector<bool> leave_checked;
 };
 
 }  // namespace orbivar

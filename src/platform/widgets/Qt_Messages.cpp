@@ -1,5 +1,7 @@
 #include "platform/widgets/Qt_Messages.h"
 
+#include <QCheckBox>
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -46,6 +48,10 @@ Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
   QAbstractButton* safe = box.button(question ? QMessageBox::No : QMessageBox::Ok);
   box.setDefaultButton(static_cast<QPushButton*>(safe));
   box.setEscapeButton(safe);
+  if (check_caption_) {
+    box.setCheckBox(new QCheckBox(QString::fromStdString(*check_caption_)));
+    box.checkBox()->setChecked(*checked_);
+  }
   // The settings cannot change while the box holds the program: the times are read once.
   const Switch_Timing timing = switch_timing ? switch_timing() : Switch_Timing{};
   // Both outlive the box's loop, where the timer reads and writes `press`.
@@ -74,10 +80,21 @@ Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
   if (on_showing) on_showing(true);
   box.exec();
   look.stop();
+  if (check_caption_) *checked_ = box.checkBox()->isChecked();
   if (on_showing) on_showing(false);
   return question && box.clickedButton() == box.button(QMessageBox::Yes) ? Message_Answer::Yes
          : question                                                      ? Message_Answer::No
                                                                          : Message_Answer::Ok;
+}
+
+Message_Answer Qt_Messages::show_with_check(Message_Kind kind, const std::string& text,
+                                            const std::string& check_caption, bool& checked) {
+  check_caption_ = &check_caption;
+  checked_ = &checked;
+  const Message_Answer answer = show(kind, text);
+  check_caption_ = nullptr;
+  checked_ = nullptr;
+  return answer;
 }
 
 void Qt_Messages::Quit_Without_Boxes() {

@@ -17,6 +17,8 @@ class Qt_Messages final : public Message_Sink {
   explicit Qt_Messages(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
   Message_Answer show(Message_Kind kind, const std::string& text) override;
+  Message_Answer show_with_check(Message_Kind kind, const std::string& text, const std::string& check_caption,
+                                 bool& checked) override;
   // Quitting on a signal: the text goes to stderr only, no box waits for a click
   // (questions answer No), and a box already open is closed.
   void Quit_Without_Boxes();
@@ -39,6 +41,9 @@ class Qt_Messages final : public Message_Sink {
  private:
   QPointer<QWidget> parent_;
   bool stderr_only_ = false;
+  // The box to tick of the message now being shown, if it has one.
+  const std::string* check_caption_ = nullptr;
+  bool* checked_ = nullptr;
 };
 
 }  // namespace orbivar

@@ -1,0 +1,23 @@
+// The languages the game speaks: the catalogue of the desktop's language (or the
+// one asked for) is installed before any window is made, Qt's own beside it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace orbivar {
+
+// The languages with a catalogue of the game's own, English (the source texts) first.
+QStringList Game_Languages();
+
+// The language a --lang value names ("de", "de_DE", "es-ES.UTF-8"), as a two-letter
+// code of Game_Languages(), or empty when the game does not speak it.
+QString Game_Language_Of(const QString& code);
+
+// Installs the catalogues found in `data_folder`/translations for `language`
+// (empty: the desktop's languages in their order of preference). Returns the
+// language now spoken ("en" when none of the game's catalogues matched).
+QString Install_Translations(const std::string& data_folder, const QString& language);
+
+}  // namespace orbivar

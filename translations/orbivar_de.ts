@@ -1,0 +1,1377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Cabinet</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIEL VORBEI</translation>
+    </message>
+    <message>
+        <source>PLAYER 1</source>
+        <translation>SPIELER 1</translation>
+    </message>
+    <message>
+        <source>ROCKETS</source>
+        <translation>RAKETEN</translation>
+    </message>
+    <message>
+        <source>PLAYER 2</source>
+        <translation>SPIELER 2</translation>
+    </message>
+    <message>
+        <source>SAUCERS</source>
+        <translation>UNTERTASSEN</translation>
+    </message>
+    <message>
+        <source>DRAW</source>
+        <translation>UNENTSCHIEDEN</translation>
+    </message>
+    <message>
+        <source>%1 WINS</source>
+        <translation>%1 GEWINNT</translation>
+    </message>
+    <message>
+        <source>%1 WIN</source>
+        <translation>%1 GEWINNEN</translation>
+    </message>
+    <message>
+        <source>Orbivar Simulator</source>
+        <translation>Orbivar Simulator</translation>
+    </message>
+    <message>
+        <source> Paused : </source>
+        <translation> Pause : </translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Continue the current game or demo</source>
+        <translation>Das laufende Spiel oder die Demo fortsetzen</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Display the demo (if it isn&apos;t being displayed already)</source>
+        <translation>Die Demo zeigen (falls sie nicht schon läuft)</translation>
+    </message>
+    <message>
+        <source>Start 1P Vs Saucers</source>
+        <translation>1 Spieler</translation>
+    </message>
+    <message>
+        <source>Start a new &quot;1 Player Vs the Saucers&quot; game</source>
+        <translation>Ein neues Spiel „1 Spieler gegen die Untertassen“ beginnen</translation>
+    </message>
+    <message>
+        <source>Start 2P Co-Op</source>
+        <translation>2 Spieler Koop</translation>
+    </message>
+    <message>
+        <source>Start a new &quot;Co-op 2 Players Vs the Saucers&quot; game</source>
+        <translation>Ein neues Spiel „2 Spieler gemeinsam gegen die Untertassen“ beginnen</translation>
+    </message>
+    <message>
+        <source>Start 2P Deathmatch</source>
+        <translation>2 Spieler Duell</translation>
+    </message>
+    <message>
+        <source>Start a new &quot;Player Vs Player Deathmatch&quot; game</source>
+        <translation>Ein neues Spiel „Spieler gegen Spieler im Duell“ beginnen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Show the on-line help.</source>
+        <translation>Die Hilfe zeigen.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Open the Settings screen</source>
+        <translation>Das Fenster der Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Exit the simulator</source>
+        <translation>Den Simulator beenden</translation>
+    </message>
+    <message>
+        <source>Switch Settings</source>
+        <translation>Für den Schalter</translation>
+    </message>
+    <message>
+        <source>Settings for the Switch: game speed, scanning, hold and result times, sound, the next game, full screen</source>
+        <translation>Einstellungen für den Schalter: Spieltempo, Abtasten, Halte- und Ergebniszeit, Ton, nächstes Spiel, Vollbild</translation>
+    </message>
+    <message>
+        <source> Leave this game? </source>
+        <translation> Dieses Spiel verlassen? </translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Pause Game</source>
+        <translation>Spiel anhalten</translation>
+    </message>
+    <message>
+        <source>Hide Attraction Panel, Start Button, etc</source>
+        <translation>Schautafel, Startknopf usw. ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide Window Titlebar</source>
+        <translation>Titelleiste des Fensters ausblenden</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Screenshot saved as &quot;%1&quot;</source>
+        <translation>Bildschirmfoto gespeichert als „%1“</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved as &quot;%1&quot;</source>
+        <translation>Das Bildschirmfoto konnte nicht als „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Press to wake</source>
+        <translation>Drücken zum Aufwecken</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Starts a new game</source>
+        <translation>Beginnt ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>1P and 2P</source>
+        <translation>1S und 2S</translation>
+    </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Rocket side %1, saucer side %2, %3 seconds</source>
+        <translation>Raketen %1, Untertassen %2, %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>Orbivar - v%1 - One Switch version</source>
+        <translation>Orbivar - v%1 - Ein-Schalter-Ausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Orbivar Simulator - Player&apos;s Guide</source>
+        <translation>Orbivar Simulator - Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Seite vor</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Seite zurück</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open in PDF viewer</source>
+        <translation>Im PDF-Betrachter öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left mouse button</source>
+        <translation>Linke Maustaste</translation>
+    </message>
+    <message>
+        <source>Right mouse button</source>
+        <translation>Rechte Maustaste</translation>
+    </message>
+    <message>
+        <source>Control+Break</source>
+        <translation>Strg+Untbr</translation>
+    </message>
+    <message>
+        <source>Middle mouse button</source>
+        <translation>Mittlere Maustaste</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen (Clear)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space bar</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Print (keyboard-specific)</source>
+        <translation>Drucken (je nach Tastatur)</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Left Windows</source>
+        <translation>Windows links</translation>
+    </message>
+    <message>
+        <source>Right Windows</source>
+        <translation>Windows rechts</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Menütaste</translation>
+    </message>
+    <message>
+        <source>Multiply (numeric keypad)</source>
+        <translation>Mal (Ziffernblock)</translation>
+    </message>
+    <message>
+        <source>Add (numeric keypad)</source>
+        <translation>Plus (Ziffernblock)</translation>
+    </message>
+    <message>
+        <source>Separator (numeric keypad)</source>
+        <translation>Trenner (Ziffernblock)</translation>
+    </message>
+    <message>
+        <source>Subtract (numeric keypad)</source>
+        <translation>Minus (Ziffernblock)</translation>
+    </message>
+    <message>
+        <source>Decimal (numeric keypad)</source>
+        <translation>Komma (Ziffernblock)</translation>
+    </message>
+    <message>
+        <source>Divide (numeric keypad)</source>
+        <translation>Geteilt (Ziffernblock)</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Umschalt links</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Umschalt rechts</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Strg links</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Strg rechts</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt links</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Verarbeiten</translation>
+    </message>
+    <message>
+        <source>Attn</source>
+        <translation>Attn</translation>
+    </message>
+    <message>
+        <source>CrSel</source>
+        <translation>CrSel</translation>
+    </message>
+    <message>
+        <source>ExSel</source>
+        <translation>ExSel</translation>
+    </message>
+    <message>
+        <source>Erase EOF</source>
+        <translation>EOF löschen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Reserved for future use</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>Click on an item below to change the key or button assigned to that operation.</source>
+        <translation>Auf einen Eintrag unten klicken, um die Taste oder den Knopf für diese Aktion zu ändern.</translation>
+    </message>
+    <message>
+        <source>Arrows,Space</source>
+        <translation>Pfeile,Leer</translation>
+    </message>
+    <message>
+        <source> Player 1 : </source>
+        <translation> Spieler 1 : </translation>
+    </message>
+    <message>
+        <source> Player 2 : </source>
+        <translation> Spieler 2 : </translation>
+    </message>
+    <message>
+        <source>Capture_Key - Warning: &quot;%1&quot; also pauses the game: pressing it in play will bring up the pause panel as well.</source>
+        <translation>Capture_Key - Warnung: „%1“ hält auch das Spiel an: Wer sie im Spiel drückt, ruft zugleich die Pausentafel auf.</translation>
+    </message>
+    <message>
+        <source>Press a Key :</source>
+        <translation>Taste drücken :</translation>
+    </message>
+    <message>
+        <source>Press the key or gamepad
+button you want to use
+for this control.</source>
+        <translation>Die Taste oder den
+Gamepad-Knopf für diese
+Aktion drücken.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Nicht belegt</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Waiting for player %1...</source>
+        <translation>Warten auf Spieler %1 …</translation>
+    </message>
+    <message>
+        <source>Waiting for player 2 to join at %1 (no code needed)...</source>
+        <translation>Warten, bis Spieler 2 unter %1 beitritt (ohne Code) …</translation>
+    </message>
+    <message>
+        <source>Waiting for player 2 to join at %1, code %2...</source>
+        <translation>Warten, bis Spieler 2 unter %1 beitritt, Code %2 …</translation>
+    </message>
+    <message>
+        <source> (%1 refused)</source>
+        <translation> (%1 abgewiesen)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>Saucer</source>
+        <translation>Untertasse</translation>
+    </message>
+    <message>
+        <source>Rocket Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Barrierefrei</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source> General Settings : </source>
+        <translation> Allgemeine Einstellungen : </translation>
+    </message>
+    <message>
+        <source> Player&apos;s Rocket Settings : </source>
+        <translation> Rakete der Spieler : </translation>
+    </message>
+    <message>
+        <source> Enemy Saucer Settings : </source>
+        <translation> Feindliche Untertassen : </translation>
+    </message>
+    <message>
+        <source> One Switch and Pace : </source>
+        <translation> Ein Schalter und Tempo : </translation>
+    </message>
+    <message>
+        <source> Picture and Sound : </source>
+        <translation> Bild und Ton : </translation>
+    </message>
+    <message>
+        <source> Network Game : </source>
+        <translation> Netzwerkspiel : </translation>
+    </message>
+    <message>
+        <source>Settings :</source>
+        <translation>Einstellungen :</translation>
+    </message>
+    <message>
+        <source>Load Settings From :</source>
+        <translation>Einstellungen laden aus :</translation>
+    </message>
+    <message>
+        <source>INI Files (*.ini)</source>
+        <translation>INI-Dateien (*.ini)</translation>
+    </message>
+    <message>
+        <source>Save Current Settings To :</source>
+        <translation>Aktuelle Einstellungen speichern in :</translation>
+    </message>
+    <message>
+        <source> Stay on Top (of other Windows) : </source>
+        <translation> Über anderen Fenstern bleiben : </translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Address to Join (ADDRESS:PORT) :</source>
+        <translation>Adresse zum Beitreten (ADRESSE:PORT) :</translation>
+    </message>
+    <message>
+        <source>The host Join connects to; kept from the last game joined</source>
+        <translation>Der Rechner, mit dem „Beitreten“ verbindet; vom letzten Spiel behalten</translation>
+    </message>
+    <message>
+        <source>Join Code (the host shows it) :</source>
+        <translation>Beitrittscode (zeigt der Gastgeber) :</translation>
+    </message>
+    <message>
+        <source>The code of the game Join takes part in; empty for a host that needs none</source>
+        <translation>Der Code des Spiels, dem „Beitreten“ beitritt; leer, wenn der Gastgeber keinen verlangt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Show the on-line help.</source>
+        <translation>Die Hilfe zeigen.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Load Settings from INI File</source>
+        <translation>Einstellungen aus einer INI-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Settings to INI File</source>
+        <translation>Einstellungen in eine INI-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Restore factory default settings</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close the settings window</source>
+        <translation>Das Fenster der Einstellungen schließen</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Join the network game at the address on the Network page</source>
+        <translation>Dem Netzwerkspiel unter der Adresse auf der Seite „Netzwerk“ beitreten</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Gastgeber</translation>
+    </message>
+    <message>
+        <source>Host a network game on the port on the Network page</source>
+        <translation>Ein Netzwerkspiel auf dem Port der Seite „Netzwerk“ anbieten</translation>
+    </message>
+    <message>
+        <source>Step scanning needs a second switch: player 1&apos;s switch moves the light and player 2&apos;s picks the lit button. Give player 2 a fire key (Rocket Controls page) first; until then the light goes on scanning by itself.</source>
+        <translation>Schrittweises Abtasten braucht einen zweiten Schalter: Der Schalter von Spieler 1 bewegt das Licht, der von Spieler 2 wählt den beleuchteten Knopf. Zuerst Spieler 2 eine Feuertaste geben (Seite „Steuerung“); bis dahin tastet das Licht von selbst weiter ab.</translation>
+    </message>
+    <message>
+        <source>Settings : set by the host</source>
+        <translation>Einstellungen : vom Gastgeber festgelegt</translation>
+    </message>
+    <message>
+        <source>The address to join, &quot;%1&quot;, %2.</source>
+        <translation>Die Adresse zum Beitreten, „%1“, %2.</translation>
+    </message>
+    <message>
+        <source>The join code, %1.</source>
+        <translation>Der Beitrittscode, %1.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be opened (%2); the guide is shown in the game&apos;s own help window instead.</source>
+        <translation>Das Hilfedokument „%1“ konnte nicht geöffnet werden (%2); die Anleitung erscheint stattdessen im Hilfefenster des Spiels.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be opened (%2).</source>
+        <translation>Das Hilfedokument „%1“ konnte nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>no program to show PDF files was found</source>
+        <translation>es wurde kein Programm für PDF-Dateien gefunden</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be opened in a PDF viewer (%2).</source>
+        <translation>Das Hilfedokument „%1“ konnte nicht in einem PDF-Betrachter geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Opens the help document, Orbivar.PDF</source>
+        <translation>Öffnet das Hilfedokument Orbivar.PDF</translation>
+    </message>
+    <message>
+        <source>Developer / Tester :</source>
+        <translation>Entwicklung / Test :</translation>
+    </message>
+    <message>
+        <source>The Orbivar Simulator team</source>
+        <translation>Das Team von Orbivar Simulator</translation>
+    </message>
+    <message>
+        <source>How to play (Orbivar.PDF)</source>
+        <translation>So wird gespielt (Orbivar.PDF)</translation>
+    </message>
+    <message>
+        <source>Consultant / Tester :</source>
+        <translation>Beratung / Test :</translation>
+    </message>
+    <message>
+        <source>Everyone who played the one-switch edition and told us what to mend</source>
+        <translation>Alle, die die Ein-Schalter-Ausgabe gespielt und uns gesagt haben, was zu verbessern war</translation>
+    </message>
+    <message>
+        <source>Keys, settings and scoring (Orbivar.PDF)</source>
+        <translation>Tasten, Einstellungen und Punkte (Orbivar.PDF)</translation>
+    </message>
+    <message>
+        <source>Orbivar Simulator: every picture and sound in it is drawn and made by the game itself.</source>
+        <translation>Orbivar Simulator: Jedes Bild und jeder Ton darin wird vom Spiel selbst gezeichnet und erzeugt.</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Steerable</source>
+        <translation>Lenkbar</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Lenient - Saucers placed away from the Rocket</source>
+        <translation>Nachsichtig - Untertassen fern der Rakete</translation>
+    </message>
+    <message>
+        <source>Authentic - Saucers can appear anywhere </source>
+        <translation>Original - Untertassen überall möglich </translation>
+    </message>
+    <message>
+        <source>Playfield grows, sprites keep their size</source>
+        <translation>Spielfeld wächst, Figuren behalten ihre Größe</translation>
+    </message>
+    <message>
+        <source>Whole picture scaled</source>
+        <translation>Ganzes Bild vergrößert</translation>
+    </message>
+    <message>
+        <source>Automatic scanning</source>
+        <translation>Automatisches Abtasten</translation>
+    </message>
+    <message>
+        <source>Step scanning (two switches)</source>
+        <translation>Schrittweise (zwei Schalter)</translation>
+    </message>
+    <message>
+        <source>On (white)</source>
+        <translation>An (weiß)</translation>
+    </message>
+    <message>
+        <source>Soft (an edge, at most 3 a second)</source>
+        <translation>Sanft (ein Rand, höchstens 3 pro Sekunde)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>1 Player Vs Saucers</source>
+        <translation>1 Spieler gegen Untertassen</translation>
+    </message>
+    <message>
+        <source>Co-Op 2 Player Against the Saucers</source>
+        <translation>2 Spieler gemeinsam gegen die Untertassen</translation>
+    </message>
+    <message>
+        <source>Deathmatch - Player 1 Vs Player 2 (No Saucers)</source>
+        <translation>Duell - Spieler 1 gegen Spieler 2 (ohne Untertassen)</translation>
+    </message>
+    <message>
+        <source>Ship Thrust :</source>
+        <translation>Schub :</translation>
+    </message>
+    <message>
+        <source>MAX Ship Speed :</source>
+        <translation>Höchsttempo :</translation>
+    </message>
+    <message>
+        <source>Ship Turn (i.e. Rotate) Rate :</source>
+        <translation>Drehgeschwindigkeit :</translation>
+    </message>
+    <message>
+        <source>MAX Bullets on Screen :</source>
+        <translation>MAX Schüsse im Bild :</translation>
+    </message>
+    <message>
+        <source>Bullet Speed :</source>
+        <translation>Schusstempo :</translation>
+    </message>
+    <message>
+        <source>Gun Reload Time (Millisec) :</source>
+        <translation>Nachladezeit (Millisek.) :</translation>
+    </message>
+    <message>
+        <source>Bullet Travel Distance (Pixels) :</source>
+        <translation>Schussweite (Pixel) :</translation>
+    </message>
+    <message>
+        <source>Player Death Delay (Millisec) :</source>
+        <translation>Pause nach Abschuss (Millisek.) :</translation>
+    </message>
+    <message>
+        <source>Rocket Hit Points :</source>
+        <translation>Trefferpunkte der Rakete :</translation>
+    </message>
+    <message>
+        <source> Bullet Type : </source>
+        <translation> Art der Schüsse : </translation>
+    </message>
+    <message>
+        <source>One Button Game: Auto-Thrust - manual turn / fire</source>
+        <translation>Ein-Knopf-Spiel: Schub von selbst - drehen / feuern von Hand</translation>
+    </message>
+    <message>
+        <source>Rotate Anti-Clockwise :</source>
+        <translation>Links drehen :</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise :</source>
+        <translation>Rechts drehen :</translation>
+    </message>
+    <message>
+        <source>Thrust :</source>
+        <translation>Schub :</translation>
+    </message>
+    <message>
+        <source>Fire :</source>
+        <translation>Feuer :</translation>
+    </message>
+    <message>
+        <source>Saucer Speed :</source>
+        <translation>Tempo der Untertassen :</translation>
+    </message>
+    <message>
+        <source>Millisec Between Frames of Animation  :</source>
+        <translation>Millisek. zwischen Einzelbildern  :</translation>
+    </message>
+    <message>
+        <source>Number of Saucer&apos;s On Screen at Once :</source>
+        <translation>Untertassen gleichzeitig im Bild :</translation>
+    </message>
+    <message>
+        <source>Reinstate all saucers when number equals :</source>
+        <translation>Alle Untertassen zurück bei Anzahl :</translation>
+    </message>
+    <message>
+        <source>Distance between Saucer Centres (in Pixels) :</source>
+        <translation>Abstand der Untertassen (Pixel) :</translation>
+    </message>
+    <message>
+        <source>Change Direction Every so many Millisec :</source>
+        <translation>Richtungswechsel alle Millisek. :</translation>
+    </message>
+    <message>
+        <source>Change Direction Increment (in Degrees) :</source>
+        <translation>Schritt des Richtungswechsels (Grad) :</translation>
+    </message>
+    <message>
+        <source>MAX Bullets on Screen Group of Saucers :</source>
+        <translation>MAX Schüsse der Untertassen im Bild :</translation>
+    </message>
+    <message>
+        <source>Saucer Alignment :</source>
+        <translation>Anordnung der Untertassen :</translation>
+    </message>
+    <message>
+        <source>Intentional Error in Bullet Trajectory (Degrees) :</source>
+        <translation>Gewollte Zielabweichung (Grad) :</translation>
+    </message>
+    <message>
+        <source>Saucer Death Delay (Millisec) :</source>
+        <translation>Pause nach Untertassen-Abschuss (Millisek.) :</translation>
+    </message>
+    <message>
+        <source>Saucer Hit Points :</source>
+        <translation>Trefferpunkte der Untertasse :</translation>
+    </message>
+    <message>
+        <source>Air Resistance / Friction :</source>
+        <translation>Luftwiderstand / Reibung :</translation>
+    </message>
+    <message>
+        <source>Limit the Frames Per Second</source>
+        <translation>Bilder pro Sekunde begrenzen</translation>
+    </message>
+    <message>
+        <source>Show Speed, Angle, Thrust, etc Information</source>
+        <translation>Tempo, Winkel, Schub usw. anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable Sound Effects</source>
+        <translation>Soundeffekte einschalten</translation>
+    </message>
+    <message>
+        <source>Game Time Limit in Seconds (0=No Limit) :</source>
+        <translation>Spielzeit in Sekunden (0=unbegrenzt) :</translation>
+    </message>
+    <message>
+        <source>Player scores for Rocket-Saucer collision</source>
+        <translation>Spieler punktet bei Zusammenstoß Rakete-Untertasse</translation>
+    </message>
+    <message>
+        <source>Saucer scores for Rocket-Saucer collision</source>
+        <translation>Untertasse punktet bei Zusammenstoß Rakete-Untertasse</translation>
+    </message>
+    <message>
+        <source>Disable Collision Detection</source>
+        <translation>Kollisionserkennung ausschalten</translation>
+    </message>
+    <message>
+        <source>Flash Screen for Millisec :</source>
+        <translation>Bildschirm blitzt Millisek. :</translation>
+    </message>
+    <message>
+        <source> Initial Saucer Positioning : </source>
+        <translation> Startaufstellung der Untertassen : </translation>
+    </message>
+    <message>
+        <source> Game Type (When you start the next game) : </source>
+        <translation> Spielart (ab dem nächsten Spiel) : </translation>
+    </message>
+    <message>
+        <source>Show Attraction Panel, Start Button, etc</source>
+        <translation>Schautafel, Startknopf usw. zeigen</translation>
+    </message>
+    <message>
+        <source>Show the result for (Millisec, 0=No Wait) :</source>
+        <translation>Ergebnis zeigen für (Millisek., 0=nicht warten) :</translation>
+    </message>
+    <message>
+        <source>How long &quot;GAME OVER&quot; and the result stay before a switch can start the next game</source>
+        <translation>Wie lange „SPIEL VORBEI“ und das Ergebnis stehen bleiben, bevor ein Schalter das nächste Spiel beginnen kann</translation>
+    </message>
+    <message>
+        <source>Pause Panel Scan Step (Millisec, 0=Off) :</source>
+        <translation>Abtastschritt der Pausentafel (Millisek., 0=aus) :</translation>
+    </message>
+    <message>
+        <source>The pause panel highlights its buttons in turn; a press of the switch picks the highlighted one</source>
+        <translation>Die Pausentafel beleuchtet ihre Knöpfe der Reihe nach; ein Druck auf den Schalter wählt den beleuchteten</translation>
+    </message>
+    <message>
+        <source>Hold the Switch to Pause (Millisec, 0=Off) :</source>
+        <translation>Schalter halten für Pause (Millisek., 0=aus) :</translation>
+    </message>
+    <message>
+        <source>Holding a one-button player&apos;s key this long during a game pauses it</source>
+        <translation>Hält ein Ein-Knopf-Spieler seine Taste so lange, wird das Spiel angehalten</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s switch: left mouse button, gamepad 1 button A</source>
+        <translation>Schalter von Spieler 1: linke Maustaste, Gamepad 1 Knopf A</translation>
+    </message>
+    <message>
+        <source>In one-button play the left mouse button and button A of the first gamepad work as player 1&apos;s key</source>
+        <translation>Im Ein-Knopf-Spiel wirken die linke Maustaste und Knopf A des ersten Gamepads als Taste von Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s switch: right mouse button, gamepad 2 button A</source>
+        <translation>Schalter von Spieler 2: rechte Maustaste, Gamepad 2 Knopf A</translation>
+    </message>
+    <message>
+        <source>In one-button play the right mouse button and button A of the second gamepad work as player 2&apos;s key</source>
+        <translation>Im Ein-Knopf-Spiel wirken die rechte Maustaste und Knopf A des zweiten Gamepads als Taste von Spieler 2</translation>
+    </message>
+    <message>
+        <source>Game Speed (Percent) :</source>
+        <translation>Spieltempo (Prozent) :</translation>
+    </message>
+    <message>
+        <source>Below 100 the whole game runs slower: every movement, delay and the game clock alike</source>
+        <translation>Unter 100 läuft das ganze Spiel langsamer: jede Bewegung, jede Wartezeit und die Spieluhr gleichermaßen</translation>
+    </message>
+    <message>
+        <source> Picture Scaling : </source>
+        <translation> Bildgröße : </translation>
+    </message>
+    <message>
+        <source>How the playfield fills a larger window: more room at the sprites&apos; own size, or the whole picture made larger</source>
+        <translation>Wie das Spielfeld ein größeres Fenster füllt: mehr Raum bei gleich großen Figuren oder das ganze Bild vergrößert</translation>
+    </message>
+    <message>
+        <source>Sharp Pixels (whole picture scaling)</source>
+        <translation>Scharfe Pixel (ganzes Bild vergrößert)</translation>
+    </message>
+    <message>
+        <source>Scale the picture by whole pixels, keeping them crisp; untick for a smooth picture</source>
+        <translation>Das Bild um ganze Pixel vergrößern, damit sie scharf bleiben; abwählen für ein weiches Bild</translation>
+    </message>
+    <message>
+        <source>Keep the Cabinet&apos;s Shape (black bars)</source>
+        <translation>Form des Automaten halten (schwarze Balken)</translation>
+    </message>
+    <message>
+        <source>The cabinet keeps its proportions in any window, with black bars beside or above it</source>
+        <translation>Der Automat behält in jedem Fenster seine Proportionen, mit schwarzen Balken daneben oder darüber</translation>
+    </message>
+    <message>
+        <source>CRT Look (scanlines and glow)</source>
+        <translation>Röhrenbild (Zeilen und Leuchten)</translation>
+    </message>
+    <message>
+        <source>Scanlines and a soft glow over the playfield, like the cabinet&apos;s picture tube</source>
+        <translation>Bildzeilen und ein sanftes Leuchten über dem Spielfeld, wie bei der Bildröhre des Automaten</translation>
+    </message>
+    <message>
+        <source>Sound Effects Volume (%) :</source>
+        <translation>Lautstärke der Effekte (%) :</translation>
+    </message>
+    <message>
+        <source>Loudness of every sound effect and the hum, heard at once, also in a game</source>
+        <translation>Lautstärke aller Soundeffekte und des Brummens, sofort zu hören, auch im Spiel</translation>
+    </message>
+    <message>
+        <source>Scan Rounds, then Rest (0=Endless) :</source>
+        <translation>Abtastrunden, dann Ruhe (0=endlos) :</translation>
+    </message>
+    <message>
+        <source>After this many rounds the light rests on the first button (Continue, No) until the next press</source>
+        <translation>Nach so vielen Runden ruht das Licht auf dem ersten Knopf (Weiter, Nein) bis zum nächsten Druck</translation>
+    </message>
+    <message>
+        <source>Acceptance time (Millisec, 0=Off) :</source>
+        <translation>Annahmezeit (Millisek., 0=aus) :</translation>
+    </message>
+    <message>
+        <source>A press of the switch counts only once it has been held this long; shorter touches do nothing</source>
+        <translation>Ein Druck auf den Schalter zählt erst, wenn er so lange gehalten wurde; kürzere Berührungen bewirken nichts</translation>
+    </message>
+    <message>
+        <source>Release time: ignore repeats within (Millisec, 0=Off) :</source>
+        <translation>Loslasszeit: Wiederholungen übergehen binnen (Millisek., 0=aus) :</translation>
+    </message>
+    <message>
+        <source>A press that comes this soon after the switch was let go is ignored (double hits)</source>
+        <translation>Ein Druck so kurz nach dem Loslassen des Schalters wird übergangen (Doppeltreffer)</translation>
+    </message>
+    <message>
+        <source> Scanning : </source>
+        <translation> Abtasten : </translation>
+    </message>
+    <message>
+        <source>Step scanning: player 1&apos;s switch moves the light one button on, player 2&apos;s switch picks the lit one</source>
+        <translation>Schrittweises Abtasten: Der Schalter von Spieler 1 rückt das Licht einen Knopf weiter, der von Spieler 2 wählt den beleuchteten</translation>
+    </message>
+    <message>
+        <source>Scan sound</source>
+        <translation>Abtastton</translation>
+    </message>
+    <message>
+        <source>A soft tick at each step of the light, a brighter one when a button is picked, also while paused</source>
+        <translation>Ein leises Ticken bei jedem Schritt des Lichts, ein helleres bei der Wahl eines Knopfs, auch in der Pause</translation>
+    </message>
+    <message>
+        <source>Speak captions</source>
+        <translation>Beschriftungen vorlesen</translation>
+    </message>
+    <message>
+        <source>The lit button&apos;s caption is read aloud by the desktop&apos;s speech engine</source>
+        <translation>Die Beschriftung des beleuchteten Knopfs liest die Sprachausgabe des Desktops vor</translation>
+    </message>
+    <message>
+        <source>Smooth Motion at Slower Game Speeds</source>
+        <translation>Weiche Bewegung bei langsamerem Spieltempo</translation>
+    </message>
+    <message>
+        <source>Below 100 % game speed the picture is still drawn every 30 ms, the sprites gliding between the game&apos;s steps; untick to see each step as it comes</source>
+        <translation>Unter 100 % Spieltempo wird das Bild weiter alle 30 ms gezeichnet und die Figuren gleiten zwischen den Schritten des Spiels; abwählen, um jeden Schritt so zu sehen, wie er kommt</translation>
+    </message>
+    <message>
+        <source>Port to Host a Network Game on :</source>
+        <translation>Port für ein eigenes Netzwerkspiel :</translation>
+    </message>
+    <message>
+        <source>The UDP port Host waits on; the other player joins this machine&apos;s address and this port</source>
+        <translation>Der UDP-Port, auf dem „Gastgeber“ wartet; der andere Spieler tritt unter der Adresse dieses Rechners und diesem Port bei</translation>
+    </message>
+    <message>
+        <source>Network Input Delay (Ticks) :</source>
+        <translation>Eingabeverzögerung im Netz (Takte) :</translation>
+    </message>
+    <message>
+        <source>Holds your own presses back at least this many ticks; more as the line&apos;s round trip needs, so the other end&apos;s corrections stay few</source>
+        <translation>Hält die eigenen Eingaben mindestens so viele Takte zurück; mehr, wenn die Laufzeit der Leitung es verlangt, damit die Gegenseite wenig korrigieren muss</translation>
+    </message>
+    <message>
+        <source>Network Rollback Limit (Ticks) :</source>
+        <translation>Grenze des Zurückrollens im Netz (Takte) :</translation>
+    </message>
+    <message>
+        <source>How far the game runs ahead of the other player&apos;s last input before it waits for it</source>
+        <translation>Wie weit das Spiel der letzten Eingabe des anderen Spielers vorausläuft, bevor es auf sie wartet</translation>
+    </message>
+    <message>
+        <source>Hosting: Require a Join Code</source>
+        <translation>Als Gastgeber: Beitrittscode verlangen</translation>
+    </message>
+    <message>
+        <source>Host makes a code for each game that the other player must give; untick on a network you trust</source>
+        <translation>„Gastgeber“ erzeugt für jedes Spiel einen Code, den der andere Spieler angeben muss; in einem vertrauten Netz abwählen</translation>
+    </message>
+    <message>
+        <source>Hosting: Ask the Router to Open the Port</source>
+        <translation>Als Gastgeber: Router bitten, den Port zu öffnen</translation>
+    </message>
+    <message>
+        <source>Host asks the home router (UPnP, PCP or NAT-PMP) to let others reach the port, and closes it after</source>
+        <translation>„Gastgeber“ bittet den Router (UPnP, PCP oder NAT-PMP), den Port erreichbar zu machen, und schließt ihn danach wieder</translation>
+    </message>
+    <message>
+        <source> Screen flash when a rocket is hit : </source>
+        <translation> Bildschirmblitz bei Treffer auf eine Rakete : </translation>
+    </message>
+    <message>
+        <source>Soft or off for players whom flashing light hurts; the game plays the same either way</source>
+        <translation>Sanft oder aus für alle, denen Blitzlicht schadet; das Spiel läuft so oder so gleich</translation>
+    </message>
+    <message>
+        <source>Pause a Game when Another Program Takes the Focus</source>
+        <translation>Spiel anhalten, wenn ein anderes Programm den Fokus erhält</translation>
+    </message>
+    <message>
+        <source>A game stands still while you are in another program (never a network game: the other player would wait)</source>
+        <translation>Ein Spiel steht still, solange du in einem anderen Programm bist (nie ein Netzwerkspiel: Der andere Spieler müsste warten)</translation>
+    </message>
+    <message>
+        <source>Steering Toggles: Press On, Press Off</source>
+        <translation>Lenken umschalten: Drücken an, Drücken aus</translation>
+    </message>
+    <message>
+        <source>Unticked, the rocket turns and fires while the switch is held; ticked, a press starts it turning and firing and the next press stops it; a press held for the pause hold still pauses, and leaves the steering as it was</source>
+        <translation>Abgewählt dreht und feuert die Rakete, solange der Schalter gehalten wird; angewählt startet ein Druck Drehen und Feuern und der nächste beendet es; ein für die Pause gehaltener Druck hält weiterhin an und lässt das Lenken, wie es war</translation>
+    </message>
+    <message>
+        <source>Show the Start-up Message</source>
+        <translation>Startmeldung zeigen</translation>
+    </message>
+    <message>
+        <source>The message on how to play, shown when the game starts; its own box turns it off too</source>
+        <translation>Die Meldung zur Spielweise beim Start des Spiels; auch ihr eigenes Kästchen schaltet sie ab</translation>
+    </message>
+    <message>
+        <source>Restore the &quot;Factory Default&quot; settings ?  Are you sure ?</source>
+        <translation>Die „Werkseinstellungen“ wiederherstellen?  Sicher?</translation>
+    </message>
+    <message>
+        <source>Error: The settings file : &quot;%1&quot; could not be erased.</source>
+        <translation>Fehler: Die Datei der Einstellungen „%1“ konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The &quot;Factory Default&quot; settings have been restored.</source>
+        <translation>Die „Werkseinstellungen“ sind wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Orbivar Simulator</source>
+        <translation>Orbivar Simulator</translation>
+    </message>
+    <message>
+        <source>Written by the Orbivar Simulator team</source>
+        <translation>Geschrieben vom Team von Orbivar Simulator</translation>
+    </message>
+    <message>
+        <source>Made with Qt, OpenAL Soft and our own pictures and sounds</source>
+        <translation>Gemacht mit Qt, OpenAL Soft und eigenen Bildern und Tönen</translation>
+    </message>
+    <message>
+        <source>Orbivar.PDF - how to play</source>
+        <translation>Orbivar.PDF - so wird gespielt</translation>
+    </message>
+    <message>
+        <source>To pause a game, hold your switch down for %1 seconds (or press ESC). </source>
+        <translation>Um ein Spiel anzuhalten, den Schalter %1 Sekunden lang gedrückt halten (oder ESC drücken). </translation>
+    </message>
+    <message>
+        <source>To pause a game, press ESC. </source>
+        <translation>Um ein Spiel anzuhalten, ESC drücken. </translation>
+    </message>
+    <message>
+        <source>This &quot;special&quot; version of &quot;Orbivar Simulator&quot; initially defaults to One-Switch / One-Button gameplay for either or both players.</source>
+        <translation>Diese „besondere“ Ausgabe von „Orbivar Simulator“ spielt sich von Anfang an mit einem Schalter / einem Knopf, für einen oder beide Spieler.</translation>
+    </message>
+    <message>
+        <source>To start the game or turn Player 1&apos;s ship clockwise (and steer it&apos;s bullets) or fire, use the &quot;%1&quot; key, the left mouse button over the game or button A of the first gamepad (Player 2: the &quot;%2&quot; key, the right mouse button or the second gamepad&apos;s A).</source>
+        <translation>Zum Starten des Spiels oder um die Rakete von Spieler 1 rechts zu drehen (und ihre Schüsse zu lenken) oder zu feuern: die Taste „%1“, die linke Maustaste über dem Spiel oder Knopf A des ersten Gamepads (Spieler 2: die Taste „%2“, die rechte Maustaste oder Knopf A des zweiten Gamepads).</translation>
+    </message>
+    <message>
+        <source>The pause panel&apos;s buttons then light up in turn and a press of the switch picks the lit one: Continue, Demo, a new game, Help, Settings or Exit (leaving a game asks first).</source>
+        <translation>Die Knöpfe der Pausentafel leuchten dann der Reihe nach auf und ein Druck auf den Schalter wählt den beleuchteten: Weiter, Demo, ein neues Spiel, Hilfe, Einstellungen oder Beenden (vor dem Verlassen eines Spiels kommt eine Rückfrage).</translation>
+    </message>
+    <message>
+        <source>This program supports single player, co-operative 2 player, and deathmatch modes.</source>
+        <translation>Das Programm bietet ein Spiel für einen Spieler, für zwei Spieler gemeinsam und ein Duell.</translation>
+    </message>
+    <message>
+        <source>See &quot;Orbivar.PDF&quot; for further details, or pick &quot;Help&quot; on the pause panel. A press of any player&apos;s switch, Enter, Space or ESC closes this message.</source>
+        <translation>Mehr steht in „Orbivar.PDF“ oder unter „Hilfe“ auf der Pausentafel. Ein Druck auf den Schalter eines Spielers, Eingabe, Leertaste oder ESC schließt diese Meldung.</translation>
+    </message>
+    <message>
+        <source>Show this message at start-up</source>
+        <translation>Diese Meldung beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). The factory settings are used and the file is left as it is.</source>
+        <translation>Die Datei der Einstellungen „%1“ konnte nicht gelesen werden (%2). Es gelten die Werkseinstellungen, die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in &quot;%1&quot;, so they are now kept in &quot;%2&quot;.</source>
+        <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden und liegen jetzt in „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>Switch_Page</name>
+    <message>
+        <source>Game speed</source>
+        <translation>Spieltempo</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>langsamer</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>schneller</translation>
+    </message>
+    <message>
+        <source>Scan step</source>
+        <translation>Abtastschritt</translation>
+    </message>
+    <message>
+        <source>Hold time</source>
+        <translation>Haltezeit</translation>
+    </message>
+    <message>
+        <source>shorter</source>
+        <translation>kürzer</translation>
+    </message>
+    <message>
+        <source>longer</source>
+        <translation>länger</translation>
+    </message>
+    <message>
+        <source>Result time</source>
+        <translation>Ergebniszeit</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>leiser</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>lauter</translation>
+    </message>
+    <message>
+        <source>Back to the pause panel</source>
+        <translation>Zurück zur Pausentafel</translation>
+    </message>
+    <message>
+        <source>The type of the next game: one player, co-op, deathmatch</source>
+        <translation>Die Art des nächsten Spiels: ein Spieler, gemeinsam, Duell</translation>
+    </message>
+    <message>
+        <source>Everything in the game slower</source>
+        <translation>Alles im Spiel langsamer</translation>
+    </message>
+    <message>
+        <source>Everything in the game faster</source>
+        <translation>Alles im Spiel schneller</translation>
+    </message>
+    <message>
+        <source>The light waits longer on each button</source>
+        <translation>Das Licht bleibt länger auf jedem Knopf</translation>
+    </message>
+    <message>
+        <source>The light moves on sooner</source>
+        <translation>Das Licht rückt früher weiter</translation>
+    </message>
+    <message>
+        <source>A shorter hold of the switch pauses the game</source>
+        <translation>Ein kürzeres Halten des Schalters hält das Spiel an</translation>
+    </message>
+    <message>
+        <source>A longer hold of the switch pauses the game</source>
+        <translation>Ein längeres Halten des Schalters hält das Spiel an</translation>
+    </message>
+    <message>
+        <source>The result of a game stays less long</source>
+        <translation>Das Ergebnis eines Spiels bleibt kürzer stehen</translation>
+    </message>
+    <message>
+        <source>The result of a game stays longer</source>
+        <translation>Das Ergebnis eines Spiels bleibt länger stehen</translation>
+    </message>
+    <message>
+        <source>Sound effects on or off</source>
+        <translation>Soundeffekte an oder aus</translation>
+    </message>
+    <message>
+        <source>The cabinet fills the screen, or a window</source>
+        <translation>Der Automat füllt den Bildschirm oder ein Fenster</translation>
+    </message>
+    <message>
+        <source>Sound effects quieter</source>
+        <translation>Soundeffekte leiser</translation>
+    </message>
+    <message>
+        <source>Sound effects louder</source>
+        <translation>Soundeffekte lauter</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source> Settings for the Switch </source>
+        <translation> Einstellungen für den Schalter </translation>
+    </message>
+    <message>
+        <source>one player</source>
+        <translation>ein Spieler</translation>
+    </message>
+    <message>
+        <source>co-op</source>
+        <translation>gemeinsam</translation>
+    </message>
+    <message>
+        <source>deathmatch</source>
+        <translation>Duell</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next game: %1 — change</source>
+        <translation>Nächstes Spiel: %1 — ändern</translation>
+    </message>
+    <message>
+        <source>Sound on — turn off</source>
+        <translation>Ton an — ausschalten</translation>
+    </message>
+    <message>
+        <source>Sound off — turn on</source>
+        <translation>Ton aus — einschalten</translation>
+    </message>
+    <message>
+        <source>Full screen on — turn off</source>
+        <translation>Vollbild an — ausschalten</translation>
+    </message>
+    <message>
+        <source>Full screen off — turn on</source>
+        <translation>Vollbild aus — einschalten</translation>
+    </message>
+</context>
+</TS>
