@@ -125,7 +125,8 @@ void Net_Play::begin() {
   main_form_.Gate_Handler = [this](std::int32_t code, bool open) {
     if (Is_Gate_Code(code)) gates_[static_cast<std::size_t>(code - Mouse_Gate_Code)] = open;
   };
-  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys());
+  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys(),
+                                             main_form_.Glide_Remote_Rocket(match_.local_player()));
   for (QWidget* button : main_form_.Pause_Buttons) button->installEventFilter(this);
   for (QWidget* button : main_form_.Confirm_Buttons) button->installEventFilter(this);
   main_form_.Start_Button_Image->installEventFilter(this);
