@@ -2,6 +2,7 @@
 // checked reader, and anything out of place for the phase is dropped and counted.
 #include "net/Net_Match.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orbivar::net {
@@ -72,7 +73,12 @@ Net_Match::Phase Net_Match::service(std::uint32_t wait_milliseconds) {
 
 Rollback_Session& Net_Match::begin(Rollback_Game& game, Session_Config config) {
   config.local_player = local_player();
+  // The host's first tick follows our start by its trip, half the round trip.
+  if (!hosting_ && link_->connected())
+    config.start_wait_ticks =
+        link_->round_trip_milliseconds() / 2 / static_cast<std::uint32_t>(std::max(config.tick_milliseconds, 1));
   session_ = std::make_unique<Rollback_Session>(game, *link_, config);
+  if (link_->connected()) session_->observe_round_trip(link_->round_trip_milliseconds());
   phase_ = Phase::Playing;
   if (!hosting_) send(start_);
   return *session_;

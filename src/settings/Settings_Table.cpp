@@ -300,8 +300,8 @@ const Setting_Row Rows[] = {
         .hinted("The UDP port Host waits on; the other player joins this machine's address and this port"),
     spin("Net_Input_Delay_Ticks", 0, 8, 1, 0, "Network Input Delay (Ticks) :", Page_Network, 1,
          &F::Net_Input_Delay_Ticks_SpinEdit, nullptr)
-        .hinted("Holds your own presses back at least this many ticks; more as the line's round trip needs, so the "
-                "other end's corrections stay few"),
+        .hinted("Holds your own presses back this many ticks; while the delay follows the round trip (below), at "
+                "least this many"),
     spin("Net_Max_Rollback_Ticks", 1, 16, 1, 8, "Network Rollback Limit (Ticks) :", Page_Network, 2,
          &F::Net_Max_Rollback_Ticks_SpinEdit, nullptr)
         .hinted("How far the game runs ahead of the other player's last input before it waits for it"),
@@ -325,6 +325,12 @@ const Setting_Row Rows[] = {
         .hinted("Unticked, the rocket turns and fires while the switch is held; ticked, a press starts it turning "
                 "and firing and the next press stops it; a press held for the pause hold still pauses, and leaves the "
                 "steering as it was"),
+    // Beside the delay's number rather than in it: a file that has only the number (an older copy's) keeps
+    // its meaning, the least of a delay that follows the trip, and such a copy still reads a number it knows.
+    check("Net_Input_Delay_Auto", 1, "Input Delay Follows the Round Trip (Auto)", Page_Network, 1,
+          &F::Net_Input_Delay_Auto_CheckBox, nullptr)
+        .hinted("Ticked, your presses are held back as long as the line's round trip needs, so the other player's "
+                "rocket seldom jumps; unticked, always by the delay above"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

@@ -231,7 +231,10 @@ TEST(Enet_Match, over_a_long_lossy_line_few_ticks_stall_and_the_game_keeps_its_p
   for (const auto& line : lines) {
     Pair pair(line.model);
     ASSERT_TRUE(pair.play(Ticks, true)) << line.what;
-    expect_same_game(pair, Ticks, line.what);
+    ASSERT_TRUE(pair.host.session()->finished() && pair.joiner.session()->finished()) << line.what;
+    EXPECT_EQ(pair.joiner.game.state_hash(), pair.host.game.state_hash()) << line.what;
+    EXPECT_EQ(replayed_hash(pair.host.session()->confirmed_inputs()), pair.host.game.state_hash()) << line.what;
+    std::printf("%s\n%s\n", netplay_line("host  ", pair.host).c_str(), netplay_line("joiner", pair.joiner).c_str());
     for (End* end : {&pair.host, &pair.joiner}) {
       const Session_Stats& s = end->session()->stats();
       const double stalled = static_cast<double>(s.stalls) / Ticks;

@@ -115,12 +115,13 @@ TEST(Rollback_Session, the_input_delay_follows_the_round_trip_and_both_ends_play
   const struct {
     const char* what;
     Virtual_Setup setup;
-    std::uint32_t most_delay, delay_at_end;
+    // An adapting delay starts at once at what the trip measured in the handshake needs.
+    std::uint32_t least_delay, most_delay, delay_at_end;
   } cases[] = {
-      {"120 ms, fixed delay 0", fixed, 0, 0},
-      {"120 ms, adapting", adapting, 4, 4},
-      {"120 ms then 10 ms, adapting from 1", improving, 4, 1},
-      {"120-140 ms, 5 % lost, adapting", lossy, 5, 5},
+      {"120 ms, fixed delay 0", fixed, 0, 0, 0},
+      {"120 ms, adapting", adapting, 4, 4, 4},
+      {"120 ms then 10 ms, adapting from 1", improving, 1, 4, 1},
+      {"120-140 ms, 5 % lost, adapting", lossy, 5, 5, 5},
   };
   std::vector<Virtual_Run> runs;
   for (const auto& c : cases) {
@@ -133,7 +134,7 @@ TEST(Rollback_Session, the_input_delay_follows_the_round_trip_and_both_ends_play
     for (const Session_Stats* s : {&run.host, &run.joiner}) {
       std::printf("%s: rollbacks %u, longest rollback %u, stalls %u, input delay %u-%u\n", c.what, s->rollbacks,
                   s->longest_rollback, s->stalls, s->least_input_delay, s->most_input_delay);
-      EXPECT_EQ(s->least_input_delay, static_cast<std::uint32_t>(c.setup.input_delay_ticks)) << c.what;
+      EXPECT_EQ(s->least_input_delay, c.least_delay) << c.what;
       EXPECT_EQ(s->most_input_delay, c.most_delay) << c.what;
       EXPECT_EQ(s->input_delay, c.delay_at_end) << c.what;
     }
