@@ -49,10 +49,10 @@ void Take_Host_Settings(Input_Script& script, const net::Settings_Packet& settin
 std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms) {
   char line[200];
   std::snprintf(line, sizeof line,
-                "netplay: ticks %u, rollbacks %u, longest rollback %u, stalls %u, input delay %u-%u, rtt-ms %u, "
-                "mismatches %u",
-                stats.ticks, stats.rollbacks, stats.longest_rollback, stats.stalls, stats.least_input_delay,
-                stats.most_input_delay, round_trip_ms, stats.mismatches);
+                "netplay: ticks %u, rollbacks %u, longest rollback %u, stalls %u, waits %u, input delay %u-%u, "
+                "rtt-ms %u, mismatches %u",
+                stats.ticks, stats.rollbacks, stats.longest_rollback, stats.stalls, stats.sync_waits,
+                stats.least_input_delay, stats.most_input_delay, round_trip_ms, stats.mismatches);
   return line;
 }
 
