@@ -253,16 +253,19 @@ void Rollback_Session::compare_hash(std::uint32_t tick) {
   end(Bye_Reason::Out_Of_Step, "The games went out of step at tick " + std::to_string(tick));
 }
 
+// The trip one way is longer than the delay covers (a tenth of a tick's grace).
+bool Rollback_Session::delay_short_of_trip() const {
+  if (!round_trip_ms_ || delay_ >= Max_Input_Delay_Ticks) return false;
+  const std::int64_t tick = config_.tick_milliseconds;
+  const std::int64_t one_way = *round_trip_ms_ / 2;
+  return one_way > delay_ * tick + tick / 10;
+}
+
 // The delay that covers the trip one way hides the other end's lag: its inputs arrive by the
 // time they are played. It rises at once, a tick at a time, and falls a tick only after one
 // tick fewer has covered the trip for a while, at a tick that holds what the last one held,
 // so nothing is lost; the margins keep a trip near a whole number of ticks from moving it to
 // and fro, and a loopback's few milliseconds from costing a tick.
-bool Rollback_Session::delay_short_of_trip() const {
-  const std::int64_t tick = config_.tick_milliseconds;
-  return round_trip_ms_ && delay_<Max_Input_Delay_Ticks&& * round_trip_ms_ / 2> delay_ * tick + tick / 10;
-}
-
 int Rollback_Session::adapted_delay_change(Net_Input local_input) {
   if (!config_.adapt_input_delay || !round_trip_ms_) return 0;
   const std::int64_t tick = config_.tick_milliseconds;
@@ -284,9 +287,8 @@ int Rollback_Session::adapted_delay_change(Net_Input local_input) {
 }
 
 // Until this end has read an input, every input it has sent is a delayed start's empty
-// one, so the delay may start higher at once: the other end's first inputs then arrive
-// before it has run out of ticks to run ahead, where a delay rising a tick at a time
-// would stall it at the start of a long line.
+// one, so the delay may start higher at once: the first real inputs already cover the
+// trip, and the other end has none of the first seconds' guesses to take back.
 void Rollback_Session::observe_round_trip(std::uint32_t milliseconds) {
   round_trip_ms_ = milliseconds;
   if (!config_.adapt_input_delay || current_tick_ != 0 || local_count_ != static_cast<std::uint32_t>(delay_)) return;

@@ -17,7 +17,10 @@ Cabinet_Rollback::Cabinet_Rollback(Input_Driver& driver, Scripted_Key_State& key
   for (int i = 0; i < net::Rollback_Slot_Count; ++i) slots_.push_back(std::make_unique<Game_State_Slot>());
 }
 
-Cabinet_Rollback::~Cabinet_Rollback() = default;
+// A glide cut short stops with the ticks that fed it: nothing else moves it on.
+Cabinet_Rollback::~Cabinet_Rollback() {
+  if (glide_) glide_->follow(0);
+}
 
 void Cabinet_Rollback::save_state(int slot) { state_.save(*slots_.at(static_cast<std::size_t>(slot))); }
 
