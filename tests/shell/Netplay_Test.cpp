@@ -179,6 +179,7 @@ TEST_F(Netplay, over_a_long_line_few_ticks_stall_and_the_game_keeps_its_pace) {
   } lines[] = {
       {"co-op, 150 ms each way, 2 % lost", {.delay_ms = 150, .jitter_ms = 2, .loss = 0.02}, 0.03, 0.06},
       {"co-op, 250 ms each way", {.delay_ms = 250, .jitter_ms = 2}, 0.04, 0.06},
+      {"co-op, 240-260 ms each way, 1 % lost", {.delay_ms = 240, .jitter_ms = 20, .loss = 0.01}, 0.04, 0.06},
   };
   constexpr int Ticks = 600;
   const QRegularExpression figures(
