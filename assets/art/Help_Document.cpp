@@ -352,7 +352,8 @@ off; the game starts again the way you left it. <span class="key">Esc</span> sti
 <table border="1" cellspacing="0" cellpadding="3" width="100%">
 <tr><th>Setting</th><th>Factory</th><th>What it does</th></tr>
 <tr><td>Port to Host a Network Game on</td><td>47600</td><td>The port <i>Host</i> waits on; the other player joins your address and this port.</td></tr>
-<tr><td>Network Input Delay (Ticks)</td><td>0</td><td>Holds your own presses back at least this many ticks; more as the line's round trip needs, so the other end's corrections stay few.</td></tr>
+<tr><td>Network Input Delay (Ticks)</td><td>0</td><td>Holds your own presses back this many ticks; while the delay follows the round trip (below), at least this many.</td></tr>
+<tr><td>Input Delay Follows the Round Trip (Auto)</td><td>on</td><td>Your presses are held back as long as the line's round trip needs, so the other player's rocket seldom jumps; off: always by the delay above.</td></tr>
 <tr><td>Network Rollback Limit (Ticks)</td><td>8</td><td>How far the game runs ahead of the other player's last input before it waits for it.</td></tr>
 <tr><td>Hosting: Require a Join Code</td><td>on</td><td><i>Host</i> makes a code for each game that the other player must give; turn it off on a network you trust.</td></tr>
 <tr><td>Hosting: Ask the Router to Open the Port</td><td>on</td><td><i>Host</i> asks the home router (UPnP, PCP or NAT-PMP) to let others reach the port, and closes it again after the game.</td></tr>
@@ -363,7 +364,8 @@ off; the game starts again the way you left it. <span class="key">Esc</span> sti
 start the game again as a network game: two machines play one co-op or deathmatch game, each player with
 player 1's switches (Space, the left mouse button, pad 1). Either switch starts a game, a pause by either
 pauses both, and a player who leaves is noticed within 3 seconds: co-op goes on against the saucers, a
-deathmatch ends. The same from a terminal: <span class="key">orbivar --host PORT</span> and
+deathmatch ends. When news from the other end puts the other player's rocket somewhere else than your
+screen guessed, the rocket glides there over a few frames instead of jumping. The same from a terminal: <span class="key">orbivar --host PORT</span> and
 <span class="key">orbivar --join ADDRESS:PORT --code CODE</span>.</p>
 <p><b>Over the internet.</b> While it waits, the host shows the address and the code to give the other
 player. Behind a home router it first asks the router to open the port; when the router does not, the

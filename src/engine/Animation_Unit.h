@@ -73,6 +73,8 @@ enum : std::uint8_t {
   Bullet_Steerable = 2,  // turns with its ship's rotate command
 };
 
+struct TSprite_On_Screen_Record;
+
 // Where a finished frame goes (the main window paints it at the playfield's corner).
 class Frame_Target {
  public:
@@ -80,6 +82,11 @@ class Frame_Target {
   // `changed` lists the parts of the back buffer that differ from the frame
   // presented before (see TAnimation::Changed_Rects).
   virtual void present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) = 0;
+  // How far from its place the view wants this sprite drawn in the picture being
+  // composed; false to draw it where it is. The game's places are never moved by it.
+  virtual bool sprite_nudge(const TSprite_On_Screen_Record& /*sprite*/, double& /*dx*/, double& /*dy*/) const {
+    return false;
+  }
 };
 
 // The progress bar and label the rotation reports to (the splash window).
@@ -455,7 +462,7 @@ class TAnimation {
   void end_frame(Frame_Target* Form, std::int32_t Seconds);
   void end_unseen_frame();
   template <bool Between>
-  void compose(std::int32_t seconds, double fraction);
+  void compose(std::int32_t seconds, double fraction, const Frame_Target* view = nullptr);
   bool soft_flash_due();
   void draw_soft_flash(Bitmap& frame);
 };

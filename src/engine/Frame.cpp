@@ -134,9 +134,9 @@ void TAnimation::begin_frame() {
 
 void TAnimation::end_frame(Frame_Target* Form, std::int32_t Seconds) {
   if (smooth_motion_)
-    compose<true>(Seconds, 0.0);
+    compose<true>(Seconds, 0.0, Form);
   else
-    Compose_Frame(Seconds);
+    compose<false>(Seconds, 0.0, Form);
   if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top, changed_rects_);
   Frames_Drawn_Count = static_cast<std::uint16_t>(Frames_Drawn_Count + 1);
   // No events are let through here: a frame is part of a tick, and whoever runs the
@@ -184,7 +184,7 @@ void TAnimation::Present_Without_Flash(Frame_Target* Form) {
   const std::uint8_t look = Flash_Look;
   Flash_Look = Flash_Off;
   whole_frame_next_ = true;
-  compose<false>(Drawn_Digits[2], 0.0);
+  compose<false>(Drawn_Digits[2], 0.0, Form);
   whole_frame_next_ = true;
   Flash_Look = look;
   if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top, changed_rects_);
@@ -193,7 +193,7 @@ void TAnimation::Present_Without_Flash(Frame_Target* Form) {
 void TAnimation::Present_Between_Ticks(Frame_Target* Form, double fraction) {
   // Before the first frame, or with a new background due, the picture waits for the tick.
   if (!smooth_motion_ || Background_Reload_Needed == 1 || Back_Buffer_Bitmap.empty()) return;
-  compose<true>(Drawn_Digits[2], fraction >= 0.0 ? std::min(fraction, 1.0) : 0.0);
+  compose<true>(Drawn_Digits[2], fraction >= 0.0 ? std::min(fraction, 1.0) : 0.0, Form);
   if (Form) Form->present(Back_Buffer_Bitmap, Playfield_Left, Playfield_Top, changed_rects_);
 }
 
@@ -201,8 +201,9 @@ void TAnimation::Present_Between_Ticks(Frame_Target* Form, double fraction) {
 // frame's sprites and of the last frame's, and of digits that changed.
 // Everything else in the back buffer is still as the last frame left it.
 // `Between`: sprites with a noted place are drawn `fraction` of the way on from it.
+// `view`: where the view nudges a sprite, it is drawn there.
 template <bool Between>
-void TAnimation::compose(std::int32_t Seconds, double fraction) {
+void TAnimation::compose(std::int32_t Seconds, double fraction, const Frame_Target* view) {
   Bitmap& frame = Back_Buffer_Bitmap;
   const int w = frame.width(), h = frame.height();
   const int right = w * 99 / 100, size = h / 10;
@@ -227,6 +228,10 @@ void TAnimation::compose(std::int32_t Seconds, double fraction) {
           x = between(previous_places_[s].x, x, fraction, Playfield_Width, type.Frame_Width, wraps);
           y = between(previous_places_[s].y, y, fraction, Playfield_Height, type.Frame_Height, wraps);
         }
+      }
+      if (double dx = 0.0, dy = 0.0; view != nullptr && view->sprite_nudge(sprite, dx, dy)) {
+        x += dx;
+        y += dy;
       }
       if (sprite_blit(sprite, type, x, y, blits[count])) ++count;
     }

@@ -2,6 +2,7 @@
 // checked reader, and anything out of place for the phase is dropped and counted.
 #include "net/Net_Match.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orbivar::net {
@@ -72,7 +73,15 @@ Net_Match::Phase Net_Match::service(std::uint32_t wait_milliseconds) {
 
 Rollback_Session& Net_Match::begin(Rollback_Game& game, Session_Config config) {
   config.local_player = local_player();
+  // The host's first tick follows our start by its trip, half the round trip: waited in
+  // whole ticks, so the host's first inputs are here before we may need them.
+  if (!hosting_ && link_->connected()) {
+    const std::uint32_t one_way = link_->round_trip_milliseconds() / 2;
+    const auto tick = static_cast<std::uint32_t>(std::max(config.tick_milliseconds, 1));
+    config.start_wait_ticks = one_way < tick / 2 ? 0 : (one_way + tick - 1) / tick;
+  }
   session_ = std::make_unique<Rollback_Session>(game, *link_, config);
+  if (link_->connected()) session_->observe_round_trip(link_->round_trip_milliseconds());
   phase_ = Phase::Playing;
   if (!hosting_) send(start_);
   return *session_;

@@ -26,6 +26,7 @@ Rollback_Session::Rollback_Session(Rollback_Game& game, Packet_Sink& sink, Sessi
   config_.max_rollback_ticks = std::clamp(config_.max_rollback_ticks, 1, Max_Rollback_Limit);
   config_.tick_milliseconds = std::max(config_.tick_milliseconds, 1);
   delay_ = config_.input_delay_ticks;
+  start_waits_ = std::min<std::uint32_t>(config_.start_wait_ticks, Ring);
   stats_.input_delay = stats_.least_input_delay = stats_.most_input_delay = static_cast<std::uint32_t>(delay_);
   // The delayed ticks at the start have no input: both ends count them as released.
   local_count_ = static_cast<std::uint32_t>(delay_);
@@ -48,7 +49,8 @@ Tick_Outcome Rollback_Session::tick(Net_Input local_input) {
     send_inputs();
     return Tick_Outcome::Stalled;
   }
-  if (sync_wait_pending_) {
+  if (sync_wait_pending_ || start_waits_ > 0) {
+    if (!sync_wait_pending_) --start_waits_;
     sync_wait_pending_ = false;
     ++stats_.sync_waits;
     send_inputs();
@@ -251,6 +253,14 @@ void Rollback_Session::compare_hash(std::uint32_t tick) {
   end(Bye_Reason::Out_Of_Step, "The games went out of step at tick " + std::to_string(tick));
 }
 
+// The trip one way is longer than the delay covers (a tenth of a tick's grace).
+bool Rollback_Session::delay_short_of_trip() const {
+  if (!round_trip_ms_ || delay_ >= Max_Input_Delay_Ticks) return false;
+  const std::int64_t tick = config_.tick_milliseconds;
+  const std::int64_t one_way = *round_trip_ms_ / 2;
+  return one_way > delay_ * tick + tick / 10;
+}
+
 // The delay that covers the trip one way hides the other end's lag: its inputs arrive by the
 // time they are played. It rises at once, a tick at a time, and falls a tick only after one
 // tick fewer has covered the trip for a while, at a tick that holds what the last one held,
@@ -260,7 +270,7 @@ int Rollback_Session::adapted_delay_change(Net_Input local_input) {
   if (!config_.adapt_input_delay || !round_trip_ms_) return 0;
   const std::int64_t tick = config_.tick_milliseconds;
   const std::int64_t one_way = *round_trip_ms_ / 2;
-  if (delay_ < Max_Input_Delay_Ticks && one_way > delay_ * tick + tick / 10) {
+  if (delay_short_of_trip()) {
     ticks_delay_too_long_ = 0;
     return 1;
   }
@@ -274,6 +284,17 @@ int Rollback_Session::adapted_delay_change(Net_Input local_input) {
   if (local_input != last || (local_input & ~config_.held_bits) != 0) return 0;
   ticks_delay_too_long_ = 0;
   return -1;
+}
+
+// Until this end has read an input, every input it has sent is a delayed start's empty
+// one, so the delay may start higher at once: the first real inputs already cover the
+// trip, and the other end has none of the first seconds' guesses to take back.
+void Rollback_Session::observe_round_trip(std::uint32_t milliseconds) {
+  round_trip_ms_ = milliseconds;
+  if (!config_.adapt_input_delay || current_tick_ != 0 || local_count_ != static_cast<std::uint32_t>(delay_)) return;
+  while (delay_short_of_trip()) ++delay_;
+  local_count_ = static_cast<std::uint32_t>(delay_);
+  stats_.input_delay = stats_.least_input_delay = stats_.most_input_delay = static_cast<std::uint32_t>(delay_);
 }
 
 // GGPO's time sync: each end knows how far it runs ahead of what it last heard from the

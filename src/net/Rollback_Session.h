@@ -52,6 +52,9 @@ struct Session_Config {
   // sees one input a tick.
   bool adapt_input_delay = false;
   int tick_milliseconds = 30;
+  // Ticks to wait before the first: an end that starts the other by telling it so runs
+  // ahead of it by the message's trip, and would otherwise stall once it has run that far.
+  std::uint32_t start_wait_ticks = 0;
   // The bits of an input that are held states; the others are presses, which a tick
   // repeated for a growing delay must not count twice.
   Net_Input held_bits = 0xffff;
@@ -86,7 +89,8 @@ class Rollback_Session {
   // paused end keeps the other one supplied).
   void send_inputs();
   // The round trip to the other end as the link measures it now; the delay follows it.
-  void observe_round_trip(std::uint32_t milliseconds) { round_trip_ms_ = milliseconds; }
+  // Known before the first tick (the handshake measured it), the delay starts there.
+  void observe_round_trip(std::uint32_t milliseconds);
 
   // A packet from the other end. Inputs, hashes and byes are the session's own; any other
   // well-formed packet comes back for the caller. Malformed ones are dropped and counted.
@@ -126,6 +130,7 @@ class Rollback_Session {
   void compare_hash(std::uint32_t tick);
   void update_time_sync();
   int adapted_delay_change(Net_Input local_input);
+  bool delay_short_of_trip() const;
   void record_confirmed();
   int slot_of(std::uint32_t tick) const { return static_cast<int>(tick % static_cast<std::uint32_t>(slot_count())); }
 
@@ -157,6 +162,7 @@ class Rollback_Session {
   std::array<int, Sync_Window> remote_advantages_{};
   std::size_t sync_samples_ = 0;
   bool sync_wait_pending_ = false;
+  std::uint32_t start_waits_ = 0;
 
   std::vector<std::array<Net_Input, 2>> history_;
 

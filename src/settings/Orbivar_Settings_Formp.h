@@ -166,6 +166,7 @@ class TSettings_Form : public QWidget {
   // Page "Network".
   TSpinEdit* Net_Host_Port_SpinEdit = nullptr;
   TSpinEdit* Net_Input_Delay_Ticks_SpinEdit = nullptr;
+  TCheckBox* Net_Input_Delay_Auto_CheckBox = nullptr;
   TSpinEdit* Net_Max_Rollback_Ticks_SpinEdit = nullptr;
   TCheckBox* Net_Require_Code_CheckBox = nullptr;
   TCheckBox* Net_Open_Port_CheckBox = nullptr;

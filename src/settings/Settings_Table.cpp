@@ -371,8 +371,8 @@ const Setting_Row Rows[] = {
          Page_Network, 1, &F::Net_Input_Delay_Ticks_SpinEdit, nullptr)
         .hinted(QT_TRANSLATE_NOOP(
             "Settings",
-            "Holds your own presses back at least this many ticks; more as the line's round trip needs, so the "
-            "other end's corrections stay few")),
+            "Holds your own presses back this many ticks; while the delay follows the round trip (below), at "
+            "least this many")),
     spin("Net_Max_Rollback_Ticks", 1, 16, 1, 8, QT_TRANSLATE_NOOP("Settings", "Network Rollback Limit (Ticks) :"),
          Page_Network, 2, &F::Net_Max_Rollback_Ticks_SpinEdit, nullptr)
         .hinted(QT_TRANSLATE_NOOP(
@@ -410,6 +410,13 @@ const Setting_Row Rows[] = {
           &F::Show_Startup_Message_CheckBox, nullptr)
         .hinted(QT_TRANSLATE_NOOP(
             "Settings", "The message on how to play, shown when the game starts; its own box turns it off too")),
+    // Beside the delay's number rather than in it: a file that has only the number (an older copy's) keeps
+    // its meaning, the least of a delay that follows the trip, and such a copy still reads a number it knows.
+    check("Net_Input_Delay_Auto", 1, QT_TRANSLATE_NOOP("Settings", "Input Delay Follows the Round Trip (Auto)"),
+          Page_Network, 1, &F::Net_Input_Delay_Auto_CheckBox, nullptr)
+        .hinted(QT_TRANSLATE_NOOP("Settings",
+                                  "Ticked, your presses are held back as long as the line's round trip needs, so the "
+                                  "other player's rocket seldom jumps; unticked, always by the delay above")),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

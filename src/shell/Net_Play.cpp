@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "game/Tick_Input.h"
@@ -38,21 +39,39 @@ constexpr int Status_After_Leaving_Ms = 6000;
 Net_Play_Options Read_Net_Play_Options(const std::string& settings_path,
                                        const std::vector<std::pair<std::string, std::string>>& overrides) {
   Ini_File file(settings_path);
+  const auto is_auto = [](std::string text) {
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c) != 0; });
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text == "auto";
+  };
+  // The word in the number's place, written by hand: the delay follows the trip from none.
+  if (is_auto(file.read_string(Settings_Section, "Net_Input_Delay_Ticks").value_or(""))) {
+    file.write_string(Settings_Section, "Net_Input_Delay_Ticks", "0");
+    file.write_string(Settings_Section, "Net_Input_Delay_Auto", "1");
+  }
   // Only in memory: the player's file stays as it is.
-  for (const auto& [key, value] : overrides) file.write_string(Settings_Section, key, value);
+  for (const auto& [key, value] : overrides) {
+    if (key == "Net_Input_Delay_Ticks") {
+      file.write_string(Settings_Section, "Net_Input_Delay_Auto", is_auto(value) ? "1" : "0");
+      file.write_string(Settings_Section, key, is_auto(value) ? "0" : value);
+      continue;
+    }
+    file.write_string(Settings_Section, key, value);
+  }
   const auto value = [&file](const char* name) {
     const Setting_Row& row = *Find_Setting(name);
     return std::clamp(Setting_In_File(file, row), row.minimum, row.maximum);
   };
   return {.input_delay_ticks = value("Net_Input_Delay_Ticks"),
           .max_rollback_ticks = value("Net_Max_Rollback_Ticks"),
-          .recordings_folder = {}};
+          .recordings_folder = {},
+          .adapt_input_delay = value("Net_Input_Delay_Auto") != 0};
 }
 
 net::Session_Config Session_Config_Of(const Net_Play_Options& options, std::uint32_t tick_milliseconds) {
   return {.input_delay_ticks = options.input_delay_ticks,
           .max_rollback_ticks = options.max_rollback_ticks,
-          .adapt_input_delay = true,
+          .adapt_input_delay = options.adapt_input_delay,
           .tick_milliseconds = static_cast<int>(tick_milliseconds),
           .held_bits = Input_Held_Bits};
 }
@@ -126,7 +145,8 @@ void Net_Play::begin() {
   main_form_.Gate_Handler = [this](std::int32_t code, bool open) {
     if (Is_Gate_Code(code)) gates_[static_cast<std::size_t>(code - Mouse_Gate_Code)] = open;
   };
-  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys());
+  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys(),
+                                             main_form_.Glide_Remote_Rocket(match_.local_player()));
   for (QWidget* button : main_form_.Pause_Buttons) button->installEventFilter(this);
   for (QWidget* button : main_form_.Confirm_Buttons) button->installEventFilter(this);
   main_form_.Start_Button_Image->installEventFilter(this);

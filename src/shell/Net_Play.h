@@ -32,9 +32,10 @@ class Virtual_Clock;
 void Shape_For_Network(net::Settings_Packet& settings);
 
 struct Net_Play_Options {
-  int input_delay_ticks = 0;
+  int input_delay_ticks = 0;  // the least, while the delay follows the round trip
   int max_rollback_ticks = 8;
   std::string recordings_folder;  // where the recordings of a game that went out of step go
+  bool adapt_input_delay = true;  // else the delay is always input_delay_ticks
 };
 
 // The host's "netplay: others join at ..." line on stdout once the address to give is known,
@@ -43,7 +44,9 @@ struct Net_Play_Options {
 std::optional<net::Net_Match::Join_Line> Print_Join_Line(net::Net_Match& match);
 
 // This player's own network settings, from the settings file with `overrides` (an input
-// file's setting lines) over it, clamped; no recordings folder.
+// file's setting lines) over it, clamped; no recordings folder. A line's Net_Input_Delay_Ticks
+// is "auto" (the delay follows the round trip) or a number, a delay that stays; the file's
+// number is the least of a delay that follows the trip unless Net_Input_Delay_Auto is 0.
 Net_Play_Options Read_Net_Play_Options(const std::string& settings_path,
                                        const std::vector<std::pair<std::string, std::string>>& overrides = {});
 

@@ -49,10 +49,10 @@ void Take_Host_Settings(Input_Script& script, const net::Settings_Packet& settin
 std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms) {
   char line[200];
   std::snprintf(line, sizeof line,
-                "netplay: ticks %u, rollbacks %u, longest rollback %u, stalls %u, input delay %u-%u, rtt-ms %u, "
-                "mismatches %u",
-                stats.ticks, stats.rollbacks, stats.longest_rollback, stats.stalls, stats.least_input_delay,
-                stats.most_input_delay, round_trip_ms, stats.mismatches);
+                "netplay: ticks %u, rollbacks %u, longest rollback %u, stalls %u, waits %u, input delay %u-%u, "
+                "rtt-ms %u, mismatches %u",
+                stats.ticks, stats.rollbacks, stats.longest_rollback, stats.stalls, stats.sync_waits,
+                stats.least_input_delay, stats.most_input_delay, round_trip_ms, stats.mismatches);
   return line;
 }
 
@@ -112,7 +112,8 @@ void Net_Timed_Demo::run() {
     report_stop();
     return;
   }
-  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys());
+  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys(),
+                                             main_form_.Glide_Remote_Rocket(match_.local_player()));
   net::Session_Config config = Session_Config_Of(options_, driver_->tick_interval_ms());
   config.tick_limit = static_cast<std::uint32_t>(std::max(ticks_wanted_, 1));
   net::Rollback_Session& session = match_.begin(*game_, config);

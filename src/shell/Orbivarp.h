@@ -22,6 +22,7 @@
 #include "engine/Animation_Unit.h"
 #include "engine/Game_Sprite_Types.h"
 #include "engine/Playfield_Picture.h"
+#include "engine/Rocket_Glide.h"
 #include "game/Cabinet_Rules.h"
 #include "game/Cabinet_View.h"
 #include "game/Game_State.h"
@@ -267,6 +268,17 @@ class TMainForm1 final : public QWidget,
 
   // ---- Frame_Target ------------------------------------------------------------------------
   void present(const Bitmap& back_buffer, int left, int top, const std::vector<Rect>& changed) override;
+  bool sprite_nudge(const TSprite_On_Screen_Record& sprite, double& dx, double& dy) const override {
+    return Remote_Rocket_Glide.nudge(sprite, dx, dy);
+  }
+  // In a network game, the other player's rocket: a rollback's correction of its place is
+  // drawn over a few frames, never as a jump.
+  Rocket_Glide Remote_Rocket_Glide;
+  // The glide set to follow the rocket of the player who is not `local_player` (0 or 1).
+  Rocket_Glide* Glide_Remote_Rocket(int local_player) {
+    Remote_Rocket_Glide.follow(local_player == 0 ? types_.Player_2_Ship_Type : types_.Player_1_Ship_Type);
+    return &Remote_Rocket_Glide;
+  }
   // Pictures handed to the window so far: every tick's and every one between ticks.
   std::uint64_t Pictures_Presented = 0;
 

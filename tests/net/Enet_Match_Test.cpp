@@ -34,6 +34,7 @@ struct End {
   std::unique_ptr<Net_Match> match;
   Toy_Game game;
   Clock::time_point next_tick{};
+  Clock::time_point began{}, ran_all{};  // the first tick, and when the last one had run
   int player = 0;
 
   Rollback_Session* session() { return match ? match->session() : nullptr; }
@@ -48,11 +49,12 @@ struct End {
                           .tick_limit = ticks,
                           .adapt_input_delay = adapt_delay,
                           .tick_milliseconds = match->tick_milliseconds()});
-      next_tick = now;
+      next_tick = began = now;
     }
     if (match->phase() != Net_Match::Phase::Playing || now < next_tick) return;
     session()->tick(scripted_input(player, session()->current_tick()));
     next_tick += milliseconds(match->tick_milliseconds());
+    if (ticks != 0 && session()->current_tick() == ticks && ran_all == Clock::time_point{}) ran_all = now;
     if (session()->finished()) match->say_finished();
   }
 };
@@ -210,6 +212,39 @@ TEST(Enet_Match, through_a_slow_relay_the_input_delay_rises_with_the_round_trip_
     EXPECT_LE(stats[1][end].most_input_delay, 7u);
     EXPECT_LT(stats[1][end].rollbacks * 2, stats[0][end].rollbacks) << end;
     EXPECT_LE(stats[1][end].stalls, stats[0][end].stalls + 3) << end;
+  }
+}
+
+// The time sync and the delay that follows the trip keep a long line playable: few ticks
+// wait for the other end, and the game keeps nearly its pace. The bounds are looser than
+// the aims (1 % and 2 % of ticks stalled, 3 % slow) so a loaded machine does not fail them.
+TEST(Enet_Match, over_a_long_lossy_line_few_ticks_stall_and_the_game_keeps_its_pace) {
+  constexpr std::uint32_t Ticks = 600;
+  const struct {
+    const char* what;
+    Relay_Model model;
+    double most_stalled, most_slow;  // fractions of the ticks
+  } lines[] = {
+      {"150 ms each way, 2 % lost", {.delay_ms = 150, .jitter_ms = 2, .loss = 0.02}, 0.03, 0.06},
+      {"250 ms each way", {.delay_ms = 250, .jitter_ms = 2}, 0.04, 0.06},
+  };
+  for (const auto& line : lines) {
+    Pair pair(line.model);
+    ASSERT_TRUE(pair.play(Ticks, true)) << line.what;
+    ASSERT_TRUE(pair.host.session()->finished() && pair.joiner.session()->finished()) << line.what;
+    EXPECT_EQ(pair.joiner.game.state_hash(), pair.host.game.state_hash()) << line.what;
+    EXPECT_EQ(replayed_hash(pair.host.session()->confirmed_inputs()), pair.host.game.state_hash()) << line.what;
+    std::printf("%s\n%s\n", netplay_line("host  ", pair.host).c_str(), netplay_line("joiner", pair.joiner).c_str());
+    for (End* end : {&pair.host, &pair.joiner}) {
+      const Session_Stats& s = end->session()->stats();
+      const double stalled = static_cast<double>(s.stalls) / Ticks;
+      const double took = std::chrono::duration<double, std::milli>(end->ran_all - end->began).count();
+      const double slow = took / (Ticks * pair.host.match->tick_milliseconds()) - 1.0;
+      std::printf("%s, %s: stalls on %.1f %% of ticks, %u sync waits, %.1f %% slow\n", line.what,
+                  end == &pair.host ? "host" : "joiner", 100.0 * stalled, s.sync_waits, 100.0 * slow);
+      EXPECT_LE(stalled, line.most_stalled) << line.what;
+      EXPECT_LE(slow, line.most_slow) << line.what;
+    }
   }
 }
 

@@ -90,6 +90,24 @@ TEST(Rollback_Session, the_end_ahead_waits_until_both_tick_together) {
   EXPECT_LE(run.widest_tick_gap_late, 2u);
 }
 
+// The joiner's start message starts the host's game a trip later: a joiner that ticks at
+// once runs out of ticks to run ahead and stalls, one that waits the trip first does not.
+TEST(Rollback_Session, a_joiner_that_waits_its_starts_trip_does_not_stall_at_the_start) {
+  const Virtual_Setup line{
+      .line = {.delay_ms = 250}, .ticks = 300, .host_starts_after_ms = 250, .adapt_input_delay = true};
+  Virtual_Setup waiting = line;
+  waiting.joiner_start_wait_ticks = (250 + 29) / 30;
+  const Virtual_Run eager = run_virtual(line), patient = run_virtual(waiting);
+  for (const Virtual_Run* run : {&eager, &patient}) {
+    ASSERT_TRUE(run->finished);
+    EXPECT_EQ(run->joiner_hash, run->host_hash);
+    EXPECT_EQ(replayed_hash(run->host_inputs), run->host_hash);
+  }
+  EXPECT_GE(eager.joiner.stalls, 6u);
+  EXPECT_EQ(patient.joiner.stalls + patient.host.stalls, 0u);
+  EXPECT_GE(patient.joiner.sync_waits, 8u);
+}
+
 // A player's inputs as the values of their runs: a delay that grows lengthens a run by a
 // tick, one that shrinks shortens one, and neither may change, lose or add a value. The
 // released ticks before the first input, as many as the delay then was, are left out.
@@ -115,12 +133,13 @@ TEST(Rollback_Session, the_input_delay_follows_the_round_trip_and_both_ends_play
   const struct {
     const char* what;
     Virtual_Setup setup;
-    std::uint32_t most_delay, delay_at_end;
+    // An adapting delay starts at once at what the trip measured in the handshake needs.
+    std::uint32_t least_delay, most_delay, delay_at_end;
   } cases[] = {
-      {"120 ms, fixed delay 0", fixed, 0, 0},
-      {"120 ms, adapting", adapting, 4, 4},
-      {"120 ms then 10 ms, adapting from 1", improving, 4, 1},
-      {"120-140 ms, 5 % lost, adapting", lossy, 5, 5},
+      {"120 ms, fixed delay 0", fixed, 0, 0, 0},
+      {"120 ms, adapting", adapting, 4, 4, 4},
+      {"120 ms then 10 ms, adapting from 1", improving, 1, 4, 1},
+      {"120-140 ms, 5 % lost, adapting", lossy, 5, 5, 5},
   };
   std::vector<Virtual_Run> runs;
   for (const auto& c : cases) {
@@ -133,7 +152,7 @@ TEST(Rollback_Session, the_input_delay_follows_the_round_trip_and_both_ends_play
     for (const Session_Stats* s : {&run.host, &run.joiner}) {
       std::printf("%s: rollbacks %u, longest rollback %u, stalls %u, input delay %u-%u\n", c.what, s->rollbacks,
                   s->longest_rollback, s->stalls, s->least_input_delay, s->most_input_delay);
-      EXPECT_EQ(s->least_input_delay, static_cast<std::uint32_t>(c.setup.input_delay_ticks)) << c.what;
+      EXPECT_EQ(s->least_input_delay, c.least_delay) << c.what;
       EXPECT_EQ(s->most_input_delay, c.most_delay) << c.what;
       EXPECT_EQ(s->input_delay, c.delay_at_end) << c.what;
     }

@@ -102,6 +102,8 @@ struct Virtual_Setup {
   std::uint32_t ticks = 600;
   int tick_ms = 30;
   int joiner_starts_after_ms = 0;  // the start packet's trip
+  int host_starts_after_ms = 0;    // the other way round, as the joiner's start message makes it
+  std::uint32_t joiner_start_wait_ticks = 0;
   int input_delay_ticks = 0;
   bool adapt_input_delay = false;  // the delay follows the line's round trip, input_delay_ticks the least
   Line_Model line_later{};         // from line_changes_at_ms on, in both directions
@@ -124,9 +126,11 @@ inline Virtual_Run run_virtual(const Virtual_Setup& setup) {
                         .tick_milliseconds = setup.tick_ms};
   Rollback_Session host(host_game, to_joiner, config);
   config.local_player = 1;
+  config.start_wait_ticks = setup.joiner_start_wait_ticks;
   Rollback_Session joiner(joiner_game, to_host, config);
   std::uint32_t gap = 0;
-  std::uint32_t host_next = 0, joiner_next = static_cast<std::uint32_t>(setup.joiner_starts_after_ms);
+  std::uint32_t host_next = static_cast<std::uint32_t>(setup.host_starts_after_ms),
+                joiner_next = static_cast<std::uint32_t>(setup.joiner_starts_after_ms);
   for (; now < 60000 && !(host.finished() && joiner.finished()) && !(host.ended() && joiner.ended()); ++now) {
     if (static_cast<int>(now) == setup.line_changes_at_ms) {
       to_host.change(setup.line_later);

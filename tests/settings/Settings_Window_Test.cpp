@@ -98,6 +98,7 @@ TEST_F(Settings_Test, CheckBoxesAndRadioGroupsHaveTheirCaptionsItemsAndFactoryVa
       {"Show_Attraction_Panel_Start_Button_etc_CheckBox", "Show Attraction Panel, Start Button, etc", true},
       {"Pause_Game_CheckBox", "Pause Game", false},
       {"Smooth_Motion_CheckBox", "Smooth Motion at Slower Game Speeds", true},
+      {"Net_Input_Delay_Auto", "Input Delay Follows the Round Trip (Auto)", true},
   };
   for (const auto& [name, caption, checked] : boxes) {
     auto* box = form->findChild<TCheckBox*>(name);

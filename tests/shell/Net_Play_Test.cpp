@@ -106,29 +106,53 @@ struct Two_Windows {
 
 TEST(Net_Play_Options, a_players_delay_and_rollback_limit_are_its_file_with_its_input_files_lines_over_it) {
   QTemporaryDir folder;
-  const std::string path = folder.filePath("own.INI").toStdString();
-  {
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Orbivar_Settings]\nNet_Input_Delay_Ticks=2\nNet_Max_Rollback_Ticks=5\n");
-  }
+  const auto file = [&folder](const char* name, const char* lines) {
+    QFile out(folder.filePath(name));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write((std::string("[Orbivar_Settings]\n") + lines).c_str());
+    return folder.filePath(name).toStdString();
+  };
+  // An older copy's file has the number alone: the least of a delay that follows the trip.
+  const std::string path = file("own.INI", "Net_Input_Delay_Ticks=2\nNet_Max_Rollback_Ticks=5\n");
+  const std::string fixed = file("fixed.INI", "Net_Input_Delay_Ticks=3\nNet_Input_Delay_Auto=0\n");
+  const std::string written_auto = file("auto.INI", "Net_Input_Delay_Ticks= Auto\nNet_Input_Delay_Auto=0\n");
   using Lines = std::vector<std::pair<std::string, std::string>>;
   const struct {
     const char* what;
     std::string path;
     Lines lines;
-    int delay, limit;
+    int delay;
+    bool adapting;
+    int limit;
   } cases[] = {
-      {"the file alone", path, {}, 2, 5},
-      {"a line over the file", path, {{"Net_Input_Delay_Ticks", "4"}}, 4, 5},
-      {"the last of two lines", path, {{"Net_Max_Rollback_Ticks", "3"}, {"Net_Max_Rollback_Ticks", "12"}}, 2, 12},
-      {"out of range, clamped", path, {{"Net_Input_Delay_Ticks", "-3"}, {"Net_Max_Rollback_Ticks", "99"}}, 0, 16},
-      {"no file: the factory values", folder.filePath("none.INI").toStdString(), {}, 0, 8},
+      {"the file alone", path, {}, 2, true, 5},
+      {"a file whose delay stays", fixed, {}, 3, false, 8},
+      {"a file that says auto", written_auto, {}, 0, true, 8},
+      {"a line's number is a delay that stays", path, {{"Net_Input_Delay_Ticks", "4"}}, 4, false, 5},
+      {"a line's auto", fixed, {{"Net_Input_Delay_Ticks", "auto"}}, 0, true, 8},
+      {"a line's least of a delay that follows",
+       fixed,
+       {{"Net_Input_Delay_Ticks", "1"}, {"Net_Input_Delay_Auto", "1"}},
+       1,
+       true,
+       8},
+      {"the last of two lines", path, {{"Net_Max_Rollback_Ticks", "3"}, {"Net_Max_Rollback_Ticks", "12"}}, 2, true, 12},
+      {"out of range, clamped",
+       path,
+       {{"Net_Input_Delay_Ticks", "-3"}, {"Net_Max_Rollback_Ticks", "99"}},
+       0,
+       false,
+       16},
+      {"no file: the factory values", folder.filePath("none.INI").toStdString(), {}, 0, true, 8},
   };
   for (const auto& c : cases) {
     const Net_Play_Options options = Read_Net_Play_Options(c.path, c.lines);
     EXPECT_EQ(options.input_delay_ticks, c.delay) << c.what;
+    EXPECT_EQ(options.adapt_input_delay, c.adapting) << c.what;
     EXPECT_EQ(options.max_rollback_ticks, c.limit) << c.what;
+    const net::Session_Config config = Session_Config_Of(options, 30);
+    EXPECT_EQ(config.adapt_input_delay, c.adapting) << c.what;
+    EXPECT_EQ(config.input_delay_ticks, c.delay) << c.what;
   }
 }
 

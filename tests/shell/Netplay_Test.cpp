@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -141,8 +142,8 @@ TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_
     EXPECT_NE(line_of(host_out, "hash: "), "") << c.what;
     EXPECT_EQ(line_of(joiner_out, "hash: "), line_of(host_out, "hash: ")) << c.what;
     const QRegularExpression shape(
-        "^netplay: ticks 400, rollbacks \\d+, longest rollback (\\d+), stalls \\d+, input delay (\\d+)-(\\d+), "
-        "rtt-ms \\d+, mismatches 0$");
+        "^netplay: ticks 400, rollbacks \\d+, longest rollback (\\d+), stalls \\d+, waits \\d+, input delay "
+        "(\\d+)-(\\d+), rtt-ms \\d+, mismatches 0$");
     const std::pair<const std::string*, const End_Net_Settings*> ends[] = {{&host_out, &c.host},
                                                                            {&joiner_out, &c.joiner}};
     for (const auto& [out, own] : ends) {
@@ -150,15 +151,68 @@ TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_
       const auto figures = shape.match(QString::fromStdString(netplay));
       EXPECT_TRUE(figures.hasMatch()) << c.what << ": " << netplay;
       std::printf("%s: %s\n", c.what, netplay.c_str());
-      // The delay starts at the end's own least and never goes below it; no rollback is deeper
-      // than the end's limit (the factory's is 8); 70 ms is more than two ticks of 30 ms, so
-      // there the delay rises to cover it.
-      const int least = std::max(own->delay, 0), limit = own->limit >= 0 ? own->limit : 8;
-      EXPECT_EQ(figures.captured(2).toInt(), least) << c.what << ": " << netplay;
+      // A line's number is a delay that stays; without one the delay follows the trip: 70 ms
+      // is more than two ticks of 30 ms, so there it covers that. No rollback is deeper than
+      // the end's limit (the factory's is 8).
+      const int limit = own->limit >= 0 ? own->limit : 8;
+      if (own->delay >= 0) {
+        EXPECT_EQ(figures.captured(2).toInt(), own->delay) << c.what << ": " << netplay;
+        EXPECT_EQ(figures.captured(3).toInt(), own->delay) << c.what << ": " << netplay;
+      } else {
+        EXPECT_GE(figures.captured(3).toInt(), c.relay ? 3 : 0) << c.what << ": " << netplay;
+      }
       EXPECT_LE(figures.captured(1).toInt(), limit) << c.what << ": " << netplay;
-      EXPECT_GE(figures.captured(3).toInt(), c.relay ? 3 : least) << c.what << ": " << netplay;
     }
     std::printf("%s: %s\n", c.what, state.c_str());
+  }
+}
+
+// The real game over a long line: the delay follows the trip, the joiner waits out its
+// start's trip, and the time sync keeps the ends together, so few ticks stall or wait. The
+// aims are 1 % stalled at 150 ms with 2 % lost, and 2 % stalled and 3 % slow at 250 ms; the
+// bounds are looser so a loaded machine does not fail them.
+TEST_F(Netplay, over_a_long_line_few_ticks_stall_and_the_game_keeps_its_pace) {
+  const struct {
+    const char* what;
+    net::test::Relay_Model relay;
+    double most_stalled, most_slow;
+  } lines[] = {
+      {"co-op, 150 ms each way, 2 % lost", {.delay_ms = 150, .jitter_ms = 2, .loss = 0.02}, 0.03, 0.06},
+      {"co-op, 250 ms each way", {.delay_ms = 250, .jitter_ms = 2}, 0.04, 0.06},
+      {"co-op, 240-260 ms each way, 1 % lost", {.delay_ms = 240, .jitter_ms = 20, .loss = 0.01}, 0.04, 0.06},
+  };
+  constexpr int Ticks = 600;
+  const QRegularExpression figures(
+      "^netplay: ticks 600, rollbacks \\d+, longest rollback \\d+, stalls (\\d+), waits "
+      "(\\d+), input delay \\d+-\\d+, rtt-ms \\d+, mismatches 0$");
+  for (const auto& line : lines) {
+    const QString host_file = write("host.txt", input_file(1, 5, 14));
+    const QString joiner_file = write("joiner.txt", input_file(1, 12, 22));
+    auto host = start({"--host", "127.0.0.1:0", "--timedemo", QString::number(Ticks), "--input", host_file});
+    std::string host_out;
+    const auto [port, code] = host_line(*host, host_out);
+    ASSERT_GT(port, 0) << line.what << ": " << host_out << host->readAllStandardError().toStdString();
+    net::test::Udp_Relay relay(static_cast<std::uint16_t>(port), line.relay, 11);
+    auto joiner = start({"--join", "127.0.0.1:" + QString::number(relay.port()), "--code", code, "--timedemo",
+                         QString::number(Ticks), "--input", joiner_file});
+    ASSERT_TRUE(wait_both(*host, *joiner, &relay)) << line.what;
+    host_out += host->readAllStandardOutput().toStdString();
+    const std::string joiner_out = joiner->readAllStandardOutput().toStdString();
+    ASSERT_EQ(host->exitCode(), 0) << line.what << "\n" << host_out << host->readAllStandardError().toStdString();
+    ASSERT_EQ(joiner->exitCode(), 0) << line.what << "\n" << joiner_out << joiner->readAllStandardError().toStdString();
+    EXPECT_EQ(line_of(joiner_out, "hash: "), line_of(host_out, "hash: ")) << line.what;
+    for (const std::string* out : std::array<const std::string*, 2>{&host_out, &joiner_out}) {
+      const std::string netplay = line_of(*out, "netplay: ticks");
+      const auto found = figures.match(QString::fromStdString(netplay));
+      ASSERT_TRUE(found.hasMatch()) << line.what << ": " << netplay;
+      // Every tick that stalls or waits is a tick's time the game does not move on.
+      const double stalled = found.captured(1).toDouble() / Ticks;
+      const double slow = (found.captured(1).toDouble() + found.captured(2).toDouble()) / Ticks;
+      std::printf("%s, %s: %s (stalled %.1f %%, slow %.1f %%)\n", line.what, out == &host_out ? "host" : "joiner",
+                  netplay.c_str(), 100.0 * stalled, 100.0 * slow);
+      EXPECT_LE(stalled, line.most_stalled) << line.what << ": " << netplay;
+      EXPECT_LE(slow, line.most_slow) << line.what << ": " << netplay;
+    }
   }
 }
 
