@@ -18,6 +18,7 @@
 
 #include "platform/widgets/Accessible_Tree.h"
 #include "platform/widgets/Scanning_Light.h"
+#include "settings/Orbivar_Keyboard_Controlsp.h"
 #include "settings/Orbivar_Settings_Formp.h"
 
 namespace orbivar {
@@ -120,6 +121,10 @@ Settings_Scan::Settings_Scan(TSettings_Form& form, Scanning_Light& light, std::f
   frame_->setGeometry(form.rect());
   frame_->show();
   light_.on_shown = [this] { frame_->update(); };
+  // A helper's click on another tab leaves the page the light was on: the light goes back to the tabs.
+  connect(form.Settings_PageControl, &QTabWidget::currentChanged, this, [this](int page) {
+    if ((level_ == Level::Controls || level_ == Level::Actions) && page != page_) to_tabs(page + 1);
+  });
   form.installEventFilter(this);
 }
 
@@ -234,6 +239,8 @@ void Settings_Scan::set_group(Level level, std::vector<Entry> entries, int lit) 
 // The stand-ins and the action buttons pass a pick on with their place in the group.
 void Settings_Scan::pick(int index) {
   if (index < 0 || index >= static_cast<int>(entries_.size())) return;
+  // A pad's A pressed for the key dialog is the dialog's key, not a pick behind it.
+  if (form_.Keyboard_Controls_Form && form_.Keyboard_Controls_Form->isVisible()) return;
   // Copied: the action may put up another group over this one.
   const std::function<void()> act = entries_[static_cast<std::size_t>(index)].act;
   if (act) act();
@@ -392,7 +399,7 @@ std::vector<Settings_Scan::Entry> Settings_Scan::actions_of(QWidget* control) {
     // It waits outside the tick that picked this, which must not stand still inside it.
     actions.push_back({"Press the switch to use", nullptr, nullptr, -1, [this, text] {
                          back_to_controls();
-                         QTimer::singleShot(0, text, [text] { text->Click(); });
+                         QTimer::singleShot(0, text, [this, text] { capture_by_switch(text); });
                        }});
     actions.push_back({"Back", nullptr, nullptr, -1, back});
   } else {
@@ -404,6 +411,18 @@ std::vector<Settings_Scan::Entry> Settings_Scan::actions_of(QWidget* control) {
     actions.push_back({"Back", nullptr, nullptr, -1, back});
   }
   return actions;
+}
+
+void Settings_Scan::capture_by_switch(TStaticText* key) {
+  TKeyboard_Controls_Form* dialog = form_.Keyboard_Controls_Form;
+  if (dialog) {
+    const int capture = ++captures_;
+    QTimer::singleShot(Capture_Wait_Ms, dialog, [this, dialog, capture] {
+      if (capture == captures_ && dialog->isVisible()) dialog->Cancel_Button->click();
+    });
+  }
+  key->Click();
+  ++captures_;
 }
 
 QStringList Settings_Scan::captions() const {

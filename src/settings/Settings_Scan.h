@@ -21,6 +21,7 @@ namespace orbivar {
 
 class Scanning_Light;
 class TSettings_Form;
+class TStaticText;
 
 class Settings_Scan final : public QObject {
  public:
@@ -50,6 +51,10 @@ class Settings_Scan final : public QObject {
   // Where the light is drawn for the entry `index` of the group, in the window's coordinates.
   QRect entry_rect(int index) const;
 
+  // How long the key dialog opened by the switch waits for a key before it gives up,
+  // the key unchanged: a mouse switch has no key to give it, and must not be stuck there.
+  int Capture_Wait_Ms = 10000;
+
   // The box of actions (and of the question), with its buttons.
   QFrame* Action_Panel = nullptr;
   QLabel* Action_Title = nullptr;
@@ -78,6 +83,7 @@ class Settings_Scan final : public QObject {
   QString caption_of(QWidget* control) const;
   std::vector<Entry> actions_of(QWidget* control);
   void back_to_controls();
+  void capture_by_switch(TStaticText* key);
 
   TSettings_Form& form_;
   Scanning_Light& light_;
@@ -93,6 +99,7 @@ class Settings_Scan final : public QObject {
   QWidget* shade_ = nullptr;  // behind the question: the rest of the window takes no click meanwhile
   std::function<void()> yes_;
   QAbstractButton* asked_by_ = nullptr;
+  int captures_ = 0;  // which capture a wait's end belongs to
 };
 
 }  // namespace orbivar

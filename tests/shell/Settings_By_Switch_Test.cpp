@@ -168,6 +168,24 @@ TEST_F(Settings_By_Switch_Test, TheSwitchChangesASpinBoxACheckBoxAndAKeyAndClose
   }
 }
 
+// A mouse switch has no key to give the key dialog: the dialog gives up in time and the
+// key stays as it was, with the light back on that key.
+TEST_F(Settings_By_Switch_Test, AKeyDialogOpenedByAMouseSwitchGivesUpAndKeepsTheKey) {
+  switch_code = VK_Left_Button;
+  parked = main->mapToGlobal(QPointF(main->width() / 2.0, main->height() - 30.0));
+  scan().Capture_Wait_Ms = 50;
+  open_settings();
+  const std::int32_t fire = engine().Get_Control_Key(types().Player_1_Ship_Type, Control_Fire);
+  pick("Rocket Controls page");
+  pick("Fire");
+  pick("Press the switch to use");
+  QCoreApplication::processEvents();  // the dialog waits here, then gives up
+  EXPECT_FALSE(keyboard->isVisible());
+  EXPECT_EQ(engine().Get_Control_Key(types().Player_1_Ship_Type, Control_Fire), fire);
+  EXPECT_EQ(scan().level(), Settings_Scan::Level::Controls);
+  EXPECT_TRUE(lit().startsWith("Fire"));
+}
+
 // A stray press on Join or Host meets "Leave this game?" with No lit and focused: a
 // second stray press says No. Only Yes starts the network game. The cabinet's Exit asks too.
 TEST_F(Settings_By_Switch_Test, AStrayPressOnJoinHostOrExitAsksFirst) {
