@@ -120,6 +120,10 @@ TEST_F(Settings_By_Switch_Test, TheSwitchChangesASpinBoxACheckBoxAndAKeyAndClose
     pick("Done");
     EXPECT_EQ(scan().level(), Settings_Scan::Level::Controls);
     EXPECT_TRUE(lit().startsWith("Game Speed")) << "back on the control just changed";
+    press_switch();
+    pick("Up");
+    pick("Back");
+    EXPECT_EQ(settings_form->Game_Speed_Percent_SpinEdit->Value(), speed - 30) << "Back puts the number back";
 
     const bool sound = settings_form->Switch_Scan_Sound_CheckBox->Checked();
     pick("Scan sound");
