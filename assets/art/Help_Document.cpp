@@ -173,7 +173,9 @@ use</i>, then press the switch (or key, or pad button) you want for it. A button
 </ul>
 <p><i>Join</i> and <i>Host</i> end the game under way, so they ask <b>Leave this game?</b> first, with
 <i>No</i> lit first; a stray key press on either meets <i>No</i>. <i>Load</i>, <i>Save</i> and
-<i>Defaults</i> are left to a helper with a keyboard and mouse.</p>
+<i>Defaults</i> are left to a helper with a keyboard and mouse. Your switch never takes itself away: it
+cannot turn the scanning or the hold to pause off, nor untick one-switch play or your mouse and gamepad
+switch. A key box opened by your switch closes by itself after ten seconds, the key unchanged.</p>
 <h3>Mouse buttons and gamepads as switches</h3>
 <p>In one-switch play, player 1's switch also answers to the <b>left mouse button</b> anywhere over the
 cabinet and to button <b>A of the first gamepad</b>; player 2's to the <b>right mouse button</b> (during a

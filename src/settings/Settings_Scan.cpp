@@ -193,7 +193,9 @@ void Settings_Scan::to_actions(QWidget* control) {
   if (auto* spin = qobject_cast<TSpinEdit*>(control)) chosen_value_ = spin->Value();
   std::vector<Entry> entries = actions_of(control);
   for (std::size_t i = 0; i < entries.size(); ++i) entries[i].button = action_button(i, entries[i].caption);
-  show_panel(caption_of(control), entries.size(), false);
+  QString title = caption_of(control);
+  if (switch_needs(control)) title += "\n(your switch needs this: only the keyboard or mouse turns it off)";
+  show_panel(title, entries.size(), false);
   set_group(Level::Actions, std::move(entries), 0);
 }
 
@@ -243,7 +245,10 @@ void Settings_Scan::pick(int index) {
   if (form_.Keyboard_Controls_Form && form_.Keyboard_Controls_Form->isVisible()) return;
   // Copied: the action may put up another group over this one.
   const std::function<void()> act = entries_[static_cast<std::size_t>(index)].act;
+  const Level level = level_;
   if (act) act();
+  // Still in the same group (a number's Up or Down): the player gets a whole step to press again.
+  if (level_ == level && now_) light_.value().last_move = now_();
 }
 
 QAbstractButton* Settings_Scan::stand_in(std::size_t index, const QString& caption) {
@@ -360,6 +365,15 @@ QString Settings_Scan::caption_of(QWidget* control) const {
   return caption.simplified();
 }
 
+// What the switch itself stands on: the scanning, the hold that pauses, each player's
+// one-button play and mouse and pad switches. The switch may set them but never take
+// them away, or the player would be left with no way back; a helper's keyboard and mouse can.
+bool Settings_Scan::switch_needs(const QWidget* control) const {
+  return control == form_.Switch_Scan_Millisec_SpinEdit || control == form_.Switch_Pause_Hold_Millisec_SpinEdit ||
+         control == form_.P1_One_Button_Game_CheckBox || control == form_.P2_One_Button_Game_CheckBox ||
+         control == form_.P1_Switch_Mouse_And_Gamepad_CheckBox || control == form_.P2_Switch_Mouse_And_Gamepad_CheckBox;
+}
+
 std::vector<Settings_Scan::Entry> Settings_Scan::actions_of(QWidget* control) {
   std::vector<Entry> actions;
   const auto back = [this] { back_to_controls(); };
@@ -370,6 +384,7 @@ std::vector<Settings_Scan::Entry> Settings_Scan::actions_of(QWidget* control) {
                          Action_Title->setText(caption_of(spin));
                        }});
     actions.push_back({"Down", nullptr, nullptr, -1, [this, spin] {
+                         if (switch_needs(spin) && spin->Value() - spin->singleStep() <= 0) return;
                          spin->stepDown();
                          Action_Title->setText(caption_of(spin));
                        }});
@@ -380,10 +395,11 @@ std::vector<Settings_Scan::Entry> Settings_Scan::actions_of(QWidget* control) {
                          back_to_controls();
                        }});
   } else if (auto* box = qobject_cast<TCheckBox*>(control)) {
-    actions.push_back({box->isChecked() ? "Untick" : "Tick", nullptr, nullptr, -1, [this, box] {
-                         box->click();
-                         back_to_controls();
-                       }});
+    if (!(box->isChecked() && switch_needs(box)))
+      actions.push_back({box->isChecked() ? "Untick" : "Tick", nullptr, nullptr, -1, [this, box] {
+                           box->click();
+                           back_to_controls();
+                         }});
     actions.push_back({"Back", nullptr, nullptr, -1, back});
   } else if (auto* group = qobject_cast<TRadioGroup*>(control)) {
     for (int i = 0; i < group->Item_Count(); ++i) {

@@ -82,6 +82,7 @@ class Settings_Scan final : public QObject {
   std::vector<QWidget*> controls_of(int page) const;
   QString caption_of(QWidget* control) const;
   std::vector<Entry> actions_of(QWidget* control);
+  bool switch_needs(const QWidget* control) const;
   void back_to_controls();
   void capture_by_switch(TStaticText* key);
 

@@ -49,15 +49,20 @@ class Settings_By_Switch_Test : public Cabinet_Test {
   }
   // Waits for the light to reach the entry whose caption starts with `caption`, then presses.
   void pick(const QString& caption) {
+    wait_for(caption);
+    press_switch();
+  }
+  void wait_for(const QString& caption) {
     const QStringList entries = scan().captions();
     int at = -1;
     for (int i = 0; i < entries.size() && at < 0; ++i)
       if (entries[i].startsWith(caption)) at = i;
     ASSERT_GE(at, 0) << caption.toStdString() << " in " << entries.join(" | ").toStdString();
+    // The step as it now stands: a test may have changed it.
+    const int step = settings_form->Switch_Scan_Millisec_SpinEdit->Value();
     for (int steps = 0; steps < 3 * static_cast<int>(entries.size()) && settings_form->Light.lit() != at; ++steps)
-      tick(step_ms / 30);
+      tick((step + 29) / 30);
     ASSERT_EQ(lit(), entries[at]);
-    press_switch();
   }
   void open_settings() {
     main->Settings__Popup_OptionClick();
@@ -112,8 +117,12 @@ TEST_F(Settings_By_Switch_Test, TheSwitchChangesASpinBoxACheckBoxAndAKeyAndClose
     pick("Game Speed");
     ASSERT_EQ(scan().level(), Settings_Scan::Level::Actions);
     EXPECT_EQ(scan().captions(), QStringList({"Up", "Down", "Done", "Back"}));
-    pick("Down");
-    // The light waits on Down: each further press is one more step.
+    // Pressed late in its step, the light still waits a whole step on Down: each further press is one more step.
+    wait_for("Down");
+    tick(1200 / 30);
+    press_switch();
+    tick(600 / 30);
+    EXPECT_EQ(lit(), "Down");
     press_switch();
     press_switch();
     EXPECT_EQ(settings_form->Game_Speed_Percent_SpinEdit->Value(), speed - 30);
@@ -188,6 +197,48 @@ TEST_F(Settings_By_Switch_Test, AKeyDialogOpenedByAMouseSwitchGivesUpAndKeepsThe
   EXPECT_EQ(engine().Get_Control_Key(types().Player_1_Ship_Type, Control_Fire), fire);
   EXPECT_EQ(scan().level(), Settings_Scan::Level::Controls);
   EXPECT_TRUE(lit().startsWith("Fire"));
+}
+
+// The switch never takes itself away: it cannot turn the scanning or the hold off, nor
+// untick a player's one-button play or mouse and pad switch (a helper's mouse still can).
+TEST_F(Settings_By_Switch_Test, TheSwitchCannotTurnOffWhatItNeeds) {
+  open_settings();
+  settings_form->Switch_Scan_Millisec_SpinEdit->Set_Value(250);
+  settings_form->Switch_Pause_Hold_Millisec_SpinEdit->Set_Value(1000);
+  struct Number {
+    const char* name;
+    TSpinEdit* spin;
+    int page;
+  };
+  for (const Number& n : {Number{"scan step", settings_form->Switch_Scan_Millisec_SpinEdit, 5},
+                          Number{"hold to pause", settings_form->Switch_Pause_Hold_Millisec_SpinEdit, 5}}) {
+    SCOPED_TRACE(n.name);
+    settings_form->Set_Active_Page_Index(n.page);
+    scan().to_actions(n.spin);
+    const int before = n.spin->Value();
+    pick("Down");
+    EXPECT_EQ(n.spin->Value(), before) << "not down to off";
+    pick("Up");
+    EXPECT_GT(n.spin->Value(), before) << "up as ever";
+    pick("Done");
+  }
+  struct Box {
+    const char* name;
+    TCheckBox* box;
+    int page;
+  };
+  for (const Box& b : {Box{"player 1's one-button play", settings_form->P1_One_Button_Game_CheckBox, 3},
+                       Box{"player 2's one-button play", settings_form->P2_One_Button_Game_CheckBox, 3},
+                       Box{"player 1's mouse and pad", settings_form->P1_Switch_Mouse_And_Gamepad_CheckBox, 5}}) {
+    SCOPED_TRACE(b.name);
+    ASSERT_TRUE(b.box->Checked());
+    settings_form->Set_Active_Page_Index(b.page);
+    scan().to_actions(b.box);
+    EXPECT_EQ(scan().captions(), QStringList({"Back"}));
+    EXPECT_TRUE(scan().Action_Title->text().contains("your switch needs this"));
+    pick("Back");
+    EXPECT_TRUE(b.box->Checked());
+  }
 }
 
 // A stray press on Join or Host meets "Leave this game?" with No lit and focused: a
