@@ -151,11 +151,31 @@ asks too. A late or stray press never leaves on its own.</p>
 <h3>Help, settings and messages</h3>
 <p>In one-switch play <i>Help</i> shows this guide in the game's own window: its <i>Page down</i>,
 <i>Page up</i> and <i>Close</i> buttons light up in turn like the panel's. (<i>Open in PDF viewer</i> is
-for a helper with a keyboard and mouse.) The settings window's <i>OK</i> is lit while it is open: a press
-closes it. While these windows are up, nothing behind them is pressed. A message from the game closes
-with a press of any player's switch, or <span class="key">Enter</span>, <span class="key">Space</span>
-or <span class="key">Esc</span>. Only the cabinet's own switch counts: a key typed into another window
-of the game (the key-capture dialog, a file dialog) is that window's.</p>
+for a helper with a keyboard and mouse.) While these windows are up, nothing behind them is pressed. A
+message from the game closes with a press of any player's switch, or <span class="key">Enter</span>,
+<span class="key">Space</span> or <span class="key">Esc</span>. Only the cabinet's own switch counts: a
+key typed into another window of the game (the settings window, the guide, the key-capture dialog, a file
+dialog) is that window's, and a click there is an ordinary click, however still the pointer.</p>
+<h3>The settings window with your switch</h3>
+<p>Your switch works the settings window in groups, as switch software does. A yellow frame shows where
+the light is (dim and dashed when it rests); a press picks what it is on.</p>
+<ul>
+<li><b>The window:</b> <i>OK</i> (a press closes the window), then each page's tab, then <i>Help</i>,
+<i>Join</i> and <i>Host</i>. Picking a tab opens that page.</li>
+<li><b>A page:</b> its controls top to bottom, then <i>Back</i> (drawn on the page's tab), which goes back to
+the tabs.</li>
+<li><b>A control:</b> a box of its actions opens beside it. A number: <i>Up</i>, <i>Down</i>, <i>Done</i>,
+<i>Back</i>; the light waits on <i>Up</i> or <i>Down</i>, so each further press is one more step;
+<i>Done</i> keeps the number, <i>Back</i> puts back the number it had. A tick box: <i>Tick</i> or
+<i>Untick</i>, <i>Back</i>. A choice: each of its choices, <i>Back</i>. A key: <i>Press the switch to
+use</i>, then press the switch (or key, or pad button) you want for it. A button: <i>Press</i>,
+<i>Back</i>.</li>
+</ul>
+<p><i>Join</i> and <i>Host</i> end the game under way, so they ask <b>Leave this game?</b> first, with
+<i>No</i> lit first; a stray key press on either meets <i>No</i>. <i>Load</i>, <i>Save</i> and
+<i>Defaults</i> are left to a helper with a keyboard and mouse. Your switch never takes itself away: it
+cannot turn the scanning or the hold to pause off, nor untick one-switch play or your mouse and gamepad
+switch. A key box opened by your switch closes by itself after ten seconds, the key unchanged.</p>
 <h3>Mouse buttons and gamepads as switches</h3>
 <p>In one-switch play, player 1's switch also answers to the <b>left mouse button</b> anywhere over the
 cabinet and to button <b>A of the first gamepad</b>; player 2's to the <b>right mouse button</b> (during a

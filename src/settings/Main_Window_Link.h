@@ -43,6 +43,8 @@ class Main_Window_Link {
   virtual std::string Program_Folder() const = 0;
   // Moves a window of the game (settings, the guide) where it does not hide the cabinet's panel.
   virtual void Place_Clear_Of_Panel(QWidget* window) const { (void)window; }
+  // The real milliseconds the switch's light is timed by (the cabinet's clock).
+  virtual std::uint32_t Now_Ms() const { return 0; }
 };
 
 }  // namespace orbivar

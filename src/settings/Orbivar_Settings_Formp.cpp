@@ -28,6 +28,7 @@
 #include "platform/widgets/Desktop_Opener.h"
 #include "settings/Help_Window.h"
 #include "settings/Main_Window_Link.h"
+#include "settings/Settings_Scan.h"
 #include "settings/Settings_Table.h"
 
 namespace orbivar {
@@ -311,22 +312,17 @@ void TSettings_Form::build_buttons() {
                                         QT_TRANSLATE_NOOP("Settings", "Restore factory default settings"));
   Close_BitBtn = add("Close_BitBtn", QT_TRANSLATE_NOOP("Settings", "OK"),
                      QT_TRANSLATE_NOOP("Settings", "Close the settings window"));
-  Close_BitBtn->setStyleSheet(Scanning_Light::Lit_Style());
   // Under every page, so a switch player reaches them by the scan from wherever the window opens.
   Net_Join_BitBtn = add("Net_Join_BitBtn", QT_TRANSLATE_NOOP("Settings", "Join"),
                         QT_TRANSLATE_NOOP("Settings", "Join the network game at the address on the Network page"));
   Net_Host_BitBtn = add("Net_Host_BitBtn", QT_TRANSLATE_NOOP("Settings", "Host"),
                         QT_TRANSLATE_NOOP("Settings", "Host a network game on the port on the Network page"));
+  // The buttons the light rests on show it by their own look.
+  for (TBitBtn* button : {Help_BitBtn, Close_BitBtn, Net_Join_BitBtn, Net_Host_BitBtn})
+    button->setStyleSheet(Scanning_Light::Lit_Style());
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
-  light_what_can_be_picked();
-}
-
-// The switch's light steps over what it can pick.
-void TSettings_Form::light_what_can_be_picked() {
-  if (held_for_network_)
-    Light.set_buttons({Close_BitBtn});
-  else
-    Light.set_buttons({Close_BitBtn, Net_Join_BitBtn, Net_Host_BitBtn});
+  scan_ = std::make_unique<Settings_Scan>(*this, Light, [this] { return link_.Now_Ms(); });
+  scan_->to_tabs();
 }
 
 void TSettings_Form::bind_handlers() {
@@ -344,8 +340,16 @@ void TSettings_Form::bind_handlers() {
   Save_Settings_To_INI_File_BitBtn->On_Click([this] { Save_Settings_To_INI_File_BitBtnClick(); });
   Restore_Factory_Defaults_BitBtn->On_Click([this] { Restore_Factory_Defaults_BitBtnClick(); });
   Close_BitBtn->On_Click([this] { Close_BitBtnClick(); });
-  Net_Join_BitBtn->On_Click([this] { Net_Join_BitBtnClick(); });
-  Net_Host_BitBtn->On_Click([this] { Net_Host_BitBtnClick(); });
+  // Either starts the program again: the game under way ends, so one stray press must not do it.
+  Net_Join_BitBtn->On_Click([this] {
+    scan_->ask_leave(
+        "Join ends it and starts the game again, joined to " + Net_Join_Address_Edit->text().trimmed() + ".",
+        Net_Join_BitBtn, [this] { Net_Join_BitBtnClick(); });
+  });
+  Net_Host_BitBtn->On_Click([this] {
+    scan_->ask_leave("Host ends it and starts the game again, as the host of a network game.", Net_Host_BitBtn,
+                     [this] { Net_Host_BitBtnClick(); });
+  });
   Author_WEB_Site_Link_Label_StaticText->On_Click([this] { Author_WEB_Site_Link_Label_StaticTextClick(); });
   Orbivar_Fans_WEB_Link_Label_StaticText->On_Click([this] { Orbivar_Fans_WEB_Link_Label_StaticTextClick(); });
   PayPal_Donations_Label->On_Click([this] { PayPal_Donations_LabelClick(); });
@@ -494,7 +498,7 @@ void TSettings_Form::Hold_For_Network_Game(bool held) {
     button->setEnabled(!held);
   setWindowTitle(held ? QCoreApplication::translate("Settings", "Settings : set by the host")
                       : QCoreApplication::translate("Settings", "Settings :"));
-  light_what_can_be_picked();
+  scan_->to_tabs();
 }
 
 // The network game is a game of its own from start-up on (the host's settings and seed),

@@ -20,6 +20,7 @@ class QLineEdit;
 namespace orbivar {
 
 class Help_Window;
+class Settings_Scan;
 class Ini_File;
 class Main_Window_Link;
 class Message_Sink;
@@ -96,6 +97,7 @@ class TSettings_Form : public QWidget {
   void Hold_For_Network_Game(bool held);
   bool Held_For_Network_Game() const { return held_for_network_; }
   // Starts the game again as a network game: "--host PORT" or "--join ADDRESS:PORT".
+  // The buttons ask "Leave this game?" first and call these on Yes.
   void Net_Host_BitBtnClick();
   void Net_Join_BitBtnClick();
   // How the program starts again for a network game (tests look instead of starting one).
@@ -263,8 +265,9 @@ class TSettings_Form : public QWidget {
   TBitBtn* Net_Host_BitBtn = nullptr;
 
   TKeyboard_Controls_Form* Keyboard_Controls_Form = nullptr;
-  // What a switch player works the window with: its OK button, then Join and Host.
+  // What a switch player works the window with, a group at a time (Scan()).
   Scanning_Light Light;
+  Settings_Scan& Scan() { return *scan_; }
 
   // Which controls and rocket type belong to a player (defined with the key page).
   struct Player_Keys;
@@ -272,7 +275,6 @@ class TSettings_Form : public QWidget {
  private:
   const Player_Keys& player(int number) const;
   void build_pages();
-  void light_what_can_be_picked();
   void build_key_page(QWidget* page);
   void build_credits_page(QWidget* page);
   void build_buttons();
@@ -289,7 +291,8 @@ class TSettings_Form : public QWidget {
   Main_Window_Link& link_;
   Message_Sink& messages_;
   std::unique_ptr<Help_Window> help_window_;  // made the first time the guide needs it
-  bool held_for_network_ = false;             // a network game runs on the host's settings
+  std::unique_ptr<Settings_Scan> scan_;
+  bool held_for_network_ = false;  // a network game runs on the host's settings
 };
 
 }  // namespace orbivar

@@ -464,16 +464,10 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// The cabinet and the windows a switch works (help, settings) take the switch's
-// presses; any other window of the game (the key-capture dialog, a file dialog)
-// keeps its keys to itself.
-bool TMainForm1::switch_window(const QWidget* window) const {
-  if (window == this) return true;
-  // In a game under way the switch plays: the other windows keep their keys.
-  if (!settings_ || (in_game() && !paused())) return false;
-  const QWidget* help = settings_->Help_Window();
-  return (window == settings_->Window() || (help && window == help)) && window->isVisible();
-}
+// Only the cabinet takes the switch's presses: a key typed into any other window of the
+// game (settings, the guide, the key-capture dialog, a file dialog) is that window's,
+// and the switch works the scanned windows from the cabinet, through the rules.
+bool TMainForm1::switch_window(const QWidget* window) const { return window == this; }
 
 void TMainForm1::note_window_key(QObject* watched, QEvent* event) {
   const auto* widget = qobject_cast<QWidget*>(watched);
@@ -486,10 +480,10 @@ void TMainForm1::note_window_key(QObject* watched, QEvent* event) {
   if (!Ticks_Driven) switch_keys_.note_key(code, event->type() == QEvent::KeyPress);
 }
 
-// A press of a mouse button that is a player's switch, over the cabinet or a window
-// the switch works: the gate opens, and where the pointer rests on a button the
-// press is the switch's, not that button's click (true: the press is taken). A
-// pointer that moved since the last press is a person's: an ordinary click.
+// A press of a mouse button that is a player's switch, over the cabinet: the gate
+// opens, and where the pointer rests on a button the press is the switch's, not that
+// button's click (true: the press is taken). A pointer that moved since the last press
+// is a person's: an ordinary click. In every other window a click is a click.
 bool TMainForm1::mouse_switch_press(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   const auto* press = static_cast<QMouseEvent*>(event);
@@ -509,10 +503,7 @@ bool TMainForm1::mouse_switch_press(QObject* watched, QEvent* event) {
   last_mouse_press_ = at;
   const int player = press->button() == Qt::LeftButton ? 1 : press->button() == Qt::RightButton ? 2 : 0;
   const bool a_switch = player > 0 && switch_keys_.mouse_alias_active(player);
-  // On the cabinet only its buttons are controls; in the other windows, everything is.
-  const bool control = widget->window() == this
-                           ? qobject_cast<QAbstractButton*>(widget) != nullptr || widget == Start_Button_Image
-                           : true;
+  const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr || widget == Start_Button_Image;
   mouse_taken_ = a_switch && control && !moved;
   // Whether the button is a player's switch at all is the aliases' to say.
   set_gate(Mouse_Gate_Code, !control || !moved);

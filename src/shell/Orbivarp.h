@@ -230,6 +230,7 @@ class TMainForm1 final : public QWidget,
   void Save_Window_Positions() override;
   std::string Settings_File_Path() const override { return services_.settings_file_path; }
   std::string Program_Folder() const override { return services_.program_folder; }
+  std::uint32_t Now_Ms() const override { return services_.clock.now_ms(); }
 
   // ---- Game_Cabinet: the cabinet's part of the game as a value (Cabinet_State.cpp) ----------
   void save_cabinet(Cabinet_Slot& slot) const override;

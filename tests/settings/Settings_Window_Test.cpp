@@ -14,9 +14,12 @@
 #include <functional>
 #include <vector>
 
+#include <QPushButton>
 #include "Settings_Fixture.h"
 #include "platform/Ini_File.h"
 #include "settings/Help_Window.h"
+
+#include "settings/Settings_Scan.h"
 
 namespace orbivar::testing {
 namespace {
@@ -179,12 +182,18 @@ TEST_F(Settings_Test, TheWindowHasItsCaptionSizePagesAndButtons) {
 TEST_F(Settings_Test, HostAndJoinStartTheNetworkGameFromTheNetworkPage) {
   std::vector<QStringList> restarts;
   form->Restart_For_Network = [&restarts](const QStringList& options) { restarts.push_back(options); };
+  // Each asks "Leave this game?" first; Yes goes on.
+  const auto answer_yes = [this](TBitBtn* button) {
+    button->click();
+    ASSERT_EQ(form->Scan().level(), Settings_Scan::Level::Question) << button->objectName().toStdString();
+    form->Scan().Question_Yes->click();
+  };
   form->Net_Host_Port_SpinEdit->Set_Value(50123);
   form->Net_Join_Address_Edit->setText(" 192.168.1.20:50123 ");
-  form->Net_Join_BitBtn->click();
-  form->Net_Host_BitBtn->click();
+  answer_yes(form->Net_Join_BitBtn);
+  answer_yes(form->Net_Host_BitBtn);
   form->Net_Join_Code_Edit->setText(" orbit7 ");
-  form->Net_Join_BitBtn->click();
+  answer_yes(form->Net_Join_BitBtn);
   ASSERT_EQ(restarts.size(), 3u);
   EXPECT_EQ(restarts[0], QStringList({"--join", "192.168.1.20:50123"}));
   EXPECT_EQ(restarts[1], QStringList({"--host", "50123"}));
@@ -194,7 +203,7 @@ TEST_F(Settings_Test, HostAndJoinStartTheNetworkGameFromTheNetworkPage) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_FALSE(saved.readAll().contains("ORBIT7"));
   form->Net_Join_Code_Edit->setText("or-bit");
-  form->Net_Join_BitBtn->click();
+  answer_yes(form->Net_Join_BitBtn);
   EXPECT_EQ(restarts.size(), 3u);
   form->Net_Join_Code_Edit->setText("");
   // The address joined is kept for the next start (a switch player's Join needs no typing).
@@ -205,20 +214,17 @@ TEST_F(Settings_Test, HostAndJoinStartTheNetworkGameFromTheNetworkPage) {
 
   for (const char* bad : {"192.168.1.20", "host:70000", ""}) {
     form->Net_Join_Address_Edit->setText(bad);
-    form->Net_Join_BitBtn->click();
+    answer_yes(form->Net_Join_BitBtn);
     EXPECT_EQ(restarts.size(), 3u) << bad;
   }
   int errors = 0;
   for (const auto& entry : messages.entries) errors += entry.kind == Message_Kind::Error;
   EXPECT_EQ(errors, 4);
 
-  std::vector<const QAbstractButton*> lit;
-  for (int i = 0; i < 3; ++i) {
-    lit.push_back(form->Light.lit_button());
-    form->Light.move(1, 0);
-  }
-  EXPECT_EQ(lit,
-            (std::vector<const QAbstractButton*>{form->Close_BitBtn, form->Net_Join_BitBtn, form->Net_Host_BitBtn}));
+  // The switch's first group ends with both.
+  const QStringList entries = form->Scan().captions();
+  ASSERT_GE(entries.size(), 2);
+  EXPECT_EQ(entries.mid(entries.size() - 2), QStringList({"Join", "Host"}));
 }
 
 TEST_F(Settings_Test, EachPageIsRenderedForAPersonToLookAt) {

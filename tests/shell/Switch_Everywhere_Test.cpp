@@ -244,7 +244,7 @@ TEST_F(Switch_Everywhere_Test, HelpAndSettingsAreWorkedAndClosedByTheSwitchAlone
   press_switch();
   ASSERT_TRUE(settings_form->isVisible());
   EXPECT_EQ(settings_form->Light.lit_button(), settings_form->Close_BitBtn);
-  step_light(3);
+  step_light(static_cast<int>(settings_form->Light.buttons().size()));  // a round of its first group
   press_switch();
   EXPECT_FALSE(settings_form->isVisible()) << "OK closes it";
   EXPECT_TRUE(paused());

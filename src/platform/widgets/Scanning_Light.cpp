@@ -42,7 +42,11 @@ void Scanning_Light::bind(Scan_Light& value) {
 }
 
 void Scanning_Light::set_buttons(std::vector<QAbstractButton*> buttons) {
-  for (QAbstractButton* button : buttons_) button->removeEventFilter(hide_watch_.get());
+  for (QAbstractButton* button : buttons_) {
+    button->removeEventFilter(hide_watch_.get());
+    // A button left out of the next set must not stay lit.
+    if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) set_look(*button, false, false);
+  }
   buttons_ = std::move(buttons);
   told_ = nullptr;
   for (QAbstractButton* button : buttons_) button->installEventFilter(hide_watch_.get());
@@ -88,14 +92,19 @@ void Scanning_Light::restyle() {
     const bool lit = static_cast<int>(i) == value_->lit;
     // A resting light looks it: dim, its frame dashed, so a player sees a press only wakes it.
     const bool resting = lit && value_->resting != 0;
-    if (button->property("scanned").toBool() == lit && button->property("resting").toBool() == resting) continue;
-    button->setProperty("scanned", lit);
-    button->setProperty("resting", resting);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
-    button->update();
+    set_look(*button, lit, resting);
   }
   tell_screen_reader();
+  if (on_shown) on_shown();
+}
+
+void Scanning_Light::set_look(QAbstractButton& button, bool lit, bool resting) {
+  if (button.property("scanned").toBool() == lit && button.property("resting").toBool() == resting) return;
+  button.setProperty("scanned", lit);
+  button.setProperty("resting", resting);
+  button.style()->unpolish(&button);
+  button.style()->polish(&button);
+  button.update();
 }
 
 void Scanning_Light::tell_screen_reader() {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,12 +54,17 @@ class Scanning_Light {
   // The look of a lit button, for windows that draw their buttons in the desktop's style.
   static QString Lit_Style();
 
+  // Called each time the light is shown anew: a window that draws the light itself
+  // (over controls that are no buttons) repaints it here.
+  std::function<void()> on_shown;
+
  private:
   void light(int index) {
     value_->light(index);
     restyle();
   }
   void restyle();
+  static void set_look(QAbstractButton& button, bool lit, bool resting);
   void tell_screen_reader();
 
   std::vector<QAbstractButton*> buttons_;
