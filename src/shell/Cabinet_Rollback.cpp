@@ -2,6 +2,8 @@
 // made once, so a rollback allocates nothing.
 #include "shell/Cabinet_Rollback.h"
 
+#include <array>
+
 #include "game/Game_State.h"
 #include "game/Game_Tick.h"
 #include "platform/Scripted_Key_State.h"
@@ -10,23 +12,65 @@
 
 namespace orbivar {
 
-Cabinet_Rollback::Cabinet_Rollback(Input_Driver& driver, Scripted_Key_State& keys, Switch_Aliases& switches)
-    : driver_(driver), state_(*driver.state()), keys_(keys), switches_(switches) {
+Cabinet_Rollback::Cabinet_Rollback(Input_Driver& driver, Scripted_Key_State& keys, Switch_Aliases& switches,
+                                   const Cabinet* cabinet)
+    : driver_(driver), state_(*driver.state()), keys_(keys), switches_(switches), cabinet_(cabinet) {
   for (int i = 0; i < net::Rollback_Slot_Count; ++i) slots_.push_back(std::make_unique<Game_State_Slot>());
+  watches_.resize(slots_.size());
+  slot_ticks_.resize(slots_.size());
 }
 
 Cabinet_Rollback::~Cabinet_Rollback() = default;
 
-void Cabinet_Rollback::save_state(int slot) { state_.save(*slots_.at(static_cast<std::size_t>(slot))); }
+void Cabinet_Rollback::save_state(int slot) {
+  const auto at = static_cast<std::size_t>(slot);
+  state_.save(*slots_.at(at));
+  watches_.at(at) = watch_;
+  slot_ticks_.at(at) = ticks_run_;
+}
 
-void Cabinet_Rollback::load_state(int slot) { state_.restore(*slots_.at(static_cast<std::size_t>(slot))); }
+void Cabinet_Rollback::load_state(int slot) {
+  const auto at = static_cast<std::size_t>(slot);
+  state_.restore(*slots_.at(at));
+  watch_ = watches_.at(at);
+  ticks_run_ = slot_ticks_.at(at);
+}
 
 void Cabinet_Rollback::advance_tick(const std::array<net::Net_Input, 2>& inputs, bool resimulating) {
   keys_.release_all();
   switches_.set_mouse_gate(false);
   Tick_Input input;
   input.players = {inputs[0], inputs[1]};
+  const Cabinet before = cabinet_ ? *cabinet_ : Cabinet{};
   Game_Tick(state_, input, driver_.tick_interval_ms(), resimulating ? Tick_Mode::Resimulate : Tick_Mode::Live);
+  ++ticks_run_;
+  if (cabinet_) watch_leaving(before, inputs);
+}
+
+// The panel is shared: both ends' games leave together, and the one whose switch or keys
+// answered the question is the one who left. That is the player whose input was at work
+// on this tick, or else the last to have touched anything (a pick on release, or after
+// an acceptance time, comes a tick or more after the press).
+void Cabinet_Rollback::watch_leaving(const Cabinet& before, const std::array<net::Net_Input, 2>& inputs) {
+  const std::array<std::uint32_t, 2> active_before = watch_.last_active;
+  for (std::size_t p = 0; p < 2; ++p)
+    if (inputs[p] != 0) watch_.last_active[p] = ticks_run_;
+  if (watch_.leave.choice != Leave_Choice::None || before.confirm_shown == 0 ||
+      before.leave_choice == Leave_Choice::None || cabinet_->confirm_shown != 0)
+    return;
+  const Cabinet& after = *cabinet_;
+  const Leave_Choice choice = before.leave_choice;
+  // No puts the panel back up; yes leaves for the choice.
+  const bool said_yes = choice == Leave_Choice::Exit   ? after.mode == Mode_Exiting
+                        : choice == Leave_Choice::Demo ? after.mode == Mode_Demo
+                                                       : Is_Game_Played(after.mode) && after.paused == 0;
+  if (!said_yes) return;
+  int player = 0;
+  if ((inputs[0] != 0) != (inputs[1] != 0))
+    player = inputs[0] != 0 ? 1 : 2;
+  else if (active_before[0] != active_before[1])
+    player = active_before[0] > active_before[1] ? 1 : 2;
+  watch_.leave = {choice, player};
 }
 
 std::uint64_t Cabinet_Rollback::state_hash() const { return state_.hash(); }

@@ -99,10 +99,12 @@ void TMainForm1::FormShow() {
   FormResize();
   Demo_ButtonClick();
   if (Started) Started();
-  services_.messages.show(
-      Message_Kind::Information,
-      information_message(settings_ ? settings_->Player_1_Rotate_Clockwise_Key_Text() : "",
-                          Key_Code_To_Name(fire_key(2)), settings_ ? settings_->Switch_Pause_Hold() : 0));
+  if (!Welcomed_Before)
+    services_.messages.show(
+        Message_Kind::Information,
+        information_message(settings_ ? settings_->Player_1_Rotate_Clockwise_Key_Text() : "",
+                            Key_Code_To_Name(fire_key(2)), settings_ ? settings_->Switch_Pause_Hold() : 0));
+  started_up_ = true;
 }
 
 bool TMainForm1::Load_Image_From_File(QLabel* image, const std::string& file_name) {

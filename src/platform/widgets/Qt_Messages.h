@@ -17,6 +17,10 @@ class Qt_Messages final : public Message_Sink {
   explicit Qt_Messages(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
   Message_Answer show(Message_Kind kind, const std::string& text) override;
+  // A box with Cancel alone, up while `step` (called every few milliseconds, the box's text
+  // its `text`) says to go on waiting. True when `step` ended the wait, false when Cancel did
+  // (a switch's press, a click, Esc, or a signal's quit).
+  bool wait(const std::string& text, const std::function<bool(std::string& text)>& step);
   // Quitting on a signal: the text goes to stderr only, no box waits for a click
   // (questions answer No), and a box already open is closed.
   void Quit_Without_Boxes();
