@@ -60,8 +60,8 @@ void Cabinet_Rollback::watch_leaving(const Cabinet& before, const std::array<net
     return;
   const Cabinet& after = *cabinet_;
   const Leave_Choice choice = before.leave_choice;
-  // No puts the panel back up; yes leaves for the choice.
-  const bool said_yes = choice == Leave_Choice::Exit   ? after.mode == Mode_Exiting
+  // No puts the panel back up; yes leaves for the choice (Exit is the window's: it closes).
+  const bool said_yes = choice == Leave_Choice::Exit   ? after.mode == Mode_Exiting || after.panel_shown == 0
                         : choice == Leave_Choice::Demo ? after.mode == Mode_Demo
                                                        : Is_Game_Played(after.mode) && after.paused == 0;
   if (!said_yes) return;

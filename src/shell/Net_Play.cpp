@@ -212,6 +212,13 @@ void Net_Play::watch_leaving() {
   match_.leave();
   for (int i = 0; i < 10; ++i) match_.service(5);
   message_ = "You left the network game";
+  // Back in the demo, the player is back in a game of its own, with its own settings.
+  if (leave.choice == Leave_Choice::Demo && Ended) {
+    std::fprintf(stderr, "orbivar: %s\n", message_.c_str());
+    pacer_.stop();
+    Ended({});
+    return;
+  }
   std::fprintf(stderr, "orbivar: %s\n", message_.c_str());
   show_status(message_);
   alone_ = true;
@@ -227,8 +234,9 @@ void Net_Play::end_by_other_end(std::string message) {
   pacer_.stop();
   show_status(message_);
   if (Ended) {
-    // Not from inside the tick: the window it ends may be the one ticking.
-    QTimer::singleShot(0, this, [this] { Ended(message_); });
+    // At once: a shared Exit is closing this window too, and the program must know before
+    // its loop ends that it goes on.
+    Ended(message_);
     return;
   }
   alone_ = true;

@@ -66,8 +66,10 @@ class Net_Play final : public QObject {
   const std::string& message() const { return message_; }
   const QLabel& status() const { return *status_; }
   // Told once when the network game ends by the other end (it left, by the panel or by
-  // going away, or the games went out of step), with what to tell this player: the
-  // window's own player goes back to a game of its own. Null: this window plays on alone.
+  // going away, or the games went out of step), with what to tell this player, or by this
+  // end's Demo (with nothing to tell): the window's own player goes back to a game of its
+  // own. Null: this window plays on alone.
+  // Called from inside a tick: whatever it does to the window waits for the event loop.
   std::function<void(const std::string& message)> Ended;
   // One look at the network and, when one is due, one tick; the pacer calls it.
   void step();
