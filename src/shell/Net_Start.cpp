@@ -46,15 +46,7 @@ std::unique_ptr<net::Net_Match> Host_Match(const Net_Request& request, Input_Scr
   return match;
 }
 
-std::unique_ptr<net::Net_Match> Join_Match(const Net_Request& request, std::string& error) {
-  const auto address = net::parse_net_address(request.address, true, error);
-  if (!address) return nullptr;
-  return net::Net_Match::join(*address, error, net::Protocol_Version, net::Join_Wait_Milliseconds, request.code);
-}
-
-std::string Waiting_Text(net::Net_Match& match, const std::string& joining, int seconds_left) {
-  if (match.local_player() == 1)
-    return "Joining " + joining + "...\n" + std::to_string(seconds_left) + " s left";
+std::string Waiting_Text(net::Net_Match& match) {
   const std::string& code = match.join_code();
   const std::uint32_t refused = match.link().refused_joiners();
   return "Waiting for player 2 to join at " + match.address_to_give() +
@@ -62,18 +54,12 @@ std::string Waiting_Text(net::Net_Match& match, const std::string& joining, int 
          (refused > 0 ? "\n" + std::to_string(refused) + " attempts refused" : std::string());
 }
 
-bool Wait_For_Match(Qt_Messages& boxes, net::Net_Match& match, const std::string& joining, std::string& failure) {
-  using Steady = std::chrono::steady_clock;
-  const auto began = Steady::now();
+bool Wait_For_Joiner(Qt_Messages& boxes, net::Net_Match& match, std::string& failure) {
   std::string advice;
-  const auto seconds_left = [&] {
-    const auto gone = std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - began).count();
-    return std::max(0, static_cast<int>((net::Join_Wait_Milliseconds - gone + 999) / 1000));
-  };
-  const bool ended = boxes.wait(Waiting_Text(match, joining, seconds_left()), [&](std::string& text) {
+  const bool ended = boxes.wait(Waiting_Text(match), [&](std::string& text) {
     const net::Net_Match::Phase phase = match.service(0);
     if (const auto told = Print_Join_Line(match); told && !told->failure.empty()) advice = told->failure;
-    text = Waiting_Text(match, joining, seconds_left()) + (advice.empty() ? std::string() : "\n" + advice);
+    text = Waiting_Text(match) + (advice.empty() ? std::string() : "\n" + advice);
     return phase == net::Net_Match::Phase::Waiting;
   });
   if (ended && match.phase() == net::Net_Match::Phase::Ready) return true;

@@ -1,6 +1,6 @@
-// Hosting and joining from inside the running program: the match is made and its
-// handshake waited for in a box over the game, which goes on meanwhile, and which the
-// player can cancel by the switch; only a game that is ready to play replaces the one running.
+// Hosting from inside the running program: the match is made and its joiner waited for in
+// a box over the game, which goes on meanwhile, and which the player can cancel by the
+// switch; only a game that is ready to play replaces the one running.
 #pragma once
 
 #include <QStringList>
@@ -27,14 +27,13 @@ Net_Request Net_Request_Of(const QStringList& options);
 // null with the reason otherwise. Asks the router for the port unless told not to or on loopback.
 std::unique_ptr<net::Net_Match> Host_Match(const Net_Request& request, Input_Script script,
                                            const std::string& settings_path, std::string& error);
-std::unique_ptr<net::Net_Match> Join_Match(const Net_Request& request, std::string& error);
 
-// What the box shows while the match waits: where others join and with which code (and
-// the attempts turned away), or which host (`joining`) this end is joining and the time left.
-std::string Waiting_Text(net::Net_Match& match, const std::string& joining, int seconds_left);
+// What the host's box shows while it waits: where others join and with which code, and the
+// attempts turned away.
+std::string Waiting_Text(net::Net_Match& match);
 
-// Waits in a box with Cancel until the match is ready to play (true). False when it failed
-// (`failure` says why) or the player cancelled (`failure` empty).
-bool Wait_For_Match(Qt_Messages& boxes, net::Net_Match& match, const std::string& joining, std::string& failure);
+// The host waits in a box with Cancel until its joiner's game is built (true). False when it
+// failed (`failure` says why) or the player cancelled (`failure` empty).
+bool Wait_For_Joiner(Qt_Messages& boxes, net::Net_Match& match, std::string& failure);
 
 }  // namespace orbivar

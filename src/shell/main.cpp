@@ -16,6 +16,7 @@
 #include "net/Net_Match.h"
 #include "platform/Data_Files.h"
 #include "platform/Gamepads.h"
+#include "platform/Ini_File.h"
 #include "platform/Input_Script.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Virtual_Clock.h"
@@ -32,6 +33,7 @@
 #include "shell/Game_Recorder.h"
 #include "shell/Headless_Run.h"
 #include "shell/Net_Play.h"
+#include "shell/Join_Window.h"
 #include "shell/Net_Start.h"
 #include "shell/Net_Timed_Demo.h"
 #include "shell/Orbivar_Splash_Screenp.h"
@@ -281,25 +283,52 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(0);
       });
     };
+    Join_Window join_window(&main_form, boxes);
+    settings.Other_Window_Light = [&join_window]() -> Scanning_Light* {
+      return join_window.isVisible() ? &join_window.Light : nullptr;
+    };
+    join_window.Joined = [&](std::unique_ptr<net::Net_Match> joined, const std::string& address) {
+      // The host joined goes first among the last five, for the next Join to pick.
+      Ini_File file(settings_path);
+      if (file.read_error().empty()) {
+        const std::string kept = file.read_string(Settings_Section, Recent_Hosts_Key).value_or("");
+        file.write_string(Settings_Section, Recent_Hosts_Key, Recent_Hosts_With(Recent_Hosts_Of(kept), address));
+        if (const Ini_Write_Result written = file.save_as(settings_path, Ini_Backup::None); !written.ok)
+          std::fprintf(stderr, "orbivar: the hosts joined last could not be kept (%s)\n", written.reason.c_str());
+      }
+      // Kept as the address to join, when the window's settings are saved on its way out.
+      settings_form.Net_Join_Address_Edit->setText(QString::fromStdString(address));
+      play_next({std::move(joined), {}, {}});
+    };
     // Host and Join (the settings window's, or the command line's) make the match here, in
     // this program, while its game goes on: the game is left only for one ready to play.
-    const auto start_network_game = [&](const Net_Request& request) {
+    // `at_once`: the command line's address is the player's choice already; the settings
+    // window's Join opens the join window for the player to check it, or pick another.
+    const auto start_network_game = [&](const Net_Request& request, bool at_once) {
       std::string error;
-      std::unique_ptr<net::Net_Match> made = request.hosting ? Host_Match(request, Input_Script{}, read_path, error)
-                                                             : Join_Match(request, error);
+      if (!request.hosting) {
+        settings_form.hide();
+        const Ini_File file(settings_path);
+        join_window.Open(request.address, request.code,
+                         Recent_Hosts_Of(file.read_string(Settings_Section, Recent_Hosts_Key).value_or("")));
+        if (at_once) join_window.Join();
+        return;
+      }
+      settings_form.hide();
+      std::unique_ptr<net::Net_Match> made = Host_Match(request, Input_Script{}, read_path, error);
       std::string failure = error;
-      if (made && Wait_For_Match(boxes, *made, request.address, failure)) {
+      if (made && Wait_For_Joiner(boxes, *made, failure)) {
         play_next({std::move(made), {}, {}});
         return;
       }
       if (failure.empty()) return;  // cancelled: the game goes on as it was
-      failure = (request.hosting ? "The network game could not be hosted: " : "Joining failed: ") + failure + ".";
+      failure = "The network game could not be hosted: " + failure + ".";
       boxes.show(Message_Kind::Warning, failure);
     };
     settings_form.Restart_For_Network = [&](const QStringList& options) {
       const Net_Request request = Net_Request_Of(options);
       // Not from inside the button's click: the settings window may close meanwhile.
-      QTimer::singleShot(0, &main_form, [&start_network_game, request] { start_network_game(request); });
+      QTimer::singleShot(0, &main_form, [&start_network_game, request] { start_network_game(request, false); });
     };
 
     std::unique_ptr<QObject> session;
@@ -348,7 +377,7 @@ int main(int argc, char** argv) {
         if (!main_form.Started_Up()) return;
         settled.stop();
         if (!round.message.empty()) boxes.show(Message_Kind::Information, round.message);
-        if (round.request) start_network_game(*round.request);
+        if (round.request) start_network_game(*round.request, true);
       });
       settled.start();
     }
