@@ -2,6 +2,7 @@
 // their fixed order and runs the message loop, for play, a recording or a replay.
 #include <QApplication>
 #include <QIcon>
+#include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
