@@ -140,14 +140,14 @@ void Join_Window::Join() {
   const std::string address = Address_Edit->text().trimmed().toStdString();
   const auto parsed = net::parse_net_address(address, true, error);
   if (!parsed) {
-    messages_.show(Message_Kind::Warning, "The address to join, \"" + address + "\", " + error + ".");
+    messages_.show(Message_Kind::Warning, "Joining needs ADDRESS:PORT: " + error + ".");
     return;
   }
   std::string code;
   if (const QString typed = Code_Edit->text().trimmed(); !typed.isEmpty()) {
     const auto checked = net::parse_join_code(typed.toStdString(), error);
     if (!checked) {
-      messages_.show(Message_Kind::Warning, "The join code, " + error + ".");
+      messages_.show(Message_Kind::Warning, "Joining needs the host's code: " + error + ".");
       return;
     }
     code = *checked;
