@@ -187,15 +187,11 @@ int main(int argc, char** argv) {
                                   : match->phase() != net::Net_Match::Phase::Ready ? match->message()
                                                                                    : "";
       // A scripted run says it on stdout, where its other results go, in one form whatever the cause.
-      if (!failure.empty() && run.timedemo_ticks > 0) {
+      if (!failure.empty()) {
         std::printf("netplay: join failed: %s\n", failure.c_str());
         return 1;
       }
-      if (match && match->phase() != net::Net_Match::Phase::Ready) {
-        std::fprintf(stderr, "orbivar: %s\n", match->message().c_str());
-        return match->message().starts_with("No host answered") ? 3 : 1;
-      }
-      if (match) Take_Host_Settings(script, match->settings());
+      Take_Host_Settings(script, match->settings());
     }
     if (!match) {
       std::fprintf(stderr, "orbivar: %s\n", error.c_str());
