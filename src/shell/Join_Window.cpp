@@ -41,8 +41,7 @@ std::string Recent_Hosts_With(const std::vector<std::string>& recent, const std:
   return kept;
 }
 
-Join_Window::Join_Window(QWidget* parent, Message_Sink& messages)
-    : QWidget(parent, Qt::Window), messages_(messages) {
+Join_Window::Join_Window(QWidget* parent, Message_Sink& messages) : QWidget(parent, Qt::Window), messages_(messages) {
   setObjectName("Join_Window");
   setWindowTitle("Orbivar Simulator - Join a Network Game");
   auto* layout = new QVBoxLayout(this);

@@ -168,8 +168,7 @@ TEST(Join_Window, the_hosts_joined_last_are_five_newest_first_each_once) {
       // Whatever in the file is no address, or comes again, is left out.
       {"a:1,,nonsense,a:1,b:99999,c:3", "d:4", "d:4,a:1,c:3"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Recent_Hosts_With(Recent_Hosts_Of(c.kept), c.joined), c.now) << c.kept;
+  for (const auto& c : cases) EXPECT_EQ(Recent_Hosts_With(Recent_Hosts_Of(c.kept), c.joined), c.now) << c.kept;
 }
 
 // The host's waiting box says where to join and with which code; the switch's press is its

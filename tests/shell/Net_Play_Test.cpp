@@ -292,7 +292,6 @@ TEST(Net_Play_Windows, full_screen_picked_on_the_switch_page_changes_the_pickers
   EXPECT_EQ(w.host_match->phase(), net::Net_Match::Phase::Playing) << w.host_match->message();
 }
 
-
 // Demo, Exit or a new game picked on the shared panel ends the network game on both ends: the
 // picker's window goes on with what it picked (its Demo: its player's own), the other end's is
 // told who left and handed back to its player's own game (the program builds it anew; here
@@ -331,8 +330,8 @@ TEST(Net_Play_Windows, a_player_who_leaves_by_the_panel_ends_the_network_game_an
     leaver.key(Qt::Key_Return, true);
     leaver.key(Qt::Key_Return, false);
     ASSERT_TRUE(run_until([&] { return !other_told.empty(); }, 10000));
-    EXPECT_EQ(other_told, std::vector<std::string>{std::string("Player ") + (c.joiner_leaves ? "2" : "1") +
-                                                   " has left the game"});
+    EXPECT_EQ(other_told,
+              std::vector<std::string>{std::string("Player ") + (c.joiner_leaves ? "2" : "1") + " has left the game"});
     // The other end may have run the leaving tick first.
     EXPECT_TRUE(run_until([&] { return leaver.main->Game_Mode() == c.leaver_mode; }, 5000));
     // Its Demo hands the leaver back to its own game too, with nothing to tell.

@@ -6,8 +6,8 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -212,7 +212,6 @@ TEST_F(Netplay, a_failed_join_says_why_and_exits_1_and_a_lost_joiner_stops_the_h
   host_err += host->readAllStandardError().toStdString();
   EXPECT_NE(host_err.find("Player 2 has left"), std::string::npos) << host_err;
 }
-
 
 // The windowed game hosts and joins inside the running program. A join that fails says why
 // in a box and the program goes on with its game; a player whose program goes away ends the
