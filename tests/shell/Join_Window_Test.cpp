@@ -57,9 +57,13 @@ struct Waiting_Host {
   QTimer servicing;
 };
 
-struct Join_Fixture {
+// The application comes before any window.
+struct With_Application {
+  With_Application() { testing::ensure_application(); }
+};
+
+struct Join_Fixture : With_Application {
   Join_Fixture() {
-    testing::ensure_application();
     window.Joined = [this](std::unique_ptr<net::Net_Match> match, const std::string& address) {
       joined = std::move(match);
       joined_at = address;
