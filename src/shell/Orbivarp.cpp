@@ -462,7 +462,11 @@ bool TMainForm1::switch_window(const QWidget* window) const {
   // In a game under way the switch plays: the other windows keep their keys.
   if (!settings_ || (in_game() && !paused())) return false;
   const QWidget* help = settings_->Help_Window();
-  return (window == settings_->Window() || (help && window == help)) && window->isVisible();
+  if ((window == settings_->Window() || (help && window == help)) && window->isVisible()) return true;
+  // The game's other scanned windows (joining a network game) are the switch's as well.
+  Scanning_Light* light = settings_->Scanned_Window_Light();
+  const QAbstractButton* lit = light ? light->lit_button() : nullptr;
+  return lit && lit->window() == window && window->isVisible();
 }
 
 void TMainForm1::note_window_key(QObject* watched, QEvent* event) {

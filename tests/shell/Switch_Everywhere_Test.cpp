@@ -74,7 +74,14 @@ TEST_F(Switch_Everywhere_Test, TheJoinWindowIsWorkedAndClosedByTheSwitchAlone) {
   QCoreApplication::processEvents();
   tick();
   EXPECT_EQ(join.Light.lit_button(), join.Recent_Buttons[0]);
-  press_switch();
+  // Space typed with the join window's address field in focus is the switch's, as in the
+  // settings window.
+  send_key(join.Address_Edit, QEvent::KeyPress, Qt::Key_Space);
+  keys.press(VK_Space);
+  tick();
+  send_key(join.Address_Edit, QEvent::KeyRelease, Qt::Key_Space);
+  keys.release(VK_Space);
+  tick();
   EXPECT_EQ(join.Address_Edit->text().toStdString(), "192.0.2.8:47600") << "the host joined before is picked";
   step_light();
   EXPECT_EQ(join.Light.lit_button(), join.Join_Button);
