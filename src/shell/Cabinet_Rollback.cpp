@@ -6,6 +6,7 @@
 
 #include "game/Game_State.h"
 #include "game/Game_Tick.h"
+#include "game/Tick_Input.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Switch_Aliases.h"
 #include "shell/Input_Driver.h"
@@ -48,13 +49,18 @@ void Cabinet_Rollback::advance_tick(const std::array<net::Net_Input, 2>& inputs,
 }
 
 // The panel is shared: both ends' games leave together, and the one whose switch or keys
-// answered the question is the one who left. That is the player whose input was at work
-// on this tick, or else the last to have touched anything (a pick on release, or after
-// an acceptance time, comes a tick or more after the press).
+// answered the question is the one who left. That is the player who pressed or let go of
+// something on this tick, or else the last to have done so (a pick on release, or after an
+// acceptance time, comes a tick or more after the press). A switch merely held down, as a
+// player steering, is no answer.
 void Cabinet_Rollback::watch_leaving(const Cabinet& before, const std::array<net::Net_Input, 2>& inputs) {
   const std::array<std::uint32_t, 2> active_before = watch_.last_active;
-  for (std::size_t p = 0; p < 2; ++p)
-    if (inputs[p] != 0) watch_.last_active[p] = ticks_run_;
+  std::array<bool, 2> acting{};
+  for (std::size_t p = 0; p < 2; ++p) {
+    acting[p] = (inputs[p] & ~Input_Held_Bits) != 0 || inputs[p] != watch_.last_inputs[p];
+    if (acting[p]) watch_.last_active[p] = ticks_run_;
+    watch_.last_inputs[p] = inputs[p];
+  }
   if (watch_.leave.choice != Leave_Choice::None || before.confirm_shown == 0 ||
       before.leave_choice == Leave_Choice::None || cabinet_->confirm_shown != 0)
     return;
@@ -66,8 +72,8 @@ void Cabinet_Rollback::watch_leaving(const Cabinet& before, const std::array<net
                                                        : Is_Game_Played(after.mode) && after.paused == 0;
   if (!said_yes) return;
   int player = 0;
-  if ((inputs[0] != 0) != (inputs[1] != 0))
-    player = inputs[0] != 0 ? 1 : 2;
+  if (acting[0] != acting[1])
+    player = acting[0] ? 1 : 2;
   else if (active_before[0] != active_before[1])
     player = active_before[0] > active_before[1] ? 1 : 2;
   watch_.leave = {choice, player};

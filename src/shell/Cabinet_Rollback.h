@@ -43,7 +43,8 @@ class Cabinet_Rollback final : public net::Rollback_Game {
   // Kept beside each saved tick, outside the game's value and its hash.
   struct Watch {
     Leave leave;
-    std::array<std::uint32_t, 2> last_active{};  // the last tick each player's input had anything in it
+    std::array<std::uint32_t, 2> last_active{};  // the last tick each player pressed or let go of anything
+    std::array<net::Net_Input, 2> last_inputs{};
   };
   void watch_leaving(const Cabinet& before, const std::array<net::Net_Input, 2>& inputs);
 

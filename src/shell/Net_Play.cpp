@@ -246,10 +246,10 @@ void Net_Play::end_by_other_end(std::string message) {
 // The other end is gone (or never came): this window goes on by itself.
 void Net_Play::stop_session() {
   message_ = match_.message().empty() ? "The network game stopped" : match_.message();
-  if (session_ && Ended) {
-    if (message_.find("out of step") != std::string::npos) {
+  if (Ended) {
+    if (session_ && message_.find("out of step") != std::string::npos) {
       write_recordings();
-    } else {
+    } else if (session_) {
       message_ = "Player " + std::to_string(2 - match_.local_player()) + " has left the game";
     }
     end_by_other_end(message_);

@@ -16,6 +16,8 @@
 
 #include "Cabinet_Fixture.h"
 #include "net/Net_Match.h"
+#include "shell/Cabinet_Rollback.h"
+#include "shell/Input_Driver.h"
 #include "shell/Net_Play.h"
 #include "shell/Net_Timed_Demo.h"
 #include "support/Driven_Cabinet.h"
@@ -363,6 +365,54 @@ TEST(Net_Play_Windows, a_vanished_host_hands_the_joiners_window_back_with_who_le
   ASSERT_TRUE(run_until([&] { return !told.empty(); }, 10000));
   EXPECT_EQ(told, std::vector<std::string>{"Player 1 has left the game"});
   EXPECT_EQ(w.joiner_play->status().text().toStdString(), "Player 1 has left the game");
+}
+
+// Who left, read from the two players' inputs alone: the one who pressed or let go of
+// something as the question was answered, never one merely holding a switch to steer.
+TEST(Net_Play_Windows, the_player_who_answers_the_question_is_the_one_who_left) {
+  testing::ensure_application();
+  QTemporaryDir folder;
+  const struct {
+    const char* what;
+    net::Net_Input other;  // the other player's input on every tick
+    int answering;         // 1 or 2
+  } cases[] = {
+      {"the other idle", 0, 1},
+      {"the other holding its switch", Input_Fire, 1},
+      {"player 2 answers, player 1 holding", Input_Fire, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Driven_Cabinet cabinet(folder.filePath("own.INI").toStdString());
+    cabinet.settings->Overrides = {{"Next_Game_Type_RadioGroup", "1"}, {"Switch_Scan_Millisec_SpinEdit", "0"}};
+    cabinet.start();
+    Input_Driver driver(*cabinet.main, cabinet.clock, cabinet.keys);
+    ASSERT_NE(driver.state(), nullptr);
+    Cabinet_Rollback game(driver, cabinet.keys, cabinet.main->Switch_Keys(), &cabinet.main->Cabinet_Value());
+    const auto tick = [&](net::Net_Input answer) {
+      std::array<net::Net_Input, 2> inputs{};
+      inputs[static_cast<std::size_t>(c.answering - 1)] = answer;
+      inputs[static_cast<std::size_t>(2 - c.answering)] = c.other;
+      game.advance_tick(inputs, false);
+      for (int i = 0; i < 3; ++i) {
+        inputs[static_cast<std::size_t>(c.answering - 1)] = 0;
+        game.advance_tick(inputs, false);
+      }
+    };
+    tick(Input_Start_Pressed);
+    for (int i = 0; i < 20; ++i) tick(0);
+    ASSERT_EQ(cabinet.main->Game_Mode(), Mode_Co_Op);
+    tick(Input_Pause_Pressed);
+    tick(Input_Panel_Next);  // Demo
+    tick(Input_Panel_Press);
+    ASSERT_TRUE(cabinet.main->Cabinet_Value().confirm_shown);
+    EXPECT_EQ(game.leave().choice, Leave_Choice::None);
+    tick(Input_Panel_Next);  // Yes
+    tick(Input_Panel_Press);
+    EXPECT_EQ(cabinet.main->Game_Mode(), Mode_Demo);
+    EXPECT_EQ(game.leave().choice, Leave_Choice::Demo);
+    EXPECT_EQ(game.leave().player, c.answering);
+  }
 }
 
 }  // namespace
