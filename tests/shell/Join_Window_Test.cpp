@@ -22,6 +22,7 @@
 #include "shell/Net_Timed_Demo.h"
 #include "support/Recording_Messages.h"
 #include "support/Test_Application.h"
+#include "support/Test_Output.h"
 
 namespace orbivar {
 namespace {
@@ -184,8 +185,10 @@ TEST(Join_Window, the_switch_cancels_a_hosts_wait) {
   int looks = 0;
   std::string shown;
   boxes.switch_down = [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && shown.empty())
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && shown.empty()) {
       shown = box->text().toStdString();
+      box->grab().save(QString::fromStdString(testing::output_path("host-waiting-box.png")));
+    }
     return ++looks > 10;
   };
   std::string failure = "unset";

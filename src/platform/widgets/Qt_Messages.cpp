@@ -5,8 +5,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <cstdio>
+
+#include "platform/widgets/Scanning_Light.h"
 
 namespace orbivar {
 
@@ -89,7 +92,10 @@ bool Qt_Messages::wait(const std::string& text, const std::function<bool(std::st
   box.setDefaultButton(static_cast<QPushButton*>(cancel));
   box.setEscapeButton(cancel);
   // The one button is the switch's: lit from the start, as the light shows a pick.
-  cancel->setStyleSheet("QPushButton { border: 3px solid #ffe066; padding: 4px 14px; }");
+  cancel->setStyleSheet(Scanning_Light::Lit_Style());
+  cancel->setProperty("scanned", true);
+  cancel->style()->unpolish(cancel);
+  cancel->style()->polish(cancel);
   const Switch_Timing timing = switch_timing ? switch_timing() : Switch_Timing{};
   Switch_Press press;
   if (switch_down) press.down = switch_down();
