@@ -199,6 +199,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Where the player's settings stand once saved: a first save moves them where they are kept.
+  const auto saved_settings = [&] { return std::filesystem::exists(settings_path) ? settings_path : read_path; };
   // The windows are built again for each game the program plays: its player's own, or a
   // network game with the host's settings and seed on the game's own clock and keys. The
   // program itself goes on from one to the next, whichever way a network game ends.
@@ -312,7 +314,7 @@ int main(int argc, char** argv) {
         return;
       }
       settings_form.hide();
-      std::unique_ptr<net::Net_Match> made = Host_Match(request, Input_Script{}, read_path, error);
+      std::unique_ptr<net::Net_Match> made = Host_Match(request, Input_Script{}, saved_settings(), error);
       std::string failure = error;
       if (made && Wait_For_Joiner(boxes, *made, failure)) {
         play_next({std::move(made), {}, {}});
@@ -333,7 +335,9 @@ int main(int argc, char** argv) {
     Net_Timed_Demo* networked = nullptr;
     Game_Recorder* recorder = nullptr;
     if (network_round) {
-      Net_Play_Options options = net_options;
+      // This player's own delay and rollback limit as the settings stand now (a change on the
+      // settings window was saved before Host or Join).
+      Net_Play_Options options = Read_Net_Play_Options(saved_settings());
       options.recordings_folder = developer_folder;
       auto play = std::make_unique<Net_Play>(main_form, round.network->settings(), virtual_clock, scripted_keys,
                                              live_keys, *round.network, std::move(options));
