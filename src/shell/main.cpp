@@ -288,7 +288,7 @@ int main(int argc, char** argv) {
     };
     join_window.Joined = [&](std::unique_ptr<net::Net_Match> joined, const std::string& address) {
       // The host joined goes first among the last five, for the next Join to pick.
-      Ini_File file(settings_path);
+      Ini_File file(saved_settings());
       if (file.read_error().empty()) {
         const std::string kept = file.read_string(Settings_Section, Recent_Hosts_Key).value_or("");
         file.write_string(Settings_Section, Recent_Hosts_Key, Recent_Hosts_With(Recent_Hosts_Of(kept), address));
@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
       std::string error;
       if (!request.hosting) {
         settings_form.hide();
-        const Ini_File file(settings_path);
+        const Ini_File file(saved_settings());
         join_window.Open(request.address, request.code,
                          Recent_Hosts_Of(file.read_string(Settings_Section, Recent_Hosts_Key).value_or("")));
         if (at_once) join_window.Join();
