@@ -208,6 +208,11 @@ void Net_Play::watch_leaving() {
     end_by_other_end("Player " + std::to_string(leave.player) + " has left the game");
     return;
   }
+  // Both answered at once: an Exit closes neither program, the window goes back to its own game.
+  if (leave.player == 0 && leave.choice == Leave_Choice::Exit) {
+    end_by_other_end("The network game has ended");
+    return;
+  }
   if (leave.choice == Leave_Choice::Exit) return;
   match_.leave();
   for (int i = 0; i < 10; ++i) match_.service(5);
