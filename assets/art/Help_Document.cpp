@@ -381,16 +381,31 @@ off; the game starts again the way you left it. <span class="key">Esc</span> sti
 <tr><td>Join Code</td><td>(empty)</td><td>The code the host shows; never saved.</td></tr>
 </table>
 <p><i>Join</i> and <i>Host</i>, under every page and lit by the scan after <i>OK</i>, save the settings and
-start the game again as a network game: two machines play one co-op or deathmatch game, each player with
-player 1's switches (Space, the left mouse button, pad 1). Either switch starts a game, a pause by either
-pauses both, and a player who leaves is noticed within 3 seconds: co-op goes on against the saucers, a
-deathmatch ends. When news from the other end puts the other player's rocket somewhere else than your
-screen guessed, the rocket glides there over a few frames instead of jumping. The same from a terminal: <span class="key">orbivar --host PORT</span> and
+start a network game from inside the running game: two machines play one co-op or deathmatch game, each
+player with player 1's switches (Space, the left mouse button, pad 1). Either switch starts a game, and a
+pause by either pauses both. When news from the other end puts the other player's rocket somewhere else
+than your screen guessed, the rocket glides there over a few frames instead of jumping. The same from a
+terminal: <span class="key">orbivar --host PORT</span> and
 <span class="key">orbivar --join ADDRESS:PORT --code CODE</span>.</p>
-<p><b>Over the internet.</b> While it waits, the host shows the address and the code to give the other
-player. Behind a home router it first asks the router to open the port; when the router does not, the
-host says which UDP port to forward to it in the router's settings. Nobody without the code can join,
-disturb the host or end the game.</p>
+<p><b>Hosting.</b> <i>Host</i> waits for the other player in a box over the game that shows the address
+and the code to give. Its one button, <i>Cancel</i>, is lit: a press of your switch stops hosting and
+the game goes on.</p>
+<p><b>Joining.</b> <i>Join</i> opens the join window: the host's address, buttons with the last five hosts
+you joined (a pick puts one in the address), the join code, <i>Join</i> and <i>Cancel</i>. The light steps
+over them as in the other windows. While it tries, the window shows "Joining ... N s left" and
+<i>Cancel</i> stops it. When a join fails, a box says why (no host answered, the host did not take the
+code, the game already has two players, another version of the game) and your game goes on.</p>
+<p><b>Leaving.</b> <i>Demo</i>, <i>Exit</i> or a new game on the pause panel, answered <i>Yes</i>, ends the
+network game for both players. You go on with what you picked; the other player is told "Player 1 has
+left the game" (or 2) and goes back to the demo, the program still running. Closing the program, or a
+lost line (noticed within 3 seconds), ends it the same way.</p>
+<p><b>Over the internet.</b> Give the other player the address and the code the host's box shows. Behind
+a home router the host first asks the router to open its port (UPnP, PCP or NAT-PMP: turn "UPnP" on in
+the router's settings if it is off). When the router does not, the box says which UDP port to forward:
+in the router's settings, forward UDP on that port (47600 unless you changed it) to the host machine,
+and let a firewall on the host machine pass it too. The joiner's router needs nothing. Where no port
+can be opened at all (a provider's shared address, many mobile networks), a relay is needed; relay
+support is being added. Nobody without the code can join, disturb the host or end the game.</p>
 
 <h2>The settings file Orbivar.INI</h2>
 <p>The settings are kept in <b>Orbivar.INI</b> beside the program. When that folder cannot be written

@@ -501,8 +501,8 @@ void TSettings_Form::Hold_For_Network_Game(bool held) {
   scan_->to_tabs();
 }
 
-// The network game is a game of its own from start-up on (the host's settings and seed),
-// so the program starts again for it; what the page shows is saved first and kept.
+// The network game is a game of its own (the host's settings and seed), which the program
+// builds its window anew for; what the page shows is saved first and kept.
 void TSettings_Form::Net_Host_BitBtnClick() {
   if (!Save_Settings_Screen_Settings_ButtonClick(link_.Settings_File_Path())) return;
   if (Restart_For_Network) Restart_For_Network({"--host", QString::number(Net_Host_Port_SpinEdit->Value())});

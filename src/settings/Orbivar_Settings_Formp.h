@@ -96,11 +96,11 @@ class TSettings_Form : public QWidget {
   // the title says whose settings they are. OK, Help and Save still work.
   void Hold_For_Network_Game(bool held);
   bool Held_For_Network_Game() const { return held_for_network_; }
-  // Starts the game again as a network game: "--host PORT" or "--join ADDRESS:PORT".
+  // Asks for a network game: "--host PORT", or "--join ADDRESS:PORT" (the join window).
   // The buttons ask "Leave this game?" first and call these on Yes.
   void Net_Host_BitBtnClick();
   void Net_Join_BitBtnClick();
-  // How the program starts again for a network game (tests look instead of starting one).
+  // How the running program hosts or joins (tests look instead of starting one).
   std::function<void(const QStringList& arguments)> Restart_For_Network;
   void Stay_On_Top_Of_Other_Windows_RadioGroupClick();
   void Help_BitBtnClick();

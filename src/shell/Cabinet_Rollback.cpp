@@ -2,9 +2,12 @@
 // made once, so a rollback allocates nothing.
 #include "shell/Cabinet_Rollback.h"
 
+#include <array>
+
 #include "engine/Rocket_Glide.h"
 #include "game/Game_State.h"
 #include "game/Game_Tick.h"
+#include "game/Tick_Input.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Switch_Aliases.h"
 #include "shell/Input_Driver.h"
@@ -12,9 +15,16 @@
 namespace orbivar {
 
 Cabinet_Rollback::Cabinet_Rollback(Input_Driver& driver, Scripted_Key_State& keys, Switch_Aliases& switches,
-                                   Rocket_Glide* glide)
-    : driver_(driver), state_(*driver.state()), keys_(keys), switches_(switches), glide_(glide) {
+                                   const Cabinet* cabinet, Rocket_Glide* glide)
+    : driver_(driver),
+      state_(*driver.state()),
+      keys_(keys),
+      switches_(switches),
+      glide_(glide),
+      cabinet_(cabinet) {
   for (int i = 0; i < net::Rollback_Slot_Count; ++i) slots_.push_back(std::make_unique<Game_State_Slot>());
+  watches_.resize(slots_.size());
+  slot_ticks_.resize(slots_.size());
 }
 
 // A glide cut short stops with the ticks that fed it: nothing else moves it on.
@@ -22,11 +32,19 @@ Cabinet_Rollback::~Cabinet_Rollback() {
   if (glide_) glide_->follow(0);
 }
 
-void Cabinet_Rollback::save_state(int slot) { state_.save(*slots_.at(static_cast<std::size_t>(slot))); }
+void Cabinet_Rollback::save_state(int slot) {
+  const auto at = static_cast<std::size_t>(slot);
+  state_.save(*slots_.at(at));
+  watches_.at(at) = watch_;
+  slot_ticks_.at(at) = ticks_run_;
+}
 
 void Cabinet_Rollback::load_state(int slot) {
   if (glide_) glide_->before_rollback(state_.engine());
-  state_.restore(*slots_.at(static_cast<std::size_t>(slot)));
+  const auto at = static_cast<std::size_t>(slot);
+  state_.restore(*slots_.at(at));
+  watch_ = watches_.at(at);
+  ticks_run_ = slot_ticks_.at(at);
 }
 
 void Cabinet_Rollback::advance_tick(const std::array<net::Net_Input, 2>& inputs, bool resimulating) {
@@ -35,7 +53,41 @@ void Cabinet_Rollback::advance_tick(const std::array<net::Net_Input, 2>& inputs,
   Tick_Input input;
   input.players = {inputs[0], inputs[1]};
   if (glide_ && !resimulating) glide_->before_drawn_tick(state_.engine());
+  const Cabinet before = cabinet_ ? *cabinet_ : Cabinet{};
   Game_Tick(state_, input, driver_.tick_interval_ms(), resimulating ? Tick_Mode::Resimulate : Tick_Mode::Live);
+  ++ticks_run_;
+  if (cabinet_) watch_leaving(before, inputs);
+}
+
+// The panel is shared: both ends' games leave together, and the one whose switch or keys
+// answered the question is the one who left. That is the player who pressed or let go of
+// something on this tick, or else the last to have done so (a pick on release, or after an
+// acceptance time, comes a tick or more after the press). A switch merely held down, as a
+// player steering, is no answer.
+void Cabinet_Rollback::watch_leaving(const Cabinet& before, const std::array<net::Net_Input, 2>& inputs) {
+  const std::array<std::uint32_t, 2> active_before = watch_.last_active;
+  std::array<bool, 2> acting{};
+  for (std::size_t p = 0; p < 2; ++p) {
+    acting[p] = (inputs[p] & ~Input_Held_Bits) != 0 || inputs[p] != watch_.last_inputs[p];
+    if (acting[p]) watch_.last_active[p] = ticks_run_;
+    watch_.last_inputs[p] = inputs[p];
+  }
+  if (watch_.leave.choice != Leave_Choice::None || before.confirm_shown == 0 ||
+      before.leave_choice == Leave_Choice::None || cabinet_->confirm_shown != 0)
+    return;
+  const Cabinet& after = *cabinet_;
+  const Leave_Choice choice = before.leave_choice;
+  // No puts the panel back up; yes leaves for the choice (Exit is the window's: it closes).
+  const bool said_yes = choice == Leave_Choice::Exit   ? after.mode == Mode_Exiting || after.panel_shown == 0
+                        : choice == Leave_Choice::Demo ? after.mode == Mode_Demo
+                                                       : Is_Game_Played(after.mode) && after.paused == 0;
+  if (!said_yes) return;
+  int player = 0;
+  if (acting[0] != acting[1])
+    player = acting[0] ? 1 : 2;
+  else if (active_before[0] != active_before[1])
+    player = active_before[0] > active_before[1] ? 1 : 2;
+  watch_.leave = {choice, player};
 }
 
 std::uint64_t Cabinet_Rollback::state_hash() const { return state_.hash(); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/Cabinet.h"
 #include "net/Rollback_Session.h"
 
 namespace orbivar {
@@ -23,22 +24,44 @@ class Switch_Aliases;
 // a correction of the other player's rocket over a few frames.
 class Cabinet_Rollback final : public net::Rollback_Game {
  public:
+  // A player who left the shared game by the panel: said yes to its Demo, Exit or a new game.
+  struct Leave {
+    Leave_Choice choice = Leave_Choice::None;
+    int player = 0;  // 1 or 2; 0 when both players' switches were at work and either may have picked
+  };
+
+  // `cabinet`: the value the ticks change, read for the panel's leaving (null: not watched).
   Cabinet_Rollback(Input_Driver& driver, Scripted_Key_State& keys, Switch_Aliases& switches,
-                   Rocket_Glide* glide = nullptr);
+                   const Cabinet* cabinet = nullptr, Rocket_Glide* glide = nullptr);
   ~Cabinet_Rollback() override;
 
   void save_state(int slot) override;
   void load_state(int slot) override;
   void advance_tick(const std::array<net::Net_Input, 2>& inputs, bool resimulating) override;
   std::uint64_t state_hash() const override;
+  // The first leave of the game as the ticks run so far (a rollback takes back a predicted one).
+  const Leave& leave() const { return watch_.leave; }
 
  private:
+  // Kept beside each saved tick, outside the game's value and its hash.
+  struct Watch {
+    Leave leave;
+    std::array<std::uint32_t, 2> last_active{};  // the last tick each player pressed or let go of anything
+    std::array<net::Net_Input, 2> last_inputs{};
+  };
+  void watch_leaving(const Cabinet& before, const std::array<net::Net_Input, 2>& inputs);
+
   Input_Driver& driver_;
   Game_State& state_;
   Scripted_Key_State& keys_;
   Switch_Aliases& switches_;
   Rocket_Glide* glide_;
   std::vector<std::unique_ptr<Game_State_Slot>> slots_;
+  const Cabinet* cabinet_ = nullptr;
+  Watch watch_;
+  std::vector<Watch> watches_;
+  std::uint32_t ticks_run_ = 0;
+  std::vector<std::uint32_t> slot_ticks_;
 };
 
 }  // namespace orbivar

@@ -37,11 +37,13 @@ struct Parser_Setup {
                               "FILE"};
   QCommandLineOption host{"host",
                           "Host a network game on PORT (of ADDRESS, or every interface) for one player to "
-                          "join; this end is player 1. With --timedemo N --input FILE the file plays it.",
+                          "join, waiting in a box with Cancel over the demo; this end is player 1. With "
+                          "--timedemo N --input FILE the file plays it.",
                           "[ADDRESS:]PORT"};
   QCommandLineOption join{"join",
-                          "Join the game hosted at ADDRESS:PORT as player 2 (exit 3 when no host answers "
-                          "in 10 seconds). With --timedemo N --input FILE the file plays it (exit 1 on failure).",
+                          "Join the game hosted at ADDRESS:PORT as player 2, from the game's join window (a "
+                          "failure is told in a box and the demo goes on). With --timedemo N --input FILE the "
+                          "file plays it (exit 1 on failure).",
                           "ADDRESS:PORT"};
   QCommandLineOption code{"code",
                           "With --host: the game's join code instead of a random one; with --join: the code the "

@@ -145,7 +145,7 @@ void Net_Play::begin() {
   main_form_.Gate_Handler = [this](std::int32_t code, bool open) {
     if (Is_Gate_Code(code)) gates_[static_cast<std::size_t>(code - Mouse_Gate_Code)] = open;
   };
-  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys(),
+  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys(), &main_form_.Cabinet_Value(),
                                              main_form_.Glide_Remote_Rocket(match_.local_player()));
   for (QWidget* button : main_form_.Pause_Buttons) button->installEventFilter(this);
   for (QWidget* button : main_form_.Confirm_Buttons) button->installEventFilter(this);
@@ -162,7 +162,7 @@ void Net_Play::step() {
     case net::Net_Match::Phase::Waiting: show_status(waiting_line()); break;
     case net::Net_Match::Phase::Ready: start_session(); break;
     case net::Net_Match::Phase::Ended:
-      if (!alone_ && message_.empty()) stop_session();
+      if (!alone_ && !left_ && message_.empty()) stop_session();
       break;
     case net::Net_Match::Phase::Playing: break;
   }
@@ -200,6 +200,8 @@ void Net_Play::start_session() {
 void Net_Play::tick_session() {
   if (!pending_) pending_ = local_input();
   const net::Tick_Outcome outcome = session_->tick(*pending_);
+  watch_leaving();
+  if (left_) return;
   if (outcome == net::Tick_Outcome::Stalled) {
     // A game that stands still says why, well before the other end counts as gone.
     const auto now = Steady::now();
@@ -217,9 +219,70 @@ void Net_Play::tick_session() {
   ++ticks_;
 }
 
+// Both ends' games leave together by the shared panel; the end whose player picked goes on
+// with what it picked (Exit closes its window, and the goodbye goes with it), the other's
+// network game is over.
+void Net_Play::watch_leaving() {
+  const Cabinet_Rollback::Leave& leave = game_->leave();
+  if (left_ || leave.choice == Leave_Choice::None) return;
+  left_ = true;
+  const int here = match_.local_player() + 1;
+  if (leave.player != 0 && leave.player != here) {
+    end_by_other_end("Player " + std::to_string(leave.player) + " has left the game");
+    return;
+  }
+  // Both answered at once: an Exit closes neither program, the window goes back to its own game.
+  if (leave.player == 0 && leave.choice == Leave_Choice::Exit) {
+    end_by_other_end("The network game has ended");
+    return;
+  }
+  if (leave.choice == Leave_Choice::Exit) return;
+  match_.leave();
+  for (int i = 0; i < 10; ++i) match_.service(5);
+  message_ = "You left the network game";
+  // Back in the demo, the player is back in a game of its own, with its own settings.
+  if (leave.choice == Leave_Choice::Demo && Ended) {
+    std::fprintf(stderr, "orbivar: %s\n", message_.c_str());
+    pacer_.stop();
+    Ended({});
+    return;
+  }
+  std::fprintf(stderr, "orbivar: %s\n", message_.c_str());
+  show_status(message_);
+  alone_ = true;
+  pending_.reset();
+  QTimer::singleShot(Status_After_Leaving_Ms, status_, &QWidget::hide);
+}
+
+void Net_Play::end_by_other_end(std::string message) {
+  left_ = true;
+  message_ = std::move(message);
+  std::fprintf(stderr, "orbivar: %s\n", message_.c_str());
+  if (match_.phase() != net::Net_Match::Phase::Ended) match_.leave();
+  pacer_.stop();
+  show_status(message_);
+  if (Ended) {
+    // At once: a shared Exit is closing this window too, and the program must know before
+    // its loop ends that it goes on.
+    Ended(message_);
+    return;
+  }
+  alone_ = true;
+  pacer_.start();
+}
+
 // The other end is gone (or never came): this window goes on by itself.
 void Net_Play::stop_session() {
   message_ = match_.message().empty() ? "The network game stopped" : match_.message();
+  if (Ended) {
+    if (session_ && message_.find("out of step") != std::string::npos) {
+      write_recordings();
+    } else if (session_) {
+      message_ = "Player " + std::to_string(2 - match_.local_player()) + " has left the game";
+    }
+    end_by_other_end(message_);
+    return;
+  }
   std::fprintf(stderr, "orbivar: %s\n", message_.c_str());
   show_status(message_);
   if (!session_) {

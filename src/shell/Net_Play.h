@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,12 @@ class Net_Play final : public QObject {
   // Why the network game stopped; empty while it runs or waits.
   const std::string& message() const { return message_; }
   const QLabel& status() const { return *status_; }
+  // Told once when the network game ends by the other end (it left, by the panel or by
+  // going away, or the games went out of step), with what to tell this player, or by this
+  // end's Demo (with nothing to tell): the window's own player goes back to a game of its
+  // own. Null: this window plays on alone.
+  // Called from inside a tick: whatever it does to the window waits for the event loop.
+  std::function<void(const std::string& message)> Ended;
   // One look at the network and, when one is due, one tick; the pacer calls it.
   void step();
 
@@ -80,6 +87,8 @@ class Net_Play final : public QObject {
   void start_session();
   void stop_session();
   void play_alone();
+  void watch_leaving();
+  void end_by_other_end(std::string message);
   void tick_session();
   net::Net_Input local_input();
   void show_status(const std::string& text);
@@ -105,6 +114,7 @@ class Net_Play final : public QObject {
   std::array<bool, 3> gates_{};        // the mouse, keys-elsewhere and message gates, as the window set them
   bool stepping_ = false;              // a tick pumps events, and the pacer's may be among them
   bool alone_ = false;                 // the other end has gone: this window plays on by itself
+  bool left_ = false;                  // a player left by the panel (or the game ended for the other end)
   std::uint32_t ticks_ = 0;
   std::string message_;
   std::string router_advice_;  // what to do when the router opened no port

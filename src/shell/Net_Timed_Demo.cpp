@@ -112,7 +112,7 @@ void Net_Timed_Demo::run() {
     report_stop();
     return;
   }
-  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys(),
+  game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys(), nullptr,
                                              main_form_.Glide_Remote_Rocket(match_.local_player()));
   net::Session_Config config = Session_Config_Of(options_, driver_->tick_interval_ms());
   config.tick_limit = static_cast<std::uint32_t>(std::max(ticks_wanted_, 1));

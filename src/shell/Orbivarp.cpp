@@ -466,8 +466,16 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // Only the cabinet takes the switch's presses: a key typed into any other window of the
 // game (settings, the guide, the key-capture dialog, a file dialog) is that window's,
-// and the switch works the scanned windows from the cabinet, through the rules.
-bool TMainForm1::switch_window(const QWidget* window) const { return window == this; }
+// and the switch works the scanned windows from the cabinet, through the rules. The one
+// exception is the join window, which takes the keyboard for its address: its lit button
+// is the switch's there too.
+bool TMainForm1::switch_window(const QWidget* window) const {
+  if (window == this) return true;
+  if (!settings_ || window == settings_->Window() || window == settings_->Help_Window()) return false;
+  Scanning_Light* light = settings_->Scanned_Window_Light();
+  const QAbstractButton* lit = light ? light->lit_button() : nullptr;
+  return lit && lit->window() == window && window->isVisible();
+}
 
 void TMainForm1::note_window_key(QObject* watched, QEvent* event) {
   const auto* widget = qobject_cast<QWidget*>(watched);

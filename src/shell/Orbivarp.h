@@ -345,6 +345,10 @@ class TMainForm1 final : public QWidget,
   bool Click_Control(const std::string& name);
   // Called once, when start-up has started the demo (before the welcome message).
   std::function<void()> Started;
+  // The program built this window again for its next game: its player has had the welcome.
+  bool Welcomed_Before = false;
+  // Start-up is over and its welcome message (if any) closed.
+  bool Started_Up() const { return started_up_; }
 
   QTimer* Game_Animation_Timer = nullptr;
   QTimer* Frames_Per_Second_Timer = nullptr;
@@ -454,6 +458,7 @@ class TMainForm1 final : public QWidget,
   Shell_Services services_;
   Sprite_Type_Numbers types_;
   Cabinet cab_;
+  bool started_up_ = false;
   Cabinet_Settings* settings_ = nullptr;
   QPointer<TOrbivar_Splash_Screen_Form> splash_;
   std::vector<QObject*> components_;

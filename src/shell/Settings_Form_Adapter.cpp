@@ -16,6 +16,7 @@ QWidget* Settings_Form_Adapter::Window() { return &form_; }
 QWidget* Settings_Form_Adapter::Keyboard_Controls_Window() { return keyboard_form_; }
 QWidget* Settings_Form_Adapter::Help_Window() { return form_.Help_Window_Shown(); }
 Scanning_Light* Settings_Form_Adapter::Scanned_Window_Light() {
+  if (Scanning_Light* other = Other_Window_Light ? Other_Window_Light() : nullptr) return other;
   if (orbivar::Help_Window* help = form_.Help_Window_Shown(); help && help->isVisible()) return &help->Light;
   return form_.isVisible() ? &form_.Light : nullptr;
 }

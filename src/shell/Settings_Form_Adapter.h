@@ -2,6 +2,7 @@
 // straight to the control that stores the setting.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ class Settings_Form_Adapter final : public Cabinet_Settings {
   void Show_Settings_Window() override;
   void Help() override;
   void Hold_For_Network_Game(bool held) override;
+
+  // The game's other scanned window, lit before the settings window while it shows.
+  std::function<Scanning_Light*()> Other_Window_Light;
 
   // Values that a recorded or scripted run puts over the settings file's, by key
   // of the settings section; read by the file's own rules.

@@ -118,15 +118,18 @@ void TMainForm1::FormShow() {
   FormResize();
   Demo_ButtonClick();
   if (Started) Started();
-  // Shown unless the player has said otherwise, in the box or on the settings window.
-  if (settings_ && settings_->Value("Show_Startup_Message") == 0) return;
-  bool show_again = true;
-  services_.messages.show_with_check(
-      Message_Kind::Information,
-      information_message(settings_ ? settings_->Player_1_Rotate_Clockwise_Key_Text() : "",
-                          Key_Code_To_Name(fire_key(2)), settings_ ? settings_->Switch_Pause_Hold() : 0),
-      QCoreApplication::translate("Startup", "Show this message at start-up").toStdString(), show_again);
-  if (settings_ && !show_again) settings_->Set_Value("Show_Startup_Message", 0);
+  // Shown unless the player has said otherwise, in the box or on the settings window, or
+  // the game has welcomed them in this run already (a window built again for a network game).
+  if (!Welcomed_Before && !(settings_ && settings_->Value("Show_Startup_Message") == 0)) {
+    bool show_again = true;
+    services_.messages.show_with_check(
+        Message_Kind::Information,
+        information_message(settings_ ? settings_->Player_1_Rotate_Clockwise_Key_Text() : "",
+                            Key_Code_To_Name(fire_key(2)), settings_ ? settings_->Switch_Pause_Hold() : 0),
+        QCoreApplication::translate("Startup", "Show this message at start-up").toStdString(), show_again);
+    if (settings_ && !show_again) settings_->Set_Value("Show_Startup_Message", 0);
+  }
+  started_up_ = true;
 }
 
 bool TMainForm1::Load_Image_From_File(QLabel* image, const std::string& file_name) {

@@ -2,19 +2,22 @@
 // their fixed order and runs the message loop, for play, a recording or a replay.
 #include <QApplication>
 #include <QIcon>
-#include <QProcess>
+#include <QLineEdit>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/Join_Code.h"
 #include "net/Net_Match.h"
 #include "platform/Data_Files.h"
 #include "platform/Gamepads.h"
+#include "platform/Ini_File.h"
 #include "platform/Input_Script.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Virtual_Clock.h"
@@ -31,7 +34,9 @@
 #include "shell/Game_Playback.h"
 #include "shell/Game_Recorder.h"
 #include "shell/Headless_Run.h"
+#include "shell/Join_Window.h"
 #include "shell/Net_Play.h"
+#include "shell/Net_Start.h"
 #include "shell/Net_Timed_Demo.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
@@ -130,17 +135,12 @@ int main(int argc, char** argv) {
   // A network game in the windows runs on the game's own clock and keys, as a replay does:
   // both ends must step the same game through the same ticks.
   const bool live_net = (!run.net_host.empty() || !run.net_join.empty()) && run.input_file.empty();
-  const bool driven = !replay_file.empty() || !run.record_file.empty() || live_net;
   Steady_Clock steady_clock;
-  Virtual_Clock virtual_clock;
   Qt_Message_Pump pump;
   Qt_Key_State live_keys(Virtual_Key_Code);
   Gamepads pads;  // none at all when SDL cannot reach any: the keyboard still plays
   live_keys.set_gamepads(&pads);
-  Scripted_Key_State scripted_keys(Shared_Virtual_Key_Code);
-  Qt_Messages boxes;
   Stderr_Messages quiet;  // a timed run must never wait for a click
-  Message_Sink& messages = run.timedemo_ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
   const std::string program_folder = Data_Files::executable_folder();
   const std::string folder = Data_Files::find_data_folder(program_folder);
   // The installed icon theme's, or the build folder's own copy when run from there.
@@ -151,23 +151,17 @@ int main(int argc, char** argv) {
   const std::string& settings_path = settings_files.save_path;
   // The frame-sheet tool writes where the settings go: a folder the player can write.
   const std::string developer_folder = std::filesystem::path(settings_path).parent_path().string();
-  // Netplay: the joiner learns the host's game (seed, playfield, settings) before it builds its own.
+  // A scripted network run learns the host's game (seed, playfield, settings) before it builds its own.
   std::unique_ptr<net::Net_Match> match;
   const std::string& read_path = settings_files.read_path.empty() ? settings_path : settings_files.read_path;
   // Each end's delay and rollback limit are its own: read before the host's settings replace
   // a joiner's setting lines.
   Net_Play_Options net_options = Read_Net_Play_Options(read_path, script.settings);
-  if (!run.net_host.empty() || !run.net_join.empty()) {
+  if (!live_net && (!run.net_host.empty() || !run.net_join.empty())) {
     std::string error;
     if (!run.net_host.empty()) {
       const auto address = net::parse_net_address(run.net_host, false, error);
-      if (live_net)
-        script.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
       net::Settings_Packet game = Host_Game_Settings(script, read_path);
-      if (live_net) {
-        Shape_For_Network(game);
-        Take_Host_Settings(script, game);
-      }
       // What the joiner would refuse is refused here, with the reason.
       if (!net::read_packet(net::write_packet(game)).packet) {
         std::fprintf(stderr,
@@ -197,102 +191,218 @@ int main(int argc, char** argv) {
                                   : match->phase() != net::Net_Match::Phase::Ready ? match->message()
                                                                                    : "";
       // A scripted run says it on stdout, where its other results go, in one form whatever the cause.
-      if (!failure.empty() && run.timedemo_ticks > 0) {
+      if (!failure.empty()) {
         std::printf("netplay: join failed: %s\n", failure.c_str());
         return 1;
       }
-      if (match && match->phase() != net::Net_Match::Phase::Ready) {
-        std::fprintf(stderr, "orbivar: %s\n", match->message().c_str());
-        return match->message().starts_with("No host answered") ? 3 : 1;
-      }
-      if (match) Take_Host_Settings(script, match->settings());
+      Take_Host_Settings(script, match->settings());
     }
     if (!match) {
       std::fprintf(stderr, "orbivar: %s\n", error.c_str());
       return 1;
     }
   }
-  Shell_Services services{driven ? static_cast<Clock&>(virtual_clock) : steady_clock,
-                          messages,
-                          pump,
-                          driven ? static_cast<Key_State&>(scripted_keys) : live_keys,
-                          [] { return Open_Default_Sound_Device(); },
-                          Virtual_Key_Code,
-                          folder,
-                          settings_path,
-                          developer_folder,
-                          settings_files.read_path};
 
-  TMainForm1 main_form(services);
-  TSettings_Form settings_form(main_form, messages);
-  TOrbivar_Splash_Screen_Form splash(folder);
-  TKeyboard_Controls_Form keyboard_form;
-  settings_form.Set_Keyboard_Controls_Form(&keyboard_form);
-  keyboard_form.Set_Key_State(&live_keys);
-  Settings_Form_Adapter settings(settings_form, &keyboard_form);
-  settings.Overrides = script.settings;
-  main_form.Attach(&settings, &splash);
-  // Host and Join on the settings window start the program again as the network game.
-  settings_form.Restart_For_Network = [&main_form](const QStringList& options) {
-    if (QProcess::startDetached(QCoreApplication::applicationFilePath(), options)) main_form.close();
+  // Where the player's settings stand once saved: a first save moves them where they are kept.
+  const auto saved_settings = [&] { return std::filesystem::exists(settings_path) ? settings_path : read_path; };
+  // The windows are built again for each game the program plays: its player's own, or a
+  // network game with the host's settings and seed on the game's own clock and keys. The
+  // program itself goes on from one to the next, whichever way a network game ends.
+  struct Round {
+    std::unique_ptr<net::Net_Match> network;  // a live network game ready to play
+    std::string message;                      // told in a box once the game is up
+    std::optional<Net_Request> request;       // hosting or joining to begin once the game is up
   };
-  boxes.set_parent(&main_form);
-  boxes.switch_down = [&main_form] { return main_form.Any_Switch_Down(); };
-  boxes.switch_timing = [&main_form] { return main_form.Switch_Press_Timing(); };
-  boxes.now_ms = [&services] { return services.clock.now_ms(); };
-  boxes.on_showing = [&main_form](bool up) { main_form.Message_Showing(up); };
-  boxes.on_switch_pick = [&main_form] { main_form.Cue_Switch_Pick(); };
-  boxes.place = [&main_form](QWidget* box) { main_form.Place_Clear_Of_Panel(box); };
-
-  std::unique_ptr<QObject> session;
-  Scripted_Timed_Demo* scripted = nullptr;
-  Net_Timed_Demo* networked = nullptr;
-  if (match && live_net) {
-    net_options.recordings_folder = developer_folder;
-    session = std::make_unique<Net_Play>(main_form, match->settings(), virtual_clock, scripted_keys, live_keys, *match,
-                                         std::move(net_options));
-  } else if (match) {
-    auto demo = std::make_unique<Net_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock, scripted_keys,
-                                                 *match, std::move(net_options), developer_folder);
-    networked = demo.get();
-    session = std::move(demo);
-  } else if (!run.input_file.empty()) {
-    auto demo = std::make_unique<Scripted_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock,
-                                                      scripted_keys, run.sync_rollback);
-    scripted = demo.get();
-    session = std::move(demo);
+  Round round;
+  if (live_net) {
+    const bool hosting = !run.net_host.empty();
+    round.request = Net_Request{hosting, hosting ? run.net_host : run.net_join, run.net_code};
   }
-  if (run.input_file.empty() && run.timedemo_ticks > 0)
-    session = std::make_unique<Timed_Demo>(main_form, run.timedemo_ticks);
-  else if (!run.playback_file.empty())
-    session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);
-  Game_Recorder* recorder = nullptr;
-  if (!run.record_file.empty() && !session) {
-    // The settings in force are the ones start-up reads.
-    auto recording = std::make_unique<Game_Recorder>(
-        main_form, run.record_file, settings_files.read_path.empty() ? settings_path : settings_files.read_path,
-        steady_clock, virtual_clock, scripted_keys, live_keys, messages);
-    recorder = recording.get();
-    session = std::move(recording);
-  }
+  bool first_round = true;
+  bool quitting = false;
+  TMainForm1* current_form = nullptr;
+  Qt_Messages* current_boxes = nullptr;
   // A signal ends the game even while a box waits for a click: the box closes and the
   // close's own messages go to stderr only.
   const Session_End session_end(
-      [&main_form, &boxes] {
-        boxes.Quit_Without_Boxes();
-        main_form.close();
+      [&] {
+        quitting = true;
+        if (current_boxes) current_boxes->Quit_Without_Boxes();
+        if (current_form) current_form->close();
       },
-      [&main_form] { main_form.Save_All_Settings(); });
-  main_form.show();
-  // A signal during start-up has already closed the window: no loop would ever end.
-  const int result = session_end.Signalled() ? 0 : app.exec();
-  // Written again here: a loop ended by a signal before it began never said it was quitting.
-  if (recorder && session_end.Signalled()) recorder->save();
-  main_form.FormDestroy();
-  // A script running the timed demo must be able to tell that the settings were not kept,
-  // and one recording a game that the recording lacks its end.
-  if (recorder && recorder->Failed()) return 1;
-  if (scripted && scripted->Sync_Mismatches() > 0) return 1;
-  if (networked) return networked->exit_code();
-  return run.timedemo_ticks > 0 && main_form.Last_Save_Failed ? 1 : result;
+      [&] {
+        if (current_form) current_form->Save_All_Settings();
+      });
+  int result = 0;
+  while (!quitting) {
+    const bool network_round = round.network != nullptr;
+    // A recording or a replay is the first game's; later ones are the player's own.
+    const bool replaying = first_round && (!replay_file.empty() || !run.record_file.empty());
+    const bool round_driven = replaying || network_round || (first_round && match);
+    Virtual_Clock virtual_clock;
+    Scripted_Key_State scripted_keys(Shared_Virtual_Key_Code);
+    Input_Script round_script = first_round ? script : Input_Script{};
+    if (network_round) Take_Host_Settings(round_script, round.network->settings());
+    Qt_Messages boxes;
+    Message_Sink& messages = run.timedemo_ticks > 0 ? static_cast<Message_Sink&>(quiet) : boxes;
+    Shell_Services services{round_driven ? static_cast<Clock&>(virtual_clock) : steady_clock,
+                            messages,
+                            pump,
+                            round_driven ? static_cast<Key_State&>(scripted_keys) : live_keys,
+                            [] { return Open_Default_Sound_Device(); },
+                            Virtual_Key_Code,
+                            folder,
+                            settings_path,
+                            developer_folder,
+                            settings_files.read_path};
+
+    TMainForm1 main_form(services);
+    TSettings_Form settings_form(main_form, messages);
+    TOrbivar_Splash_Screen_Form splash(folder);
+    TKeyboard_Controls_Form keyboard_form;
+    settings_form.Set_Keyboard_Controls_Form(&keyboard_form);
+    keyboard_form.Set_Key_State(&live_keys);
+    Settings_Form_Adapter settings(settings_form, &keyboard_form);
+    settings.Overrides = round_script.settings;
+    main_form.Attach(&settings, &splash);
+    boxes.set_parent(&main_form);
+    boxes.switch_down = [&main_form] { return main_form.Any_Switch_Down(); };
+    boxes.switch_timing = [&main_form] { return main_form.Switch_Press_Timing(); };
+    boxes.now_ms = [&services] { return services.clock.now_ms(); };
+    boxes.on_showing = [&main_form](bool up) { main_form.Message_Showing(up); };
+    boxes.on_switch_pick = [&main_form] { main_form.Cue_Switch_Pick(); };
+    boxes.place = [&main_form](QWidget* box) { main_form.Place_Clear_Of_Panel(box); };
+    current_form = &main_form;
+    current_boxes = &boxes;
+
+    Round next;
+    bool next_round = false;
+    // This window's game gives way to another: the loop builds the windows again for it.
+    const auto play_next = [&](Round what) {
+      next = std::move(what);
+      next_round = true;
+      QTimer::singleShot(0, &main_form, [&main_form] {
+        main_form.close();
+        QCoreApplication::exit(0);
+      });
+    };
+    Join_Window join_window(&main_form, boxes);
+    settings.Other_Window_Light = [&join_window]() -> Scanning_Light* {
+      return join_window.isVisible() ? &join_window.Light : nullptr;
+    };
+    join_window.Joined = [&](std::unique_ptr<net::Net_Match> joined, const std::string& address) {
+      // The host joined goes first among the last five, for the next Join to pick.
+      Ini_File file(saved_settings());
+      if (file.read_error().empty()) {
+        const std::string kept = file.read_string(Settings_Section, Recent_Hosts_Key).value_or("");
+        file.write_string(Settings_Section, Recent_Hosts_Key, Recent_Hosts_With(Recent_Hosts_Of(kept), address));
+        if (const Ini_Write_Result written = file.save_as(settings_path, Ini_Backup::None); !written.ok)
+          std::fprintf(stderr, "orbivar: the hosts joined last could not be kept (%s)\n", written.reason.c_str());
+      }
+      // Kept as the address to join, when the window's settings are saved on its way out.
+      settings_form.Net_Join_Address_Edit->setText(QString::fromStdString(address));
+      play_next({std::move(joined), {}, {}});
+    };
+    // Host and Join (the settings window's, or the command line's) make the match here, in
+    // this program, while its game goes on: the game is left only for one ready to play.
+    // `at_once`: the command line's address is the player's choice already; the settings
+    // window's Join opens the join window for the player to check it, or pick another.
+    const auto start_network_game = [&](const Net_Request& request, bool at_once) {
+      std::string error;
+      if (!request.hosting) {
+        settings_form.hide();
+        const Ini_File file(saved_settings());
+        join_window.Open(request.address, request.code,
+                         Recent_Hosts_Of(file.read_string(Settings_Section, Recent_Hosts_Key).value_or("")));
+        if (at_once) join_window.Join();
+        return;
+      }
+      settings_form.hide();
+      std::unique_ptr<net::Net_Match> made = Host_Match(request, Input_Script{}, saved_settings(), error);
+      std::string failure = error;
+      if (made && Wait_For_Joiner(boxes, *made, failure)) {
+        play_next({std::move(made), {}, {}});
+        return;
+      }
+      if (failure.empty()) return;  // cancelled: the game goes on as it was
+      failure = "The network game could not be hosted: " + failure + ".";
+      boxes.show(Message_Kind::Warning, failure);
+    };
+    settings_form.Restart_For_Network = [&](const QStringList& options) {
+      const Net_Request request = Net_Request_Of(options);
+      // Not from inside the button's click: the settings window may close meanwhile.
+      QTimer::singleShot(0, &main_form, [&start_network_game, request] { start_network_game(request, false); });
+    };
+
+    std::unique_ptr<QObject> session;
+    Scripted_Timed_Demo* scripted = nullptr;
+    Net_Timed_Demo* networked = nullptr;
+    Game_Recorder* recorder = nullptr;
+    if (network_round) {
+      // This player's own delay and rollback limit as the settings stand now (a change on the
+      // settings window was saved before Host or Join).
+      Net_Play_Options options = Read_Net_Play_Options(saved_settings());
+      options.recordings_folder = developer_folder;
+      auto play = std::make_unique<Net_Play>(main_form, round.network->settings(), virtual_clock, scripted_keys,
+                                             live_keys, *round.network, std::move(options));
+      play->Ended = [&play_next](const std::string& message) { play_next({nullptr, message, {}}); };
+      session = std::move(play);
+    } else if (first_round) {
+      if (match) {
+        auto demo = std::make_unique<Net_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock,
+                                                     scripted_keys, *match, net_options, developer_folder);
+        networked = demo.get();
+        session = std::move(demo);
+      } else if (!run.input_file.empty()) {
+        auto demo = std::make_unique<Scripted_Timed_Demo>(main_form, script, run.timedemo_ticks, virtual_clock,
+                                                          scripted_keys, run.sync_rollback);
+        scripted = demo.get();
+        session = std::move(demo);
+      }
+      if (run.input_file.empty() && run.timedemo_ticks > 0)
+        session = std::make_unique<Timed_Demo>(main_form, run.timedemo_ticks);
+      else if (!run.playback_file.empty())
+        session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);
+      if (!run.record_file.empty() && !session) {
+        // The settings in force are the ones start-up reads.
+        auto recording = std::make_unique<Game_Recorder>(main_form, run.record_file, read_path, steady_clock,
+                                                         virtual_clock, scripted_keys, live_keys, messages);
+        recorder = recording.get();
+        session = std::move(recording);
+      }
+    }
+    // What this game begins with, once it has started up and its welcome is closed: a box
+    // inside start-up's own would keep the game from going on until both were closed.
+    // One who asked for a network game on the command line has it at once.
+    main_form.Welcomed_Before = !first_round || round.request.has_value();
+    QTimer settled;
+    if (!round.message.empty() || round.request) {
+      settled.setInterval(20);
+      QObject::connect(&settled, &QTimer::timeout, &main_form, [&] {
+        if (!main_form.Started_Up()) return;
+        settled.stop();
+        if (!round.message.empty()) boxes.show(Message_Kind::Information, round.message);
+        if (round.request) start_network_game(*round.request, true);
+      });
+      settled.start();
+    }
+    main_form.show();
+    // A signal during start-up has already closed the window: no loop would ever end.
+    result = session_end.Signalled() ? 0 : app.exec();
+    // Written again here: a loop ended by a signal before it began never said it was quitting.
+    if (recorder && session_end.Signalled()) recorder->save();
+    main_form.FormDestroy();
+    current_form = nullptr;
+    current_boxes = nullptr;
+    // A script running the timed demo must be able to tell that the settings were not kept,
+    // and one recording a game that the recording lacks its end.
+    if (recorder && recorder->Failed()) return 1;
+    if (scripted && scripted->Sync_Mismatches() > 0) return 1;
+    if (networked) return networked->exit_code();
+    if (run.timedemo_ticks > 0 && main_form.Last_Save_Failed) return 1;
+    if (!next_round || session_end.Signalled()) break;
+    round = std::move(next);
+    first_round = false;
+  }
+  return result;
 }

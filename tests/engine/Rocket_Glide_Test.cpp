@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "Sprite_Fixtures.h"
 #include "engine/Rocket_Glide.h"
@@ -54,10 +55,12 @@ struct Field {
   std::uint16_t rocket = 0, other = 0;
 
   Field(double x, double y, double step_x, double step_y) {
+    // Each test's own files: ctest runs the tests of this file side by side.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     Type_Args a;
-    a.image = write_strip(Bitmap(10, 10, Rocket_Colour), "glide_rocket.bmp");
+    a.image = write_strip(Bitmap(10, 10, Rocket_Colour), "glide_rocket_" + test + ".bmp");
     rocket = define(*t, a);
-    a.image = write_strip(Bitmap(10, 10, Other_Colour), "glide_other.bmp");
+    a.image = write_strip(Bitmap(10, 10, Other_Colour), "glide_other_" + test + ".bmp");
     other = define(*t, a);
     t->Set_Collision_Detection_Disabled(1);
     add(rocket, x, y, step_x, step_y);

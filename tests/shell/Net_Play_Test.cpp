@@ -16,6 +16,8 @@
 
 #include "Cabinet_Fixture.h"
 #include "net/Net_Match.h"
+#include "shell/Cabinet_Rollback.h"
+#include "shell/Input_Driver.h"
 #include "shell/Net_Play.h"
 #include "shell/Net_Timed_Demo.h"
 #include "support/Driven_Cabinet.h"
@@ -314,6 +316,127 @@ TEST(Net_Play_Windows, full_screen_picked_on_the_switch_page_changes_the_pickers
   EXPECT_TRUE(w.host->main->isFullScreen());
   EXPECT_TRUE(w.joiner->main->isFullScreen());
   EXPECT_EQ(w.host_match->phase(), net::Net_Match::Phase::Playing) << w.host_match->message();
+}
+
+// Demo, Exit or a new game picked on the shared panel ends the network game on both ends: the
+// picker's window goes on with what it picked (its Demo: its player's own), the other end's is
+// told who left and handed back to its player's own game (the program builds it anew; here
+// the hand-over is heard).
+TEST(Net_Play_Windows, a_player_who_leaves_by_the_panel_ends_the_network_game_and_the_other_end_is_told) {
+  const struct {
+    const char* what;
+    bool joiner_leaves;
+    int button;  // on the pause panel
+    std::uint16_t leaver_mode;
+  } cases[] = {
+      {"demo", true, Panel_Demo, Mode_Demo},
+      {"a new game", true, Panel_Start_Deathmatch, Mode_Deathmatch},
+      {"exit", false, Panel_Exit, Mode_Exiting},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Two_Windows w(1, {{"Switch_Scan_Millisec_SpinEdit", "0"}});  // the light moves by the keys alone
+    std::vector<std::string> host_told, joiner_told;
+    w.host_play->Ended = [&](const std::string& message) { host_told.push_back(message); };
+    w.joiner_play->Ended = [&](const std::string& message) { joiner_told.push_back(message); };
+    ASSERT_TRUE(run_until([&] { return w.ticked(10); }));
+    w.joiner_switch();
+    ASSERT_TRUE(run_until([&] { return w.host->main->Game_Mode() == Mode_Co_Op; }));
+    Driven_Cabinet& leaver = c.joiner_leaves ? *w.joiner : *w.host;
+    Net_Play& leaver_play = c.joiner_leaves ? *w.joiner_play : *w.host_play;
+    const std::vector<std::string>& other_told = c.joiner_leaves ? host_told : joiner_told;
+    w.key_at(leaver, Qt::Key_Escape);
+    for (int i = 0; i < 12 && leaver.main->Cabinet_Value().pause_light.lit != c.button; ++i)
+      w.key_at(leaver, Qt::Key_Tab);
+    ASSERT_EQ(leaver.main->Cabinet_Value().pause_light.lit, c.button);
+    w.key_at(leaver, Qt::Key_Return);
+    // "Leave this game?" has No lit first: the answer is the leaver's Yes.
+    ASSERT_TRUE(leaver.main->Cabinet_Value().confirm_shown);
+    w.key_at(leaver, Qt::Key_Tab);
+    leaver.key(Qt::Key_Return, true);
+    leaver.key(Qt::Key_Return, false);
+    ASSERT_TRUE(run_until([&] { return !other_told.empty(); }, 10000));
+    EXPECT_EQ(other_told,
+              std::vector<std::string>{std::string("Player ") + (c.joiner_leaves ? "2" : "1") + " has left the game"});
+    // The other end may have run the leaving tick first.
+    EXPECT_TRUE(run_until([&] { return leaver.main->Game_Mode() == c.leaver_mode; }, 5000));
+    // Its Demo hands the leaver back to its own game too, with nothing to tell.
+    const std::vector<std::string>& leaver_told = c.joiner_leaves ? joiner_told : host_told;
+    EXPECT_EQ(leaver_told, c.button == Panel_Demo ? std::vector<std::string>{""} : std::vector<std::string>{});
+    // A window that exits says goodbye as it goes.
+    if (c.leaver_mode == Mode_Exiting) (c.joiner_leaves ? w.joiner_play : w.host_play).reset();
+    EXPECT_EQ(w.host_match->phase(), net::Net_Match::Phase::Ended);
+    EXPECT_EQ(w.join_match->phase(), net::Net_Match::Phase::Ended);
+    if (c.button != Panel_Start_Deathmatch) continue;
+    // The leaver plays on alone with the game it picked.
+    EXPECT_EQ(leaver_play.message(), "You left the network game");
+    const std::uint32_t at = leaver_play.ticks();
+    ASSERT_TRUE(run_until([&] { return leaver_play.ticks() >= at + 10; }));
+    EXPECT_EQ(leaver.main->Game_Mode(), c.leaver_mode);
+  }
+}
+
+// An end that goes away without a word (its machine lost) is a player who left, too.
+TEST(Net_Play_Windows, a_vanished_host_hands_the_joiners_window_back_with_who_left) {
+  Two_Windows w(1);
+  std::vector<std::string> told;
+  w.joiner_play->Ended = [&](const std::string& message) { told.push_back(message); };
+  ASSERT_TRUE(run_until([&] { return w.ticked(10); }));
+  w.joiner_switch();
+  ASSERT_TRUE(run_until([&] { return w.joiner->main->Game_Mode() == Mode_Co_Op; }));
+  w.host_match->link().vanish();
+  w.host_play.reset();
+  ASSERT_TRUE(run_until([&] { return !told.empty(); }, 10000));
+  EXPECT_EQ(told, std::vector<std::string>{"Player 1 has left the game"});
+  EXPECT_EQ(w.joiner_play->status().text().toStdString(), "Player 1 has left the game");
+}
+
+// Who left, read from the two players' inputs alone: the one who pressed or let go of
+// something as the question was answered, never one merely holding a switch to steer.
+TEST(Net_Play_Windows, the_player_who_answers_the_question_is_the_one_who_left) {
+  testing::ensure_application();
+  QTemporaryDir folder;
+  const struct {
+    const char* what;
+    net::Net_Input other;  // the other player's input on every tick
+    int answering;         // 1 or 2
+  } cases[] = {
+      {"the other idle", 0, 1},
+      {"the other holding its switch", Input_Fire, 1},
+      {"player 2 answers, player 1 holding", Input_Fire, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Driven_Cabinet cabinet(folder.filePath("own.INI").toStdString());
+    cabinet.settings->Overrides = {{"Next_Game_Type_RadioGroup", "1"}, {"Switch_Scan_Millisec_SpinEdit", "0"}};
+    cabinet.start();
+    Input_Driver driver(*cabinet.main, cabinet.clock, cabinet.keys);
+    ASSERT_NE(driver.state(), nullptr);
+    Cabinet_Rollback game(driver, cabinet.keys, cabinet.main->Switch_Keys(), &cabinet.main->Cabinet_Value());
+    const auto tick = [&](net::Net_Input answer) {
+      std::array<net::Net_Input, 2> inputs{};
+      inputs[static_cast<std::size_t>(c.answering - 1)] = answer;
+      inputs[static_cast<std::size_t>(2 - c.answering)] = c.other;
+      game.advance_tick(inputs, false);
+      for (int i = 0; i < 3; ++i) {
+        inputs[static_cast<std::size_t>(c.answering - 1)] = 0;
+        game.advance_tick(inputs, false);
+      }
+    };
+    tick(Input_Start_Pressed);
+    for (int i = 0; i < 20; ++i) tick(0);
+    ASSERT_EQ(cabinet.main->Game_Mode(), Mode_Co_Op);
+    tick(Input_Pause_Pressed);
+    tick(Input_Panel_Next);  // Demo
+    tick(Input_Panel_Press);
+    ASSERT_TRUE(cabinet.main->Cabinet_Value().confirm_shown);
+    EXPECT_EQ(game.leave().choice, Leave_Choice::None);
+    tick(Input_Panel_Next);  // Yes
+    tick(Input_Panel_Press);
+    EXPECT_EQ(cabinet.main->Game_Mode(), Mode_Demo);
+    EXPECT_EQ(game.leave().choice, Leave_Choice::Demo);
+    EXPECT_EQ(game.leave().player, c.answering);
+  }
 }
 
 }  // namespace

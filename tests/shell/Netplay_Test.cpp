@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -264,6 +265,58 @@ TEST_F(Netplay, a_failed_join_says_why_and_exits_1_and_a_lost_joiner_stops_the_h
   EXPECT_EQ(host->exitCode(), 1);
   host_err += host->readAllStandardError().toStdString();
   EXPECT_NE(host_err.find("Player 2 has left"), std::string::npos) << host_err;
+}
+
+// The windowed game hosts and joins inside the running program. A join that fails says why
+// in a box and the program goes on with its game; a player whose program goes away ends the
+// network game for the other, who is told so and whose program goes on too.
+TEST_F(Netplay, windowed_games_that_fail_to_join_or_lose_their_other_end_go_on_running) {
+  struct Running {
+    std::unique_ptr<QProcess> process;
+    std::string err;
+    bool said(const std::string& text) {
+      const auto give_up = Clock::now() + std::chrono::seconds(30);
+      while (Clock::now() < give_up && err.find(text) == std::string::npos && process->state() == QProcess::Running) {
+        process->waitForReadyRead(100);
+        err += process->readAllStandardError().toStdString();
+      }
+      err += process->readAllStandardError().toStdString();
+      return err.find(text) != std::string::npos;
+    }
+  };
+  // A port that is bound and silent: nothing there will ever answer.
+  net::test::Udp_Relay silent(9, net::test::Relay_Model{.loss = 1.0}, 1);
+  Running unanswered{start({"--join", "127.0.0.1:" + QString::number(silent.port()), "--code", "ORBIT7"}), {}};
+  Running host{start({"--host", "127.0.0.1:0", "--code", "ORBIT7"}), {}};
+  std::string host_out;
+  const auto [port, code] = host_line(*host.process, host_out);
+  ASSERT_GT(port, 0) << host_out;
+  const QString address = "127.0.0.1:" + QString::number(port);
+  Running wrong{start({"--join", address, "--code", "ORBIT8"}), {}};
+  ASSERT_TRUE(wrong.said("Joining failed: The host did not take the join code ORBIT8: ask the host for it again."))
+      << wrong.err;
+  Running joiner{start({"--join", address, "--code", "ORBIT7"}), {}};
+  ASSERT_TRUE(joiner.said("the network game begins; this end is player 2")) << joiner.err;
+  ASSERT_TRUE(host.said("the network game begins; this end is player 1")) << host.err;
+  Running third{start({"--join", address, "--code", "ORBIT7"}), {}};
+  ASSERT_TRUE(third.said("Joining failed: The host already has a second player.")) << third.err;
+  // The host's program is closed (as its player's Exit or a logout would).
+  host.process->terminate();
+  ASSERT_TRUE(host.process->waitForFinished(10000));
+  EXPECT_EQ(host.process->exitCode(), 0);
+  ASSERT_TRUE(joiner.said("Player 1 has left the game")) << joiner.err;
+  ASSERT_TRUE(unanswered.said("Joining failed: No host answered at 127.0.0.1:" + std::to_string(silent.port()) +
+                              " within 10 s."))
+      << unanswered.err;
+  // Each of them is still running its own game a while later, and closes as a game does.
+  QThread::msleep(1500);
+  for (Running* left : {&unanswered, &wrong, &joiner, &third}) {
+    EXPECT_EQ(left->process->state(), QProcess::Running) << left->err;
+    left->process->terminate();
+    ASSERT_TRUE(left->process->waitForFinished(10000));
+    EXPECT_EQ(left->process->exitStatus(), QProcess::NormalExit) << left->err;
+    EXPECT_EQ(left->process->exitCode(), 0) << left->err;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "platform/widgets/Qt_Key_State.h"
 #include "platform/widgets/Qt_Messages.h"
 #include "settings/Help_Window.h"
+#include "shell/Join_Window.h"
 #include "shell/State_Line.h"
 #include "shell/Window_Placement.h"
 
@@ -60,6 +62,39 @@ class Switch_Everywhere_Test : public Cabinet_Test {
     ASSERT_EQ(main->Pause_Highlight(), button);
   }
 };
+
+// The join window is one of the game's scanned windows: the cabinet's switch steps its light
+// and a press picks the lit button, as in the settings window; Cancel closes it and the game
+// behind goes on from where it stood.
+TEST_F(Switch_Everywhere_Test, TheJoinWindowIsWorkedAndClosedByTheSwitchAlone) {
+  start();
+  Join_Window join(main.get(), messages);
+  settings->Other_Window_Light = [&join]() -> Scanning_Light* { return join.isVisible() ? &join.Light : nullptr; };
+  join.Open("192.0.2.7:47600", "", {"192.0.2.8:47600"});
+  QCoreApplication::processEvents();
+  tick();
+  EXPECT_EQ(join.Light.lit_button(), join.Recent_Buttons[0]);
+  // Space typed with the join window's address field in focus is the switch's, as in the
+  // settings window.
+  send_key(join.Address_Edit, QEvent::KeyPress, Qt::Key_Space);
+  keys.press(VK_Space);
+  tick();
+  send_key(join.Address_Edit, QEvent::KeyRelease, Qt::Key_Space);
+  keys.release(VK_Space);
+  tick();
+  EXPECT_EQ(join.Address_Edit->text().toStdString(), "192.0.2.8:47600") << "the host joined before is picked";
+  step_light();
+  EXPECT_EQ(join.Light.lit_button(), join.Join_Button);
+  step_light();
+  EXPECT_EQ(join.Light.lit_button(), join.Cancel_Button);
+  save_window_png(join, "join-window-scanning.png");
+  EXPECT_EQ(main->Game_Mode(), Mode_Demo) << "the switch's presses started no game behind it";
+  press_switch();
+  EXPECT_FALSE(join.isVisible());
+  EXPECT_FALSE(join.Trying());
+  EXPECT_EQ(main->Game_Mode(), Mode_Demo);
+  settings->Other_Window_Light = nullptr;
+}
 
 // A space bar held in another window of the game is that window's: it starts no
 // game, works no panel button and counts toward no long hold.

@@ -7,8 +7,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <cstdio>
+
+#include "platform/widgets/Scanning_Light.h"
 
 namespace orbivar {
 
@@ -95,6 +98,63 @@ Message_Answer Qt_Messages::show_with_check(Message_Kind kind, const std::string
   check_caption_ = nullptr;
   checked_ = nullptr;
   return answer;
+}
+
+bool Qt_Messages::wait(const std::string& text, const std::function<bool(std::string& text)>& step) {
+  std::fprintf(stderr, "Orbivar Simulator (waiting): %s\n", text.c_str());
+  if (stderr_only_) return false;
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Orbivar Simulator"), QString::fromStdString(text),
+                  QMessageBox::Cancel, parent_);
+  QAbstractButton* cancel = box.button(QMessageBox::Cancel);
+  box.setDefaultButton(static_cast<QPushButton*>(cancel));
+  box.setEscapeButton(cancel);
+  // The one button is the switch's: lit from the start, as the light shows a pick.
+  cancel->setStyleSheet(Scanning_Light::Lit_Style());
+  cancel->setProperty("scanned", true);
+  cancel->style()->unpolish(cancel);
+  cancel->style()->polish(cancel);
+  const Switch_Timing timing = switch_timing ? switch_timing() : Switch_Timing{};
+  Switch_Press press;
+  if (switch_down) press.down = switch_down();
+  bool done = false;
+  std::string shown = text;
+  QTimer look;
+  look.setInterval(switch_look_ms);
+  QObject::connect(&look, &QTimer::timeout, &box, [&] {
+    if (switch_down && Press_Counts(press, switch_down(), now_ms ? now_ms() : 0, timing)) {
+      if (on_switch_pick) on_switch_pick();
+      cancel->click();
+      return;
+    }
+    std::string now_text = shown;
+    if (!step(now_text)) {
+      done = true;
+      box.done(QMessageBox::Ok);
+      return;
+    }
+    if (now_text != shown) {
+      shown = now_text;
+      box.setText(QString::fromStdString(shown));
+    }
+  });
+  Timed_Keys_Filter timed_keys;
+  if (switch_down && timing.any()) {
+    box.installEventFilter(&timed_keys);
+    for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&timed_keys);
+  }
+  // The wait may be over before the box would show (a refusal comes at once).
+  if (!step(shown)) return true;
+  box.setText(QString::fromStdString(shown));
+  if (place) {
+    box.adjustSize();
+    place(&box);
+  }
+  look.start();
+  if (on_showing) on_showing(true);
+  box.exec();
+  look.stop();
+  if (on_showing) on_showing(false);
+  return done;
 }
 
 void Qt_Messages::Quit_Without_Boxes() {

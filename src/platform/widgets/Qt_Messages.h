@@ -19,6 +19,10 @@ class Qt_Messages final : public Message_Sink {
   Message_Answer show(Message_Kind kind, const std::string& text) override;
   Message_Answer show_with_check(Message_Kind kind, const std::string& text, const std::string& check_caption,
                                  bool& checked) override;
+  // A box with Cancel alone, up while `step` (called every few milliseconds, the box's text
+  // its `text`) says to go on waiting. True when `step` ended the wait, false when Cancel did
+  // (a switch's press, a click, Esc, or a signal's quit).
+  bool wait(const std::string& text, const std::function<bool(std::string& text)>& step);
   // Quitting on a signal: the text goes to stderr only, no box waits for a click
   // (questions answer No), and a box already open is closed.
   void Quit_Without_Boxes();

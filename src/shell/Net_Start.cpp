@@ -1,0 +1,75 @@
+#include "shell/Net_Start.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "net/Join_Code.h"
+#include "platform/widgets/Qt_Messages.h"
+#include "shell/Net_Play.h"
+#include "shell/Net_Timed_Demo.h"
+
+namespace orbivar {
+
+Net_Request Net_Request_Of(const QStringList& options) {
+  Net_Request request;
+  for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+    const std::string value = options[i + 1].toStdString();
+    if (options[i] == "--host" || options[i] == "--join") {
+      request.hosting = options[i] == "--host";
+      request.address = value;
+    } else if (options[i] == "--code") {
+      request.code = value;
+    }
+  }
+  return request;
+}
+
+std::unique_ptr<net::Net_Match> Host_Match(const Net_Request& request, Input_Script script,
+                                           const std::string& settings_path, std::string& error) {
+  const auto address = net::parse_net_address(request.address, false, error);
+  if (!address) return nullptr;
+  script.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  net::Settings_Packet game = Host_Game_Settings(script, settings_path);
+  Shape_For_Network(game);
+  if (!net::read_packet(net::write_packet(game)).packet) {
+    error = "a setting cannot be sent over the network (keys and values in plain ASCII)";
+    return nullptr;
+  }
+  std::string code = request.code;
+  if (code.empty() && net::setting_of(game, "Net_Require_Code") != "0") code = net::make_join_code();
+  auto match = net::Net_Match::host(*address, std::move(game), {}, error, code);
+  if (!match) return nullptr;
+  std::fprintf(stderr, "orbivar: waiting for a player on port %u\n", unsigned{match->link().port()});
+  // A host on the loopback address plays this machine alone: there is no router to ask.
+  if (net::setting_of(match->settings(), "Net_Open_Port") != "0" && !address->host.starts_with("127."))
+    match->open_port();
+  return match;
+}
+
+std::string Waiting_Text(net::Net_Match& match) {
+  const std::string& code = match.join_code();
+  const std::uint32_t refused = match.link().refused_joiners();
+  return "Waiting for player 2 to join at " + match.address_to_give() +
+         (code.empty() ? std::string(" (no code needed)") : ", code " + code) + "..." +
+         (refused > 0 ? "\n" + std::to_string(refused) + " attempts refused" : std::string());
+}
+
+bool Wait_For_Joiner(Qt_Messages& boxes, net::Net_Match& match, std::string& failure) {
+  std::string advice;
+  const bool ended = boxes.wait(Waiting_Text(match), [&](std::string& text) {
+    const net::Net_Match::Phase phase = match.service(0);
+    if (const auto told = Print_Join_Line(match); told && !told->failure.empty()) advice = told->failure;
+    text = Waiting_Text(match) + (advice.empty() ? std::string() : "\n" + advice);
+    return phase == net::Net_Match::Phase::Waiting;
+  });
+  if (ended && match.phase() == net::Net_Match::Phase::Ready) return true;
+  failure = ended ? match.message() : std::string();
+  if (!ended) {
+    std::fprintf(stderr, "orbivar: the network game was cancelled\n");
+    match.leave();
+    for (int i = 0; i < 10; ++i) match.service(5);
+  }
+  return false;
+}
+
+}  // namespace orbivar
