@@ -98,6 +98,8 @@ class TSettings_Form : public QWidget {
   // Starts the game again as a network game: "--host PORT" or "--join ADDRESS:PORT".
   void Net_Host_BitBtnClick();
   void Net_Join_BitBtnClick();
+  // Saving passes a typed relay password to Keep_Relay_Password.
+  void keep_relay_password();
   // How the program starts again for a network game (tests look instead of starting one).
   std::function<void(const QStringList& arguments)> Restart_For_Network;
   void Stay_On_Top_Of_Other_Windows_RadioGroupClick();
@@ -170,6 +172,11 @@ class TSettings_Form : public QWidget {
   TCheckBox* Net_Open_Port_CheckBox = nullptr;
   QLineEdit* Net_Join_Address_Edit = nullptr;
   QLineEdit* Net_Join_Code_Edit = nullptr;  // each game's own: never saved
+  QLineEdit* Net_Relay_Edit = nullptr;
+  // Goes to the desktop's secret store when the settings are saved, never to the file.
+  QLineEdit* Net_Relay_Password_Edit = nullptr;
+  // Where a typed relay password is kept (tests keep it in memory); false with the reason.
+  std::function<bool(const std::string& relay, const std::string& password, std::string& error)> Keep_Relay_Password;
 
   // Page "Display".
   TRadioGroup* Picture_Scaling_RadioGroup = nullptr;

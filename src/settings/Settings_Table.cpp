@@ -89,6 +89,14 @@ constexpr Setting_Row check(const char* name, int factory, const char* caption, 
   return row;
 }
 
+// `maximum`: the most characters it takes; the factory value is the empty line.
+constexpr Setting_Row text(const char* name, int maximum, const char* caption, int page, int place,
+                           QLineEdit* F::*member) {
+  Setting_Row row{name, K::Text, 0, maximum, 1, 0, caption, page, place};
+  row.line_edit = member;
+  return row;
+}
+
 constexpr Setting_Row radio(const char* name, int factory, const char* caption, const char* const* items, int columns,
                             int page, int place, TRadioGroup* F::*member, void (F::*handler)() = nullptr) {
   Setting_Row row{name, K::Radio_Group, -1, 0, 1, factory, caption, page, place};
@@ -325,6 +333,9 @@ const Setting_Row Rows[] = {
         .hinted("Unticked, the rocket turns and fires while the switch is held; ticked, a press starts it turning "
                 "and firing and the next press stops it; a press held for the pause hold still pauses, and leaves the "
                 "steering as it was"),
+    text(Net_Relay_Key, 255, "Relay for Host and Join (USER@HOST:PORT) :", Page_Network, 5, &F::Net_Relay_Edit)
+        .hinted("A TURN relay both players have an account on, for when no port can be opened on the router; "
+                "empty to play without one. Both players set it; its password is kept in the desktop's secret store"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");
