@@ -139,7 +139,9 @@ std::unique_ptr<Turn_Relay> Turn_Relay::open(const Relay_Account& account, std::
   sodium_memzero(relay->password_.data(), relay->password_.size());
   relay->password_.clear();
   if (!answer) {
-    error = where + " did not answer within " + seconds_text(wait);
+    error = relay->refused_ ? "Nothing answers at the relay " + account.host + ":" + std::to_string(account.port) +
+                                  " (is it running, and is the port right?)"
+                            : where + " did not answer within " + seconds_text(wait);
     return nullptr;
   }
   if (answer->kind != Stun_Class::Success) {
@@ -197,8 +199,9 @@ std::optional<Stun_Message> Turn_Relay::exchange(Stun_Method method, const std::
   auto interval = std::chrono::milliseconds(First_Resend);
   buffer.resize(Datagram_Bytes);
   while (Clock::now() < give_up) {
+    // Nothing listens there (the kernel heard so): waiting longer would tell no more.
     if (::send(server_, bytes.data(), bytes.size(), 0) < 0 && errno == ECONNREFUSED) {
-      // Nothing listens there (the kernel heard so): waiting longer would tell no more.
+      refused_ = true;
       return std::nullopt;
     }
     const auto resend = std::min(Clock::now() + interval, give_up);
@@ -208,7 +211,10 @@ std::optional<Stun_Message> Turn_Relay::exchange(Stun_Method method, const std::
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(resend - Clock::now()).count();
       if (::poll(&watch, 1, static_cast<int>(std::max<long long>(left, 0))) <= 0) continue;
       const auto got = ::recv(server_, buffer.data(), buffer.size(), 0);
-      if (got < 0 && errno == ECONNREFUSED) return std::nullopt;
+      if (got < 0 && errno == ECONNREFUSED) {
+        refused_ = true;
+        return std::nullopt;
+      }
       if (got <= 0) continue;
       auto message = read_stun(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)));
       if (!message || message->id != id || message->method != method ||

@@ -114,6 +114,7 @@ class Turn_Relay {
   std::vector<Pending> pending_;
   std::uint16_t next_channel_ = First_Channel;
   std::uint32_t enet_port_ = 0;
+  bool refused_ = false;  // the system heard that nothing listens at the relay's port
   mutable std::mutex trouble_mutex_;
   std::string trouble_;
   std::atomic<bool> stopping_{false};
