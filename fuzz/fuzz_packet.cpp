@@ -90,7 +90,7 @@ void read_as_relay(std::span<const std::uint8_t> bytes) {
   (void)message->integrity_matches(key);
   (void)message->xor_address(stun_attribute::Xor_Peer_Address);
   (void)message->u32(stun_attribute::Lifetime);
-  if (const auto error = message->error(); error && (error->first < 0 || error->first > 799)) std::abort();
+  if (const auto error = message->error(); error && (error->first < 300 || error->first > 699)) std::abort();
 }
 
 }  // namespace

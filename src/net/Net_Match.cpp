@@ -62,9 +62,9 @@ std::optional<Net_Match::Join_Line> Net_Match::take_join_line() {
   if (!hosting_ || told_join_line_) return std::nullopt;
   if (relay_) {
     told_join_line_ = true;
-    return Join_Line{"netplay: others join at " + address_to_give_ + " code " + (code_.empty() ? "none" : code_) +
-                         " (by relay)",
-                     {}};
+    return Join_Line{
+        "netplay: others join at " + address_to_give_ + " code " + (code_.empty() ? "none" : code_) + " (by relay)",
+        {}};
   }
   Port_Mapped mapped;
   if (mapping_) {

@@ -139,10 +139,14 @@ std::optional<Ipv4_Endpoint> Stun_Message::xor_address(std::uint16_t type) const
 std::optional<std::pair<int, std::string>> Stun_Message::error() const {
   const Stun_Attribute* attribute = find(stun_attribute::Error_Code);
   if (attribute == nullptr || attribute->value.size() < 4) return std::nullopt;
-  const int code = (attribute->value[2] & 0x07) * 100 + attribute->value[3];
+  // Classes 3 to 6 and numbers below 100 are all there are: anything else is not an error code.
+  const int kind = attribute->value[2] & 0x07, number = attribute->value[3];
+  if (kind < 3 || kind > 6 || number > 99) return std::nullopt;
+  const int code = kind * 100 + number;
   std::string reason(attribute->value.begin() + 4, attribute->value.end());
   // The phrase is shown to the player: printable ASCII only.
-  std::replace_if(reason.begin(), reason.end(), [](char c) { return c < 0x20 || c > 0x7E; }, '?');
+  std::replace_if(
+      reason.begin(), reason.end(), [](char c) { return c < 0x20 || c > 0x7E; }, '?');
   return std::pair{code, reason.substr(0, 128)};
 }
 
@@ -167,7 +171,8 @@ std::optional<Stun_Message> read_stun(std::span<const std::uint8_t> datagram) {
   const std::uint16_t type = get16(datagram, 0);
   Stun_Message message;
   message.kind = static_cast<Stun_Class>(type & 0x0110);
-  const std::uint16_t method = static_cast<std::uint16_t>((type & 0x000F) | (type & 0x00E0) >> 1 | (type & 0x3E00) >> 2);
+  const std::uint16_t method =
+      static_cast<std::uint16_t>((type & 0x000F) | (type & 0x00E0) >> 1 | (type & 0x3E00) >> 2);
   message.method = static_cast<Stun_Method>(method);
   std::copy_n(datagram.begin() + 8, 12, message.id.begin());
   message.bytes = datagram.first(Stun_Header_Bytes + body);

@@ -52,9 +52,7 @@ int udp_socket() {
   return fd;
 }
 
-std::string seconds_text(std::chrono::milliseconds wait) {
-  return std::to_string((wait.count() + 999) / 1000) + " s";
-}
+std::string seconds_text(std::chrono::milliseconds wait) { return std::to_string((wait.count() + 999) / 1000) + " s"; }
 
 }  // namespace
 
@@ -284,8 +282,8 @@ std::optional<std::size_t> Turn_Relay::make_face(const Ipv4_Endpoint& peer) {
     return faces_.size() - 1;
   }
   // Full: the far end heard from least recently gives its place up.
-  const auto oldest = std::min_element(faces_.begin(), faces_.end(),
-                                       [](const Face& a, const Face& b) { return a.heard < b.heard; });
+  const auto oldest =
+      std::min_element(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) { return a.heard < b.heard; });
   ::close(oldest->socket);
   std::erase_if(pending_, [&](const Pending& p) {
     return p.method == Stun_Method::Channel_Bind && p.face == static_cast<std::size_t>(oldest - faces_.begin());

@@ -38,8 +38,8 @@ class Turn_Relay {
  public:
   // Allocates a relayed address on the relay under the long-term credential; nullptr with a
   // one-line reason (the password is never part of it).
-  static std::unique_ptr<Turn_Relay> open(const Relay_Account& account, std::string_view password,
-                                          std::string& error, std::chrono::milliseconds wait = Relay_Wait);
+  static std::unique_ptr<Turn_Relay> open(const Relay_Account& account, std::string_view password, std::string& error,
+                                          std::chrono::milliseconds wait = Relay_Wait);
   // Gives the allocation back.
   ~Turn_Relay();
   Turn_Relay(const Turn_Relay&) = delete;

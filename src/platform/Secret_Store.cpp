@@ -38,13 +38,13 @@ std::optional<std::string> Relay_Password(const std::string& relay, std::string&
     secret_password_free(found);
     return password;
   }
-  const std::string how = std::string("type it on the settings window's Network page (it is kept in the desktop's "
-                                      "secret store), or give it in ") +
+  const std::string how = std::string(
+                              "type it on the settings window's Network page (it is kept in the desktop's "
+                              "secret store), or give it in ") +
                           Relay_Password_Variable;
-  error = failure == nullptr
-              ? "No password is kept for the relay " + relay + ": " + how
-              : "The desktop's secret store could not be asked for the relay's password (" + reason_of(failure) +
-                    "): " + how;
+  error = failure == nullptr ? "No password is kept for the relay " + relay + ": " + how
+                             : "The desktop's secret store could not be asked for the relay's password (" +
+                                   reason_of(failure) + "): " + how;
   return std::nullopt;
 }
 

@@ -23,11 +23,11 @@
 #include "net/Join_Code.h"
 #include "platform/Data_Files.h"
 #include "platform/Messages.h"
+#include "platform/Secret_Store.h"
 #include "platform/widgets/Accessible_Tree.h"
 #include "platform/widgets/Desktop_Opener.h"
 #include "settings/Help_Window.h"
 #include "settings/Main_Window_Link.h"
-#include "platform/Secret_Store.h"
 #include "settings/Settings_Table.h"
 
 namespace orbivar {

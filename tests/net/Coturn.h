@@ -41,8 +41,7 @@ class Coturn {
                              "\nlt-cred-mech\nrealm=orbivar.test\nuser=" + user + ":" + password +
                              "\nallow-loopback-peers\nno-tls\nno-dtls\nno-tcp\nno-tcp-relay\nno-cli\n"
                              "relay-threads=1\nverbose\nmax-allocate-lifetime=" +
-                             std::to_string(lifetime_seconds) + "\nuserdb=" +
-                             folder_.filePath("turndb").toStdString() +
+                             std::to_string(lifetime_seconds) + "\nuserdb=" + folder_.filePath("turndb").toStdString() +
                              "\npidfile=" + folder_.filePath("turn.pid").toStdString() + "\nlog-file=stdout\n";
     file.write(text.c_str());
     file.close();

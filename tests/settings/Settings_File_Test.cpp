@@ -416,10 +416,16 @@ TEST_F(Settings_Test, TheRelayPasswordGoesToTheSecretStoreAndNeverIntoTheSetting
     const char* message;  // empty: none
   } cases[] = {
       {"kept", " player@relay.example.net:3478 ", true, {{"player@relay.example.net:3478", "Sw0rdfish!"}}, ""},
-      {"no relay to keep it for", "", true, {},
+      {"no relay to keep it for",
+       "",
+       true,
+       {},
        "The relay password was not kept: there is no relay to keep it for: give the relay as USER@HOST:PORT "
        "first."},
-      {"the store refuses", "player@relay.example.net:3478", false, {},
+      {"the store refuses",
+       "player@relay.example.net:3478",
+       false,
+       {},
        "The relay password was not kept: the desktop's secret store did not take it (no such service)."},
   };
   for (const auto& c : cases) {
@@ -432,9 +438,8 @@ TEST_F(Settings_Test, TheRelayPasswordGoesToTheSecretStoreAndNeverIntoTheSetting
     ASSERT_TRUE(form->Save_Settings_Screen_Settings_ButtonClick(file)) << c.what;
     const std::string text = read_file(file);
     EXPECT_EQ(text.find("Sw0rdfish"), std::string::npos) << c.what << "\n" << text;
-    EXPECT_NE(text.find(std::string("\nNet_Relay=") + QString(c.relay).trimmed().toStdString() + "\r\n"),
-              std::string::npos)
-        << c.what << "\n" << text;
+    EXPECT_EQ(Ini_File(file).read_string("Orbivar_Settings", "Net_Relay"), QString(c.relay).trimmed().toStdString())
+        << c.what;
     EXPECT_EQ(kept, c.kept) << c.what;
     EXPECT_TRUE(form->Net_Relay_Password_Edit->text().isEmpty()) << c.what << ": the field keeps no password";
     if (*c.message == '\0') {

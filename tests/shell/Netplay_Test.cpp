@@ -252,8 +252,8 @@ TEST_F(Netplay, two_processes_play_to_the_same_hash_through_a_turn_relay) {
   }
   ASSERT_TRUE(line.hasMatch()) << host_out << host->readAllStandardError().toStdString();
   // The address to give is the host's on the relay: the joiner joins it as it is.
-  auto joiner = start({"--join", line.captured(1), "--code", line.captured(3), "--timedemo", "400", "--input",
-                       joiner_file});
+  auto joiner =
+      start({"--join", line.captured(1), "--code", line.captured(3), "--timedemo", "400", "--input", joiner_file});
   ASSERT_TRUE(wait_both(*host, *joiner, nullptr));
   host_out += host->readAllStandardOutput().toStdString();
   const std::string joiner_out = joiner->readAllStandardOutput().toStdString();
@@ -325,8 +325,8 @@ TEST_F(Netplay, a_wrong_or_missing_relay_password_stops_with_one_line_that_never
   // Nothing listening where the relay should be is told apart from a relay that refuses.
   const Relay_Password_Given password("letmein");
   const std::uint16_t nowhere = static_cast<std::uint16_t>(relay.port() == 65535 ? 65534 : relay.port() + 1);
-  auto run = start({"--timedemo", "50", "--input",
-                    write("nowhere.txt", input_file(1, 5, 14) + relay_line(nowhere)), "--join", "127.0.0.1:50000"});
+  auto run = start({"--timedemo", "50", "--input", write("nowhere.txt", input_file(1, 5, 14) + relay_line(nowhere)),
+                    "--join", "127.0.0.1:50000"});
   ASSERT_TRUE(run->waitForFinished(30000));
   EXPECT_EQ(run->readAllStandardOutput().toStdString(),
             "netplay: join failed: Nothing answers at the relay 127.0.0.1:" + std::to_string(nowhere) +
