@@ -251,6 +251,12 @@ TEST_F(Netplay, two_processes_play_to_the_same_hash_through_a_turn_relay) {
     line = said.match(QString::fromStdString(host_out));
   }
   ASSERT_TRUE(line.hasMatch()) << host_out << host->readAllStandardError().toStdString();
+  // Someone else with an account on the relay but not the code is turned away through it,
+  // and the host goes on waiting.
+  auto stranger = start({"--join", line.captured(1), "--code", "WRONG1", "--timedemo", "50", "--input", joiner_file});
+  ASSERT_TRUE(stranger->waitForFinished(30000));
+  EXPECT_EQ(stranger->readAllStandardOutput().toStdString(),
+            "netplay: join failed: The host did not take the join code WRONG1: ask the host for it again\n");
   // The address to give is the host's on the relay: the joiner joins it as it is.
   auto joiner =
       start({"--join", line.captured(1), "--code", line.captured(3), "--timedemo", "400", "--input", joiner_file});
@@ -271,10 +277,14 @@ TEST_F(Netplay, two_processes_play_to_the_same_hash_through_a_turn_relay) {
   // were refreshed before they ran out.
   EXPECT_NE(log.find("peer 127.0.0.1:" + line.captured(2).toStdString() + " lifetime updated"), std::string::npos)
       << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
-  std::size_t refreshes = 0;
-  for (std::size_t at = log.find(": refreshed,"); at != std::string::npos; at = log.find(": refreshed,", at + 1))
-    ++refreshes;
+  // Each end gave its allocation back as it closed (a lifetime of 0), the stranger's included.
+  std::size_t refreshes = 0, given_back = 0;
+  for (const QString& log_line : QString::fromStdString(log).split('\n')) {
+    if (!log_line.contains(": refreshed,")) continue;
+    ++(log_line.endsWith(" lifetime=0") ? given_back : refreshes);
+  }
   EXPECT_GE(refreshes, 2u);
+  EXPECT_EQ(given_back, 3u);
   for (const std::string& said_out : {host_out, joiner_out, host_err, joiner_err})
     EXPECT_EQ(said_out.find("letmein"), std::string::npos) << said_out;
   // Scripted runs read the settings file and never write the password into it.
