@@ -417,6 +417,12 @@ void Turn_Relay::from_server(std::span<const std::uint8_t> datagram) {
   if (face == faces_.end()) {
     // Only a host hears from far ends it did not name; a joiner knows its one host.
     if (!admits_relay_peers_) return;
+    const auto now = Clock::now();
+    if (now - faces_second_ >= 1s) {
+      faces_second_ = now;
+      faces_this_second_ = 0;
+    }
+    if (++faces_this_second_ > New_Faces_Per_Second) return;
     const auto made = make_face(*peer);
     if (!made) return;
     face = faces_.begin() + static_cast<std::ptrdiff_t>(*made);

@@ -23,7 +23,6 @@ struct Relay_Account {
   std::string user;
   std::string host;
   std::uint16_t port = 3478;
-  std::string text() const { return user + "@" + host + ":" + std::to_string(port); }
 };
 
 // "USER@HOST[:PORT]" (3478 without a port); nullopt with the reason otherwise.
@@ -33,6 +32,8 @@ std::optional<Relay_Account> parse_relay_account(std::string_view text, std::str
 inline constexpr std::chrono::milliseconds Relay_Wait{5000};
 // How many far ends the host keeps a local address for: the player and a few strays.
 inline constexpr std::size_t Relay_Faces = 8;
+// At most this many far ends new to the host in a second: each costs the relay a binding.
+inline constexpr int New_Faces_Per_Second = 10;
 
 class Turn_Relay {
  public:
@@ -113,6 +114,8 @@ class Turn_Relay {
   std::vector<Face> faces_;
   std::vector<Pending> pending_;
   std::uint16_t next_channel_ = First_Channel;
+  std::chrono::steady_clock::time_point faces_second_{};
+  int faces_this_second_ = 0;
   std::uint32_t enet_port_ = 0;
   bool refused_ = false;  // the system heard that nothing listens at the relay's port
   mutable std::mutex trouble_mutex_;

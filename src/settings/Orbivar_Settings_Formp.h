@@ -98,8 +98,6 @@ class TSettings_Form : public QWidget {
   // Starts the game again as a network game: "--host PORT" or "--join ADDRESS:PORT".
   void Net_Host_BitBtnClick();
   void Net_Join_BitBtnClick();
-  // Saving passes a typed relay password to Keep_Relay_Password.
-  void keep_relay_password();
   // How the program starts again for a network game (tests look instead of starting one).
   std::function<void(const QStringList& arguments)> Restart_For_Network;
   void Stay_On_Top_Of_Other_Windows_RadioGroupClick();
@@ -287,6 +285,8 @@ class TSettings_Form : public QWidget {
   void one_button_switch(int player_number);
   void build_one_button_layout(int player_number);
   void load_keys(const Ini_File& file);
+  // Saving passes a typed relay password to Keep_Relay_Password.
+  void keep_relay_password();
   void open_help_document();
   void open_pdf_viewer(const std::string& path);
   bool show_guide_window();
