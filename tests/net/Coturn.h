@@ -23,8 +23,8 @@ namespace orbivar::net::test {
 class Coturn {
  public:
   // `lifetime_seconds`: the most an allocation is given, so a short game outlives it and
-  // shows that it was refreshed.
-  Coturn(const std::string& user, const std::string& password, int lifetime_seconds = 600) {
+  // shows that it was refreshed; `nonce_seconds`: how soon a nonce goes stale (0: never).
+  Coturn(const std::string& user, const std::string& password, int lifetime_seconds = 600, int nonce_seconds = 0) {
     const QString program = QStandardPaths::findExecutable("turnserver");
     if (program.isEmpty()) {
       why_not_ = "turnserver is not installed (Debian's coturn)";
@@ -41,7 +41,9 @@ class Coturn {
                              "\nlt-cred-mech\nrealm=orbivar.test\nuser=" + user + ":" + password +
                              "\nallow-loopback-peers\nno-tls\nno-dtls\nno-tcp\nno-tcp-relay\nno-cli\n"
                              "relay-threads=1\nverbose\nmax-allocate-lifetime=" +
-                             std::to_string(lifetime_seconds) + "\nuserdb=" + folder_.filePath("turndb").toStdString() +
+                             std::to_string(lifetime_seconds) +
+                             (nonce_seconds > 0 ? "\nstale-nonce=" + std::to_string(nonce_seconds) : std::string()) +
+                             "\nuserdb=" + folder_.filePath("turndb").toStdString() +
                              "\npidfile=" + folder_.filePath("turn.pid").toStdString() + "\nlog-file=stdout\n";
     file.write(text.c_str());
     file.close();

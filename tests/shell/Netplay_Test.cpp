@@ -234,8 +234,9 @@ std::string relay_line(std::uint16_t port) {
 }
 
 TEST_F(Netplay, two_processes_play_to_the_same_hash_through_a_turn_relay) {
-  // Allocations last 8 s and the game about 13: each end must refresh its own to finish.
-  net::test::Coturn relay("player", "letmein", 8);
+  // Allocations last 8 s and the game about 13: each end must refresh its own to finish, and
+  // nonces go stale after 3 s, so the refreshes are first refused for the nonce and asked again.
+  net::test::Coturn relay("player", "letmein", 8, 3);
   if (!relay.why_not().empty()) GTEST_SKIP() << relay.why_not();
   const Relay_Password_Given password("letmein");
   const QString host_file = write("host.txt", input_file(2, 5, 14) + relay_line(relay.port()));
@@ -284,6 +285,7 @@ TEST_F(Netplay, two_processes_play_to_the_same_hash_through_a_turn_relay) {
     ++(log_line.endsWith(" lifetime=0") ? given_back : refreshes);
   }
   EXPECT_GE(refreshes, 2u);
+  EXPECT_NE(log.find("error 438: Stale nonce"), std::string::npos) << "the nonce went stale at least once";
   EXPECT_EQ(given_back, 3u);
   for (const std::string& said_out : {host_out, joiner_out, host_err, joiner_err})
     EXPECT_EQ(said_out.find("letmein"), std::string::npos) << said_out;
