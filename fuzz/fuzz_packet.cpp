@@ -1,7 +1,10 @@
 // Arbitrary bytes as netplay packets: the reader must refuse or decode them, whatever it
 // accepts must write back to the same bytes, and a session fed them must stay whole. The same
 // bytes as a datagram before ENet: the head reader stays inside them, a tag made for them
-// matches them, and a note is read back only from its own bytes.
+// matches them, and a note is read back only from its own bytes. The same bytes as a TURN
+// relay's datagram: whatever the reader takes lies inside them, whatever is asked of it.
+#include <enet/enet.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include "net/Datagram_Guard.h"
 #include "net/Net_Packets.h"
 #include "net/Rollback_Session.h"
+#include "net/Stun_Message.h"
 
 namespace {
 
@@ -65,7 +69,31 @@ void screen_datagram(std::span<const std::uint8_t> bytes) {
   std::vector<std::uint8_t> tagged(bytes.begin(), bytes.end());
   const auto tag = datagram_tag(key, tagged, head->tag_at, 0);
   std::copy(tag.begin(), tag.end(), tagged.begin() + static_cast<std::ptrdiff_t>(head->tag_at));
-  if (!tag_matches(key, tagged, *head, 0)) std::abort();
+  // A tag is promised only for what ENet can send: anything longer is refused whatever it carries.
+  if (bytes.size() <= ENET_PROTOCOL_MAXIMUM_MTU && !tag_matches(key, tagged, *head, 0)) std::abort();
+}
+
+bool inside(std::span<const std::uint8_t> part, std::span<const std::uint8_t> whole) {
+  return part.empty() || (part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size());
+}
+
+void read_as_relay(std::span<const std::uint8_t> bytes) {
+  static const Stun_Key key = long_term_key("player", "orbivar.test", "letmein");
+  if (const auto frame = read_channel_data(bytes)) {
+    if (!inside(frame->data, bytes) || frame->channel < First_Channel || frame->channel > Last_Channel) std::abort();
+    // A frame's first bits are never a STUN message's.
+    if (read_stun(bytes)) std::abort();
+  }
+  const auto message = read_stun(bytes);
+  if (!message) return;
+  if (!inside(message->bytes, bytes) || message->bytes.size() % 4 != 0) std::abort();
+  for (const Stun_Attribute& attribute : message->attributes)
+    if (!inside(attribute.value, message->bytes) || attribute.at + 4 + attribute.value.size() > message->bytes.size())
+      std::abort();
+  (void)message->integrity_matches(key);
+  (void)message->xor_address(stun_attribute::Xor_Peer_Address);
+  (void)message->u32(stun_attribute::Lifetime);
+  if (const auto error = message->error(); error && (error->first < 300 || error->first > 699)) std::abort();
 }
 
 }  // namespace
@@ -73,6 +101,7 @@ void screen_datagram(std::span<const std::uint8_t> bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   screen_datagram(bytes);
+  read_as_relay(bytes);
   const Read_Result read = read_packet(bytes);
   if (read.packet) {
     const std::vector<std::uint8_t> written = write_packet(*read.packet);

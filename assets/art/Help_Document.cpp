@@ -378,7 +378,9 @@ off; the game starts again the way you left it. <span class="key">Esc</span> sti
 <tr><td>Hosting: Require a Join Code</td><td>on</td><td><i>Host</i> makes a code for each game that the other player must give; turn it off on a network you trust.</td></tr>
 <tr><td>Hosting: Ask the Router to Open the Port</td><td>on</td><td><i>Host</i> asks the home router (UPnP, PCP or NAT-PMP) to let others reach the port, and closes it again after the game.</td></tr>
 <tr><td>Address to Join</td><td>127.0.0.1:47600</td><td>The host <i>Join</i> connects to, kept from the last game joined.</td></tr>
+<tr><td>Relay for Host and Join (USER@HOST:PORT)</td><td>(empty)</td><td>A TURN relay both players have an account on, for when no port can be opened; empty to play without one.</td></tr>
 <tr><td>Join Code</td><td>(empty)</td><td>The code the host shows; never saved.</td></tr>
+<tr><td>Relay Password</td><td>(empty)</td><td>Typed once; saving the settings puts it in the desktop's secret store, never in the settings file.</td></tr>
 </table>
 <p><i>Join</i> and <i>Host</i>, under every page and lit by the scan after <i>OK</i>, save the settings and
 start a network game from inside the running game: two machines play one co-op or deathmatch game, each
@@ -404,8 +406,16 @@ a home router the host first asks the router to open its port (UPnP, PCP or NAT-
 the router's settings if it is off). When the router does not, the box says which UDP port to forward:
 in the router's settings, forward UDP on that port (47600 unless you changed it) to the host machine,
 and let a firewall on the host machine pass it too. The joiner's router needs nothing. Where no port
-can be opened at all (a provider's shared address, many mobile networks), a relay is needed; relay
-support is being added. Nobody without the code can join, disturb the host or end the game.</p>
+can be opened at all (a provider's shared address, many mobile networks), go through a relay (below).
+Nobody without the code can join, disturb the host or end the game.</p>
+<p><b>Through a relay.</b> Where no port can be opened, both players can go through a TURN relay (for
+example one running Debian's <i>coturn</i>) on which each has an account. Both give it on the Network
+page as <span class="key">USER@HOST:PORT</span> and type its password once in <i>Relay Password</i>:
+saving the settings keeps it in the desktop's secret store (a script gives it in
+<span class="key">ORBIVAR_RELAY_PASSWORD</span>), and it is never written to Orbivar.INI or shown. The host
+then shows its address on the relay to give, with the code, and the other player joins that address.
+The game plays the same way; only the path is longer. A wrong password is named at once
+("did not take the password").</p>
 
 <h2>The settings file Orbivar.INI</h2>
 <p>The settings are kept in <b>Orbivar.INI</b> beside the program. When that folder cannot be written

@@ -39,6 +39,7 @@ std::unique_ptr<Net_Match> Net_Match::join(const Net_Address& address, std::stri
   std::unique_ptr<Net_Match> match(new Net_Match(std::move(link), false));
   match->code_ = std::move(code);
   match->version_ = version;
+  match->join_wait_milliseconds_ = wait_milliseconds;
   match->no_host_message_ = "No host answered at " + address.host + ":" + std::to_string(address.port) + " within " +
                             std::to_string((wait_milliseconds + 999) / 1000) + " s";
   return match;
@@ -48,8 +49,24 @@ void Net_Match::open_port() {
   if (hosting_ && !mapping_) mapping_ = std::make_unique<Port_Mapping>(link_->port());
 }
 
+void Net_Match::go_through(std::unique_ptr<Turn_Relay> relay, const std::string& far_end) {
+  relay_ = std::move(relay);
+  if (hosting_) {
+    address_to_give_ = relay_->relayed_text();
+  } else {
+    no_host_message_ = "No host answered at " + far_end + " through the relay within " +
+                       std::to_string((join_wait_milliseconds_ + 999) / 1000) + " s";
+  }
+}
+
 std::optional<Net_Match::Join_Line> Net_Match::take_join_line() {
   if (!hosting_ || told_join_line_) return std::nullopt;
+  if (relay_) {
+    told_join_line_ = true;
+    return Join_Line{
+        "netplay: others join at " + address_to_give_ + " code " + (code_.empty() ? "none" : code_) + " (by relay)",
+        {}};
+  }
   Port_Mapped mapped;
   if (mapping_) {
     const auto known = mapping_->result();
@@ -66,6 +83,12 @@ std::optional<Net_Match::Join_Line> Net_Match::take_join_line() {
 
 Net_Match::Phase Net_Match::service(std::uint32_t wait_milliseconds) {
   link_->service(*this, wait_milliseconds);
+  if (relay_ && phase_ != Phase::Ended) {
+    if (std::string trouble = relay_->trouble(); !trouble.empty()) {
+      if (session_) session_->end(Bye_Reason::Quit, trouble, false);
+      fail(std::move(trouble));
+    }
+  }
   if (phase_ == Phase::Playing && link_->connected()) session_->observe_round_trip(link_->round_trip_milliseconds());
   if (phase_ == Phase::Playing && session_->ended()) fail(session_->end_message());
   return phase_;

@@ -10,6 +10,7 @@
 #include "net/Net_Packets.h"
 #include "net/Port_Mapping.h"
 #include "net/Rollback_Session.h"
+#include "net/Turn_Relay.h"
 
 namespace orbivar::net {
 
@@ -60,6 +61,9 @@ class Net_Match final : private Link_Listener {
     std::string line, failure;
   };
   std::optional<Join_Line> take_join_line();
+  // The game's datagrams go through a relay, which the match keeps for as long as it lasts:
+  // a host gives its relayed address; a joiner names `far_end`, the host's, when none answers.
+  void go_through(std::unique_ptr<Turn_Relay> relay, const std::string& far_end);
   Enet_Link& link() { return *link_; }
   std::uint32_t dropped_packets() const;
   std::uint32_t round_trip_milliseconds() const { return link_->round_trip_milliseconds(); }
@@ -75,6 +79,8 @@ class Net_Match final : private Link_Listener {
   void fail(std::string message);
   void send(const Packet& packet);
 
+  // Before the link, so it goes after it and still carries the link's goodbye.
+  std::unique_ptr<Turn_Relay> relay_;
   std::unique_ptr<Enet_Link> link_;
   std::unique_ptr<Rollback_Session> session_;
   bool hosting_ = false;
@@ -93,6 +99,7 @@ class Net_Match final : private Link_Listener {
   std::string address_to_give_;
   std::unique_ptr<Port_Mapping> mapping_;
   bool told_join_line_ = false;
+  std::uint32_t join_wait_milliseconds_ = 0;
 };
 
 }  // namespace orbivar::net

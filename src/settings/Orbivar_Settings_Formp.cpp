@@ -24,6 +24,7 @@
 #include "net/Join_Code.h"
 #include "platform/Data_Files.h"
 #include "platform/Messages.h"
+#include "platform/Secret_Store.h"
 #include "platform/widgets/Accessible_Tree.h"
 #include "platform/widgets/Desktop_Opener.h"
 #include "settings/Help_Window.h"
@@ -108,6 +109,7 @@ TSettings_Form::TSettings_Form(Main_Window_Link& link, Message_Sink& messages, Q
       link_(link),
       messages_(messages) {
   setObjectName("Settings_Form");
+  Keep_Relay_Password = &orbivar::Store_Relay_Password;
   setWindowTitle(QCoreApplication::translate("Settings", "Settings :"));
   setFixedSize(301, 470);
   // A small, narrow face: the window is kept small enough to sit beside the cabinet,
@@ -235,6 +237,20 @@ void TSettings_Form::build_pages() {
         control = group;
         break;
       }
+      case Setting_Kind::Text: {
+        auto* edit = new QLineEdit;
+        edit->setObjectName(row->name);
+        edit->setMaxLength(row->maximum);
+        edit->setFixedWidth(160);
+        this->*(row->line_edit) = edit;
+        auto* caption = new QLabel(row->caption);
+        caption->setToolTip(row->hint);
+        caption->setBuddy(edit);
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(edit, line, 1);
+        control = edit;
+        break;
+      }
       case Setting_Kind::Key:
       case Setting_Kind::Page: break;
     }
@@ -284,6 +300,20 @@ void TSettings_Form::build_pages() {
   code_caption->setBuddy(Net_Join_Code_Edit);
   network->addWidget(code_caption, address_line + 1, 0);
   network->addWidget(Net_Join_Code_Edit, address_line + 1, 1);
+  auto* password_caption = new QLabel("Relay Password (kept in the secret store) :");
+  Net_Relay_Password_Edit = new QLineEdit;
+  Net_Relay_Password_Edit->setObjectName("Net_Relay_Password_Edit");
+  Net_Relay_Password_Edit->setEchoMode(QLineEdit::Password);
+  Net_Relay_Password_Edit->setMaxLength(255);
+  Net_Relay_Password_Edit->setFixedWidth(160);
+  const char* password_hint =
+      "Typed once and kept in the desktop's secret store when the settings are saved, never in the settings "
+      "file; empty keeps the one stored";
+  password_caption->setToolTip(password_hint);
+  Net_Relay_Password_Edit->setToolTip(password_hint);
+  password_caption->setBuddy(Net_Relay_Password_Edit);
+  network->addWidget(password_caption, address_line + 2, 0);
+  network->addWidget(Net_Relay_Password_Edit, address_line + 2, 1);
 
   build_key_page(pages[Page_Rocket_Controls]);
   build_credits_page(pages[Page_Credits]);
@@ -385,6 +415,7 @@ int TSettings_Form::Setting_Value(const Setting_Row& row) const {
     case Setting_Kind::Check_Box: return (this->*(row.check_box))->Checked() ? 1 : 0;
     case Setting_Kind::Radio_Group: return (this->*(row.radio_group))->ItemIndex();
     case Setting_Kind::Page: return Active_Page_Index();
+    case Setting_Kind::Text: return 0;
     case Setting_Kind::Key: break;
   }
   TAnimation* engine = link_.Engine();
@@ -398,6 +429,7 @@ void TSettings_Form::Set_Setting_Value(const Setting_Row& row, int value) {
     case Setting_Kind::Check_Box: (this->*(row.check_box))->Set_Checked(value != 0); break;
     case Setting_Kind::Radio_Group: (this->*(row.radio_group))->Set_Item_Index(value); break;
     case Setting_Kind::Page: Set_Active_Page_Index(value); break;
+    case Setting_Kind::Text: break;
     case Setting_Kind::Key:
       if (TAnimation* engine = link_.Engine()) {
         std::string name;

@@ -174,6 +174,11 @@ class TSettings_Form : public QWidget {
   TCheckBox* Net_Open_Port_CheckBox = nullptr;
   QLineEdit* Net_Join_Address_Edit = nullptr;
   QLineEdit* Net_Join_Code_Edit = nullptr;  // each game's own: never saved
+  QLineEdit* Net_Relay_Edit = nullptr;
+  // Goes to the desktop's secret store when the settings are saved, never to the file.
+  QLineEdit* Net_Relay_Password_Edit = nullptr;
+  // Where a typed relay password is kept (tests keep it in memory); false with the reason.
+  std::function<bool(const std::string& relay, const std::string& password, std::string& error)> Keep_Relay_Password;
 
   // Page "Display".
   TRadioGroup* Picture_Scaling_RadioGroup = nullptr;
@@ -284,6 +289,8 @@ class TSettings_Form : public QWidget {
   void one_button_switch(int player_number);
   void build_one_button_layout(int player_number);
   void load_keys(const Ini_File& file);
+  // Saving passes a typed relay password to Keep_Relay_Password.
+  void keep_relay_password();
   void open_help_document();
   void open_pdf_viewer(const std::string& path);
   bool show_guide_window();

@@ -42,6 +42,11 @@ void TSettings_Form::Load_Settings_Screen_Settings_ButtonClick(const std::string
 void TSettings_Form::Load_Settings(const Ini_File& file) {
   bool keys_loaded = false;
   for (const Setting_Row& row : Settings_Rows()) {
+    if (row.kind == Setting_Kind::Text) {
+      const std::string text = file.read_string(Settings_Section, row.name).value_or("");
+      (this->*(row.line_edit))->setText(QString::fromStdString(text.substr(0, static_cast<std::size_t>(row.maximum))));
+      continue;
+    }
     const std::int32_t value = file.read_integer(Settings_Section, row.name, row.factory);
     if (row.kind == Setting_Kind::Key || is_one_button_row(row)) {
       // The keys and the one-button boxes go in together, after the rocket page.
@@ -99,6 +104,8 @@ void TSettings_Form::Save_Settings(Ini_File& file) {
     }
     if (row.kind == Setting_Kind::Check_Box) {
       file.write_bool(Settings_Section, row.name, Setting_Value(row) != 0);
+    } else if (row.kind == Setting_Kind::Text) {
+      file.write_string(Settings_Section, row.name, (this->*(row.line_edit))->text().trimmed().toStdString());
     } else {
       file.write_integer(Settings_Section, row.name, Setting_Value(row));
     }
@@ -106,6 +113,25 @@ void TSettings_Form::Save_Settings(Ini_File& file) {
   file.write_string(Settings_Section, Net_Join_Address_Key, Net_Join_Address_Edit->text().trimmed().toStdString());
   if (one_button[0]) P1_One_Button_Game_CheckBox->Set_Checked(true);
   if (one_button[1]) P2_One_Button_Game_CheckBox->Set_Checked(true);
+  keep_relay_password();
+}
+
+// A typed password leaves the window for the secret store as the settings are saved; the
+// field is emptied either way, so nothing holds it longer than it must.
+void TSettings_Form::keep_relay_password() {
+  const std::string password = Net_Relay_Password_Edit->text().toStdString();
+  if (password.empty()) return;
+  Net_Relay_Password_Edit->clear();
+  const std::string relay = Net_Relay_Edit->text().trimmed().toStdString();
+  std::string error;
+  if (relay.empty()) {
+    error = "there is no relay to keep it for: give the relay as USER@HOST:PORT first";
+  } else if (Keep_Relay_Password) {
+    if (Keep_Relay_Password(relay, password, error)) return;
+  } else {
+    error = "there is no secret store";
+  }
+  messages_.show(Message_Kind::Error, "The relay password was not kept: " + error + ".");
 }
 
 bool TSettings_Form::Save_Settings_Screen_Settings_ButtonClick(const std::string& file_name) {

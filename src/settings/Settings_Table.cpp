@@ -100,6 +100,14 @@ constexpr Setting_Row check(const char* name, int factory, const char* caption, 
   return row;
 }
 
+// `maximum`: the most characters it takes; the factory value is the empty line.
+constexpr Setting_Row text(const char* name, int maximum, const char* caption, int page, int place,
+                           QLineEdit* F::*member) {
+  Setting_Row row{name, K::Text, 0, maximum, 1, 0, caption, page, place};
+  row.line_edit = member;
+  return row;
+}
+
 constexpr Setting_Row radio(const char* name, int factory, const char* caption, const char* const* items, int columns,
                             int page, int place, TRadioGroup* F::*member, void (F::*handler)() = nullptr) {
   Setting_Row row{name, K::Radio_Group, -1, 0, 1, factory, caption, page, place};
@@ -417,6 +425,11 @@ const Setting_Row Rows[] = {
         .hinted(QT_TRANSLATE_NOOP("Settings",
                                   "Ticked, your presses are held back as long as the line's round trip needs, so the "
                                   "other player's rocket seldom jumps; unticked, always by the delay above")),
+    text(Net_Relay_Key, 255, QT_TRANSLATE_NOOP("Settings", "Relay for Host and Join (USER@HOST:PORT) :"), Page_Network, 5, &F::Net_Relay_Edit)
+        .hinted(QT_TRANSLATE_NOOP("Settings",
+                                  "A TURN relay both players have an account on, for when no port can be opened on "
+                                  "the router; empty to play without one. Both players set it; its password is kept "
+                                  "in the desktop's secret store")),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

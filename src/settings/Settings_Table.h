@@ -19,7 +19,8 @@ inline constexpr const char* Settings_Section = "Orbivar_Settings";
 // The keys a Windows copy of the game reads; rows after these are ours alone.
 inline constexpr std::size_t Shared_Settings_Keys = 48;
 
-enum class Setting_Kind { Spin_Edit, Check_Box, Radio_Group, Key, Page };
+// Text: a line of text (its value is no number: the numeric reads and pushes pass it by).
+enum class Setting_Kind { Spin_Edit, Check_Box, Radio_Group, Key, Page, Text };
 
 // Pages of the settings window, in tab order.
 // Network comes last, so the pages before it keep their saved indexes.
@@ -51,6 +52,7 @@ struct Setting_Row {
   TSpinEdit* TSettings_Form::*spin_edit = nullptr;
   TCheckBox* TSettings_Form::*check_box = nullptr;
   TRadioGroup* TSettings_Form::*radio_group = nullptr;
+  QLineEdit* TSettings_Form::*line_edit = nullptr;
   const char* const* items = nullptr;  // radio groups: null-terminated
   int columns = 1;
   int player = 0;  // keys: 1 or 2
@@ -80,6 +82,9 @@ std::span<const Setting_Row> Settings_Rows();
 // The address a player last joined, kept beside the rows (the rows hold numbers only).
 inline constexpr const char* Net_Join_Address_Key = "Net_Join_Address";
 inline constexpr const char* Net_Join_Address_Factory = "127.0.0.1:47600";
+
+// The relay both ends of a network game go through, "USER@HOST:PORT" (empty: none).
+inline constexpr const char* Net_Relay_Key = "Net_Relay";
 
 // The row of the key with this name, or null.
 const Setting_Row* Find_Setting(std::string_view name);

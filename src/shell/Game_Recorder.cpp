@@ -127,8 +127,10 @@ void Game_Recorder::begin() {
 // them over any settings file gives the same game.
 void Game_Recorder::record_settings() {
   const Ini_File file(settings_file_);
+  // Text rows (the relay) are this player's own, not the game's.
   for (const Setting_Row& row : Settings_Rows())
-    script_.settings.emplace_back(row.name, std::to_string(Setting_In_File(file, row)));
+    if (row.kind != Setting_Kind::Text)
+      script_.settings.emplace_back(row.name, std::to_string(Setting_In_File(file, row)));
 }
 
 std::vector<int> Game_Recorder::settings_now() const {

@@ -89,6 +89,7 @@ class Table_Settings final : public Game_Settings {
   void load(const Ini_File& file) {
     bool keys_loaded = false;
     for (const Setting_Row& row : Settings_Rows()) {
+      if (row.kind == Setting_Kind::Text) continue;  // no number, and nothing the game reads
       const std::int32_t value = file.read_integer(Settings_Section, row.name, row.factory);
       if (row.kind == Setting_Kind::Key || is_one_button_row(row)) {
         if (!keys_loaded) load_keys(file);

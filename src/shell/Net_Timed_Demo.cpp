@@ -32,12 +32,24 @@ net::Settings_Packet Host_Game_Settings(const Input_Script& script, const std::s
   packet.playfield_height = static_cast<std::uint16_t>(script.window ? script.window->height : Design_Client_Height);
   const Ini_File file(settings_path);
   // Every row as the host's start-up reads it (a missing key is its factory value), so a
-  // joiner's own file can change nothing.
+  // joiner's own file can change nothing. The relay is each end's own, and its user name
+  // the host's business alone.
   for (const Setting_Row& row : Settings_Rows())
-    net::put_setting(packet, row.name, std::to_string(Setting_In_File(file, row)));
-  for (const auto& [key, value] : script.settings)
-    net::put_setting(packet, key, value.substr(0, net::Max_Setting_Value_Bytes));
+    if (row.kind != Setting_Kind::Text) net::put_setting(packet, row.name, std::to_string(Setting_In_File(file, row)));
+  for (const auto& [key, value] : script.settings) {
+    const Setting_Row* row = Find_Setting(key);
+    if (row == nullptr || row->kind != Setting_Kind::Text)
+      net::put_setting(packet, key, value.substr(0, net::Max_Setting_Value_Bytes));
+  }
   return packet;
+}
+
+std::string Read_Relay_Setting(const std::string& settings_path,
+                               const std::vector<std::pair<std::string, std::string>>& overrides) {
+  std::string relay = Ini_File(settings_path).read_string(Settings_Section, Net_Relay_Key).value_or("");
+  for (const auto& [key, value] : overrides)
+    if (QString::fromStdString(key).compare(QLatin1String(Net_Relay_Key), Qt::CaseInsensitive) == 0) relay = value;
+  return QString::fromStdString(relay).trimmed().toStdString();
 }
 
 void Take_Host_Settings(Input_Script& script, const net::Settings_Packet& settings) {

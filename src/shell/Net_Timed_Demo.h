@@ -26,6 +26,11 @@ net::Settings_Packet Host_Game_Settings(const Input_Script& script, const std::s
 // The joiner plays the host's game: the host's seed, playfield and settings replace its own.
 void Take_Host_Settings(Input_Script& script, const net::Settings_Packet& settings);
 
+// This end's relay, "USER@HOST:PORT" or empty, from its settings file with `overrides` (an
+// input file's setting lines) over it.
+std::string Read_Relay_Setting(const std::string& settings_path,
+                               const std::vector<std::pair<std::string, std::string>>& overrides);
+
 // "netplay: ticks N, rollbacks R, longest rollback L, stalls S, input delay D-E, rtt-ms A,
 // mismatches M", D and E the least and the most input delay this end played with
 std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms);

@@ -15,11 +15,13 @@
 
 #include "net/Join_Code.h"
 #include "net/Net_Match.h"
+#include "net/Relay_Match.h"
 #include "platform/Data_Files.h"
 #include "platform/Gamepads.h"
 #include "platform/Ini_File.h"
 #include "platform/Input_Script.h"
 #include "platform/Scripted_Key_State.h"
+#include "platform/Secret_Store.h"
 #include "platform/Virtual_Clock.h"
 #include "platform/widgets/Accessible_Tree.h"
 #include "platform/widgets/Qt_Key_State.h"
@@ -159,6 +161,31 @@ int main(int argc, char** argv) {
   Net_Play_Options net_options = Read_Net_Play_Options(read_path, script.settings);
   if (!live_net && (!run.net_host.empty() || !run.net_join.empty())) {
     std::string error;
+    // Both ends go through the relay when it is set: its password comes from the secret
+    // store (or the environment), is handed to the relay's client and goes nowhere else.
+    const std::string relay_text = Read_Relay_Setting(read_path, script.settings);
+    std::optional<net::Relay_Account> relay;
+    std::string relay_password;
+    if (!relay_text.empty()) {
+      relay = net::parse_relay_account(relay_text, error);
+      if (relay) {
+        if (auto password = Relay_Password(relay_text, error)) {
+          relay_password = std::move(*password);
+        } else {
+          relay.reset();
+        }
+      } else {
+        error = "The setting " + std::string(Net_Relay_Key) + ": " + error;
+      }
+      if (!relay) {
+        if (!run.net_join.empty() && run.timedemo_ticks > 0) {
+          std::printf("netplay: join failed: %s\n", error.c_str());
+          return 1;
+        }
+        std::fprintf(stderr, "orbivar: %s\n", error.c_str());
+        return 1;
+      }
+    }
     if (!run.net_host.empty()) {
       const auto address = net::parse_net_address(run.net_host, false, error);
       net::Settings_Packet game = Host_Game_Settings(script, read_path);
@@ -171,8 +198,13 @@ int main(int argc, char** argv) {
       }
       std::string code = run.net_code;
       if (code.empty() && net::setting_of(game, "Net_Require_Code") != "0") code = net::make_join_code();
-      if (address) match = net::Net_Match::host(*address, std::move(game), {}, error, code);
-      if (match) {
+      if (address && relay) {
+        match = net::host_through_relay(*relay, relay_password, std::move(game), {}, error, code);
+        if (match) std::fprintf(stderr, "orbivar: waiting for a player through the relay %s\n", relay_text.c_str());
+      } else if (address) {
+        match = net::Net_Match::host(*address, std::move(game), {}, error, code);
+      }
+      if (match && !relay) {
         std::fprintf(stderr, "orbivar: waiting for a player on port %u\n", unsigned{match->link().port()});
         // A host on the loopback address plays this machine alone: there is no router to ask.
         const bool open_port =
@@ -183,7 +215,9 @@ int main(int argc, char** argv) {
       }
     } else {
       const auto address = net::parse_net_address(run.net_join, true, error);
-      if (address)
+      if (address && relay)
+        match = net::join_through_relay(*relay, relay_password, *address, error, run.net_code);
+      else if (address)
         match = net::Net_Match::join(*address, error, net::Protocol_Version, net::Join_Wait_Milliseconds, run.net_code);
       while (match && match->service(20) == net::Net_Match::Phase::Waiting) {
       }

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <map>
 
+#include <QLineEdit>
+
 #include "Settings_Fixture.h"
 #include "platform/Ini_File.h"
 #include "settings/Settings_Table.h"
@@ -19,22 +21,27 @@ namespace {
 using Keys = std::array<std::int32_t, 4>;
 
 // Reads the value a control shows, whatever its kind.
-int shown(TSettings_Form& form, const Setting_Row& row) {
+std::string shown(TSettings_Form& form, const Setting_Row& row) {
   switch (row.kind) {
-    case Setting_Kind::Spin_Edit: return (form.*(row.spin_edit))->Value();
-    case Setting_Kind::Check_Box: return (form.*(row.check_box))->Checked() ? 1 : 0;
-    case Setting_Kind::Radio_Group: return (form.*(row.radio_group))->ItemIndex();
-    case Setting_Kind::Page: return form.Active_Page_Index();
+    case Setting_Kind::Spin_Edit: return std::to_string((form.*(row.spin_edit))->Value());
+    case Setting_Kind::Check_Box: return (form.*(row.check_box))->Checked() ? "1" : "0";
+    case Setting_Kind::Radio_Group: return std::to_string((form.*(row.radio_group))->ItemIndex());
+    case Setting_Kind::Page: return std::to_string(form.Active_Page_Index());
+    case Setting_Kind::Text: return (form.*(row.line_edit))->text().toStdString();
     case Setting_Kind::Key: break;
   }
-  return 0;
+  return "";
+}
+
+std::string factory_of(const Setting_Row& row) {
+  return row.kind == Setting_Kind::Text ? "" : std::to_string(row.factory);
 }
 
 TEST_F(Settings_Test, FirstRunWithoutAFileGivesFactoryValuesAndOneButtonPlayOnTheSpaceBar) {
   form->Load_Settings_Screen_Settings_ButtonClick(path("Orbivar.INI"));
   for (const Setting_Row& row : Settings_Rows()) {
     if (row.kind == Setting_Kind::Key) continue;
-    EXPECT_EQ(shown(*form, row), row.factory) << row.name;
+    EXPECT_EQ(shown(*form, row), factory_of(row)) << row.name;
   }
   EXPECT_EQ(keys_of(1), (Keys{-1, 32, -1, 32}));
   EXPECT_EQ(keys_of(2), (Keys{-1, 76, -1, 76}));
@@ -73,6 +80,7 @@ TEST_F(Settings_Test, SaveThenLoadKeepsEveryValue) {
       case Setting_Kind::Check_Box: (form.get()->*(row.check_box))->Set_Checked(row.factory == 0); break;
       case Setting_Kind::Radio_Group: (form.get()->*(row.radio_group))->Set_Item_Index(row.factory == 0 ? 1 : 0); break;
       case Setting_Kind::Page: form->Set_Active_Page_Index(3); break;
+      case Setting_Kind::Text: (form.get()->*(row.line_edit))->setText("player@relay.example.net:3478"); break;
       case Setting_Kind::Key: break;
     }
   }
@@ -83,7 +91,7 @@ TEST_F(Settings_Test, SaveThenLoadKeepsEveryValue) {
   form->P2_One_Button_Game_CheckBox->Set_Checked(false);
   set_keys_of(1, {37, 70, 40, 17});
   set_keys_of(2, {100, 102, 101, 96});
-  std::map<std::string, int> before;
+  std::map<std::string, std::string> before;
   for (const Setting_Row& row : Settings_Rows())
     if (row.kind != Setting_Kind::Key) before[row.name] = shown(*form, row);
 
@@ -253,7 +261,7 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
       << after;
   EXPECT_NE(after.find("Smooth_Motion_CheckBox=1\r\nNet_Host_Port=47600\r\nNet_Input_Delay_Ticks=0\r\n"
                        "Net_Max_Rollback_Ticks=8\r\nNet_Require_Code=1\r\nNet_Open_Port=1\r\nScreen_Flash=0\r\n"
-                       "Pause_On_Focus_Loss=1\r\nSwitch_Steering=0\r\nShow_Startup_Message=1\r\nNet_Input_Delay_Auto=1\r\n"
+                       "Pause_On_Focus_Loss=1\r\nSwitch_Steering=0\r\nShow_Startup_Message=1\r\nNet_Input_Delay_Auto=1\r\nNet_Relay=\r\n"
                        "Net_Join_Address=127.0.0.1:47600\r\n\r\n[Other]\r\n"
                        "x=1\r\n"),
             std::string::npos)
@@ -384,6 +392,68 @@ TEST_F(Settings_Test, ASaveIntoAFolderThatDoesNotExistFailsWithAReason) {
   EXPECT_FALSE(form->Save_Settings_Screen_Settings_ButtonClick(file));
   ASSERT_EQ(messages.entries.size(), 1u);
   EXPECT_NE(messages.entries[0].text.find(file), std::string::npos);
+}
+
+// A relay password typed on the network page goes to the secret store as the settings are
+// saved, and never into the file: not when it is kept, not when it cannot be.
+TEST_F(Settings_Test, TheRelayPasswordGoesToTheSecretStoreAndNeverIntoTheSettingsFile) {
+  std::vector<std::pair<std::string, std::string>> kept;
+  bool store_works = true;
+  form->Keep_Relay_Password = [&](const std::string& relay, const std::string& password, std::string& error) {
+    if (!store_works) {
+      error = "the desktop's secret store did not take it (no such service)";
+      return false;
+    }
+    kept.emplace_back(relay, password);
+    return true;
+  };
+  const struct {
+    const char* what;
+    const char* relay;
+    bool store_works;
+    std::vector<std::pair<std::string, std::string>> kept;
+    const char* message;  // empty: none
+  } cases[] = {
+      {"kept", " player@relay.example.net:3478 ", true, {{"player@relay.example.net:3478", "Sw0rdfish!"}}, ""},
+      {"no relay to keep it for",
+       "",
+       true,
+       {},
+       "The relay password was not kept: there is no relay to keep it for: give the relay as USER@HOST:PORT "
+       "first."},
+      {"the store refuses",
+       "player@relay.example.net:3478",
+       false,
+       {},
+       "The relay password was not kept: the desktop's secret store did not take it (no such service)."},
+  };
+  for (const auto& c : cases) {
+    kept.clear();
+    messages.entries.clear();
+    store_works = c.store_works;
+    form->Net_Relay_Edit->setText(c.relay);
+    form->Net_Relay_Password_Edit->setText("Sw0rdfish!");
+    const std::string file = path("relay.ini");
+    ASSERT_TRUE(form->Save_Settings_Screen_Settings_ButtonClick(file)) << c.what;
+    const std::string text = read_file(file);
+    EXPECT_EQ(text.find("Sw0rdfish"), std::string::npos) << c.what << "\n" << text;
+    EXPECT_EQ(Ini_File(file).read_string("Orbivar_Settings", "Net_Relay"), QString(c.relay).trimmed().toStdString())
+        << c.what;
+    EXPECT_EQ(kept, c.kept) << c.what;
+    EXPECT_TRUE(form->Net_Relay_Password_Edit->text().isEmpty()) << c.what << ": the field keeps no password";
+    if (*c.message == '\0') {
+      EXPECT_TRUE(messages.entries.empty()) << c.what;
+    } else {
+      ASSERT_EQ(messages.entries.size(), 1u) << c.what;
+      EXPECT_EQ(messages.entries[0].text, c.message);
+    }
+  }
+  // An empty field keeps the password stored before: saving again asks the store for nothing.
+  kept.clear();
+  store_works = true;
+  form->Net_Relay_Edit->setText("player@relay.example.net:3478");
+  ASSERT_TRUE(form->Save_Settings_Screen_Settings_ButtonClick(path("relay.ini")));
+  EXPECT_TRUE(kept.empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Two game processes on 127.0.0.1, each driven by its own input file, play co-op and
 // deathmatch directly and through a lossy relay and end in the same state, the joiner giving
 // the code the host printed; a joiner with no host or the wrong code says why and exits 1,
-// and a host whose joiner is killed says so and stops.
+// and a host whose joiner is killed says so and stops. Through a real TURN relay (coturn),
+// both ends play to the same hash; a wrong or missing relay password stops with one line
+// that never shows it.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "net/Coturn.h"
 #include "net/Udp_Relay.h"
 #include "support/Locale_Available.h"
 
@@ -317,6 +320,136 @@ TEST_F(Netplay, windowed_games_that_fail_to_join_or_lose_their_other_end_go_on_r
     EXPECT_EQ(left->process->exitStatus(), QProcess::NormalExit) << left->err;
     EXPECT_EQ(left->process->exitCode(), 0) << left->err;
   }
+}
+
+// The relay's password reaches the processes as a scripted run gives it; set for one test.
+class Relay_Password_Given {
+ public:
+  explicit Relay_Password_Given(const char* password) {
+    if (password != nullptr) qputenv("ORBIVAR_RELAY_PASSWORD", password);
+    // No desktop secret store to fall back on: asked, it answers at once that it is not there.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orbivar-test-bus");
+  }
+  ~Relay_Password_Given() {
+    qunsetenv("ORBIVAR_RELAY_PASSWORD");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
+};
+
+std::string relay_line(std::uint16_t port) {
+  return "setting Net_Relay=player@127.0.0.1:" + std::to_string(port) + "\n";
+}
+
+TEST_F(Netplay, two_processes_play_to_the_same_hash_through_a_turn_relay) {
+  // Allocations last 8 s and the game about 13: each end must refresh its own to finish, and
+  // nonces go stale after 3 s, so the refreshes are first refused for the nonce and asked again.
+  net::test::Coturn relay("player", "letmein", 8, 3);
+  if (!relay.why_not().empty()) GTEST_SKIP() << relay.why_not();
+  const Relay_Password_Given password("letmein");
+  const QString host_file = write("host.txt", input_file(2, 5, 14) + relay_line(relay.port()));
+  const QString joiner_file = write("joiner.txt", input_file(2, 12, 22) + relay_line(relay.port()));
+  auto host = start({"--host", "0", "--timedemo", "400", "--input", host_file});
+  std::string host_out;
+  const auto give_up = Clock::now() + std::chrono::seconds(30);
+  const QRegularExpression said("netplay: others join at (127\\.0\\.0\\.1:(\\d+)) code (\\w+) \\(by relay\\)\n");
+  QRegularExpressionMatch line;
+  while (Clock::now() < give_up && host->state() == QProcess::Running && !line.hasMatch()) {
+    host->waitForReadyRead(100);
+    host_out += host->readAllStandardOutput().toStdString();
+    line = said.match(QString::fromStdString(host_out));
+  }
+  ASSERT_TRUE(line.hasMatch()) << host_out << host->readAllStandardError().toStdString();
+  // Someone else with an account on the relay but not the code is turned away through it,
+  // and the host goes on waiting.
+  auto stranger = start({"--join", line.captured(1), "--code", "WRONG1", "--timedemo", "50", "--input", joiner_file});
+  ASSERT_TRUE(stranger->waitForFinished(30000));
+  EXPECT_EQ(stranger->readAllStandardOutput().toStdString(),
+            "netplay: join failed: The host did not take the join code WRONG1: ask the host for it again\n");
+  // The address to give is the host's on the relay: the joiner joins it as it is.
+  auto joiner =
+      start({"--join", line.captured(1), "--code", line.captured(3), "--timedemo", "400", "--input", joiner_file});
+  ASSERT_TRUE(wait_both(*host, *joiner, nullptr));
+  host_out += host->readAllStandardOutput().toStdString();
+  const std::string joiner_out = joiner->readAllStandardOutput().toStdString();
+  const std::string host_err = host->readAllStandardError().toStdString();
+  const std::string joiner_err = joiner->readAllStandardError().toStdString();
+  ASSERT_EQ(host->exitCode(), 0) << host_out << host_err;
+  ASSERT_EQ(joiner->exitCode(), 0) << joiner_out << joiner_err;
+  EXPECT_NE(line_of(host_out, "hash: "), "");
+  EXPECT_EQ(line_of(joiner_out, "hash: "), line_of(host_out, "hash: "));
+  EXPECT_EQ(line_of(joiner_out, "state: "), line_of(host_out, "state: "));
+  EXPECT_NE(line_of(joiner_out, "netplay: ticks 400,").find("mismatches 0"), std::string::npos) << joiner_out;
+  std::printf("through the relay: %s\n", line_of(host_out, "netplay: ticks").c_str());
+  const std::string log = relay.log();
+  // The joiner's channel goes to the very address the host showed, and both allocations
+  // were refreshed before they ran out.
+  EXPECT_NE(log.find("peer 127.0.0.1:" + line.captured(2).toStdString() + " lifetime updated"), std::string::npos)
+      << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+  // Each end gave its allocation back as it closed (a lifetime of 0), the stranger's included.
+  std::size_t refreshes = 0, given_back = 0;
+  for (const QString& log_line : QString::fromStdString(log).split('\n')) {
+    if (!log_line.contains(": refreshed,")) continue;
+    ++(log_line.endsWith(" lifetime=0") ? given_back : refreshes);
+  }
+  EXPECT_GE(refreshes, 2u);
+  EXPECT_NE(log.find("error 438: Stale nonce"), std::string::npos) << "the nonce went stale at least once";
+  EXPECT_EQ(given_back, 3u);
+  for (const std::string& said_out : {host_out, joiner_out, host_err, joiner_err})
+    EXPECT_EQ(said_out.find("letmein"), std::string::npos) << said_out;
+  // Scripted runs read the settings file and never write the password into it.
+  QFile settings(QString(ORBIVAR_BUILD_DIR) + "/Orbivar.INI");
+  if (settings.open(QIODevice::ReadOnly)) {
+    EXPECT_FALSE(settings.readAll().contains("letmein"));
+  }
+}
+
+TEST_F(Netplay, a_wrong_or_missing_relay_password_stops_with_one_line_that_never_shows_it) {
+  net::test::Coturn relay("player", "letmein");
+  if (!relay.why_not().empty()) GTEST_SKIP() << relay.why_not();
+  const QString file = write("relayed.txt", input_file(1, 5, 14) + relay_line(relay.port()));
+  const std::string where = "The relay 127.0.0.1:" + std::to_string(relay.port());
+  const std::string refused =
+      where + " did not take the password of its user player (401 Unauthorized): check the relay password";
+  const struct {
+    const char* what;
+    const char* password;  // null: none given
+    QStringList role;
+    std::string out, err;  // what the run says, on each
+  } cases[] = {
+      {"a joiner, wrong", "Letmein", {"--join", "127.0.0.1:50000"}, "netplay: join failed: " + refused + "\n", ""},
+      {"a host, wrong", "Letmein", {"--host", "0"}, "", "orbivar: " + refused + "\n"},
+      {"a joiner, none",
+       nullptr,
+       {"--join", "127.0.0.1:50000"},
+       "netplay: join failed: The desktop's secret store could not be asked for the relay's password",
+       ""},
+  };
+  for (const auto& c : cases) {
+    const Relay_Password_Given password(c.password);
+    auto run = start(QStringList{"--timedemo", "50", "--input", file} + c.role);
+    ASSERT_TRUE(run->waitForFinished(30000)) << c.what;
+    EXPECT_EQ(run->exitCode(), 1) << c.what;
+    const std::string out = run->readAllStandardOutput().toStdString();
+    const std::string err = run->readAllStandardError().toStdString();
+    if (c.password != nullptr) {
+      EXPECT_EQ(out, c.out) << c.what;
+      EXPECT_NE(err.find(c.err), std::string::npos) << c.what << ": " << err;
+      EXPECT_EQ((out + err).find(c.password), std::string::npos) << c.what;
+    } else {
+      EXPECT_TRUE(out.starts_with(c.out)) << c.what << ": " << out;
+      EXPECT_NE(out.find("give it in ORBIVAR_RELAY_PASSWORD\n"), std::string::npos) << out;
+      EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    }
+  }
+  // Nothing listening where the relay should be is told apart from a relay that refuses.
+  const Relay_Password_Given password("letmein");
+  const std::uint16_t nowhere = static_cast<std::uint16_t>(relay.port() == 65535 ? 65534 : relay.port() + 1);
+  auto run = start({"--timedemo", "50", "--input", write("nowhere.txt", input_file(1, 5, 14) + relay_line(nowhere)),
+                    "--join", "127.0.0.1:50000"});
+  ASSERT_TRUE(run->waitForFinished(30000));
+  EXPECT_EQ(run->readAllStandardOutput().toStdString(),
+            "netplay: join failed: Nothing answers at the relay 127.0.0.1:" + std::to_string(nowhere) +
+                " (is it running, and is the port right?)\n");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "platform/Scripted_Key_State.h"
 #include "platform/Virtual_Clock.h"
@@ -100,11 +101,13 @@ TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
   const Input_Script_Result loaded = load_input_script(recording);
   ASSERT_EQ(loaded.error, "");
   ASSERT_FALSE(loaded.script.events.empty());
-  // Every setting in force goes into the file, this game's own rows after the shared ones too.
+  // Every setting in force goes into the file, this game's own rows after the shared ones too;
+  // the lines of text (the relay) are the player's, not the game's, and stay out.
   std::vector<std::string> recorded_names;
   for (const auto& [name, value] : loaded.script.settings) recorded_names.push_back(name);
   std::vector<std::string> table_names;
-  for (const Setting_Row& row : Settings_Rows()) table_names.emplace_back(row.name);
+  for (const Setting_Row& row : Settings_Rows())
+    if (row.kind != Setting_Kind::Text) table_names.emplace_back(row.name);
   EXPECT_EQ(recorded_names, table_names);
 
   // Replayed over a settings file that says otherwise, which stays as it was.
