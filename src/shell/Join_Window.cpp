@@ -10,7 +10,9 @@
 #include <cstdio>
 
 #include "net/Join_Code.h"
+#include "net/Relay_Match.h"
 #include "platform/Messages.h"
+#include "shell/Net_Start.h"
 
 namespace orbivar {
 
@@ -151,7 +153,15 @@ void Join_Window::Join() {
     }
     code = *checked;
   }
-  match_ = net::Net_Match::join(*parsed, error, net::Protocol_Version, Wait_Milliseconds, code);
+  // Through the relay when the settings name one (its allocation is asked for first, for
+  // at most a few seconds); a relay that cannot be used is a failure like any other.
+  const std::optional<Relay_Use> relay = Settings_Path ? Relay_Of(Settings_Path(), {}, error) : std::nullopt;
+  if (!relay && !error.empty()) {
+    fail(error);
+    return;
+  }
+  match_ = relay ? net::join_through_relay(relay->account, relay->password, *parsed, error, code, Wait_Milliseconds)
+                 : net::Net_Match::join(*parsed, error, net::Protocol_Version, Wait_Milliseconds, code);
   if (!match_) {
     fail(error);
     return;

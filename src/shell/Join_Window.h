@@ -48,6 +48,8 @@ class Join_Window final : public QWidget {
   // Told with the match once the host's game is here, ready to build and play, and the
   // address it was joined at.
   std::function<void(std::unique_ptr<net::Net_Match> match, const std::string& address)> Joined;
+  // Where the settings stand now: a relay set there is the way to the host.
+  std::function<std::string()> Settings_Path;
   // How long a try waits for the host (tests wait less).
   std::uint32_t Wait_Milliseconds = net::Join_Wait_Milliseconds;
 

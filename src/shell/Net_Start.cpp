@@ -4,7 +4,10 @@
 #include <cstdio>
 
 #include "net/Join_Code.h"
+#include "net/Relay_Match.h"
+#include "platform/Secret_Store.h"
 #include "platform/widgets/Qt_Messages.h"
+#include "settings/Settings_Table.h"
 #include "shell/Net_Play.h"
 #include "shell/Net_Timed_Demo.h"
 
@@ -24,6 +27,22 @@ Net_Request Net_Request_Of(const QStringList& options) {
   return request;
 }
 
+std::optional<Relay_Use> Relay_Of(const std::string& settings_path,
+                                  const std::vector<std::pair<std::string, std::string>>& overrides,
+                                  std::string& error) {
+  error.clear();
+  const std::string text = Read_Relay_Setting(settings_path, overrides);
+  if (text.empty()) return std::nullopt;
+  auto account = net::parse_relay_account(text, error);
+  if (!account) {
+    error = "The setting " + std::string(Net_Relay_Key) + ": " + error;
+    return std::nullopt;
+  }
+  auto password = Relay_Password(text, error);
+  if (!password) return std::nullopt;
+  return Relay_Use{std::move(*account), std::move(*password), text};
+}
+
 std::unique_ptr<net::Net_Match> Host_Match(const Net_Request& request, Input_Script script,
                                            const std::string& settings_path, std::string& error) {
   const auto address = net::parse_net_address(request.address, false, error);
@@ -37,6 +56,13 @@ std::unique_ptr<net::Net_Match> Host_Match(const Net_Request& request, Input_Scr
   }
   std::string code = request.code;
   if (code.empty() && net::setting_of(game, "Net_Require_Code") != "0") code = net::make_join_code();
+  const std::optional<Relay_Use> relay = Relay_Of(settings_path, script.settings, error);
+  if (!relay && !error.empty()) return nullptr;
+  if (relay) {
+    auto match = net::host_through_relay(relay->account, relay->password, std::move(game), {}, error, code);
+    if (match) std::fprintf(stderr, "orbivar: waiting for a player through the relay %s\n", relay->text.c_str());
+    return match;
+  }
   auto match = net::Net_Match::host(*address, std::move(game), {}, error, code);
   if (!match) return nullptr;
   std::fprintf(stderr, "orbivar: waiting for a player on port %u\n", unsigned{match->link().port()});

@@ -5,9 +5,13 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "net/Net_Match.h"
+#include "net/Turn_Relay.h"
 #include "platform/Input_Script.h"
 
 namespace orbivar {
@@ -19,6 +23,18 @@ struct Net_Request {
   std::string address;  // "[ADDRESS:]PORT" to host on, "ADDRESS:PORT" to join
   std::string code;     // in capitals; empty: none given
 };
+
+// The relay the settings name (`Net_Relay`, the file's value with `overrides` over it), with
+// its password from the secret store or the environment. Nullopt with `error` empty when no
+// relay is set; nullopt with the reason when one is set and cannot be used.
+struct Relay_Use {
+  net::Relay_Account account;
+  std::string password;
+  std::string text;  // as the setting gives it, for messages (it holds no secret)
+};
+std::optional<Relay_Use> Relay_Of(const std::string& settings_path,
+                                  const std::vector<std::pair<std::string, std::string>>& overrides,
+                                  std::string& error);
 
 // `--host ADDRESS` or `--join ADDRESS`, with `--code CODE`, as the settings window asks for them.
 Net_Request Net_Request_Of(const QStringList& options);

@@ -163,28 +163,14 @@ int main(int argc, char** argv) {
     std::string error;
     // Both ends go through the relay when it is set: its password comes from the secret
     // store (or the environment), is handed to the relay's client and goes nowhere else.
-    const std::string relay_text = Read_Relay_Setting(read_path, script.settings);
-    std::optional<net::Relay_Account> relay;
-    std::string relay_password;
-    if (!relay_text.empty()) {
-      relay = net::parse_relay_account(relay_text, error);
-      if (relay) {
-        if (auto password = Relay_Password(relay_text, error)) {
-          relay_password = std::move(*password);
-        } else {
-          relay.reset();
-        }
-      } else {
-        error = "The setting " + std::string(Net_Relay_Key) + ": " + error;
-      }
-      if (!relay) {
-        if (!run.net_join.empty() && run.timedemo_ticks > 0) {
-          std::printf("netplay: join failed: %s\n", error.c_str());
-          return 1;
-        }
-        std::fprintf(stderr, "orbivar: %s\n", error.c_str());
+    const std::optional<Relay_Use> relay = Relay_Of(read_path, script.settings, error);
+    if (!relay && !error.empty()) {
+      if (!run.net_join.empty() && run.timedemo_ticks > 0) {
+        std::printf("netplay: join failed: %s\n", error.c_str());
         return 1;
       }
+      std::fprintf(stderr, "orbivar: %s\n", error.c_str());
+      return 1;
     }
     if (!run.net_host.empty()) {
       const auto address = net::parse_net_address(run.net_host, false, error);
@@ -199,8 +185,8 @@ int main(int argc, char** argv) {
       std::string code = run.net_code;
       if (code.empty() && net::setting_of(game, "Net_Require_Code") != "0") code = net::make_join_code();
       if (address && relay) {
-        match = net::host_through_relay(*relay, relay_password, std::move(game), {}, error, code);
-        if (match) std::fprintf(stderr, "orbivar: waiting for a player through the relay %s\n", relay_text.c_str());
+        match = net::host_through_relay(relay->account, relay->password, std::move(game), {}, error, code);
+        if (match) std::fprintf(stderr, "orbivar: waiting for a player through the relay %s\n", relay->text.c_str());
       } else if (address) {
         match = net::Net_Match::host(*address, std::move(game), {}, error, code);
       }
@@ -216,7 +202,7 @@ int main(int argc, char** argv) {
     } else {
       const auto address = net::parse_net_address(run.net_join, true, error);
       if (address && relay)
-        match = net::join_through_relay(*relay, relay_password, *address, error, run.net_code);
+        match = net::join_through_relay(relay->account, relay->password, *address, error, run.net_code);
       else if (address)
         match = net::Net_Match::join(*address, error, net::Protocol_Version, net::Join_Wait_Milliseconds, run.net_code);
       while (match && match->service(20) == net::Net_Match::Phase::Waiting) {
@@ -321,6 +307,7 @@ int main(int argc, char** argv) {
       });
     };
     Join_Window join_window(&main_form, boxes);
+    join_window.Settings_Path = saved_settings;
     settings.Other_Window_Light = [&join_window]() -> Scanning_Light* {
       return join_window.isVisible() ? &join_window.Light : nullptr;
     };
