@@ -19,6 +19,9 @@ inline constexpr const char* Settings_Section = "Orbivar_Settings";
 // The keys a Windows copy of the game reads; rows after these are ours alone.
 inline constexpr std::size_t Shared_Settings_Keys = 48;
 
+// The speech volume that levels the spoken words with the scan ticks.
+inline constexpr int Speech_Volume_Factory = 15;
+
 enum class Setting_Kind { Spin_Edit, Check_Box, Radio_Group, Key, Page };
 
 // Pages of the settings window, in tab order.

@@ -351,6 +351,8 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
     std::string panel = "-";
     if (cab_.confirm_shown != 0)
       panel = name(Question_Button_Names, Question_Button_Count, cab_.confirm_light);
+    else if (cab_.switch_page_shown != 0 && cab_.switch_page_more != 0)
+      panel = name(More_Page_Button_Names, More_Page_Button_Count, cab_.switch_page_light);
     else if (cab_.switch_page_shown != 0)
       panel = name(Switch_Page_Button_Names, Switch_Page_Button_Count, cab_.switch_page_light);
     else if (cab_.panel_shown != 0)
@@ -386,7 +388,9 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
     for (int i = 0; i < Question_Button_Count; ++i)
       if (control == Question_Button_Names[i]) return rules_.answer_leaving(i == 1);
     for (int i = 0; i < Switch_Page_Button_Count; ++i)
-      if (control == Switch_Page_Button_Names[i]) return rules_.switch_page_pick(i);
+      if (control == Switch_Page_Button_Names[i]) return rules_.page_side_pick(0, i);
+    for (int i = 0; i < More_Page_Button_Count; ++i)
+      if (control == More_Page_Button_Names[i]) return rules_.page_side_pick(1, i);
     if (control == "Start_Button_Image") return rules_.start_button();
     if (control == "Pause_Game_Popup_Option") return rules_.pause();
     if (control == "Settings__Popup_Option") return rules_.settings_window();

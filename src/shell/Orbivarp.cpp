@@ -139,6 +139,7 @@ TMainForm1::TMainForm1(Shell_Services services)
   pause_light_.bind(cab_.pause_light);
   confirm_light_.bind(cab_.confirm_light);
   switch_page_light_.bind(cab_.switch_page_light);
+  switch_more_light_.bind(cab_.switch_page_light);
 
   create_cabinet_pictures();
   Playfield = new Playfield_Surface(this);  // follows the engine's corner, not the layout record

@@ -49,7 +49,8 @@ bool TMainForm1::Click_Control(const std::string& name) {
     }
     return false;
   };
-  return click_among(Pause_Buttons) || click_among(Confirm_Buttons) || click_among(Switch_Settings_Buttons);
+  return click_among(Pause_Buttons) || click_among(Confirm_Buttons) || click_among(Switch_Settings_Buttons) ||
+         click_among(Switch_More_Buttons);
 }
 
 void TMainForm1::Pause_Game_ButtonClick() {
