@@ -17,8 +17,8 @@
 namespace orbivar {
 
 const char* const Switch_Page_Keys[Switch_Page_Value_Count] = {
-    "Game_Speed_Percent",      "Switch_Scan_Millisec",          "Switch_Pause_Hold_Millisec",
-    "Game_Over_Hold_Millisec", "Enable_Sound_Effects_CheckBox", "Effects_Volume_Percent",
+    "Game_Speed_Percent",         "Switch_Scan_Millisec",          "Switch_Pause_Hold_Millisec",
+    "Game_Over_Hold_Millisec",    "Enable_Sound_Effects_CheckBox", "Effects_Volume_Percent",
     "Switch_Scan_Mode_RadioGroup"};
 
 const char* const Panel_Button_Names[Panel_Button_Count] = {"Continue_BitBtn",
@@ -900,8 +900,8 @@ void Cabinet_Rules::turn_page_side(int side) {
 void Cabinet_Rules::page_side_pick(int side, int button) {
   const int count = side != 0 ? More_Page_Button_Count : Switch_Page_Button_Count;
   if (!settings_ || !engine() || button < 0 || button >= count) return;
-  const Page_Step& b = side != 0 ? More_Steps[static_cast<std::size_t>(button)]
-                                 : Page_Steps[static_cast<std::size_t>(button)];
+  const Page_Step& b =
+      side != 0 ? More_Steps[static_cast<std::size_t>(button)] : Page_Steps[static_cast<std::size_t>(button)];
   switch (b.action) {
     case Page_Action::Back: switch_settings_back(); return;
     case Page_Action::More: turn_page_side(1); return;

@@ -29,7 +29,10 @@ Game_Result Result_Of_Game(int mode, int rocket_side, int saucer_side) {
   if (rocket_side == saucer_side)
     r.spoken = QString("A draw, %1 all").arg(rocket_side);
   else
-    r.spoken = QString("%1, %2 to %3").arg(winner).arg(std::max(rocket_side, saucer_side)).arg(std::min(rocket_side, saucer_side));
+    r.spoken = QString("%1, %2 to %3")
+                   .arg(winner)
+                   .arg(std::max(rocket_side, saucer_side))
+                   .arg(std::min(rocket_side, saucer_side));
   return r;
 }
 

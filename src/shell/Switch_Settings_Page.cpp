@@ -153,8 +153,7 @@ Caption caption_of(const Page_Button& b, const std::array<std::int32_t, Page_Sho
 
 }  // namespace
 
-QGroupBox* TMainForm1::create_switch_page_side(const char* name, const char* title, const char* said,
-                                               int side) {
+QGroupBox* TMainForm1::create_switch_page_side(const char* name, const char* title, const char* said, int side) {
   auto* box = add_component<QGroupBox>(static_cast<QWidget*>(this));
   box->setTitle(title);
   // Said with its first button within one scan step.
@@ -179,7 +178,8 @@ QGroupBox* TMainForm1::create_switch_page_side(const char* name, const char* tit
     button->setFont(font);
     button->setProperty("Design_Font_Size", font.pointSize());
     connect(button, &QPushButton::clicked, this, [this, button, side, i] {
-      take_click(button, [this, side, i] { act([this, side, i] { rules_->page_side_pick(side, static_cast<int>(i)); }); });
+      take_click(button,
+                 [this, side, i] { act([this, side, i] { rules_->page_side_pick(side, static_cast<int>(i)); }); });
     });
     if (side == 0)
       Switch_Settings_Buttons[i] = button;

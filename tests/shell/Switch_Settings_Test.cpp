@@ -246,10 +246,12 @@ TEST_F(Switch_Settings_Test, StepScanningFromThePageNeedsASecondSwitch) {
   main->Open_Switch_Settings();
   button("Switch_Scan_Mode_BitBtn")->click();
   EXPECT_EQ(settings->Value("Switch_Scan_Mode_RadioGroup"), 0);
-  EXPECT_EQ(caption("Switch_Scan_Mode_BitBtn"), QString::fromUtf8("Auto scan \u2014 step needs 2 switches").toStdString());
+  EXPECT_EQ(caption("Switch_Scan_Mode_BitBtn"),
+            QString::fromUtf8("Auto scan \u2014 step needs 2 switches").toStdString());
   settings->Set_Value("Player_2_TCT_Fire_Weapon_1", 76);  // a second switch
   tick();
-  EXPECT_EQ(caption("Switch_Scan_Mode_BitBtn"), QString::fromUtf8("Auto scan \u2014 step with 2 switches").toStdString());
+  EXPECT_EQ(caption("Switch_Scan_Mode_BitBtn"),
+            QString::fromUtf8("Auto scan \u2014 step with 2 switches").toStdString());
   button("Switch_Scan_Mode_BitBtn")->click();
   EXPECT_EQ(settings->Value("Switch_Scan_Mode_RadioGroup"), 1);
   EXPECT_EQ(caption("Switch_Scan_Mode_BitBtn"), QString::fromUtf8("Step scan \u2014 scan by itself").toStdString());
