@@ -195,6 +195,7 @@ class TMainForm1 final : public QWidget,
   // settings), else the question, else the pause panel; null when none is up.
   Scanning_Light* Active_Light();
   const Scanning_Light& Confirm_Light() const { return confirm_light_; }
+  const Scanning_Light& Pause_Light() const { return pause_light_; }
   // A message box is up (or gone): it takes the switch's presses meanwhile.
   void Message_Showing(bool up);
   // True while any player's switch is down (keys, mouse buttons, pads' A): message boxes close on its press.
@@ -223,6 +224,7 @@ class TMainForm1 final : public QWidget,
   std::array<QPushButton*, More_Page_Button_Count> Switch_More_Buttons{};
   std::array<QPushButton*, Switch_Page_Button_Count> Switch_Settings_Buttons{};
   const Scanning_Light& Switch_Page_Light() const { return switch_page_light_; }
+  const Scanning_Light& Switch_More_Light() const { return switch_more_light_; }
   void Open_Switch_Settings();
   void Switch_Settings_Back();
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <algorithm>
+#include <utility>
 
 #include "engine/Animation_Unit.h"
 #include "platform/widgets/Scanning_Light.h"
@@ -65,7 +66,15 @@ void Scan_Feedback::light_now(TAnimation& engine, const Scanning_Light* light, C
   shown_light_ = light;
   shown_lit_ = lit;
   shown_hidden_ = hidden;
-  if (!light || !(moved || again)) return;
+  const bool after_pick = std::exchange(picked_, false);
+  if (!light) return;
+  if (!(moved || again)) {
+    // The light stays on a button just pressed: the player hears what the press made of its value.
+    const QAbstractButton* button = light->lit_button();
+    const QString value = button ? button->property("Spoken_Value").toString() : QString();
+    if (after_pick && cues.speak && !value.isEmpty()) say(value, cues);
+    return;
+  }
   if (cues.sound) play(engine, false);
   const QAbstractButton* button = light->lit_button();
   if (!cues.speak || !button) return;
@@ -74,7 +83,7 @@ void Scan_Feedback::light_now(TAnimation& engine, const Scanning_Light* light, C
   // What has just come up is named once, with its first button: one utterance, as the
   // next step cuts off whatever is still being said.
   if (const QString title = opened ? Spoken_Title(*light) : QString(); !title.isEmpty())
-    words = title + (title.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(". ")) + words;
+    words = title + (title.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(", ")) + words;
   say(words, cues);
 }
 
@@ -89,7 +98,9 @@ void Scan_Feedback::say(const QString& words, Cues cues) {
 }
 
 void Scan_Feedback::picked(TAnimation& engine, Cues cues) {
-  if (cues.sound && engine.Sounds_Held_Back == 0) play(engine, true);
+  if (engine.Sounds_Held_Back != 0) return;
+  picked_ = true;
+  if (cues.sound) play(engine, true);
 }
 
 void Scan_Feedback::play(TAnimation& engine, bool pick) {

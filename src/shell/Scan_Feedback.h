@@ -60,6 +60,7 @@ class Scan_Feedback {
   const Scanning_Light* shown_light_ = nullptr;
   int shown_lit_ = -1;
   std::uint32_t shown_hidden_ = 0;  // the light's hidden count when last heard
+  bool picked_ = false;             // a pick since the light was last heard
   Sound_Device::Voice step_voice_ = 0, pick_voice_ = 0;
   bool voices_made_ = false;
   std::unique_ptr<Speech> speech_;

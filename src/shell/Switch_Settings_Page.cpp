@@ -106,9 +106,10 @@ QString amount(const Stepped_Setting& s, int value) {
   return QStringLiteral("%1 s").arg(QString::number(value / 1000.0, 'g', 4));
 }
 
-// The caption shown, and the few words said for it: the action first, as a press does it.
+// The caption shown, the few words said while it is lit (what a press does), and the
+// value said once a press has changed it.
 struct Caption {
-  QString shown, said;
+  QString shown, said, value = {};
 };
 
 Caption caption_of(const Page_Button& b, const std::array<std::int32_t, Page_Shown_Count>& v) {
@@ -120,14 +121,14 @@ Caption caption_of(const Page_Button& b, const std::array<std::int32_t, Page_Sho
     case Action::Back_To_First_Side: return {QStringLiteral("Back"), QStringLiteral("Back")};
     case Action::Game_Type: {
       const QString type = game_types[std::clamp(v[Next_Game], 0, 2)];
-      return {QStringLiteral("Next game: %1 \u2014 change").arg(type), QStringLiteral("Next game, %1").arg(type)};
+      return {QStringLiteral("Next game: %1 \u2014 change").arg(type), QStringLiteral("Game type"), type};
     }
     case Action::Lower:
     case Action::Raise: {
       const QString value = amount(b.stepped, v[b.stepped.value]);
       const char* word = b.action == Action::Raise ? b.stepped.up : b.stepped.down;
       return {QStringLiteral("%1 %2 \u2014 %3").arg(b.stepped.label, value, word),
-              QStringLiteral("%1 %2, %3").arg(b.stepped.said, word, value)};
+              QStringLiteral("%1 %2").arg(b.stepped.said, word).trimmed(), value};
     }
     case Action::Sound:
       return v[Sound] != 0 ? Caption{QStringLiteral("Sound on \u2014 turn off"), QStringLiteral("Sound off")}
@@ -140,12 +141,12 @@ Caption caption_of(const Page_Button& b, const std::array<std::int32_t, Page_Sho
       if (v[Scan_Mode] != 0) return {QStringLiteral("Step scan \u2014 scan by itself"), QStringLiteral("Auto scan")};
       // With one switch step scanning could step but never pick: the caption says why it is not offered.
       if (v[Second_Switch] == 0)
-        return {QStringLiteral("Auto scan \u2014 step needs 2 switches"), QStringLiteral("Step needs two switches")};
+        return {QStringLiteral("Auto scan \u2014 step needs 2 switches"), QStringLiteral("Needs two switches")};
       return {QStringLiteral("Auto scan \u2014 step with 2 switches"), QStringLiteral("Step scan")};
     case Action::Flash: {
       const int look = std::clamp(v[Flash_Look], 0, 2);
-      return {QStringLiteral("Screen flash %1 \u2014 change").arg(flash_looks[look]),
-              QStringLiteral("Flash %1, change").arg(flash_looks[look])};
+      return {QStringLiteral("Screen flash %1 \u2014 change").arg(flash_looks[look]), QStringLiteral("Flash"),
+              QStringLiteral("Flash %1").arg(flash_looks[look])};
     }
   }
   return {};
@@ -193,9 +194,8 @@ QGroupBox* TMainForm1::create_switch_page_side(const char* name, const char* tit
 
 void TMainForm1::create_switch_settings_page() {
   Switch_Settings_GroupBox =
-      create_switch_page_side("Switch_Settings_GroupBox", " Settings for the Switch ", "Switch settings", 0);
-  Switch_More_GroupBox =
-      create_switch_page_side("Switch_More_GroupBox", " More Settings for the Switch ", "More switch settings", 1);
+      create_switch_page_side("Switch_Settings_GroupBox", " Settings for the Switch ", "Settings", 0);
+  Switch_More_GroupBox = create_switch_page_side("Switch_More_GroupBox", " More Settings for the Switch ", "More", 1);
   switch_page_light_.set_buttons({Switch_Settings_Buttons.begin(), Switch_Settings_Buttons.end()});
   switch_more_light_.set_buttons({Switch_More_Buttons.begin(), Switch_More_Buttons.end()});
 }
@@ -230,6 +230,7 @@ void TMainForm1::caption_switch_page() {
       QPushButton* button = widgets[i];
       if (button->text() != caption.shown) button->setText(caption.shown);
       button->setProperty("Spoken_Caption", caption.said);
+      button->setProperty("Spoken_Value", caption.value);
     }
     for (QPushButton* button : widgets) fit_caption(button);
   };

@@ -9,8 +9,10 @@
 
 #include "Cabinet_Fixture.h"
 #include "platform/widgets/Qt_Messages.h"
+#include "settings/Settings_Table.h"
 #include "shell/Game_Over_Overlay.h"
 #include "shell/Scan_Feedback.h"
+#include "support/Flite_Voice.h"
 
 namespace orbivar::testing {
 namespace {
@@ -272,7 +274,7 @@ TEST_F(Switch_Scanning_Test, TheLitCaptionIsSpokenOnlyWhenAskedFor) {
   settings_form->Switch_Scan_Speak_CheckBox->Set_Checked(true);
   pause_a_game();
   tick(1500 / 30);
-  EXPECT_EQ(said, (std::vector<std::string>{"Paused. Continue", "Demo"})) << "the panel named as it comes up";
+  EXPECT_EQ(said, (std::vector<std::string>{"Paused, Continue", "Demo"})) << "the panel named as it comes up";
   tick(1000 / 30);
   EXPECT_EQ(said.size(), 2u) << "said once per step, not once per tick";
   press(VK_Space);  // Demo asks first, No lit first
@@ -295,20 +297,22 @@ TEST_F(Switch_Scanning_Test, TitlesQuestionsAndResultsAreSpokenAtTheSpeechVolume
   settings_form->Speech_Volume_SpinEdit->Set_Value(40);
   settings->Set_Value("Player_2_TCT_Fire_Weapon_1", 0);  // only player 1's switch
   pause_a_game();
-  EXPECT_EQ(said.back(), "Paused. Continue");
+  EXPECT_EQ(said.back(), "Paused, Continue");
   EXPECT_DOUBLE_EQ(volume, 0.4);
   main->Move_Pause_Highlight(Panel_Switch_Settings);
   press(VK_Space);
   ASSERT_FALSE(main->Switch_Settings_GroupBox->isHidden());
-  EXPECT_EQ(said.back(), "Switch settings. Back");
+  EXPECT_EQ(said.back(), "Settings, Back");
   main->Move_Pause_Highlight(2);
-  EXPECT_EQ(said.back(), "Game slower, 100 %") << "the action first, in a step's few words";
+  EXPECT_EQ(said.back(), "Game slower") << "what a press does, in a step's few words";
+  press(VK_Space);
+  EXPECT_EQ(said.back(), "90 %") << "and what the press made of it";
   main->Move_Pause_Highlight(Switch_Page_More_Button - 2);
   press(VK_Space);
   ASSERT_FALSE(main->Switch_More_GroupBox->isHidden());
-  EXPECT_EQ(said.back(), "More switch settings. Back");
+  EXPECT_EQ(said.back(), "More, Back");
   main->Move_Pause_Highlight(2);
-  EXPECT_EQ(said.back(), "Step needs two switches") << "a press there would do nothing, and the player hears why";
+  EXPECT_EQ(said.back(), "Needs two switches") << "a press there would do nothing, and the player hears why";
   main->FormKeyDown(VK_Escape);
   main->Continue_BitBtnClick();
   tick();
@@ -323,6 +327,45 @@ TEST_F(Switch_Scanning_Test, TitlesQuestionsAndResultsAreSpokenAtTheSpeechVolume
   EXPECT_TRUE(result.rfind("The rockets win, ", 0) == 0 || result.rfind("The saucers win, ", 0) == 0 ||
               result.rfind("A draw, ", 0) == 0)
       << result;
+}
+
+// A step cuts off what is still being said, so every button's spoken words (and the first
+// button's with the title of what opens) are said within the factory scan step, by the
+// voice the speech engine speaks with here, on every value the page can show.
+TEST_F(Switch_Scanning_Test, EveryButtonIsSaidWithinAScanStep) {
+  const Flite_Voice voice(Flite_Voices[0]);
+  if (!voice.ready()) GTEST_SKIP() << "no Flite voice here to measure";
+  const double step_s = Find_Setting("Switch_Scan_Millisec")->factory / 1000.0;
+  main->Start_Game_BitBtnClick();
+  tick_until_rocket();
+  main->Open_Switch_Settings();
+  tick();
+  // The longest words each button says: the largest values, deathmatch, soft flash.
+  const std::pair<const char*, int> values[] = {{"Next_Game_Type_RadioGroup", 2},
+                                                {"Switch_Scan_Millisec", 1750},
+                                                {"Switch_Pause_Hold_Millisec", 10000},
+                                                {"Game_Over_Hold_Millisec", 3500},
+                                                {"Screen_Flash", 1},
+                                                {"Speech_Volume", 100}};
+  for (const auto& [key, value] : values) settings->Set_Value(key, value);
+  tick();
+  std::vector<std::pair<const Scanning_Light*, QAbstractButton*>> said;
+  for (const Scanning_Light* light :
+       {&main->Pause_Light(), &main->Confirm_Light(), &main->Switch_Page_Light(), &main->Switch_More_Light()})
+    for (QAbstractButton* button : light->buttons()) said.emplace_back(light, button);
+  for (const auto& [light, button] : said) {
+    QString words = Spoken_Caption(*button);
+    if (button == light->buttons().front()) {
+      const QString title = Spoken_Title(*light);
+      words = title + (title.back().isPunct() ? " " : ", ") + words;
+    }
+    int rate = 0;
+    const std::vector<double> samples = voice.say(words.toStdString(), rate);
+    ASSERT_FALSE(samples.empty()) << words.toStdString();
+    const double seconds = sounding_seconds(samples, rate);
+    std::printf("\"%s\": %.2f s\n", words.toStdString().c_str(), seconds);
+    EXPECT_LT(seconds, step_s) << words.toStdString();
+  }
 }
 
 // A message box's words are heard as it comes up, only when captions are spoken.

@@ -122,7 +122,7 @@ TEST_F(Switch_Settings_Test, EachButtonStepsItsSettingWithinItsLimitsAndSaysTheV
       {"Switch_Flash_BitBtn", "Screen_Flash", 1, 2, "Screen flash off \u2014 change"},
       {"Switch_Flash_BitBtn", "Screen_Flash", 2, 0, "Screen flash on \u2014 change"},
       {"Switch_Speech_Down_BitBtn", "Speech_Volume", 5, 0, "Speech volume 0 % \u2014 down"},
-      {"Switch_Speech_Up_BitBtn", "Speech_Volume", 15, 20, "Speech volume 20 % \u2014 up"},
+      {"Switch_Speech_Up_BitBtn", "Speech_Volume", 35, 40, "Speech volume 40 % \u2014 up"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.from));
