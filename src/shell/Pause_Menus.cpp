@@ -132,6 +132,8 @@ void TMainForm1::changeEvent(QEvent* event) {
   // The window manager may change the state too; the mark follows the window.
   if (event->type() == QEvent::WindowStateChange && Full_Screen_Popup_Option) {
     Full_Screen_Popup_Option->setChecked(isFullScreen());
+    // Full screen may keep the cabinet's shape where the window does not, at the same size.
+    FormResize();
     if (cab_.switch_page_shown != 0) caption_switch_page();
   }
 }
