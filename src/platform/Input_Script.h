@@ -26,7 +26,7 @@ struct Input_Event {
   Input_Kind kind = Input_Kind::Down;
   std::int64_t value = 0;   // the key code, the clock's reading in milliseconds, or the window's width
   std::int32_t height = 0;  // the window's height
-  std::string control{};    // the control a person clicked, by its object name
+  std::string control{};    // the control a person clicked, by its object name; a window's "full" in full screen
   bool operator==(const Input_Event&) const = default;
 };
 

@@ -63,6 +63,7 @@ class Game_Recorder final : public QObject {
   std::vector<std::string> pending_clicks_;
   std::uint32_t real_at_last_step_ = 0;
   QSize window_;
+  bool full_screen_ = false;
   std::string last_state_;
   QTimer pacer_, saver_;
   bool save_failed_ = false, failure_said_ = false, written_whole_ = false;

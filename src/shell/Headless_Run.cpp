@@ -103,8 +103,9 @@ class Table_Settings final : public Game_Settings {
 
   int tick_design_interval() const { return tick_design_interval_; }
   // The window's inside, as a resize leaves it; the playfield follows it as the window lays itself out.
-  void set_window(int width, int height) {
+  void set_window(int width, int height, bool full_screen = false) {
     window_ = Fit_Window_Size(width, height, QSize(Design_Width, Design_Height), {});
+    full_screen_ = full_screen;
     lay_out();
   }
   // Where the window puts the playfield and what size the engine composes: the marker
@@ -114,7 +115,8 @@ class Table_Settings final : public Game_Settings {
     if (!engine_) return;
     const int w = window_.width(), h = window_.height();
     const bool whole_picture = Value("Picture_Scaling_RadioGroup") == 1;
-    const bool keep_aspect = Value("Keep_Aspect_CheckBox") != 0;
+    const bool keep_aspect =
+        Value("Keep_Aspect_CheckBox") != 0 || (full_screen_ && Value("Keep_Aspect_Full_Screen") != 0);
     QRect area;
     QSize composed;
     if (Value("Show_Attraction_Panel_Start_Button_etc_CheckBox") != 0) {
@@ -261,6 +263,7 @@ class Table_Settings final : public Game_Settings {
   std::vector<int> values_;
   int tick_design_interval_ = 30;
   QSize window_{Design_Width, Design_Height};
+  bool full_screen_ = false;  // the recording's window was a full screen
 };
 
 // The cabinet without its window: the value, its rules, the settings, the clocks and keys.
@@ -312,7 +315,7 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
         else if (e.kind == Input_Kind::Click)
           click(e.control);
         else if (e.kind == Input_Kind::Window)
-          settings_.set_window(static_cast<int>(e.value), e.height);
+          settings_.set_window(static_cast<int>(e.value), e.height, e.control == "full");
       });
     };
     Game_Tick(*state_, apply_lines, reading ? *reading - clock_.now_ms() : tick_interval_ms(), mode);

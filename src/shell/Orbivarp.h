@@ -202,6 +202,8 @@ class TMainForm1 final : public QWidget,
   bool Any_Switch_Down();
   // A switch picked something outside the cabinet's own lights (a message box's button).
   void Cue_Switch_Pick() { cue_pick(); }
+  // A replay's window stands for the full screen the game was recorded in: laid out as full screen is.
+  bool Replay_Full_Screen = false;
   // Words that belong to no button (a message, a result), said when captions are spoken.
   void Speak_Words(const QString& words);
   // The rules of the game this window shows.
