@@ -275,6 +275,7 @@ TEST_F(Switch_Settings_Test, TheSecondSideScansItsOwnButtonsAndBackTurnsTheFirst
   EXPECT_EQ(Highlighted_Panel_Button(*main), "Switch_More_Back_BitBtn");
   tick(3 * 1500 / 30 + 1);
   EXPECT_EQ(Highlighted_Panel_Button(*main), "Switch_Flash_BitBtn");
+  save_window_png(*main, "quick-settings-more.png");
   tick(3 * More_Page_Button_Count * 1500 / 30);
   EXPECT_TRUE(main->Switch_Page_Light().resting()) << "three rounds of its six buttons, then rest";
   EXPECT_EQ(Highlighted_Panel_Button(*main), "Switch_More_Back_BitBtn");
