@@ -926,14 +926,16 @@ void Cabinet_Rules::page_side_pick(int side, int button) {
         settings_->Set_Value(Switch_Page_Keys[b.value], 1);
       break;
     case Page_Action::Flash:
-      // On, soft, off and round again: the choices' order is the settings window's.
-      if (!resimulating_)
+      // On, soft, off and round again: the choices' order is the settings window's. Like
+      // full screen, it is this window's player's own: the other end's press leaves it be.
+      if (!resimulating_ && view_.window_is_players(keys_player_))
         settings_->Set_Value(Flash_Key, (std::max(0, settings_->Value(Flash_Key)) + 1) %
                                             (std::max(0, settings_->Range_Of(Flash_Key).maximum) + 1));
       break;
     case Page_Action::Speech_Lower:
     case Page_Action::Speech_Raise:
-      if (!resimulating_) step_setting(Speech_Volume_Key, b.action == Page_Action::Speech_Raise, false);
+      if (!resimulating_ && view_.window_is_players(keys_player_))
+        step_setting(Speech_Volume_Key, b.action == Page_Action::Speech_Raise, false);
       break;
   }
   if (!resimulating_) view_.switch_page_changed();
