@@ -39,16 +39,18 @@ QString title_page() {
 <p>Orbivar Simulator recreates a space-combat arcade cabinet on your desktop. One or two players steer
 rockets against a formation of flying saucers that drift across the screen, change direction together
 and shoot back &mdash; or, in a deathmatch, against each other. Every game runs against a time limit.</p>
-<p>This is the <b>One Switch version</b>: out of the box each player plays with a <b>single key</b>.
-Your rocket thrusts by itself; holding your key turns it clockwise and fires.</p>
+<p>This is the <b>One Switch version</b>: out of the box each player plays with a <b>single switch</b>.
+Your rocket thrusts by itself; holding your switch turns it clockwise and fires. Player 1's switch is the
+<span class="key">Space</span> bar, the left mouse button over the game or button A of the first gamepad.</p>
 <h2>Quick start</h2>
 <ol>
 <li>Start the game. A title window shows while the rockets are prepared, then the cabinet opens and the
-saucers fly their demo. A message reminds you of your key; press <b>OK</b>.</li>
-<li>Press <span class="key">Space</span> (player 1's key) or click the round <b>START</b> button on the
-cabinet. A <i>1 Player Vs Saucers</i> game begins.</li>
-<li>Hold <span class="key">Space</span> to swing round and shoot; let go to fly straight on.</li>
-<li>Press <span class="key">Esc</span> at any time to pause and reach the menu of the pause panel.</li>
+saucers fly their demo. A message tells you which is your switch; press your switch to close it.</li>
+<li>Press your switch (or click the round <b>START</b> button on the cabinet). A <i>1 Player Vs
+Saucers</i> game begins.</li>
+<li>Hold your switch to swing round and shoot; let go to fly straight on.</li>
+<li>Hold your switch for four seconds to pause and reach the pause panel, whose buttons light up in turn:
+press your switch while the one you want is lit. (<span class="key">Esc</span> pauses too.)</li>
 </ol>
 )");
 }
@@ -96,10 +98,10 @@ time unless you allow more.</p>
 QString one_switch() {
   return QStringLiteral(R"(
 <h2>One-switch play</h2>
-<p class="note">&nbsp;Your rocket <b>thrusts by itself</b> all the time. <b>Hold your one key</b> to turn
+<p class="note">&nbsp;Your rocket <b>thrusts by itself</b> all the time. <b>Hold your switch</b> to turn
 clockwise <b>and</b> fire; release it to fly on in the direction you face.&nbsp;</p>
 <table border="1" cellspacing="0" cellpadding="4" width="100%">
-<tr><th>Player</th><th>One key (default)</th><th>What it does</th></tr>
+<tr><th>Player</th><th>Your switch (default key)</th><th>What it does</th></tr>
 <tr><td>Player 1</td><td><span class="key">Space</span> bar</td><td>turn clockwise and fire; in the demo, start a game</td></tr>
 <tr><td>Player 2</td><td><span class="key">L</span></td><td>turn clockwise and fire; in the demo, start a game</td></tr>
 </table>
@@ -137,7 +139,10 @@ next press sets it going again.</p>
 <p>The last button of the pause panel, <i>Switch Settings</i>, opens a page of the settings a switch
 player needs, scanned like the panel and starting on <i>Back</i>: the next game's type (one player, co-op,
 deathmatch), game speed slower or faster, scan step slower or faster, hold time and result time shorter
-or longer, sound on or off, full screen on or off, and volume down or up. Each button says the value as it
+or longer, full screen on or off, and volume down or up. Its <i>More</i> button turns to the page's second
+side, scanned on its own and starting on its own <i>Back</i>: sound on or off, automatic or step scanning
+(step scanning only with a second switch; with one, the button says so and scanning stays automatic), the
+screen flash (on, soft, off) and the speech volume down or up. Each button says the value as it
 stands, for example <i>Game speed 70 % &mdash; slower</i>. A change takes effect at once and is kept in the
 settings file like any setting; the settings window shows the same values. After a press the light stays
 on that button for a whole step, so you can press it again. The page never turns the scanning or the long
@@ -206,8 +211,12 @@ is ignored, against double hits.</li>
 by itself; player 1's switch moves it one button on and player 2's switch picks the lit button.</li>
 <li><b>Scan sound</b> (on): a soft tick at each step of the light, a brighter one when a button is picked,
 also while the game is paused.</li>
-<li><b>Speak captions</b> (off): the lit button's caption is read aloud by the desktop's speech engine
-(on Debian, <i>qt6-speech-flite-plugin</i> or <i>qt6-speech-speechd-plugin</i>).</li>
+<li><b>Speak captions</b> (off): the desktop's speech engine (on Debian, <i>qt6-speech-flite-plugin</i> or
+<i>qt6-speech-speechd-plugin</i>) names each panel, page, question and message as it comes up, says the lit
+button in a few words that fit within one scan step (<i>Game slower</i>, <i>Scan faster</i>) and, after a
+press, the new value (<i>90 %</i>), and says a game's result (<i>Player 1 wins, 12 to 8</i>).</li>
+<li><b>Speech Volume</b> (35 %): the voice's own loudness, apart from the sound effects; at 35 % the
+voices sound about as loud as the scan ticks.</li>
 </ul>
 <p>Steering in a game is the switch held down, as ever: the two times do not delay it, so every turn
 starts the moment you press. A press picks the button that was lit when you began it, even when the
@@ -362,6 +371,7 @@ are written into the settings file (codes 1, 2 and 4).</p>
 <tr><td>Picture Scaling</td><td>Playfield grows</td><td><i>Playfield grows, sprites keep their size</i>: a larger window shows more room; <i>Whole picture scaled</i>: the playfield keeps its cabinet size and the whole picture is made larger, sprites too.</td></tr>
 <tr><td>Sharp Pixels</td><td>on</td><td>Whole-picture scaling by whole pixels, crisp; off: smooth.</td></tr>
 <tr><td>Keep the Cabinet's Shape (black bars)</td><td>off</td><td>The cabinet keeps its proportions in any window instead of stretching.</td></tr>
+<tr><td>Keep the Cabinet's Shape in Full Screen (bars at the sides)</td><td>on</td><td>In full screen the cabinet keeps its proportions between black bars instead of stretching to the screen.</td></tr>
 <tr><td>CRT Look (scanlines and glow)</td><td>off</td><td>Scanlines and a soft glow over the playfield, like the cabinet's picture tube.</td></tr>
 <tr><td>Sound Effects Volume (%)</td><td>100</td><td>Loudness of every effect and the hum; heard at once, also in a game.</td></tr>
 <tr><td>Smooth Motion at Slower Game Speeds</td><td>on</td><td>Below 100 percent game speed the picture is still drawn every 30 ms, the sprites gliding between the game's steps; off: each step shows as it comes.</td></tr>

@@ -38,8 +38,9 @@ enum class Leave_Choice : std::uint8_t { None, Demo, Exit, Start_Type_0, Start_T
 // over the cabinet (help, settings), the switch's page.
 enum class Stepped_Light : std::uint8_t { None = 0, Panel = 1, Question = 2, Window = 3, Switch_Page = 4 };
 
-// The settings the switch's own page changes mid-game, in the page's order.
-inline constexpr std::size_t Switch_Page_Value_Count = 6;
+// The settings the switch's own page changes mid-game that the rules read, in the page's
+// order (the picture's and the voice's it changes are no part of a game).
+inline constexpr std::size_t Switch_Page_Value_Count = 7;
 
 struct Cabinet {
   struct Switch {
@@ -80,6 +81,7 @@ struct Cabinet {
   std::uint8_t switch_page_shown = 0;
   Scan_Light switch_page_light;
   std::array<std::int32_t, Switch_Page_Value_Count> switch_page_values{};
+  std::uint8_t switch_page_more = 0;  // the page shows its second side
 
   Switch& switch_of(int player) { return switches[static_cast<std::size_t>(player - 1)]; }
   const Switch& switch_of(int player) const { return switches[static_cast<std::size_t>(player - 1)]; }

@@ -17,8 +17,9 @@
 namespace orbivar {
 
 const char* const Switch_Page_Keys[Switch_Page_Value_Count] = {
-    "Game_Speed_Percent",      "Switch_Scan_Millisec",          "Switch_Pause_Hold_Millisec",
-    "Game_Over_Hold_Millisec", "Enable_Sound_Effects_CheckBox", "Effects_Volume_Percent"};
+    "Game_Speed_Percent",         "Switch_Scan_Millisec",          "Switch_Pause_Hold_Millisec",
+    "Game_Over_Hold_Millisec",    "Enable_Sound_Effects_CheckBox", "Effects_Volume_Percent",
+    "Switch_Scan_Mode_RadioGroup"};
 
 const char* const Panel_Button_Names[Panel_Button_Count] = {"Continue_BitBtn",
                                                             "Demo_BitBtn",
@@ -34,8 +35,11 @@ const char* const Switch_Page_Button_Names[Switch_Page_Button_Count] = {
     "Switch_Back_BitBtn",          "Switch_Game_Type_BitBtn",   "Switch_Speed_Slower_BitBtn",
     "Switch_Speed_Faster_BitBtn",  "Switch_Scan_Slower_BitBtn", "Switch_Scan_Faster_BitBtn",
     "Switch_Hold_Shorter_BitBtn",  "Switch_Hold_Longer_BitBtn", "Switch_Result_Shorter_BitBtn",
-    "Switch_Result_Longer_BitBtn", "Switch_Sound_BitBtn",       "Switch_Full_Screen_BitBtn",
+    "Switch_Result_Longer_BitBtn", "Switch_More_BitBtn",        "Switch_Full_Screen_BitBtn",
     "Switch_Volume_Down_BitBtn",   "Switch_Volume_Up_BitBtn"};
+const char* const More_Page_Button_Names[More_Page_Button_Count] = {
+    "Switch_More_Back_BitBtn", "Switch_Sound_BitBtn",       "Switch_Scan_Mode_BitBtn",
+    "Switch_Flash_BitBtn",     "Switch_Speech_Down_BitBtn", "Switch_Speech_Up_BitBtn"};
 
 namespace {
 
@@ -52,7 +56,21 @@ constexpr std::array<std::pair<std::uint16_t, std::uint8_t>, 4> Held_Controls = 
 }};
 
 // What each button of the switch's page does, in its scanning order: Back first.
-enum class Page_Action { Back, Game_Type, Lower, Raise, Sound, Full_Screen };
+enum class Page_Action {
+  Back,
+  More,
+  Back_To_First_Side,
+  Game_Type,
+  Lower,
+  Raise,
+  Sound,
+  Full_Screen,
+  Scan_Mode,
+  // The picture's and the voice's: no part of a game, so a tick run again leaves them be.
+  Flash,
+  Speech_Lower,
+  Speech_Raise
+};
 struct Page_Step {
   Page_Action action;
   std::size_t value;  // which of the page's settings a Lower or Raise steps
@@ -68,16 +86,29 @@ constexpr std::array<Page_Step, Switch_Page_Button_Count> Page_Steps = {{
     {Page_Action::Raise, 2},
     {Page_Action::Lower, 3},
     {Page_Action::Raise, 3},
-    {Page_Action::Sound, 4},
+    {Page_Action::More, 0},
     {Page_Action::Full_Screen, 0},
     {Page_Action::Lower, 5},
     {Page_Action::Raise, 5},
 }};
+// The second side has its own light round: the first side keeps its count, so a game
+// recorded on it scans as it did.
+constexpr std::array<Page_Step, More_Page_Button_Count> More_Steps = {{
+    {Page_Action::Back_To_First_Side, 0},
+    {Page_Action::Sound, 4},
+    {Page_Action::Scan_Mode, 6},
+    {Page_Action::Flash, 0},
+    {Page_Action::Speech_Lower, 0},
+    {Page_Action::Speech_Raise, 0},
+}};
+
+constexpr const char* Flash_Key = "Screen_Flash";
+constexpr const char* Speech_Volume_Key = "Speech_Volume";
 
 // The page steps each of its settings by the step and within the range of its row in
 // the settings table. It never turns scanning or the long hold off: a player with only
 // the switch could not turn them on again, so for those the lowest is one step up.
-constexpr std::array<bool, Switch_Page_Value_Count> Page_Keeps_On = {false, true, true, false, false, false};
+constexpr std::array<bool, Switch_Page_Value_Count> Page_Keeps_On = {false, true, true, false, false, false, false};
 
 // While steering toggles, the engine must not read the switch's own key: the press
 // only flips the toggle, and the held key would turn and fire besides. The keys are
@@ -826,6 +857,8 @@ void Cabinet_Rules::open_switch_settings() {
   if (!paused()) pause();
   show_box(cab_.panel_shown, false);
   show_box(cab_.confirm_shown, false);
+  cab_.switch_page_more = 0;
+  cab_.switch_page_light.count = Switch_Page_Button_Count;
   if (!resimulating_) view_.switch_page_changed();
   cab_.switch_page_light.restart(clock_.now_ms());
   show_box(cab_.switch_page_shown, true);
@@ -835,6 +868,7 @@ void Cabinet_Rules::open_switch_settings() {
 // Back goes to the panel, its light on Continue, as the question's No does.
 void Cabinet_Rules::switch_settings_back() {
   show_box(cab_.switch_page_shown, false);
+  cab_.switch_page_more = 0;
   if (running()) {
     cab_.pause_light.restart(clock_.now_ms());
     show_box(cab_.panel_shown, true);
@@ -851,32 +885,70 @@ void Cabinet_Rules::open_switch_settings_from_demo() {
   open_switch_settings();
 }
 
-void Cabinet_Rules::switch_page_pick(int button) {
-  if (!settings_ || !engine() || button < 0 || button >= Switch_Page_Button_Count) return;
-  const Page_Step& b = Page_Steps[static_cast<std::size_t>(button)];
+void Cabinet_Rules::switch_page_pick(int button) { page_side_pick(cab_.switch_page_more != 0 ? 1 : 0, button); }
+
+void Cabinet_Rules::turn_page_side(int side) {
+  cab_.switch_page_more = side != 0 ? 1 : 0;
+  cab_.switch_page_light.count = side != 0 ? More_Page_Button_Count : Switch_Page_Button_Count;
+  cab_.switch_page_light.restart(clock_.now_ms());
+  // Back from the second side, the light stands on the button that led there.
+  if (side == 0) cab_.switch_page_light.light(Switch_Page_More_Button);
+  if (!resimulating_) view_.switch_page_changed();
+  changed();
+}
+
+void Cabinet_Rules::page_side_pick(int side, int button) {
+  const int count = side != 0 ? More_Page_Button_Count : Switch_Page_Button_Count;
+  if (!settings_ || !engine() || button < 0 || button >= count) return;
+  const Page_Step& b =
+      side != 0 ? More_Steps[static_cast<std::size_t>(button)] : Page_Steps[static_cast<std::size_t>(button)];
   switch (b.action) {
     case Page_Action::Back: switch_settings_back(); return;
+    case Page_Action::More: turn_page_side(1); return;
+    case Page_Action::Back_To_First_Side: turn_page_side(0); return;
     case Page_Action::Game_Type:
       settings_->Set_Next_Game_Type((std::clamp(settings_->Next_Game_Type(), 0, 2) + 1) % 3);
       break;
     case Page_Action::Lower:
-    case Page_Action::Raise: {
-      const char* key = Switch_Page_Keys[b.value];
-      const Game_Settings::Range range = settings_->Range_Of(key);
-      const int lowest = Page_Keeps_On[b.value] ? range.minimum + range.step : range.minimum;
-      const int change = b.action == Page_Action::Raise ? range.step : -range.step;
-      settings_->Set_Value(key, std::clamp(settings_->Value(key) + change, lowest, std::max(lowest, range.maximum)));
+    case Page_Action::Raise:
+      step_setting(Switch_Page_Keys[b.value], b.action == Page_Action::Raise, Page_Keeps_On[b.value]);
       break;
-    }
     case Page_Action::Sound: toggle_sound(); break;
     case Page_Action::Full_Screen:
       if (!resimulating_ && view_.window_is_players(keys_player_)) view_.toggle_full_screen();
+      break;
+    case Page_Action::Scan_Mode:
+      // With one switch step scanning could step but never pick: the page's caption says
+      // why, and the light goes on by itself.
+      if (settings_->Switch_Step_Scanning())
+        settings_->Set_Value(Switch_Page_Keys[b.value], 0);
+      else if (Second_Switch_Set(*engine(), types_))
+        settings_->Set_Value(Switch_Page_Keys[b.value], 1);
+      break;
+    case Page_Action::Flash:
+      // On, soft, off and round again: the choices' order is the settings window's. Like
+      // full screen, it is this window's player's own: the other end's press leaves it be.
+      if (!resimulating_ && view_.window_is_players(keys_player_))
+        settings_->Set_Value(Flash_Key, (std::max(0, settings_->Value(Flash_Key)) + 1) %
+                                            (std::max(0, settings_->Range_Of(Flash_Key).maximum) + 1));
+      break;
+    case Page_Action::Speech_Lower:
+    case Page_Action::Speech_Raise:
+      if (!resimulating_ && view_.window_is_players(keys_player_))
+        step_setting(Speech_Volume_Key, b.action == Page_Action::Speech_Raise, false);
       break;
   }
   if (!resimulating_) view_.switch_page_changed();
   // The light stays a whole step on the button just pressed, so it can be pressed again.
   cab_.switch_page_light.move(0, clock_.now_ms());
   changed();
+}
+
+void Cabinet_Rules::step_setting(const char* key, bool raise, bool keep_on) {
+  const Game_Settings::Range range = settings_->Range_Of(key);
+  const int lowest = keep_on ? range.minimum + range.step : range.minimum;
+  const int change = raise ? range.step : -range.step;
+  settings_->Set_Value(key, std::clamp(settings_->Value(key) + change, lowest, std::max(lowest, range.maximum)));
 }
 
 void Cabinet_Rules::save(Cabinet& slot) const {
@@ -890,7 +962,7 @@ void Cabinet_Rules::restore(const Cabinet& slot) {
   // A light's buttons are its window's, not the game's.
   cab_.pause_light.count = Panel_Button_Count;
   cab_.confirm_light.count = Question_Button_Count;
-  cab_.switch_page_light.count = Switch_Page_Button_Count;
+  cab_.switch_page_light.count = cab_.switch_page_more != 0 ? More_Page_Button_Count : Switch_Page_Button_Count;
   for (Scan_Light* light : {&cab_.pause_light, &cab_.confirm_light, &cab_.switch_page_light}) light->light(light->lit);
   cab_.leave_choice = static_cast<Leave_Choice>(
       std::min<int>(static_cast<int>(slot.leave_choice), static_cast<int>(Leave_Choice::Start_Type_2)));

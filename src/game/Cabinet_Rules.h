@@ -44,11 +44,15 @@ enum Panel_Button : int {
 };
 inline constexpr int Question_Button_Count = 2;  // No, Yes
 inline constexpr int Switch_Page_Button_Count = 14;
+// The page's second side ("More"): the sound and the voice, scanning and the flash.
+inline constexpr int More_Page_Button_Count = 6;
+inline constexpr int Switch_Page_More_Button = 10;  // the first side's button that turns to it
 
 // The object names of the panel's, the question's and the switch page's buttons, in their order.
 extern const char* const Panel_Button_Names[Panel_Button_Count];
 extern const char* const Question_Button_Names[Question_Button_Count];
 extern const char* const Switch_Page_Button_Names[Switch_Page_Button_Count];
+extern const char* const More_Page_Button_Names[More_Page_Button_Count];
 
 // What the settings the switch's page changes are called in the settings file, in the value's order.
 extern const char* const Switch_Page_Keys[Switch_Page_Value_Count];
@@ -95,7 +99,9 @@ class Cabinet_Rules final {
   void open_switch_settings();
   void switch_settings_back();
   void panel_pick(int button);
+  // A button of the side shown; and of either side, as its own click picks it (0 first, 1 More).
   void switch_page_pick(int button);
+  void page_side_pick(int side, int button);
   void settings_window();
   void help_window();
   // A key of the keyboard, by virtual-key code: Esc/Pause, the panel's keys, a fire key in the demo.
@@ -181,6 +187,9 @@ class Cabinet_Rules final {
     if (!resimulating_) view_.cue_pick();
   }
   bool picked_by_window_player() const;
+  void turn_page_side(int side);
+  // One step of the setting's control, up or down, within its range (`keep_on`: never its lowest, the off).
+  void step_setting(const char* key, bool raise, bool keep_on);
 
   std::unique_ptr<TAnimation>& engine_;
   Cabinet& cab_;

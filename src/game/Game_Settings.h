@@ -51,6 +51,7 @@ class Game_Settings {
   bool Switch_Steering_Toggles() const { return Value("Switch_Steering") == 1; }
   bool Switch_Scan_Sound() const { return Value("Switch_Scan_Sound_CheckBox") != 0; }
   bool Switch_Scan_Speak() const { return Value("Switch_Scan_Speak_CheckBox") != 0; }
+  int Speech_Volume_Percent() const { return Value("Speech_Volume"); }
   // Whether the player's switch also answers to a mouse button and a pad's button A.
   bool Switch_Mouse_And_Gamepad(int player) const {
     return Value(player == 1 ? "P1_Switch_Mouse_And_Gamepad_CheckBox" : "P2_Switch_Mouse_And_Gamepad_CheckBox") != 0;

@@ -106,7 +106,11 @@ std::uint64_t hash_cabinet(const Cabinet& c) {
   }
   h << c.seconds_elapsed << c.next_game_type << c.tick_timer_running << c.second_timer_running << c.game_fresh_from_demo
     << c.switch_page_shown;
-  for (std::int32_t value : c.switch_page_values) h << value;
+  // The page's values after the first six came later and are 0 as the factory has them:
+  // 0 adds nothing, so the games recorded before them keep their hashes.
+  for (std::size_t v = 0; v < c.switch_page_values.size(); ++v)
+    if (v < 6 || c.switch_page_values[v] != 0) h << c.switch_page_values[v];
+  if (c.switch_page_more != 0) h << c.switch_page_more;
   return h.digest();
 }
 

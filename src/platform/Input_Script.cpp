@@ -142,9 +142,12 @@ class Parser {
     last_tick_ = *tick;
     const std::string_view kind = words[1];
     if (kind == "window") {
-      const auto size = words.size() == 4 ? window_size(words[2], words[3]) : std::nullopt;
+      // A full screen's size is laid out as full screen is (it may keep the cabinet's shape where a window does not).
+      const bool full = words.size() == 5 && words[4] == "full";
+      const auto size = words.size() == 4 || full ? window_size(words[2], words[3]) : std::nullopt;
       if (!size) return Window_Error;
-      result_.script.events.push_back({*tick, Input_Kind::Window, size->width, size->height});
+      result_.script.events.push_back(
+          {*tick, Input_Kind::Window, size->width, size->height, full ? std::string("full") : std::string()});
       return "";
     }
     if (kind == "click") {
@@ -257,7 +260,8 @@ std::string format_input_event(const Input_Event& event) {
     case Input_Kind::Up: return tick + " up " + std::to_string(event.value);
     case Input_Kind::Clock: return tick + " clock " + std::to_string(event.value);
     case Input_Kind::Window:
-      return tick + " window " + std::to_string(event.value) + " " + std::to_string(event.height);
+      return tick + " window " + std::to_string(event.value) + " " + std::to_string(event.height) +
+             (event.control == "full" ? " full" : "");
     case Input_Kind::Click: return tick + " click " + event.control;
     case Input_Kind::Setting: return tick + " setting " + event.control + "=" + std::to_string(event.value);
   }

@@ -26,7 +26,8 @@ struct Input_Event {
   Input_Kind kind = Input_Kind::Down;
   std::int64_t value = 0;   // the key code, the clock's reading in milliseconds, the window's width, a setting's value
   std::int32_t height = 0;  // the window's height
-  std::string control{};    // the control a person clicked, by its object name, or the setting's key
+  std::string control{};    // the control a person clicked, by its object name; a window's "full" in full
+                            // screen; a changed setting's key
   bool operator==(const Input_Event&) const = default;
 };
 

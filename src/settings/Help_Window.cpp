@@ -2,19 +2,61 @@
 // PDF, and for switch players, who page through it and close it by scanning.
 #include "settings/Help_Window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orbivar {
+
+namespace {
+
+// The size the window first opens at, and the guide's body text as it is written.
+constexpr int Design_Width = 620, Design_Height = 560;
+constexpr double Written_Body_Points = 9.0;
+
+// Every run of text to `ratio` times its size; sizes are kept as reals, so scaling back and forth adds no drift.
+void scale_text(QTextDocument& document, double ratio) {
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment piece = fragment.fragment();
+      if (!piece.isValid()) continue;
+      QTextCharFormat format = piece.charFormat();
+      const double points = format.fontPointSize() > 0 ? format.fontPointSize() : document.defaultFont().pointSizeF();
+      if (points <= 0) continue;
+      QTextCharFormat sized;
+      sized.setFontPointSize(points * ratio);
+      cursor.setPosition(piece.position());
+      cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
+      cursor.mergeCharFormat(sized);
+    }
+  }
+  cursor.endEditBlock();
+}
+
+// The size of the first run of text that has one: a page loaded afresh shows it as written.
+double first_points(const QTextDocument& document) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+      if (fragment.fragment().isValid() && fragment.fragment().charFormat().fontPointSize() > 0)
+        return fragment.fragment().charFormat().fontPointSize();
+  return 0;
+}
+
+}  // namespace
 
 Help_Window::Help_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Help_Window");
   setWindowTitle(QCoreApplication::translate("Help", "Orbivar Simulator - Player's Guide"));
-  resize(620, 560);
+  resize(Design_Width, Design_Height);
   auto* layout = new QVBoxLayout(this);
   Browser = new Guide_Browser(this);
   Browser->setObjectName("Help_Browser");
@@ -56,7 +98,37 @@ Guide_Load Help_Window::Load_Guide(const QString& html_file) {
   Guide_Load load;
   load.shown = Browser->Show_Guide(QFileInfo(html_file).absoluteFilePath());
   load.problems = Browser->Take_Problems();
+  // A page loaded afresh is at its written sizes (the same page shown again may not be).
+  if (load.shown && first_points(*Browser->document()) != scaled_first_points_) text_scale_ = 1.0;
+  fit_text();
   return load;
+}
+
+// The guide is written small, for paper: on screen its text follows the desktop's font
+// size, and grows as the player makes the window larger (never smaller than written).
+void Help_Window::fit_text() {
+  const double desktop = std::max(1.0, QApplication::font().pointSizeF() / Written_Body_Points);
+  const double window =
+      std::clamp(std::min(width() / double(Design_Width), height() / double(Design_Height)), 1.0, 4.0);
+  const double wanted = desktop * window;
+  if (std::abs(wanted - text_scale_) < 0.01 || Browser->document()->isEmpty()) return;
+  const int scrolled = Browser->verticalScrollBar()->value(),
+            range = std::max(1, Browser->verticalScrollBar()->maximum());
+  scale_text(*Browser->document(), wanted / text_scale_);
+  text_scale_ = wanted;
+  scaled_first_points_ = first_points(*Browser->document());
+  // Where the reader was, as a share of the guide.
+  Browser->verticalScrollBar()->setValue(scrolled * Browser->verticalScrollBar()->maximum() / range);
+}
+
+void Help_Window::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fit_text();
+}
+
+void Help_Window::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::FontChange) fit_text();
 }
 
 void Help_Window::Page_Down() { Browser->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); }

@@ -32,6 +32,9 @@ class Help_Window : public QWidget {
   Guide_Load Load_Guide(const QString& html_file);
   void Page_Down();
   void Page_Up();
+  // How much larger than written the guide's text is drawn now: the desktop's font size
+  // against the guide's, times the window's growth past its first size.
+  double Text_Scale() const { return text_scale_; }
 
   Guide_Browser* Browser = nullptr;
   QPushButton* Page_Down_Button = nullptr;
@@ -42,6 +45,15 @@ class Help_Window : public QWidget {
   std::function<void()> Open_Pdf;
   // Page down, Page up, Close: what the switch steps over.
   Scanning_Light Light;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void fit_text();
+  double text_scale_ = 1.0;  // what the document's sizes were last multiplied by
+  double scaled_first_points_ = -1;
 };
 
 }  // namespace orbivar

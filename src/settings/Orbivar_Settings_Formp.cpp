@@ -590,6 +590,15 @@ void TSettings_Form::open_help_document() {
   const std::string path = files.resolve_document(Help_Document);
   const bool one_button = P1_One_Button_Game_CheckBox->Checked() || P2_One_Button_Game_CheckBox->Checked();
   if (one_button && show_guide_window()) return;
+  // A desktop viewer would take the switch's presses and never give them back: one-button
+  // play says what is missing, in a box the switch closes, and opens nothing outside.
+  if (one_button) {
+    if (!file_exists(files.resolve_document(Help_Pages)))
+      messages_.show(Message_Kind::Information, "The guide \"" + files.resolve_document(Help_Pages) +
+                                                    "\" is missing, so Help has nothing to show; reinstalling the "
+                                                    "game brings it back. Press your switch to close this box.");
+    return;
+  }
   const bool present = file_exists(path);
   if (present && Open_Document(QString::fromStdString(path))) return;
   // Without a PDF viewer the player would otherwise see nothing at all.

@@ -164,6 +164,7 @@ class TSettings_Form : public QWidget {
   TCheckBox* Show_Startup_Message_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Sound_CheckBox = nullptr;
   TCheckBox* Switch_Scan_Speak_CheckBox = nullptr;
+  TSpinEdit* Speech_Volume_SpinEdit = nullptr;
 
   // Page "Network".
   TSpinEdit* Net_Host_Port_SpinEdit = nullptr;
@@ -184,6 +185,7 @@ class TSettings_Form : public QWidget {
   TRadioGroup* Picture_Scaling_RadioGroup = nullptr;
   TCheckBox* Sharp_Pixels_CheckBox = nullptr;
   TCheckBox* Keep_Aspect_CheckBox = nullptr;
+  TCheckBox* Keep_Aspect_Full_Screen_CheckBox = nullptr;
   TCheckBox* CRT_Look_CheckBox = nullptr;
   TSpinEdit* Effects_Volume_Percent = nullptr;
   TCheckBox* Smooth_Motion_CheckBox = nullptr;

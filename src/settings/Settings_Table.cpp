@@ -430,6 +430,17 @@ const Setting_Row Rows[] = {
                                   "A TURN relay both players have an account on, for when no port can be opened on "
                                   "the router; empty to play without one. Both players set it; its password is kept "
                                   "in the desktop's secret store")),
+    // The voice has its own loudness: the desktop speaks outside the game's sound. Set to
+    // sound as loud as the scan ticks at full effects volume (measured with the speech engine).
+    spin("Speech_Volume", 0, 100, 5, Speech_Volume_Factory, QT_TRANSLATE_NOOP("Settings", "Speech Volume (%) :"), Page_Accessibility, 14,
+         &F::Speech_Volume_SpinEdit, nullptr)
+        .hinted(QT_TRANSLATE_NOOP("Settings",
+                                  "Loudness of the spoken titles, captions and results; 100 is the speech engine's loudest")),
+    check("Keep_Aspect_Full_Screen", 1, QT_TRANSLATE_NOOP("Settings", "Keep the Cabinet's Shape in Full Screen (bars at the sides)"), Page_Display, 7,
+          &F::Keep_Aspect_Full_Screen_CheckBox, &F::Picture_Scaling_RadioGroupClick)
+        .hinted(QT_TRANSLATE_NOOP("Settings",
+                                  "In full screen the cabinet keeps its proportions between black bars, however the "
+                                  "window is set; untick to stretch it to the screen's shape")),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

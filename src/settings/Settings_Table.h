@@ -19,6 +19,10 @@ inline constexpr const char* Settings_Section = "Orbivar_Settings";
 // The keys a Windows copy of the game reads; rows after these are ours alone.
 inline constexpr std::size_t Shared_Settings_Keys = 48;
 
+// The speech volume that levels the spoken words with the scan ticks: the desktop's voices
+// sound 4 to 15 dB (about 9.5 on the whole) louder than the step tick at full volume.
+inline constexpr int Speech_Volume_Factory = 35;
+
 // Text: a line of text (its value is no number: the numeric reads and pushes pass it by).
 enum class Setting_Kind { Spin_Edit, Check_Box, Radio_Group, Key, Page, Text };
 

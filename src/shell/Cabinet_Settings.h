@@ -30,7 +30,10 @@ class Cabinet_Settings : public Game_Settings {
   // 0: the playfield grows with the window; 1: the whole picture is scaled.
   int Picture_Scaling() const { return Value("Picture_Scaling_RadioGroup"); }
   bool Sharp_Pixels() const { return Value("Sharp_Pixels_CheckBox") != 0; }
-  bool Keep_Aspect() const { return Value("Keep_Aspect_CheckBox") != 0; }
+  // In a window as the box says; in full screen also as its own box says (on unless unticked).
+  bool Keep_Aspect(bool full_screen) const {
+    return Value("Keep_Aspect_CheckBox") != 0 || (full_screen && Value("Keep_Aspect_Full_Screen") != 0);
+  }
   bool CRT_Look() const { return Value("CRT_Look_CheckBox") != 0; }
   bool Smooth_Motion() const { return Value("Smooth_Motion_CheckBox") != 0; }
 

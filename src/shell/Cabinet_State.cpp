@@ -52,10 +52,12 @@ void TMainForm1::cabinet_changed() {
   if (Is_Game_Played(cab_.mode) && cab_.mode != labels_mode_) game_started();
   show_as_saved(*Pause_Game_GroupBox, cab_.panel_shown);
   show_as_saved(*Confirm_Leave_GroupBox, cab_.confirm_shown);
-  show_as_saved(*Switch_Settings_GroupBox, cab_.switch_page_shown);
+  const bool more = cab_.switch_page_more != 0;
+  show_as_saved(*Switch_Settings_GroupBox, cab_.switch_page_shown != 0 && !more ? 1 : 0);
+  show_as_saved(*Switch_More_GroupBox, cab_.switch_page_shown != 0 && more ? 1 : 0);
   if (cab_.panel_shown != 0) pause_light_.show();
   if (cab_.confirm_shown != 0) confirm_light_.show();
-  if (cab_.switch_page_shown != 0) switch_page_light_.show();
+  if (cab_.switch_page_shown != 0) (more ? switch_more_light_ : switch_page_light_).show();
   if (cab_.game_over_holding == 0 && Game_Over_Panel && !Game_Over_Panel->isHidden()) Game_Over_Panel->hide();
   follow_timers();
   tell_screensaver();

@@ -27,6 +27,15 @@ Game_Result Result_Of_Game(int mode, int rocket_side, int saucer_side) {
   else
     r.verdict = QCoreApplication::translate("Cabinet", "%1 WIN").arg(rocket_side > saucer_side ? ours : theirs);
   r.scores = QString("%1 %2   %3 %4").arg(ours).arg(rocket_side).arg(theirs).arg(saucer_side);
+  const QString winner = deathmatch ? (rocket_side > saucer_side ? "Player 1 wins" : "Player 2 wins")
+                                    : (rocket_side > saucer_side ? "The rockets win" : "The saucers win");
+  if (rocket_side == saucer_side)
+    r.spoken = QString("A draw, %1 all").arg(rocket_side);
+  else
+    r.spoken = QString("%1, %2 to %3")
+                   .arg(winner)
+                   .arg(std::max(rocket_side, saucer_side))
+                   .arg(std::min(rocket_side, saucer_side));
   return r;
 }
 

@@ -11,6 +11,7 @@ struct Game_Result {
   QString headline;  // "GAME OVER"
   QString verdict;   // "ROCKETS WIN", "PLAYER 2 WINS", "DRAW"
   QString scores;    // "ROCKETS 12   SAUCERS 7"
+  QString spoken;    // "Player 1 wins, 12 to 8": the winner's score first, as a person says it
 };
 
 // mode: the game mode that just ended (2, 3 or 4).

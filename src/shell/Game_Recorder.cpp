@@ -170,9 +170,11 @@ void Game_Recorder::step() {
     driver_->click(pending_clicks_[i]);
   }
   pending_clicks_.clear();
-  if (main_form_.size() != window_) {
+  if (main_form_.size() != window_ || main_form_.isFullScreen() != full_screen_) {
     window_ = main_form_.size();
-    add(Input_Kind::Window, window_.width(), window_.height());
+    full_screen_ = main_form_.isFullScreen();
+    script_.events.push_back({driver_->tick(), Input_Kind::Window, window_.width(), window_.height(),
+                              full_screen_ ? std::string("full") : std::string()});
   }
   driver_->end_tick();
   settings_after_tick_ = settings_now();

@@ -66,6 +66,7 @@ class Game_Recorder final : public QObject {
   std::vector<int> settings_after_tick_;  // each row's value as the last tick left it
   std::uint32_t real_at_last_step_ = 0;
   QSize window_;
+  bool full_screen_ = false;
   std::string last_state_;
   QTimer pacer_, saver_;
   bool save_failed_ = false, failure_said_ = false, written_whole_ = false;

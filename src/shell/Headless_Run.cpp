@@ -104,8 +104,9 @@ class Table_Settings final : public Game_Settings {
 
   int tick_design_interval() const { return tick_design_interval_; }
   // The window's inside, as a resize leaves it; the playfield follows it as the window lays itself out.
-  void set_window(int width, int height) {
+  void set_window(int width, int height, bool full_screen = false) {
     window_ = Fit_Window_Size(width, height, QSize(Design_Width, Design_Height), {});
+    full_screen_ = full_screen;
     lay_out();
   }
   // Where the window puts the playfield and what size the engine composes: the marker
@@ -115,7 +116,8 @@ class Table_Settings final : public Game_Settings {
     if (!engine_) return;
     const int w = window_.width(), h = window_.height();
     const bool whole_picture = Value("Picture_Scaling_RadioGroup") == 1;
-    const bool keep_aspect = Value("Keep_Aspect_CheckBox") != 0;
+    const bool keep_aspect =
+        Value("Keep_Aspect_CheckBox") != 0 || (full_screen_ && Value("Keep_Aspect_Full_Screen") != 0);
     QRect area;
     QSize composed;
     if (Value("Show_Attraction_Panel_Start_Button_etc_CheckBox") != 0) {
@@ -262,6 +264,7 @@ class Table_Settings final : public Game_Settings {
   std::vector<int> values_;
   int tick_design_interval_ = 30;
   QSize window_{Design_Width, Design_Height};
+  bool full_screen_ = false;  // the recording's window was a full screen
 };
 
 // The cabinet without its window: the value, its rules, the settings, the clocks and keys.
@@ -313,7 +316,7 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
         else if (e.kind == Input_Kind::Click)
           click(e.control);
         else if (e.kind == Input_Kind::Window)
-          settings_.set_window(static_cast<int>(e.value), e.height);
+          settings_.set_window(static_cast<int>(e.value), e.height, e.control == "full");
         else if (e.kind == Input_Kind::Setting)
           settings_.Set_Value(e.control, static_cast<int>(e.value));
       });
@@ -354,6 +357,8 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
     std::string panel = "-";
     if (cab_.confirm_shown != 0)
       panel = name(Question_Button_Names, Question_Button_Count, cab_.confirm_light);
+    else if (cab_.switch_page_shown != 0 && cab_.switch_page_more != 0)
+      panel = name(More_Page_Button_Names, More_Page_Button_Count, cab_.switch_page_light);
     else if (cab_.switch_page_shown != 0)
       panel = name(Switch_Page_Button_Names, Switch_Page_Button_Count, cab_.switch_page_light);
     else if (cab_.panel_shown != 0)
@@ -389,7 +394,9 @@ class Headless_Game final : public Game_Cabinet, public Cabinet_View, public Scr
     for (int i = 0; i < Question_Button_Count; ++i)
       if (control == Question_Button_Names[i]) return rules_.answer_leaving(i == 1);
     for (int i = 0; i < Switch_Page_Button_Count; ++i)
-      if (control == Switch_Page_Button_Names[i]) return rules_.switch_page_pick(i);
+      if (control == Switch_Page_Button_Names[i]) return rules_.page_side_pick(0, i);
+    for (int i = 0; i < More_Page_Button_Count; ++i)
+      if (control == More_Page_Button_Names[i]) return rules_.page_side_pick(1, i);
     if (control == "Start_Button_Image") return rules_.start_button();
     if (control == "Pause_Game_Popup_Option") return rules_.pause();
     if (control == "Settings__Popup_Option") return rules_.settings_window();

@@ -80,7 +80,14 @@ void Input_Driver::change_setting(const std::string& key, int value) {
   if (Cabinet_Settings* settings = main_form_.Settings(); settings && Find_Setting(key)) settings->Set_Value(key, value);
 }
 
-void Input_Driver::resize_window(int width, int height) { main_form_.Resize_Within_Screens(width, height); }
+void Input_Driver::resize_window(int width, int height, bool full_screen) {
+  const bool was_full = main_form_.Replay_Full_Screen;
+  main_form_.Replay_Full_Screen = full_screen;
+  const QSize before = main_form_.size();
+  main_form_.Resize_Within_Screens(width, height);
+  // The same size laid out as full screen, or no longer: the resize that would do it never comes.
+  if (main_form_.size() == before && was_full != full_screen) main_form_.FormResize();
+}
 
 void Input_Driver::end_tick() {
   if (!state_) return;
@@ -102,7 +109,7 @@ void Input_Driver::script_tick(const std::vector<Input_Event>& events, std::size
       if (e.kind == Input_Kind::Down || e.kind == Input_Kind::Up)
         key(static_cast<std::int32_t>(e.value), e.kind == Input_Kind::Down);
       else if (e.kind == Input_Kind::Window)
-        resize_window(static_cast<int>(e.value), e.height);
+        resize_window(static_cast<int>(e.value), e.height, e.control == "full");
       else if (e.kind == Input_Kind::Click)
         click(e.control);
       else if (e.kind == Input_Kind::Setting)

@@ -33,7 +33,8 @@ class Input_Driver final : public QObject, public Scripted_Ticks {
   // Before the tick, as a real press or release would: the polled keys, and the
   // window's key handler for a press.
   void key(std::int32_t code, bool down);
-  void resize_window(int width, int height);
+  // `full_screen`: the recording's window was full screen there, and is laid out so.
+  void resize_window(int width, int height, bool full_screen = false);
   void change_setting(const std::string& key, int value);
   // Before the tick, as a person's click on the cabinet's control of that name would.
   void click(const std::string& control);

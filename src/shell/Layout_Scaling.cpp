@@ -72,7 +72,7 @@ void TMainForm1::Apply_Layout_Scaling() {
   const double rF = rH >= rW ? rW : rH;
   // Keeping the cabinet's shape: one ratio both ways, centred between black bars.
   int bar_left = 0, bar_top = 0;
-  if (settings_ && settings_->Keep_Aspect()) {
+  if (settings_ && settings_->Keep_Aspect(isFullScreen() || Replay_Full_Screen)) {
     rW = rH = rF;
     bar_left = (width() - trunc_scaled(design_width, rF)) / 2;
     bar_top = (height() - trunc_scaled(design_height, rF)) / 2;
@@ -153,7 +153,7 @@ void TMainForm1::place_playfield(bool artwork) {
   if (artwork) {
     Picture_Area = QRect(QPoint(Button1->x(), Button1->y()),
                          QSize(std::max(0, Button2->x() - Button1->x()), std::max(0, Button2->y() - Button1->y())));
-  } else if (settings_->Keep_Aspect()) {
+  } else if (settings_->Keep_Aspect(isFullScreen() || Replay_Full_Screen)) {
     const QRect design = design_bounds(this);
     const QSize kept = design.size().scaled(size(), Qt::KeepAspectRatio);
     Picture_Area = QRect(QPoint((width() - kept.width()) / 2, (height() - kept.height()) / 2), kept);
@@ -176,6 +176,8 @@ void TMainForm1::FormResize() {
   if (cab_.mode >= Mode_Exiting) return;
   Apply_Layout_Scaling();
   for (QPushButton* button : Switch_Settings_Buttons)
+    if (button) fit_caption(button);
+  for (QPushButton* button : Switch_More_Buttons)
     if (button) fit_caption(button);
   // Before start-up has made the engine there is nothing to hand the playfield to.
   if (!The_Animation || !settings_) return;

@@ -18,7 +18,7 @@ namespace orbivar {
 namespace {
 
 Scan_Feedback::Cues cues_of(const Cabinet_Settings& settings) {
-  return {settings.Switch_Scan_Sound(), settings.Switch_Scan_Speak()};
+  return {settings.Switch_Scan_Sound(), settings.Switch_Scan_Speak(), settings.Speech_Volume_Percent()};
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ Scanning_Light* TMainForm1::Active_Light() {
   if (Scanning_Light* window = settings_ ? settings_->Scanned_Window_Light() : nullptr) return window;
   switch (rules_->cabinet_light_kind()) {
     case Stepped_Light::Question: return &confirm_light_;
-    case Stepped_Light::Switch_Page: return &switch_page_light_;
+    case Stepped_Light::Switch_Page: return cab_.switch_page_more != 0 ? &switch_more_light_ : &switch_page_light_;
     case Stepped_Light::Panel: return &pause_light_;
     default: return nullptr;
   }
@@ -45,8 +45,14 @@ void TMainForm1::cue_pick() {
   scan_feedback_->picked(*The_Animation, cues_of(*settings_));
 }
 
+void TMainForm1::Speak_Words(const QString& words) {
+  if (settings_) scan_feedback_->announce(words, cues_of(*settings_));
+}
+
 void TMainForm1::show_result(std::uint16_t mode, int rocket_side, int saucer_side) {
-  Game_Over_Panel->show_result(Result_Of_Game(mode, rocket_side, saucer_side), Playfield->geometry());
+  const Game_Result result = Result_Of_Game(mode, rocket_side, saucer_side);
+  Game_Over_Panel->show_result(result, Playfield->geometry());
+  Speak_Words(result.spoken);
   if (cab_.panel_shown != 0) Pause_Game_GroupBox->raise();
 }
 

@@ -139,6 +139,7 @@ TMainForm1::TMainForm1(Shell_Services services)
   pause_light_.bind(cab_.pause_light);
   confirm_light_.bind(cab_.confirm_light);
   switch_page_light_.bind(cab_.switch_page_light);
+  switch_more_light_.bind(cab_.switch_page_light);
 
   create_cabinet_pictures();
   Playfield = new Playfield_Surface(this);  // follows the engine's corner, not the layout record
@@ -299,6 +300,10 @@ void TMainForm1::create_pause_panel() {
       ++start_index;
     }
   }
+  // Said within one scan step: the voice takes longer over "Vs Saucers" than the light waits.
+  Pause_Buttons[Panel_Start_1P]->setProperty("Spoken_Caption", "One player");
+  Pause_Buttons[Panel_Start_Deathmatch]->setProperty("Spoken_Caption", "Deathmatch");
+  Pause_Buttons[Panel_Exit]->setProperty("Spoken_Caption", "Exit");
   style_pause_panel();
   pause_light_.set_buttons({Pause_Buttons.begin(), Pause_Buttons.end()});
   Pause_Game_GroupBox->hide();

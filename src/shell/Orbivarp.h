@@ -51,6 +51,9 @@ class Scan_Feedback;
 // The client area the layout was designed for (a 713 x 562 window with its frame).
 inline constexpr int Design_Client_Width = 705;
 inline constexpr int Design_Client_Height = 529;
+// What the switch's page captions show: its settings, the next game's type, full
+// screen, whether a second switch is set, the flash and the speech volume.
+inline constexpr std::size_t Switch_Page_Shown_Count = Switch_Page_Value_Count + 5;
 
 // A hidden, disabled list of the modes; every change of mode goes through it.
 class Mode_Radio_Group final : public QWidget {
@@ -193,12 +196,17 @@ class TMainForm1 final : public QWidget,
   // settings), else the question, else the pause panel; null when none is up.
   Scanning_Light* Active_Light();
   const Scanning_Light& Confirm_Light() const { return confirm_light_; }
+  const Scanning_Light& Pause_Light() const { return pause_light_; }
   // A message box is up (or gone): it takes the switch's presses meanwhile.
   void Message_Showing(bool up);
   // True while any player's switch is down (keys, mouse buttons, pads' A): message boxes close on its press.
   bool Any_Switch_Down();
   // A switch picked something outside the cabinet's own lights (a message box's button).
   void Cue_Switch_Pick() { cue_pick(); }
+  // A replay's window stands for the full screen the game was recorded in: laid out as full screen is.
+  bool Replay_Full_Screen = false;
+  // Words that belong to no button (a message, a result), said when captions are spoken.
+  void Speak_Words(const QString& words);
   // The rules of the game this window shows.
   Cabinet_Rules& Rules() { return *rules_; }
   // When a press counts, for the message boxes as for the cabinet.
@@ -215,8 +223,11 @@ class TMainForm1 final : public QWidget,
   // "Settings for the Switch": the settings a switch player needs, worked by the
   // same light (Switch_Settings_Page.cpp). Back is the first button.
   QGroupBox* Switch_Settings_GroupBox = nullptr;
+  QGroupBox* Switch_More_GroupBox = nullptr;  // the page's second side
+  std::array<QPushButton*, More_Page_Button_Count> Switch_More_Buttons{};
   std::array<QPushButton*, Switch_Page_Button_Count> Switch_Settings_Buttons{};
   const Scanning_Light& Switch_Page_Light() const { return switch_page_light_; }
+  const Scanning_Light& Switch_More_Light() const { return switch_more_light_; }
   void Open_Switch_Settings();
   void Switch_Settings_Back();
 
@@ -410,7 +421,8 @@ class TMainForm1 final : public QWidget,
   void load_time_labels();
   void show_time_labels();
   void show_switch_page();
-  std::array<std::int32_t, 8> switch_page_values() const;
+  std::array<std::int32_t, Switch_Page_Shown_Count> switch_page_values() const;
+  QGroupBox* create_switch_page_side(const char* name, const char* title, const char* said, int side);
   void note_window_key(QObject* watched, QEvent* event);
   void focus_left_the_game();
   bool mouse_switch_press(QObject* watched, QEvent* event);
@@ -472,7 +484,7 @@ class TMainForm1 final : public QWidget,
   Switch_Aliases switch_keys_{services_.keys};
   bool resting_ = false;
   std::unique_ptr<Game_State> live_state_;  // made at the first live tick, bound to the engine
-  Scanning_Light pause_light_, confirm_light_, switch_page_light_;
+  Scanning_Light pause_light_, confirm_light_, switch_page_light_, switch_more_light_;
   std::unique_ptr<Scan_Feedback> scan_feedback_;
   std::unique_ptr<Cabinet_Rules> rules_;
   Light_Of_Window window_light_;
@@ -498,7 +510,7 @@ class TMainForm1 final : public QWidget,
   Steady_Clock picture_clock_;
 
   // The values the switch page's captions show, to caption it again only when one changed.
-  std::array<std::int32_t, 8> switch_page_captioned_{};
+  std::array<std::int32_t, Switch_Page_Shown_Count> switch_page_captioned_{};
 };
 
 }  // namespace orbivar

@@ -50,7 +50,8 @@ bool TMainForm1::Click_Control(const std::string& name) {
     }
     return false;
   };
-  return click_among(Pause_Buttons) || click_among(Confirm_Buttons) || click_among(Switch_Settings_Buttons);
+  return click_among(Pause_Buttons) || click_among(Confirm_Buttons) || click_among(Switch_Settings_Buttons) ||
+         click_among(Switch_More_Buttons);
 }
 
 void TMainForm1::Pause_Game_ButtonClick() {
@@ -135,6 +136,8 @@ void TMainForm1::changeEvent(QEvent* event) {
   // The window manager may change the state too; the mark follows the window.
   if (event->type() == QEvent::WindowStateChange && Full_Screen_Popup_Option) {
     Full_Screen_Popup_Option->setChecked(isFullScreen());
+    // Full screen may keep the cabinet's shape where the window does not, at the same size.
+    FormResize();
     if (cab_.switch_page_shown != 0) caption_switch_page();
   }
 }

@@ -23,6 +23,8 @@ std::string name_of(const std::array<QPushButton*, N>& buttons, const Scan_Light
 std::string Highlighted_Panel_Button(const TMainForm1& main_form) {
   const Cabinet& cab = main_form.Cabinet_Value();
   if (cab.confirm_shown != 0) return name_of(main_form.Confirm_Buttons, cab.confirm_light);
+  if (cab.switch_page_shown != 0 && cab.switch_page_more != 0)
+    return name_of(main_form.Switch_More_Buttons, cab.switch_page_light);
   if (cab.switch_page_shown != 0) return name_of(main_form.Switch_Settings_Buttons, cab.switch_page_light);
   // The scanning highlight is the panel's own: it is what a switch press would choose.
   if (cab.panel_shown != 0) return name_of(main_form.Pause_Buttons, cab.pause_light);

@@ -291,6 +291,7 @@ int main(int argc, char** argv) {
     boxes.now_ms = [&services] { return services.clock.now_ms(); };
     boxes.on_showing = [&main_form](bool up) { main_form.Message_Showing(up); };
     boxes.on_switch_pick = [&main_form] { main_form.Cue_Switch_Pick(); };
+    boxes.on_words = [&main_form](const std::string& words) { main_form.Speak_Words(QString::fromStdString(words)); };
     boxes.place = [&main_form](QWidget* box) { main_form.Place_Clear_Of_Panel(box); };
     current_form = &main_form;
     current_boxes = &boxes;

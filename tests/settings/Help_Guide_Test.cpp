@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include <QTextCursor>
 #include "settings/Guide_Html.h"
+
 #include "settings/Help_Window.h"
 #include "settings/Settings_Fixture.h"
 
@@ -281,6 +283,60 @@ TEST_F(Help_Guide, TheGamesOwnGuideIsShownAsWritten) {
   EXPECT_GT(tables, 5);
   EXPECT_GT(pictures, 5);
   EXPECT_EQ(shape(*window.Browser->document()), std::pair(tables, pictures));
+}
+
+// The guide is written small, for paper: in the window its text follows the desktop's
+// font size and grows with the window, never below its written size, and back again.
+TEST_F(Help_Guide, TheGuidesTextGrowsWithTheWindowAndTheDesktopsFont) {
+  const QString built = QString(ORBIVAR_BUILD_DIR) + "/help/Orbivar.html";
+  const QFont desktop = QApplication::font();
+  QFont small = desktop;
+  small.setPointSizeF(9);
+  QApplication::setFont(small);
+  Help_Window window;
+  ASSERT_TRUE(window.Load_Guide(built).shown);
+  // The body's first paragraph, as a reader finds it, and the title above it.
+  const auto points_of = [&](const QString& words) {
+    QTextCursor found = window.Browser->document()->find(words);
+    return found.isNull() ? 0.0 : found.charFormat().fontPointSize();
+  };
+  const QString body = "recreates a space-combat arcade cabinet", title = "Orbivar Simulator";
+  const double written_body = points_of(body), written_title = points_of(title);
+  ASSERT_GT(written_body, 0);
+  ASSERT_GT(written_title, written_body);
+  const struct {
+    const char* what;
+    QSize size;
+    double desktop_points, scale;
+  } cases[] = {
+      {"as written", {620, 560}, 9, 1.0},
+      {"twice the window", {1240, 1120}, 9, 2.0},
+      {"wider only: the height limits", {1240, 560}, 9, 1.0},
+      {"smaller than first: never below written", {400, 300}, 9, 1.0},
+      {"the desktop's larger font", {620, 560}, 13.5, 1.5},
+      {"both", {930, 840}, 13.5, 2.25},
+      {"back to the start", {620, 560}, 9, 1.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFont font = desktop;
+    font.setPointSizeF(c.desktop_points);
+    QApplication::setFont(font);
+    window.resize(c.size);
+    QCoreApplication::sendPostedEvents();
+    QResizeEvent resized(window.size(), window.size());
+    QCoreApplication::sendEvent(&window, &resized);
+    EXPECT_NEAR(window.Text_Scale(), c.scale, 0.01);
+    EXPECT_NEAR(points_of(body), written_body * c.scale, 0.05);
+    EXPECT_NEAR(points_of(title), written_title * c.scale, 0.05) << "headings keep their place above the body";
+  }
+  // A page shown again starts from its written sizes, whatever the window had made of them.
+  window.resize(1240, 1120);
+  QResizeEvent resized(window.size(), window.size());
+  QCoreApplication::sendEvent(&window, &resized);
+  ASSERT_TRUE(window.Load_Guide(built).shown);
+  EXPECT_NEAR(points_of(body), written_body * 2.0, 0.05);
+  QApplication::setFont(desktop);
 }
 
 // One picture named many ways is decoded only until the page's pictures reach

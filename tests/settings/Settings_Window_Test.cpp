@@ -412,6 +412,9 @@ TEST_F(Settings_Test, StayOnTopChangesOnlyTheHintNotThePlace) {
 }
 
 TEST_F(Settings_Test, HelpAndTheLinksOpenTheDocumentBesideTheProgramOnly) {
+  // Four-key play: Help hands the PDF to the desktop (one-button play never does).
+  form->P1_One_Button_Game_CheckBox->Set_Checked(false);
+  form->P2_One_Button_Game_CheckBox->Set_Checked(false);
   // Nothing beside the program, though the current folder may hold one: nothing opens.
   form->Help_BitBtn->click();
   EXPECT_TRUE(opened.empty());
@@ -441,7 +444,8 @@ TEST_F(Settings_Test, HelpFallsBackToTheGamesOwnGuideWindow) {
       {"no PDF and no guide", false, true, false, "the file is missing", false},
       // A viewer would take the switch's presses: one-button play gets the game's own window.
       {"one-button play, a PDF viewer", true, true, true, nullptr, true, true},
-      {"one-button play, no guide", true, true, false, nullptr, false, true},
+      // Nor a viewer when the guide is missing: a box the switch closes says so.
+      {"one-button play, no guide", true, true, false, "guide", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -465,9 +469,14 @@ TEST_F(Settings_Test, HelpFallsBackToTheGamesOwnGuideWindow) {
     form->P2_One_Button_Game_CheckBox->Set_Checked(c.one_button);
 
     form->Help_BitBtn->click();
-    EXPECT_EQ(opened.size(), c.pdf && !(c.one_button && c.guide) ? 1u : 0u) << "the PDF was handed to the desktop";
+    EXPECT_EQ(opened.size(), c.pdf && !c.one_button ? 1u : 0u) << "the PDF was handed to the desktop";
     if (c.reason == nullptr) {
       EXPECT_TRUE(messages.entries.empty());
+    } else if (c.one_button) {
+      ASSERT_EQ(messages.entries.size(), 1u);
+      const std::string& text = messages.entries[0].text;
+      EXPECT_NE(text.find("\"" + path("help/Orbivar.html") + "\" is missing"), std::string::npos) << text;
+      EXPECT_NE(text.find("Press your switch to close"), std::string::npos) << text;
     } else {
       ASSERT_EQ(messages.entries.size(), 1u);
       const std::string& text = messages.entries[0].text;

@@ -129,19 +129,21 @@ TEST_F(One_Switch_Test, WithNoHoldTheGameEndsAsBeforeAndAKeyStartsTheNextAtOnce)
   EXPECT_EQ(main->Game_Mode(), Mode_One_Player);
 }
 
+// Shown and said: the words a listener hears put the winner's score first.
 TEST_F(One_Switch_Test, TheResultNamesTheWinningSideOrADraw) {
-  const std::tuple<int, int, int, const char*, const char*> cases[] = {
-      {Mode_One_Player, 3, 1, "ROCKETS WIN", "ROCKETS 3   SAUCERS 1"},
-      {Mode_Co_Op, 0, 4, "SAUCERS WIN", "ROCKETS 0   SAUCERS 4"},
-      {Mode_Co_Op, 2, 2, "DRAW", "ROCKETS 2   SAUCERS 2"},
-      {Mode_Deathmatch, 7, 9, "PLAYER 2 WINS", "PLAYER 1 7   PLAYER 2 9"},
-      {Mode_Deathmatch, 9, 7, "PLAYER 1 WINS", "PLAYER 1 9   PLAYER 2 7"},
-      {Mode_Deathmatch, 0, 0, "DRAW", "PLAYER 1 0   PLAYER 2 0"},
+  const std::tuple<int, int, int, const char*, const char*, const char*> cases[] = {
+      {Mode_One_Player, 3, 1, "ROCKETS WIN", "ROCKETS 3   SAUCERS 1", "The rockets win, 3 to 1"},
+      {Mode_Co_Op, 0, 4, "SAUCERS WIN", "ROCKETS 0   SAUCERS 4", "The saucers win, 4 to 0"},
+      {Mode_Co_Op, 2, 2, "DRAW", "ROCKETS 2   SAUCERS 2", "A draw, 2 all"},
+      {Mode_Deathmatch, 7, 9, "PLAYER 2 WINS", "PLAYER 1 7   PLAYER 2 9", "Player 2 wins, 9 to 7"},
+      {Mode_Deathmatch, 12, 8, "PLAYER 1 WINS", "PLAYER 1 12   PLAYER 2 8", "Player 1 wins, 12 to 8"},
+      {Mode_Deathmatch, 0, 0, "DRAW", "PLAYER 1 0   PLAYER 2 0", "A draw, 0 all"},
   };
-  for (const auto& [mode, rockets, saucers, verdict, scores] : cases) {
+  for (const auto& [mode, rockets, saucers, verdict, scores, spoken] : cases) {
     const Game_Result result = Result_Of_Game(mode, rockets, saucers);
     EXPECT_EQ(result.verdict, verdict);
     EXPECT_EQ(result.scores, scores);
+    EXPECT_EQ(result.spoken, spoken);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QFile>
 #include <QGroupBox>
+#include <QScreen>
 
 #include "Cabinet_Fixture.h"
 
@@ -52,6 +53,46 @@ TEST_F(Picture_And_Sound_Test, WholePictureScalingComposesAtDesignSizeAndFillsTh
   tick();
   EXPECT_EQ(engine().Playfield_Width, area.width());
   EXPECT_EQ(engine().Playfield_Height, area.height());
+}
+
+// Full screen keeps the cabinet's shape by default, whichever scaling: the playfield and
+// the artwork take the screen's height, centred between black bars at the sides; unticked,
+// the cabinet is stretched to the screen's shape again.
+TEST_F(Picture_And_Sound_Test, FullScreenKeepsTheCabinetsShapeBetweenBars) {
+  start();
+  ASSERT_FALSE(settings_form->Keep_Aspect_CheckBox->Checked()) << "a window stretches, as it always has";
+  main->resize(705, 529);
+  tick();
+  const auto shape = [](const QWidget* w) { return w->width() / double(w->height()); };
+  const double design_shape = shape(main->TV_Screen_Image);
+  main->FormKeyDown(VK_F11);
+  tick(3);
+  ASSERT_TRUE(main->isFullScreen());
+  for (int i = 0; i < 20 && main->size() != main->screen()->geometry().size(); ++i) {
+    QCoreApplication::processEvents();
+    tick();
+  }
+  const QSize screen = main->size();
+  const double ratio = std::min(screen.width() / 705.0, screen.height() / 529.0);
+  const int bar = (screen.width() - static_cast<int>(705 * ratio)) / 2;
+  EXPECT_NEAR(main->TV_Screen_Image->x(), bar, 1) << "the cabinet sits centred between the bars";
+  EXPECT_NEAR(shape(main->TV_Screen_Image), design_shape, 0.02) << "the artwork keeps its shape";
+  const QImage shot = main->grab().toImage();
+  shot.save(QString::fromStdString(output_path("fullscreen-bars.png")));
+  if (bar > 4) {
+    for (int y : {10, screen.height() / 2, screen.height() - 10})
+      EXPECT_EQ(shot.pixel(bar / 2, y), qRgb(0, 0, 0)) << "black bar at row " << y;
+  }
+
+  settings_form->Keep_Aspect_Full_Screen_CheckBox->Set_Checked(false);
+  tick();
+  EXPECT_LE(main->TV_Screen_Image->x(), 1) << "stretched to the screen's shape";
+  if (bar > 4) {
+    EXPECT_GT(shape(main->TV_Screen_Image), design_shape + 0.1);
+  }
+  main->FormKeyDown(VK_F11);
+  tick();
+  EXPECT_FALSE(main->isFullScreen());
 }
 
 // The window paints into its own backing store, where the sharp picture is

@@ -127,6 +127,58 @@ TEST_F(Replay, RecordedGameReplaysToTheStateItRecorded) {
   EXPECT_EQ(settings_after.readAll().toStdString(), other);
 }
 
+// Full screen keeps the cabinet's shape where a window of its size would stretch: the
+// recording says the window was full screen, and the replay lays it out so.
+TEST_F(Replay, AGameRecordedInFullScreenReplaysOnTheSamePlayfield) {
+  const std::string recording = scratch.filePath("full.txt").toStdString();
+  const std::string own_settings = write("own.ini", "[Orbivar_Settings]\nSaucer_Hit_Points_SpinEdit=1\n");
+  std::string recorded_state;
+  QRect recorded_playfield;
+  {
+    Live_Cabinet cabinet(own_settings);
+    Manual_Clock real(5'000'000);
+    Game_Recorder recorder(*cabinet.main, recording, own_settings, real, cabinet.clock, cabinet.keys, cabinet.live,
+                           cabinet.messages);
+    cabinet.start();
+    for (int step = 1; step <= 400; ++step) {
+      real.advance(30);
+      if (step == 5) {
+        cabinet.main->Full_Screen_Popup_Option->trigger();
+        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+      }
+      if (step == 10) cabinet.key(Qt::Key_Space, true);
+      if (step == 14) cabinet.key(Qt::Key_Space, false);
+      if (step > 100 && step % 37 == 0) cabinet.key(Qt::Key_Space, true);
+      if (step > 100 && step % 37 == 9) cabinet.key(Qt::Key_Space, false);
+      recorder.step();
+    }
+    ASSERT_TRUE(cabinet.main->isFullScreen());
+    ASSERT_TRUE(recorder.save());
+    recorded_state = State_Line(*cabinet.main);
+    recorded_playfield = QRect(cabinet.main->Playfield_Left_Pixels, cabinet.main->Playfield_Top_Pixels,
+                               cabinet.main->Playfield_Width_Pixels, cabinet.main->Playfield_Height_Pixels);
+  }
+  const Input_Script_Result loaded = load_input_script(recording);
+  ASSERT_EQ(loaded.error, "");
+  const auto full = std::find_if(loaded.script.events.begin(), loaded.script.events.end(),
+                                 [](const Input_Event& e) { return e.kind == Input_Kind::Window; });
+  ASSERT_NE(full, loaded.script.events.end());
+  EXPECT_EQ(full->control, "full") << "the file says the window was full screen";
+  {
+    Live_Cabinet cabinet(write("other.ini", "[Orbivar_Settings]\n"));
+    cabinet.settings->Overrides = loaded.script.settings;
+    Scripted_Timed_Demo run(*cabinet.main, loaded.script, static_cast<int>(loaded.script.events.back().tick),
+                            cabinet.clock, cabinet.keys);
+    cabinet.start();
+    for (int i = 0; i < 100 && run.Final_State().empty(); ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(cabinet.main->isFullScreen()) << "a replay leaves the desktop as it is";
+    EXPECT_EQ(QRect(cabinet.main->Playfield_Left_Pixels, cabinet.main->Playfield_Top_Pixels,
+                    cabinet.main->Playfield_Width_Pixels, cabinet.main->Playfield_Height_Pixels),
+              recorded_playfield);
+    EXPECT_EQ(run.Final_State(), recorded_state);
+  }
+}
+
 // A person's click, pointer moved onto the control first: the control's own click, not a switch's press.
 void click(QWidget* control, QPointF at) {
   const QPointF global = control->mapToGlobal(at);

@@ -33,7 +33,7 @@ TEST_F(Startup_Test, ReachesTheDemoWithEveryTypeTheFormationAndTheOneSwitchMessa
   ASSERT_FALSE(messages.entries.empty());
   const auto& last = messages.entries.back();
   EXPECT_EQ(last.kind, Message_Kind::Information);
-  EXPECT_NE(last.text.find("use the \"Space bar\" key,"), std::string::npos) << last.text;
+  EXPECT_NE(last.text.find("Your switch is the \"Space bar\" key,"), std::string::npos) << last.text;
   EXPECT_NE(last.text.find("\r\n\r\nSee \"Orbivar.PDF\" for further details"), std::string::npos);
   EXPECT_TRUE(splash->isVisible());
   EXPECT_TRUE(splash->Progress_GroupBox->isHidden());

@@ -231,10 +231,12 @@ TEST_F(Switch_Everywhere_Test, TheStartUpMessageSaysHowToPauseByHoldingAndWhichS
   start();
   ASSERT_FALSE(messages.entries.empty());
   const std::string& text = messages.entries.back().text;
-  for (const char* part : {"hold your switch down for 4 seconds", "left mouse button", "button A of the first gamepad",
-                           "\"L\" key", "closes this message"})
+  for (const char* part :
+       {"hold your switch down for 4 seconds", "left mouse button", "button A of the first gamepad", "\"L\" key",
+        "Your switch is", "Press your switch to start a game", "Press your switch to close this message"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_EQ(text.find("hit ESC"), std::string::npos);
+  EXPECT_EQ(text.find("use the \""), std::string::npos) << "one-button play speaks of the switch, not of keys to use";
 }
 
 // In one-button play Help shows the game's own guide, which the switch pages

@@ -9,18 +9,25 @@
 
 #include "Cabinet_Fixture.h"
 #include "platform/widgets/Qt_Messages.h"
+#include "settings/Settings_Table.h"
+#include "shell/Game_Over_Overlay.h"
 #include "shell/Scan_Feedback.h"
+#include "support/Flite_Voice.h"
 
 namespace orbivar::testing {
 namespace {
 
 class Recording_Speech final : public Speech {
  public:
-  explicit Recording_Speech(std::vector<std::string>& said) : said_(said) {}
+  explicit Recording_Speech(std::vector<std::string>& said, double* volume = nullptr) : said_(said), volume_(volume) {}
   void say(const QString& text) override { said_.push_back(text.toStdString()); }
+  void set_volume(double volume) override {
+    if (volume_) *volume_ = volume;
+  }
 
  private:
   std::vector<std::string>& said_;
+  double* volume_;
 };
 
 class Switch_Scanning_Test : public Cabinet_Test {
@@ -267,15 +274,117 @@ TEST_F(Switch_Scanning_Test, TheLitCaptionIsSpokenOnlyWhenAskedFor) {
   settings_form->Switch_Scan_Speak_CheckBox->Set_Checked(true);
   pause_a_game();
   tick(1500 / 30);
-  EXPECT_EQ(said, (std::vector<std::string>{"Continue", "Demo"}));
+  EXPECT_EQ(said, (std::vector<std::string>{"Paused, Continue", "Demo"})) << "the panel named as it comes up";
   tick(1000 / 30);
   EXPECT_EQ(said.size(), 2u) << "said once per step, not once per tick";
   press(VK_Space);  // Demo asks first, No lit first
   ASSERT_TRUE(main->Confirm_Leave_GroupBox->isVisible());
-  EXPECT_EQ(said.back(), "No");
+  EXPECT_EQ(said.back(), "Leave this game? No") << "the question said with its first answer";
+  tick(1500 / 30);
+  EXPECT_EQ(said.back(), "Yes");
   // Its rounds done, the light rests: a press only wakes it, and the player hears so.
   tick(3 * 2 * 1500 / 30 + 2);
   EXPECT_EQ(said.back(), "Press to wake");
+}
+
+// What comes up is named once, with its first button, at the speech's own volume; the
+// result of a game is said as it shows, and a long caption is said in its few words.
+TEST_F(Switch_Scanning_Test, TitlesQuestionsAndResultsAreSpokenAtTheSpeechVolume) {
+  std::vector<std::string> said;
+  double volume = -1;
+  main->Scan_Cues().use_speech(std::make_unique<Recording_Speech>(said, &volume));
+  settings_form->Switch_Scan_Speak_CheckBox->Set_Checked(true);
+  settings_form->Speech_Volume_SpinEdit->Set_Value(40);
+  settings->Set_Value("Player_2_TCT_Fire_Weapon_1", 0);  // only player 1's switch
+  pause_a_game();
+  EXPECT_EQ(said.back(), "Paused, Continue");
+  EXPECT_DOUBLE_EQ(volume, 0.4);
+  main->Move_Pause_Highlight(Panel_Switch_Settings);
+  press(VK_Space);
+  ASSERT_FALSE(main->Switch_Settings_GroupBox->isHidden());
+  EXPECT_EQ(said.back(), "Settings, Back");
+  main->Move_Pause_Highlight(2);
+  EXPECT_EQ(said.back(), "Game slower") << "what a press does, in a step's few words";
+  press(VK_Space);
+  EXPECT_EQ(said.back(), "90 %") << "and what the press made of it";
+  main->Move_Pause_Highlight(Switch_Page_More_Button - 2);
+  press(VK_Space);
+  ASSERT_FALSE(main->Switch_More_GroupBox->isHidden());
+  EXPECT_EQ(said.back(), "More, Back");
+  main->Move_Pause_Highlight(2);
+  EXPECT_EQ(said.back(), "Needs two switches") << "a press there would do nothing, and the player hears why";
+  main->FormKeyDown(VK_Escape);
+  main->Continue_BitBtnClick();
+  tick();
+
+  settings_form->Game_Time_Limit_In_Seconds_SpinEdit->Set_Value(1);
+  tick_until_rocket();
+  main->Update_Frames_Per_Second_ButtonClick();
+  tick();
+  ASSERT_FALSE(main->Game_Over_Panel->isHidden());
+  const std::string result = main->Game_Over_Panel->result().spoken.toStdString();
+  EXPECT_EQ(said.back(), result);
+  EXPECT_TRUE(result.rfind("The rockets win, ", 0) == 0 || result.rfind("The saucers win, ", 0) == 0 ||
+              result.rfind("A draw, ", 0) == 0)
+      << result;
+}
+
+// A step cuts off what is still being said, so every button's spoken words (and the first
+// button's with the title of what opens) are said within the factory scan step, by the
+// voice the speech engine speaks with here, on every value the page can show.
+TEST_F(Switch_Scanning_Test, EveryButtonIsSaidWithinAScanStep) {
+  const Flite_Voice voice(Flite_Voices[0]);
+  if (!voice.ready()) GTEST_SKIP() << "no Flite voice here to measure";
+  const double step_s = Find_Setting("Switch_Scan_Millisec")->factory / 1000.0;
+  main->Start_Game_BitBtnClick();
+  tick_until_rocket();
+  main->Open_Switch_Settings();
+  tick();
+  // The longest words each button says: the largest values, deathmatch, soft flash.
+  const std::pair<const char*, int> values[] = {{"Next_Game_Type_RadioGroup", 2},
+                                                {"Switch_Scan_Millisec", 1750},
+                                                {"Switch_Pause_Hold_Millisec", 10000},
+                                                {"Game_Over_Hold_Millisec", 3500},
+                                                {"Screen_Flash", 1},
+                                                {"Speech_Volume", 100}};
+  for (const auto& [key, value] : values) settings->Set_Value(key, value);
+  tick();
+  std::vector<std::pair<const Scanning_Light*, QAbstractButton*>> said;
+  for (const Scanning_Light* light :
+       {&main->Pause_Light(), &main->Confirm_Light(), &main->Switch_Page_Light(), &main->Switch_More_Light()})
+    for (QAbstractButton* button : light->buttons()) said.emplace_back(light, button);
+  for (const auto& [light, button] : said) {
+    QString words = Spoken_Caption(*button);
+    if (button == light->buttons().front()) {
+      const QString title = Spoken_Title(*light);
+      words = title + (title.back().isPunct() ? " " : ", ") + words;
+    }
+    int rate = 0;
+    const std::vector<double> samples = voice.say(words.toStdString(), rate);
+    ASSERT_FALSE(samples.empty()) << words.toStdString();
+    const double seconds = sounding_seconds(samples, rate);
+    std::printf("\"%s\": %.2f s\n", words.toStdString().c_str(), seconds);
+    EXPECT_LT(seconds, step_s) << words.toStdString();
+  }
+}
+
+// A message box's words are heard as it comes up, only when captions are spoken.
+TEST_F(Switch_Scanning_Test, AMessageIsSpokenAsItComesUp) {
+  std::vector<std::string> said;
+  main->Scan_Cues().use_speech(std::make_unique<Recording_Speech>(said));
+  Qt_Messages boxes(main.get());
+  boxes.on_words = [this](const std::string& words) { main->Speak_Words(QString::fromStdString(words)); };
+  const auto show_and_close = [&] {
+    QTimer::singleShot(0, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    boxes.show(Message_Kind::Information, "Step scanning needs a second switch.");
+  };
+  show_and_close();
+  EXPECT_TRUE(said.empty());
+  settings_form->Switch_Scan_Speak_CheckBox->Set_Checked(true);
+  show_and_close();
+  EXPECT_EQ(said, (std::vector<std::string>{"Step scanning needs a second switch."}));
 }
 
 }  // namespace

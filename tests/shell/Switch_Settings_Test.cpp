@@ -118,6 +118,11 @@ TEST_F(Switch_Settings_Test, EachButtonStepsItsSettingWithinItsLimitsAndSaysTheV
       {"Switch_Sound_BitBtn", "Enable_Sound_Effects_CheckBox", 0, 1, "Sound on \u2014 turn off"},
       {"Switch_Game_Type_BitBtn", "Next_Game_Type_RadioGroup", 0, 1, "Next game: co-op \u2014 change"},
       {"Switch_Game_Type_BitBtn", "Next_Game_Type_RadioGroup", 2, 0, "Next game: one player \u2014 change"},
+      {"Switch_Flash_BitBtn", "Screen_Flash", 0, 1, "Screen flash soft \u2014 change"},
+      {"Switch_Flash_BitBtn", "Screen_Flash", 1, 2, "Screen flash off \u2014 change"},
+      {"Switch_Flash_BitBtn", "Screen_Flash", 2, 0, "Screen flash on \u2014 change"},
+      {"Switch_Speech_Down_BitBtn", "Speech_Volume", 5, 0, "Speech volume 0 % \u2014 down"},
+      {"Switch_Speech_Up_BitBtn", "Speech_Volume", 35, 40, "Speech volume 40 % \u2014 up"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.from));
@@ -126,6 +131,8 @@ TEST_F(Switch_Settings_Test, EachButtonStepsItsSettingWithinItsLimitsAndSaysTheV
     EXPECT_EQ(settings->Value(c.setting), c.to);
     EXPECT_EQ(caption(c.button), QString::fromUtf8(c.caption).toStdString());
   }
+  settings->Set_Value("Screen_Flash", 1);
+  EXPECT_EQ(engine().Flash_Look, TAnimation::Flash_Soft) << "the page's flash is the picture's";
   EXPECT_EQ(main->Game_Time().percent(), 100) << "the pace follows the setting at once";
   EXPECT_EQ(engine().Sound_Effects_Enabled, 0) << "paused, the cabinet stays silent with sound on";
   // A change on the settings window shows on the page by the next tick.
@@ -154,6 +161,7 @@ TEST_F(Switch_Settings_Test, EachButtonStepsAndStopsAsTheSettingsTableSays) {
       {"Switch_Hold_Shorter_BitBtn", "Switch_Hold_Longer_BitBtn", "Switch_Pause_Hold_Millisec", true},
       {"Switch_Result_Shorter_BitBtn", "Switch_Result_Longer_BitBtn", "Game_Over_Hold_Millisec", false},
       {"Switch_Volume_Down_BitBtn", "Switch_Volume_Up_BitBtn", "Effects_Volume_Percent", false},
+      {"Switch_Speech_Down_BitBtn", "Switch_Speech_Up_BitBtn", "Speech_Volume", false},
   };
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.setting);
@@ -228,6 +236,67 @@ TEST_F(Switch_Settings_Test, TheLightWorksThePageAndBackLeadsToThePanel) {
   EXPECT_TRUE(settings->Paused());
 }
 
+// With one switch step scanning is refused on the page as on the settings window, and the
+// button says why; with a second switch it is chosen and unchosen by the same button.
+TEST_F(Switch_Settings_Test, StepScanningFromThePageNeedsASecondSwitch) {
+  start();
+  main->Start_Game_BitBtnClick();
+  tick();
+  settings->Set_Value("Player_2_TCT_Fire_Weapon_1", 0);  // only player 1's switch
+  main->Open_Switch_Settings();
+  button("Switch_Scan_Mode_BitBtn")->click();
+  EXPECT_EQ(settings->Value("Switch_Scan_Mode_RadioGroup"), 0);
+  EXPECT_EQ(caption("Switch_Scan_Mode_BitBtn"),
+            QString::fromUtf8("Auto scan \u2014 step needs 2 switches").toStdString());
+  settings->Set_Value("Player_2_TCT_Fire_Weapon_1", 76);  // a second switch
+  tick();
+  EXPECT_EQ(caption("Switch_Scan_Mode_BitBtn"),
+            QString::fromUtf8("Auto scan \u2014 step with 2 switches").toStdString());
+  button("Switch_Scan_Mode_BitBtn")->click();
+  EXPECT_EQ(settings->Value("Switch_Scan_Mode_RadioGroup"), 1);
+  EXPECT_EQ(caption("Switch_Scan_Mode_BitBtn"), QString::fromUtf8("Step scan \u2014 scan by itself").toStdString());
+  button("Switch_Scan_Mode_BitBtn")->click();
+  EXPECT_EQ(settings->Value("Switch_Scan_Mode_RadioGroup"), 0);
+}
+
+// The second side has a round of its own (the first keeps its count, so recorded games
+// scan as they did); its Back leads to the first side, lit on the button that led there.
+TEST_F(Switch_Settings_Test, TheSecondSideScansItsOwnButtonsAndBackTurnsTheFirstSideAgain) {
+  start();
+  main->Start_Game_BitBtnClick();
+  tick();
+  main->Open_Switch_Settings();
+  tick();
+  main->Move_Pause_Highlight(Switch_Page_More_Button);
+  ASSERT_EQ(Highlighted_Panel_Button(*main), "Switch_More_BitBtn");
+  press_switch();
+  ASSERT_FALSE(main->Switch_More_GroupBox->isHidden());
+  EXPECT_TRUE(main->Switch_Settings_GroupBox->isHidden());
+  EXPECT_EQ(Highlighted_Panel_Button(*main), "Switch_More_Back_BitBtn");
+  tick(3 * 1500 / 30 + 1);
+  EXPECT_EQ(Highlighted_Panel_Button(*main), "Switch_Flash_BitBtn");
+  save_window_png(*main, "quick-settings-more.png");
+  tick(3 * More_Page_Button_Count * 1500 / 30);
+  EXPECT_TRUE(main->Switch_Page_Light().resting()) << "three rounds of its six buttons, then rest";
+  EXPECT_EQ(Highlighted_Panel_Button(*main), "Switch_More_Back_BitBtn");
+  press_switch();
+  press_switch();
+  EXPECT_TRUE(main->Switch_More_GroupBox->isHidden());
+  EXPECT_FALSE(main->Switch_Settings_GroupBox->isHidden());
+  EXPECT_EQ(Highlighted_Panel_Button(*main), "Switch_More_BitBtn");
+  // A game saved on the second side comes back to it.
+  main->Move_Pause_Highlight(0);
+  press_switch();
+  Cabinet saved;
+  main->save_cabinet(saved);
+  main->FormKeyDown(VK_Escape);
+  ASSERT_TRUE(main->Switch_More_GroupBox->isHidden());
+  main->restore_cabinet(saved);
+  tick();
+  EXPECT_FALSE(main->Switch_More_GroupBox->isHidden());
+  EXPECT_EQ(Highlighted_Panel_Button(*main), "Switch_More_Back_BitBtn");
+}
+
 // The page lies inside the cabinet and every caption inside its button, lit or not,
 // whatever the window's size and shape.
 TEST_F(Switch_Settings_Test, ThePageFitsTheCabinetAtEveryScaling) {
@@ -247,7 +316,10 @@ TEST_F(Switch_Settings_Test, ThePageFitsTheCabinetAtEveryScaling) {
     const QRect page = main->Switch_Settings_GroupBox->geometry();
     EXPECT_TRUE(main->rect().contains(page));
     QRect previous;
-    for (QPushButton* b : main->Switch_Settings_Buttons) {
+    std::vector<QPushButton*> buttons(main->Switch_Settings_Buttons.begin(), main->Switch_Settings_Buttons.end());
+    buttons.insert(buttons.end(), main->Switch_More_Buttons.begin(), main->Switch_More_Buttons.end());
+    for (QPushButton* b : buttons) {
+      if (b == main->Switch_More_Buttons.front()) previous = QRect();
       SCOPED_TRACE(b->objectName().toStdString());
       EXPECT_TRUE(QRect(QPoint(0, 0), page.size()).contains(b->geometry()));
       EXPECT_FALSE(b->geometry().intersects(previous));

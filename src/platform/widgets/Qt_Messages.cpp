@@ -81,6 +81,7 @@ Message_Answer Qt_Messages::show(Message_Kind kind, const std::string& text) {
     place(&box);
   }
   if (on_showing) on_showing(true);
+  if (on_words) on_words(text);
   box.exec();
   look.stop();
   if (check_caption_) *checked_ = box.checkBox()->isChecked();

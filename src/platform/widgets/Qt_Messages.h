@@ -37,6 +37,8 @@ class Qt_Messages final : public Message_Sink {
   std::function<std::uint32_t()> now_ms;
   // Told when a box goes up and when it has gone.
   std::function<void(bool up)> on_showing;
+  // Told the box's words as it goes up, for a player who hears them rather than reads.
+  std::function<void(const std::string& words)> on_words;
   // Told when a switch's press closes a box: the pick a switch player hears.
   std::function<void()> on_switch_pick;
   // Moves a box before it shows (null: centred over the parent).

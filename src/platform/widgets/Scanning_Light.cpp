@@ -15,19 +15,22 @@ namespace {
 
 class Hide_Watch final : public QObject {
  public:
-  explicit Hide_Watch(QAbstractButton*& told) : told_(told) {}
+  Hide_Watch(QAbstractButton*& told, std::uint32_t& hidden) : told_(told), hidden_(hidden) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide && watched == told_) told_ = nullptr;
+    if (event->type() != QEvent::Hide) return false;
+    if (watched == told_) told_ = nullptr;
+    ++hidden_;
     return false;
   }
 
  private:
   QAbstractButton*& told_;
+  std::uint32_t& hidden_;
 };
 
 }  // namespace
 
-Scanning_Light::Scanning_Light() : hide_watch_(std::make_unique<Hide_Watch>(told_)) {}
+Scanning_Light::Scanning_Light() : hide_watch_(std::make_unique<Hide_Watch>(told_, hidden_)) {}
 
 Scanning_Light::Scanning_Light(std::vector<QAbstractButton*> buttons) : Scanning_Light() {
   set_buttons(std::move(buttons));

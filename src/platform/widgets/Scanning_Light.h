@@ -46,6 +46,8 @@ class Scanning_Light {
   int lit() const { return value_->lit; }
   bool resting() const { return value_->resting != 0; }
   QAbstractButton* lit_button() const;
+  // Goes up each time its buttons leave the screen: a light seen with another count has come up afresh.
+  std::uint32_t hidden_count() const { return hidden_; }
   // Where it stands, and a click of its lit button.
   Scan_Light& value() { return *value_; }
   void pick_lit();
@@ -71,6 +73,7 @@ class Scanning_Light {
   // The button a screen reader was last told of; forgotten when it hides, so the
   // same button lit again in a window shown again is read again.
   QAbstractButton* told_ = nullptr;
+  std::uint32_t hidden_ = 0;
   std::unique_ptr<QObject> hide_watch_;
   Scan_Light own_;
   Scan_Light* value_ = &own_;

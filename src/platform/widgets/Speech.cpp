@@ -1,5 +1,5 @@
-// Saying the lit button's caption aloud: a small seam over Qt TextToSpeech, so a
-// test hears what would be spoken and a machine without a speech engine stays quiet.
+// Saying the game's words aloud: a small seam over Qt TextToSpeech, so a test hears
+// what would be spoken and a machine without a speech engine stays quiet.
 #include "platform/widgets/Speech.h"
 
 #include <cstdio>
@@ -30,9 +30,11 @@ class Qt_Speech final : public Speech {
       say_none_once();
       return;
     }
+    if (engine_->volume() != volume_) engine_->setVolume(volume_);
     engine_->stop();
     engine_->say(text);
   }
+  void set_volume(double volume) override { volume_ = volume; }
 
  private:
   // Opening an engine may start a speech service: only a player who asked for speech pays for it.
@@ -42,12 +44,14 @@ class Qt_Speech final : public Speech {
     engine_ = std::make_unique<QTextToSpeech>();
   }
   bool opened_ = false;
+  double volume_ = 1.0;
   std::unique_ptr<QTextToSpeech> engine_;
 };
 #else
 class Qt_Speech final : public Speech {
  public:
   void say(const QString&) override { say_none_once(); }
+  void set_volume(double) override {}
 };
 #endif
 
