@@ -45,7 +45,8 @@ bool same_address(const ENetAddress& a, const ENetAddress& b) { return a.host ==
 bool is_hello(const ENetEvent& event) {
   if (event.channelID != Reliable_Channel) return false;
   const Read_Result read = read_packet(std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
-  return read.packet && std::holds_alternative<Hello_Packet>(*read.packet);
+  return read.packet &&
+         (std::holds_alternative<Hello_Packet>(*read.packet) || std::holds_alternative<Rejoin_Packet>(*read.packet));
 }
 
 bool enet_ready() {
@@ -410,6 +411,10 @@ void Enet_Link::vanish() {
   if (peer_ != nullptr) enet_peer_reset(peer_);
   peer_ = nullptr;
   connected_ = false;
+}
+
+void Enet_Link::open_seat() {
+  if (hosting_ && peer_ == nullptr) had_peer_ = false;
 }
 
 std::uint16_t Enet_Link::port() const { return host_->address.port; }

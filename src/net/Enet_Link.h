@@ -77,6 +77,9 @@ class Enet_Link final : public Packet_Sink {
   void disconnect();
   // Vanishes without a word, as a crashed or unplugged machine would (for tests).
   void vanish();
+  // The host, its player gone quiet: the seat is free again for the first to say hello
+  // (the player calling again, or the same player's program started again).
+  void open_seat();
 
   bool connected() const { return peer_ != nullptr && connected_; }
   std::uint16_t port() const;

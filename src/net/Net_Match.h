@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/Enet_Link.h"
@@ -13,12 +14,19 @@
 
 namespace orbivar::net {
 
-class Net_Match final : private Link_Listener {
+// The longest a game may wait for a player whose line went quiet.
+inline constexpr int Max_Reconnect_Seconds = 300;
+
+class Net_Match final : private Link_Listener, public Packet_Sink {
  public:
   enum class Phase {
     Waiting,  // the host for its joiner and the joiner's game; the joiner for the host's settings
     Ready,    // the joiner: the settings are here, build the game and begin(); the host: begin()
     Playing,
+    // The other end's line went quiet: the game stands at the last tick both agree on while
+    // the joiner calls again (or a joiner started again joins), until the host's
+    // Net_Reconnect_Seconds have gone.
+    Reconnecting,
     Ended,  // message() says why
   };
 
@@ -38,8 +46,21 @@ class Net_Match final : private Link_Listener {
   const Settings_Packet& settings() const { return settings_; }
   std::uint16_t tick_milliseconds() const { return start_.tick_milliseconds; }
 
+  // A joiner that came to a game already under way is given it here: the session then
+  // goes on from the tick it was handed over at.
   Rollback_Session& begin(Rollback_Game& game, Session_Config config);
+  // The session of the game; a reconnection replaces it, so callers ask again each tick.
   Rollback_Session* session() { return session_.get(); }
+  // "Waiting for player 2 — 25 s" while reconnecting, empty otherwise.
+  std::string waiting_text() const;
+  std::uint32_t reconnections() const { return reconnections_; }
+  // How long the game waits for a quiet line, the host's setting (0: it ends at once).
+  std::uint32_t reconnect_milliseconds() const { return reconnect_ms_; }
+  // The state handed over at the last reconnection, deflated, in bytes.
+  std::size_t handed_state_bytes() const { return handed_state_bytes_; }
+
+  void send_reliable(std::span<const std::uint8_t> bytes) override;
+  void send_unreliable(std::span<const std::uint8_t> bytes) override;
 
   // A scripted game's end: each end says it has finished and waits for the other's word.
   void say_finished();
@@ -74,6 +95,14 @@ class Net_Match final : private Link_Listener {
   void play(std::span<const std::uint8_t> bytes);
   void fail(std::string message);
   void send(const Packet& packet);
+  void read_reconnect_setting();
+  void pause_for_reconnection();
+  void redial();
+  void hand_over();
+  bool take_handover(const Handover_Packet& handover);
+  void resume(std::uint32_t tick, bool local_preload, std::span<const Net_Input> inputs);
+  void reconnect_as_host(const Packet& packet);
+  void reconnect_as_joiner(const Packet& packet);
 
   std::unique_ptr<Enet_Link> link_;
   std::unique_ptr<Rollback_Session> session_;
@@ -93,6 +122,16 @@ class Net_Match final : private Link_Listener {
   std::string address_to_give_;
   std::unique_ptr<Port_Mapping> mapping_;
   bool told_join_line_ = false;
+
+  Rollback_Game* game_ = nullptr;
+  Session_Config config_{};
+  Net_Address address_;  // the joiner: where it calls again
+  std::uint32_t reconnect_ms_ = 0;
+  std::uint32_t reconnect_deadline_ = 0;  // ENet's clock
+  bool redial_due_ = false;
+  std::uint32_t reconnections_ = 0;
+  std::size_t handed_state_bytes_ = 0;
+  std::optional<Handover_Packet> handover_;  // the host: what it hands over; a joiner: what it was given
 };
 
 }  // namespace orbivar::net

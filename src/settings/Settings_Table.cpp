@@ -325,6 +325,10 @@ const Setting_Row Rows[] = {
         .hinted("Unticked, the rocket turns and fires while the switch is held; ticked, a press starts it turning "
                 "and firing and the next press stops it; a press held for the pause hold still pauses, and leaves the "
                 "steering as it was"),
+    spin("Net_Reconnect_Seconds", 0, 300, 5, 30, "Network: Wait for a Lost Player (Seconds, 0=Off) :", Page_Network, 5,
+         &F::Net_Reconnect_Seconds_SpinEdit, nullptr)
+        .hinted("When the other player's line goes quiet the game pauses this long while the two ends find each "
+                "other again (a player whose program stopped may start it and join again); then it ends on both"),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

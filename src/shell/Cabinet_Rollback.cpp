@@ -4,6 +4,7 @@
 
 #include "game/Game_State.h"
 #include "game/Game_Tick.h"
+#include "game/Handed_State.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Switch_Aliases.h"
 #include "shell/Input_Driver.h"
@@ -13,6 +14,7 @@ namespace orbivar {
 Cabinet_Rollback::Cabinet_Rollback(Input_Driver& driver, Scripted_Key_State& keys, Switch_Aliases& switches)
     : driver_(driver), state_(*driver.state()), keys_(keys), switches_(switches) {
   for (int i = 0; i < net::Rollback_Slot_Count; ++i) slots_.push_back(std::make_unique<Game_State_Slot>());
+  handed_ = std::make_unique<Game_State_Slot>();
 }
 
 Cabinet_Rollback::~Cabinet_Rollback() = default;
@@ -30,5 +32,26 @@ void Cabinet_Rollback::advance_tick(const std::array<net::Net_Input, 2>& inputs,
 }
 
 std::uint64_t Cabinet_Rollback::state_hash() const { return state_.hash(); }
+
+}  // namespace orbivar
+
+namespace orbivar {
+
+std::vector<std::uint8_t> Cabinet_Rollback::pack_state() const {
+  state_.save(*handed_);
+  return Pack_State(*handed_);
+}
+
+// The restored game must hash as the sender's did: a cabinet that puts back less than it
+// was given would go on as another game.
+bool Cabinet_Rollback::take_state(std::span<const std::uint8_t> bytes, std::uint64_t hash, std::string& why) {
+  if (!Unpack_State(bytes, hash, Limits_Of(state_.engine()), *handed_, why)) return false;
+  state_.restore(*handed_);
+  if (state_.hash() != hash) {
+    why = "the game put back is not the game sent";
+    return false;
+  }
+  return true;
+}
 
 }  // namespace orbivar

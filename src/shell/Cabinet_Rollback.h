@@ -27,6 +27,8 @@ class Cabinet_Rollback final : public net::Rollback_Game {
   void load_state(int slot) override;
   void advance_tick(const std::array<net::Net_Input, 2>& inputs, bool resimulating) override;
   std::uint64_t state_hash() const override;
+  std::vector<std::uint8_t> pack_state() const override;
+  bool take_state(std::span<const std::uint8_t> bytes, std::uint64_t hash, std::string& why) override;
 
  private:
   Input_Driver& driver_;
@@ -34,6 +36,7 @@ class Cabinet_Rollback final : public net::Rollback_Game {
   Scripted_Key_State& keys_;
   Switch_Aliases& switches_;
   std::vector<std::unique_ptr<Game_State_Slot>> slots_;
+  std::unique_ptr<Game_State_Slot> handed_;  // the game to hand over or the one handed over
 };
 
 }  // namespace orbivar

@@ -143,7 +143,14 @@ void Net_Play::step() {
     case net::Net_Match::Phase::Ended:
       if (!alone_ && message_.empty()) stop_session();
       break;
-    case net::Net_Match::Phase::Playing: break;
+    case net::Net_Match::Phase::Playing:
+      // A reconnection goes on in a new session.
+      if (session_ != nullptr && session_ != match_.session()) {
+        session_ = match_.session();
+        status_->hide();
+      }
+      break;
+    case net::Net_Match::Phase::Reconnecting: show_status(match_.waiting_text()); break;
   }
   const bool ticking = alone_ || match_.phase() == net::Net_Match::Phase::Playing;
   const auto now = Steady::now();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+
+class QLabel;
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,9 +28,11 @@ net::Settings_Packet Host_Game_Settings(const Input_Script& script, const std::s
 // The joiner plays the host's game: the host's seed, playfield and settings replace its own.
 void Take_Host_Settings(Input_Script& script, const net::Settings_Packet& settings);
 
-// "netplay: ticks N, rollbacks R, longest rollback L, stalls S, input delay D-E, rtt-ms A,
-// mismatches M", D and E the least and the most input delay this end played with
-std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms);
+// "netplay: ticks N, rollbacks R, longest rollback L, stalls S, input delay D-E, rtt-ms A (mean B),
+// mismatches M, reconnections C, watchers W", D and E the least and the most input delay this end
+// played with, A the round trip at the end and B over the game
+std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms, std::uint32_t reconnections,
+                         std::uint32_t watchers);
 
 class Net_Timed_Demo final : public QObject {
  public:
@@ -44,6 +48,8 @@ class Net_Timed_Demo final : public QObject {
   void run();
   net::Net_Input local_input(std::uint32_t tick);
   void report_stop();
+  void skip_to(std::uint32_t tick);
+  void show_waiting(const std::string& text);
 
   TMainForm1& main_form_;
   Input_Script script_;
@@ -59,6 +65,8 @@ class Net_Timed_Demo final : public QObject {
   std::size_t next_event_ = 0;
   bool gate_ = false;  // the file's mouse press over the cabinet, as in a replay
   int exit_code_ = 1;
+  QLabel* waiting_ = nullptr;  // the window's child
+  std::string shown_waiting_;
 };
 
 }  // namespace orbivar
