@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/Handed_State.h"

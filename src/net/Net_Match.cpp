@@ -57,6 +57,13 @@ std::unique_ptr<Net_Match> Net_Match::join(const Net_Address& address, std::stri
   return match;
 }
 
+std::unique_ptr<Net_Match> Net_Match::watch(const Net_Address& address, std::string& error,
+                                            std::uint32_t wait_milliseconds, std::string code) {
+  auto match = join(address, error, Protocol_Version, wait_milliseconds, std::move(code));
+  if (match) match->watching_ = true;
+  return match;
+}
+
 void Net_Match::open_port() {
   if (hosting_ && !mapping_) mapping_ = std::make_unique<Port_Mapping>(link_->port());
 }
@@ -104,8 +111,10 @@ Net_Match::Phase Net_Match::service(std::uint32_t wait_milliseconds) {
     fail("The line stayed quiet for " + std::to_string(reconnect_ms_ / 1000) + " s: the network game is over");
     link_->disconnect();
   }
-  if (phase_ == Phase::Playing && link_->connected()) session_->observe_round_trip(link_->round_trip_milliseconds());
-  if (phase_ == Phase::Playing && session_->ended()) fail(session_->end_message());
+  if (phase_ == Phase::Playing && link_->connected() && session_)
+    session_->observe_round_trip(link_->round_trip_milliseconds());
+  if (hosting_ && !watchers_.empty()) feed_watchers();
+  if (phase_ == Phase::Playing && session_ && session_->ended()) fail(session_->end_message());
   return phase_;
 }
 
@@ -190,13 +199,13 @@ bool Net_Match::take_handover(const Handover_Packet& handover) {
 }
 
 void Net_Match::resume(std::uint32_t tick, bool local_preload, std::span<const Net_Input> inputs) {
-  std::optional<Session_Stats> earlier;
-  if (session_) earlier = session_->stats();
+  std::unique_ptr<Rollback_Session> earlier_session = std::move(session_);
+  const bool earlier = earlier_session != nullptr;
   Session_Config config = config_;
   config.first_tick = tick;
   session_ = std::make_unique<Rollback_Session>(*game_, *this, config);
   session_->preload(local_preload, inputs);
-  if (earlier) session_->carry_stats(*earlier);
+  if (earlier) session_->carry(*earlier_session);
   peer_finished_ = false;
   said_finished_ = false;
   phase_ = Phase::Playing;
@@ -274,8 +283,128 @@ std::uint32_t Net_Match::dropped_packets() const {
   return dropped_packets_ + link_->dropped_packets() + (session_ ? session_->stats().dropped_packets : 0);
 }
 
+void Net_Match::on_watcher_joined(std::uint32_t id) {
+  watchers_.push_back({id, 0, false});
+  ++watchers_seen_;
+}
+
+void Net_Match::on_watcher_left(std::uint32_t id) {
+  std::erase_if(watchers_, [id](const Watcher& w) { return w.id == id; });
+}
+
+// Each watcher is handed the game at the last tick both players agree on, then every
+// confirmed tick's inputs as they settle: it is never sent a guess.
+void Net_Match::feed_watchers() {
+  if (!session_ || phase_ == Phase::Waiting || phase_ == Phase::Ready) return;
+  session_->record_confirmed();
+  const auto& history = session_->confirmed_inputs();
+  const std::uint32_t first = session_->history_first();
+  const std::uint32_t end = first + static_cast<std::uint32_t>(history.size());
+  for (Watcher& w : watchers_) {
+    if (w.handed && w.next < first) w.handed = false;  // a game handed over with a gap: hand it again
+    if (!w.handed) {
+      if (phase_ != Phase::Playing) continue;
+      Handover_Packet handover;
+      handover.state = session_->pack_confirmed(handover.tick, handover.hash);
+      if (handover.state.empty() || handover.state.size() > Max_Handed_State_Bytes) continue;
+      link_->send_to_watcher(w.id, write_packet(settings_));
+      link_->send_to_watcher(w.id, write_packet(handover));
+      w.next = handover.tick;
+      w.next_hash = (handover.tick / Hash_Interval_Ticks + 1) * Hash_Interval_Ticks;
+      w.handed = true;
+    }
+    // The players' hashes go too, so a watcher that parts from their game says so.
+    while (const auto hash = session_->confirmed_hash(w.next_hash)) {
+      link_->send_to_watcher(w.id, write_packet(Hash_Packet{w.next_hash, *hash}));
+      w.next_hash += Hash_Interval_Ticks;
+    }
+    while (w.next < end) {
+      Watched_Inputs_Packet packet;
+      packet.first_tick = w.next;
+      packet.count = static_cast<std::uint8_t>(std::min<std::uint32_t>(end - w.next, Max_Inputs_Per_Packet));
+      for (std::uint32_t i = 0; i < packet.count; ++i) packet.inputs[i] = history[w.next - first + i];
+      link_->send_to_watcher(w.id, write_packet(packet));
+      w.next += packet.count;
+    }
+  }
+}
+
+void Net_Match::disconnect() {
+  if (hosting_ && !watchers_.empty()) feed_watchers();
+  link_->disconnect();
+}
+
+bool Net_Match::begin_watching(Rollback_Game& game) {
+  game_ = &game;
+  if (!handover_ || !take_handover(*handover_)) return false;
+  watched_base_ = handover_->tick;
+  watched_.clear();
+  watched_at_ = 0;
+  handover_.reset();
+  phase_ = Phase::Playing;
+  return true;
+}
+
+std::optional<std::uint64_t> Net_Match::watched_hash(std::uint32_t tick) const {
+  const Hash_Packet& known = watched_hashes_[(tick / Hash_Interval_Ticks) % watched_hashes_.size()];
+  if (known.tick != tick || tick == 0) return std::nullopt;
+  return known.hash;
+}
+
+std::optional<std::array<Net_Input, 2>> Net_Match::next_watched() {
+  if (watched_at_ >= watched_.size()) return std::nullopt;
+  const auto inputs = watched_[watched_at_++];
+  // What has been played is let go now and then, so a long game holds only what is to come.
+  if (watched_at_ >= 4096) {
+    watched_.erase(watched_.begin(), watched_.begin() + static_cast<std::ptrdiff_t>(watched_at_));
+    watched_base_ += static_cast<std::uint32_t>(watched_at_);
+    watched_at_ = 0;
+  }
+  return inputs;
+}
+
+void Net_Match::as_watcher(std::uint8_t channel, const Packet& packet) {
+  if (channel != Reliable_Channel) return;
+  if (phase_ == Phase::Waiting) {
+    if (const auto* settings = std::get_if<Settings_Packet>(&packet)) {
+      settings_ = *settings;
+      has_settings_ = true;
+    } else if (const auto* handover = std::get_if<Handover_Packet>(&packet); handover && has_settings_) {
+      handover_ = *handover;
+      phase_ = Phase::Ready;
+    } else if (std::holds_alternative<Refused_Packet>(packet)) {
+      fail("The host has no room for another watcher");
+    } else {
+      ++dropped_packets_;
+    }
+    return;
+  }
+  if (const auto* hash = std::get_if<Hash_Packet>(&packet); hash && hash->tick % Hash_Interval_Ticks == 0) {
+    watched_hashes_[(hash->tick / Hash_Interval_Ticks) % watched_hashes_.size()] = *hash;
+    return;
+  }
+  const auto* watched = std::get_if<Watched_Inputs_Packet>(&packet);
+  if (watched == nullptr || phase_ != Phase::Playing) {
+    if (const auto* bye = std::get_if<Bye_Packet>(&packet); bye && phase_ == Phase::Playing)
+      fail("The host closed the game");
+    else
+      ++dropped_packets_;
+    return;
+  }
+  const std::uint32_t have = watched_base_ + static_cast<std::uint32_t>(watched_.size());
+  if (watched->first_tick > have) {
+    fail("The watched game skipped ticks " + std::to_string(have) + " to " + std::to_string(watched->first_tick - 1));
+    return;
+  }
+  for (std::uint32_t i = have - watched->first_tick; i < watched->count; ++i) watched_.push_back(watched->inputs[i]);
+}
+
 void Net_Match::on_connected() {
   if (hosting_) return;
+  if (watching_) {
+    send(Rejoin_Packet{version_, Rejoin_Role::Watcher});
+    return;
+  }
   if (phase_ == Phase::Reconnecting) {
     send(Rejoin_Packet{version_, Rejoin_Role::Player});
   } else {
@@ -285,6 +414,14 @@ void Net_Match::on_connected() {
 
 void Net_Match::on_packet(std::uint8_t channel, std::span<const std::uint8_t> bytes) {
   if (phase_ == Phase::Ended) return;
+  if (watching_) {
+    Read_Result read = read_packet(bytes);
+    if (read.packet)
+      as_watcher(channel, *read.packet);
+    else
+      ++dropped_packets_;
+    return;
+  }
   if (phase_ == Phase::Playing) {
     play(bytes);
     return;
@@ -369,6 +506,12 @@ void Net_Match::play(std::span<const std::uint8_t> bytes) {
 
 void Net_Match::on_peer_left() {
   if (phase_ == Phase::Ended) return;
+  if (watching_) {
+    fail(phase_ == Phase::Playing     ? "The game is over"
+         : welcomed_ || has_settings_ ? "The host closed the connection"
+                                      : no_host_message_);
+    return;
+  }
   if (phase_ == Phase::Reconnecting) {
     // A call that did not get through, or a joiner that went again before it was given the game.
     if (hosting_)

@@ -2,10 +2,12 @@
 // settings, the start), then the rollback session over the link until someone leaves.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/Enet_Link.h"
 #include "net/Net_Packets.h"
@@ -38,6 +40,11 @@ class Net_Match final : private Link_Listener, public Packet_Sink {
                                          std::uint16_t version = Protocol_Version,
                                          std::uint32_t wait_milliseconds = Join_Wait_Milliseconds,
                                          std::string code = {});
+  // Watches the game hosted there: given the host's settings and game, then its confirmed
+  // inputs; it plays no part in it.
+  static std::unique_ptr<Net_Match> watch(const Net_Address& address, std::string& error,
+                                          std::uint32_t wait_milliseconds = Join_Wait_Milliseconds,
+                                          std::string code = {});
   ~Net_Match() override;
 
   Phase service(std::uint32_t wait_milliseconds);
@@ -54,6 +61,21 @@ class Net_Match final : private Link_Listener, public Packet_Sink {
   // "Waiting for player 2 — 25 s" while reconnecting, empty otherwise.
   std::string waiting_text() const;
   std::uint32_t reconnections() const { return reconnections_; }
+
+  bool watching() const { return watching_; }
+  // The watcher, once Ready: takes the game it was handed (false, and Ended, if it cannot).
+  bool begin_watching(Rollback_Game& game);
+  // The watcher: the next tick's inputs (player 1 first) and that tick, when they have come.
+  std::optional<std::array<Net_Input, 2>> next_watched();
+  std::uint32_t watched_tick() const { return watched_base_ + static_cast<std::uint32_t>(watched_at_); }
+  std::size_t watched_waiting() const { return watched_.size() - watched_at_; }
+  // The players' hash of the state after `tick` ticks, once the host has sent it.
+  std::optional<std::uint64_t> watched_hash(std::uint32_t tick) const;
+  // The host: watchers now, and all that came during the game.
+  std::size_t watchers() const { return watchers_.size(); }
+  std::uint32_t watchers_seen() const { return watchers_seen_; }
+  // Says goodbye to the other end and the watchers once they have all they were sent.
+  void disconnect();
   // How long the game waits for a quiet line, the host's setting (0: it ends at once).
   std::uint32_t reconnect_milliseconds() const { return reconnect_ms_; }
   // The state handed over at the last reconnection, deflated, in bytes.
@@ -90,6 +112,10 @@ class Net_Match final : private Link_Listener, public Packet_Sink {
   void on_connected() override;
   void on_packet(std::uint8_t channel, std::span<const std::uint8_t> bytes) override;
   void on_peer_left() override;
+  void on_watcher_joined(std::uint32_t id) override;
+  void on_watcher_left(std::uint32_t id) override;
+  void feed_watchers();
+  void as_watcher(std::uint8_t channel, const Packet& packet);
   void handshake_as_host(const Packet& packet);
   void handshake_as_joiner(const Packet& packet);
   void play(std::span<const std::uint8_t> bytes);
@@ -132,6 +158,20 @@ class Net_Match final : private Link_Listener, public Packet_Sink {
   std::uint32_t reconnections_ = 0;
   std::size_t handed_state_bytes_ = 0;
   std::optional<Handover_Packet> handover_;  // the host: what it hands over; a joiner: what it was given
+
+  struct Watcher {
+    std::uint32_t id = 0;
+    std::uint32_t next = 0;       // the first tick it has not been sent
+    std::uint32_t next_hash = 0;  // the first hash tick whose hash it has not been sent
+    bool handed = false;
+  };
+  std::vector<Watcher> watchers_;
+  std::uint32_t watchers_seen_ = 0;
+  bool watching_ = false;
+  std::vector<std::array<Net_Input, 2>> watched_;  // the watcher's: ticks watched_base_ on
+  std::uint32_t watched_base_ = 0;
+  std::size_t watched_at_ = 0;
+  std::array<Hash_Packet, 32> watched_hashes_{};
 };
 
 }  // namespace orbivar::net

@@ -115,7 +115,15 @@ void Rollback_Session::preload(bool local, std::span<const Net_Input> inputs) {
   }
 }
 
-void Rollback_Session::carry_stats(const Session_Stats& earlier) {
+void Rollback_Session::carry(const Rollback_Session& session) {
+  const Session_Stats& earlier = session.stats_;
+  if (session.history_first_ <= history_first_) {
+    const std::size_t kept = std::min<std::size_t>(session.history_.size(), history_first_ - session.history_first_);
+    if (kept == history_first_ - session.history_first_) {
+      history_.assign(session.history_.begin(), session.history_.begin() + static_cast<std::ptrdiff_t>(kept));
+      history_first_ = session.history_first_;
+    }
+  }
   const std::uint32_t delay = stats_.input_delay;
   stats_ = earlier;
   stats_.ticks = current_tick_;
@@ -130,6 +138,15 @@ std::uint32_t Rollback_Session::rewind_to_confirmed() {
   if (!rewound_ && confirmed < current_tick_) game_.load_state(slot_of(confirmed));
   rewound_ = true;
   return confirmed;
+}
+
+std::vector<std::uint8_t> Rollback_Session::pack_confirmed(std::uint32_t& tick, std::uint64_t& hash) const {
+  tick = confirmed_ticks();
+  if (tick == current_tick_ || rewound_) {
+    hash = game_.state_hash();
+    return game_.pack_state();
+  }
+  return game_.pack_saved(slot_of(tick), hash);
 }
 
 std::vector<Net_Input> Rollback_Session::local_inputs_since(std::uint32_t tick) const {

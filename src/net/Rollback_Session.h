@@ -28,6 +28,12 @@ class Rollback_Game {
   // The game as it stands now, as bytes another machine can take (empty: this game cannot
   // be handed over), and such bytes taken in place of it, checked against `hash`.
   virtual std::vector<std::uint8_t> pack_state() const { return {}; }
+  // The same of the state kept in a save slot, and its hash.
+  virtual std::vector<std::uint8_t> pack_saved(int slot, std::uint64_t& hash) const {
+    (void)slot;
+    hash = 0;
+    return {};
+  }
   virtual bool take_state(std::span<const std::uint8_t> bytes, std::uint64_t hash, std::string& why) {
     (void)bytes;
     (void)hash;
@@ -105,8 +111,14 @@ class Rollback_Session {
   // known, this end's own (the host that played them) or the other end's (the one coming
   // back). At most Max_Input_Delay_Ticks of them count.
   void preload(bool local, std::span<const Net_Input> inputs);
-  // The figures of the session this one continues, so a game's line counts all of it.
-  void carry_stats(const Session_Stats& earlier);
+  // The figures and confirmed inputs of the session this one continues, so a game's line
+  // counts all of it and a watcher is fed without a gap.
+  void carry(const Rollback_Session& earlier);
+  // The last tick both ends agree on as bytes another machine can take, its tick and hash,
+  // leaving the game as it is (what a watcher is handed).
+  std::vector<std::uint8_t> pack_confirmed(std::uint32_t& tick, std::uint64_t& hash) const;
+  // Brings the confirmed inputs up to what is known now.
+  void record_confirmed();
   // Puts the game back to the last tick both ends agree on and stops ticking there; that
   // tick, and this end's own inputs from it on (what a host hands over with its game).
   std::uint32_t rewind_to_confirmed();
@@ -152,7 +164,6 @@ class Rollback_Session {
   void compare_hash(std::uint32_t tick);
   void update_time_sync();
   int adapted_delay_change(Net_Input local_input);
-  void record_confirmed();
   int slot_of(std::uint32_t tick) const { return static_cast<int>(tick % static_cast<std::uint32_t>(slot_count())); }
 
   Rollback_Game& game_;

@@ -42,6 +42,12 @@ std::vector<std::uint8_t> Cabinet_Rollback::pack_state() const {
   return Pack_State(*handed_);
 }
 
+std::vector<std::uint8_t> Cabinet_Rollback::pack_saved(int slot, std::uint64_t& hash) const {
+  const Game_State_Slot& saved = *slots_.at(static_cast<std::size_t>(slot));
+  hash = Hash_Slot(saved);
+  return Pack_State(saved);
+}
+
 // The restored game must hash as the sender's did: a cabinet that puts back less than it
 // was given would go on as another game.
 bool Cabinet_Rollback::take_state(std::span<const std::uint8_t> bytes, std::uint64_t hash, std::string& why) {

@@ -28,6 +28,7 @@ class Cabinet_Rollback final : public net::Rollback_Game {
   void advance_tick(const std::array<net::Net_Input, 2>& inputs, bool resimulating) override;
   std::uint64_t state_hash() const override;
   std::vector<std::uint8_t> pack_state() const override;
+  std::vector<std::uint8_t> pack_saved(int slot, std::uint64_t& hash) const override;
   bool take_state(std::span<const std::uint8_t> bytes, std::uint64_t hash, std::string& why) override;
 
  private:

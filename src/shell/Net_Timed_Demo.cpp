@@ -118,6 +118,10 @@ void Net_Timed_Demo::run() {
     return;
   }
   game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys());
+  if (match_.watching()) {
+    watch();
+    return;
+  }
   net::Session_Config config = Session_Config_Of(options_, driver_->tick_interval_ms());
   config.tick_limit = static_cast<std::uint32_t>(std::max(ticks_wanted_, 1));
   match_.begin(*game_, config);
@@ -167,15 +171,79 @@ void Net_Timed_Demo::run() {
   }
   // Measured while the link stands: it is gone once both ends have said goodbye.
   const std::uint32_t round_trip = match_.round_trip_milliseconds();
-  // Our last word and acknowledgements go out before the window closes.
-  match_.link().disconnect();
+  // Our last word and acknowledgements go out before the window closes, and the watchers
+  // have every tick.
+  match_.disconnect();
   for (int i = 0; i < 20; ++i) match_.service(10);
   // The digits are the picture's, and the last ticks may have been run again unseen after
   // it was drawn: drawn again from the game as both ends agree on it, they say the same.
   if (main_form_.The_Animation) main_form_.The_Animation->Compose_Frame(main_form_.Cabinet_Value().seconds_elapsed);
   std::printf("%s\n", State_Line(main_form_).c_str());
   std::printf("%s\n", Hash_Line(driver_->state()->hash()).c_str());
-  std::printf("%s\n", Netplay_Line(session.stats(), round_trip, match_.reconnections(), 0).c_str());
+  std::printf("%s\n",
+              Netplay_Line(session.stats(), round_trip, match_.reconnections(), match_.watchers_seen()).c_str());
+  std::fflush(stdout);
+  exit_code_ = 0;
+  main_form_.close();
+}
+
+// The watcher runs the confirmed ticks as they come at the tick pace: a few behind the
+// players, as far as the line and their agreeing take; further behind, it catches up.
+void Net_Timed_Demo::watch() {
+  using Clock = std::chrono::steady_clock;
+  if (!match_.begin_watching(*game_)) {
+    report_stop();
+    return;
+  }
+  std::uint32_t tick = match_.watched_tick();
+  const std::uint32_t limit = static_cast<std::uint32_t>(std::max(ticks_wanted_, 1));
+  std::fprintf(stderr, "orbivar: watching the network game from tick %u (%zu bytes handed over)\n", tick,
+               match_.handed_state_bytes());
+  const auto tick_length = std::chrono::milliseconds(driver_->tick_interval_ms());
+  auto next_tick = Clock::now();
+  std::optional<std::uint32_t> parted_at;  // the players' hash said otherwise there
+  while (main_form_.Game_Mode() != Mode_Exiting && tick < limit) {
+    const auto now = Clock::now();
+    const auto wait =
+        next_tick > now ? std::chrono::duration_cast<std::chrono::milliseconds>(next_tick - now).count() : 0;
+    match_.service(static_cast<std::uint32_t>(std::min<long long>(wait, 5)));
+    const bool over = match_.phase() == net::Net_Match::Phase::Ended;
+    if (over && match_.watched_waiting() == 0) break;
+    if (Clock::now() < next_tick) continue;
+    next_tick += tick_length;
+    constexpr std::size_t Behind_Ticks = 4;
+    const int runs = match_.watched_waiting() > 2 * Behind_Ticks ? 2 : 1;
+    for (int i = 0; i < runs && tick < limit; ++i) {
+      const auto inputs = match_.next_watched();
+      if (!inputs) break;
+      game_->advance_tick(*inputs, false);
+      ++tick;
+      if (const auto players = match_.watched_hash(tick); players && *players != driver_->state()->hash())
+        parted_at = tick;
+      if (parted_at) break;
+    }
+    if (parted_at) break;
+    QCoreApplication::processEvents();
+  }
+  net::Session_Stats stats;
+  stats.ticks = tick;
+  if (tick < limit || parted_at) {
+    const std::string why = parted_at ? "The watched game went out of step at tick " + std::to_string(*parted_at)
+                            : match_.message().empty() ? std::string("the game stopped")
+                                                       : match_.message();
+    std::fprintf(stderr, "orbivar: %s\n", why.c_str());
+    std::printf("%s\n", Netplay_Line(stats, match_.round_trip_milliseconds(), 0, 0).c_str());
+    std::fflush(stdout);
+    main_form_.close();
+    return;
+  }
+  const std::uint32_t round_trip = match_.round_trip_milliseconds();
+  match_.disconnect();
+  for (int i = 0; i < 5; ++i) match_.service(10);
+  if (main_form_.The_Animation) main_form_.The_Animation->Compose_Frame(main_form_.Cabinet_Value().seconds_elapsed);
+  std::printf("%s\n", State_Line(main_form_).c_str());
+  std::printf("%s\n", Hash_Line(driver_->state()->hash()).c_str());
+  std::printf("%s\n", Netplay_Line(stats, round_trip, 0, 0).c_str());
   std::fflush(stdout);
   exit_code_ = 0;
   main_form_.close();

@@ -49,6 +49,7 @@ class Net_Timed_Demo final : public QObject {
   net::Net_Input local_input(std::uint32_t tick);
   void report_stop();
   void skip_to(std::uint32_t tick);
+  void watch();
   void show_waiting(const std::string& text);
 
   TMainForm1& main_form_;

@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
   // A network game in the windows runs on the game's own clock and keys, as a replay does:
   // both ends must step the same game through the same ticks.
   const bool live_net = (!run.net_host.empty() || !run.net_join.empty()) && run.input_file.empty();
-  const bool driven = !replay_file.empty() || !run.record_file.empty() || live_net;
+  // A watcher's game too: it runs the players' ticks, never its own clock's.
+  const bool driven = !replay_file.empty() || !run.record_file.empty() || live_net || !run.net_watch.empty();
   Steady_Clock steady_clock;
   Virtual_Clock virtual_clock;
   Qt_Message_Pump pump;
@@ -153,9 +154,20 @@ int main(int argc, char** argv) {
   // Each end's delay and rollback limit are its own: read before the host's settings replace
   // a joiner's setting lines.
   Net_Play_Options net_options = Read_Net_Play_Options(read_path, script.settings);
-  if (!run.net_host.empty() || !run.net_join.empty()) {
+  if (!run.net_host.empty() || !run.net_join.empty() || !run.net_watch.empty()) {
     std::string error;
-    if (!run.net_host.empty()) {
+    if (!run.net_watch.empty()) {
+      // A watcher learns the host's game as a joiner does, and is handed it as it stands.
+      const auto address = net::parse_net_address(run.net_watch, true, error);
+      if (address) match = net::Net_Match::watch(*address, error, net::Join_Wait_Milliseconds, run.net_code);
+      while (match && match->service(20) == net::Net_Match::Phase::Waiting) {
+      }
+      if (!match || match->phase() != net::Net_Match::Phase::Ready) {
+        std::printf("netplay: watch failed: %s\n", match ? match->message().c_str() : error.c_str());
+        return 1;
+      }
+      Take_Host_Settings(script, match->settings());
+    } else if (!run.net_host.empty()) {
       const auto address = net::parse_net_address(run.net_host, false, error);
       if (live_net)
         script.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -258,7 +270,7 @@ int main(int argc, char** argv) {
     scripted = demo.get();
     session = std::move(demo);
   }
-  if (run.input_file.empty() && run.timedemo_ticks > 0)
+  if (run.input_file.empty() && run.timedemo_ticks > 0 && !match)
     session = std::make_unique<Timed_Demo>(main_form, run.timedemo_ticks);
   else if (!run.playback_file.empty())
     session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);

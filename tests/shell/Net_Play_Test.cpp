@@ -207,7 +207,8 @@ TEST(Net_Play_Windows, the_joiners_switch_starts_co_op_and_both_windows_play_the
 TEST(Net_Play_Windows, a_vanished_host_is_noticed_then_co_op_goes_on_and_deathmatch_ends) {
   for (const int type : {1, 2}) {
     SCOPED_TRACE(type == 1 ? "co-op" : "deathmatch");
-    Two_Windows w(type);
+    // A host that waits for no one: its joiner learns at once that the game is over.
+    Two_Windows w(type, {{"Net_Reconnect_Seconds", "0"}});
     ASSERT_TRUE(run_until([&] { return w.ticked(10); }));
     w.joiner_switch();
     const std::uint16_t mode = type == 1 ? Mode_Co_Op : Mode_Deathmatch;

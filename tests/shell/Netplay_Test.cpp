@@ -259,6 +259,76 @@ TEST_F(Netplay, a_quiet_line_hands_the_game_over_on_its_return_or_ends_it_on_bot
   }
 }
 
+// Watchers come in mid-game, one on a line of 400 ms each way: each is handed the game as it
+// stands and ends on the players' hash, and the players do not wait for either.
+TEST_F(Netplay, watchers_joined_mid_game_end_with_the_players_hash_and_a_slow_one_holds_nobody_back) {
+  const QString host_file = write("host.txt", input_file(1, 5, 14));
+  const QString joiner_file = write("joiner.txt", input_file(1, 12, 22));
+  auto host = start({"--host", "127.0.0.1:0", "--timedemo", "500", "--input", host_file});
+  std::string host_out, host_err;
+  const auto [port, code] = host_line(*host, host_out);
+  ASSERT_GT(port, 0) << host_out;
+  auto joiner = start(
+      {"--join", "127.0.0.1:" + QString::number(port), "--code", code, "--timedemo", "500", "--input", joiner_file});
+  net::test::Udp_Relay slow_line(static_cast<std::uint16_t>(port), {.delay_ms = 400}, 3);
+  std::unique_ptr<QProcess> watcher, slow_watcher;
+  std::optional<Clock::time_point> begun;
+  const auto give_up = Clock::now() + std::chrono::seconds(90);
+  const auto running = [](const std::unique_ptr<QProcess>& p) { return p && p->state() == QProcess::Running; };
+  while (Clock::now() < give_up &&
+         (running(host) || running(joiner) || running(watcher) || running(slow_watcher) || !watcher)) {
+    slow_line.pump();
+    for (auto* p : {&host, &joiner, &watcher, &slow_watcher})
+      if (*p) (*p)->waitForFinished(p == &host ? 1 : 0);
+    host_err += host->readAllStandardError().toStdString();
+    if (!begun && host_err.find("game begins") != std::string::npos) begun = Clock::now();
+    // About tick 200 of the players' game.
+    if (begun && !watcher && Clock::now() - *begun > std::chrono::seconds(6)) {
+      watcher = start({"--watch", "127.0.0.1:" + QString::number(port), "--code", code, "--timedemo", "500"});
+      slow_watcher =
+          start({"--watch", "127.0.0.1:" + QString::number(slow_line.port()), "--code", code, "--timedemo", "500"});
+    }
+    if (!running(host) && !begun) break;
+  }
+  for (auto* p : {&host, &joiner, &watcher, &slow_watcher})
+    if (*p) (*p)->kill();
+  ASSERT_TRUE(watcher) << host_err;
+  std::string outs[4], errs[4];
+  const char* names[4] = {"host", "joiner", "watcher", "slow watcher"};
+  QProcess* processes[4] = {host.get(), joiner.get(), watcher.get(), slow_watcher.get()};
+  std::string all;
+  for (int i = 0; i < 4; ++i) {
+    processes[i]->waitForFinished(5000);
+    outs[i] = (i == 0 ? host_out : std::string()) + processes[i]->readAllStandardOutput().toStdString();
+    errs[i] = (i == 0 ? host_err : std::string()) + processes[i]->readAllStandardError().toStdString();
+    all += std::string(names[i]) + ":\n" + outs[i] + errs[i];
+  }
+  const std::string hash = line_of(outs[0], "hash: ");
+  ASSERT_NE(hash, "") << all;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(processes[i]->exitCode(), 0) << names[i] << "\n" << all;
+    EXPECT_EQ(line_of(outs[i], "hash: "), hash) << names[i] << "\n" << all;
+    EXPECT_EQ(line_of(outs[i], "state: "), line_of(outs[0], "state: ")) << names[i];
+    std::printf("%s: %s\n", names[i], line_of(outs[i], "netplay: ").c_str());
+  }
+  // Handed the game well into it, not replayed from the start.
+  for (int i = 2; i < 4; ++i) {
+    const QRegularExpression from("watching the network game from tick (\\d+) \\((\\d+) bytes");
+    const auto found = from.match(QString::fromStdString(errs[i]));
+    ASSERT_TRUE(found.hasMatch()) << errs[i];
+    EXPECT_GT(found.captured(1).toInt(), 120) << errs[i];
+    EXPECT_LT(found.captured(2).toInt(), 8000) << errs[i];
+  }
+  EXPECT_NE(line_of(outs[0], "netplay: ").find(", watchers 2"), std::string::npos) << all;
+  // The players run on loopback as with nobody watching: the slow line is the watcher's alone.
+  const QRegularExpression stalls("stalls (\\d+),");
+  for (int i = 0; i < 2; ++i) {
+    const auto found = stalls.match(QString::fromStdString(line_of(outs[i], "netplay: ")));
+    ASSERT_TRUE(found.hasMatch()) << all;
+    EXPECT_LE(found.captured(1).toInt(), 10) << names[i] << "\n" << all;
+  }
+}
+
 TEST_F(Netplay, a_failed_join_says_why_and_exits_1_and_a_lost_joiner_stops_the_host) {
   const QString file = write("alone.txt", input_file(1, 5, 14));
   // A port that is bound and silent: nothing there will ever answer.
