@@ -299,9 +299,15 @@ void Enet_Link::take_peer(ENetPeer* peer) {
   tune_peer(peer);
 }
 
-// The first to say hello plays. Connections still to say theirs may yet be watchers: they
-// are heard out, and the seat refused to any that asks for it.
-void Enet_Link::seat(ENetPeer* peer) { take_peer(peer); }
+// The first to say hello plays; any other connection already made, but a watcher's, hears
+// that the seat is taken.
+void Enet_Link::seat(ENetPeer* peer) {
+  take_peer(peer);
+  for (std::size_t i = 0; i < host_->peerCount; ++i) {
+    ENetPeer* other = &host_->peers[i];
+    if (other != peer && other->state == ENET_PEER_STATE_CONNECTED && !is_watcher(other)) refuse(other);
+  }
+}
 
 bool Enet_Link::is_watcher(const ENetPeer* peer) const {
   return std::find(watchers_.begin(), watchers_.end(), peer) != watchers_.end();
