@@ -133,6 +133,8 @@ void Rollback_Session::carry(const Rollback_Session& session) {
 }
 
 std::uint32_t Rollback_Session::rewind_to_confirmed() {
+  // What is agreed is kept whole, so a session that goes on from here carries all of it.
+  record_confirmed();
   const std::uint32_t confirmed = confirmed_ticks();
   // The state after `confirmed` ticks was saved before the tick that followed it.
   if (!rewound_ && confirmed < current_tick_) game_.load_state(slot_of(confirmed));
