@@ -2,16 +2,21 @@
 // accepts must write back to the same bytes, and a session fed them must stay whole. The same
 // bytes as a datagram before ENet: the head reader stays inside them, a tag made for them
 // matches them, and a note is read back only from its own bytes. The same bytes as a TURN
-// relay's datagram: whatever the reader takes lies inside them, whatever is asked of it.
+// relay's datagram: whatever the reader takes lies inside them, whatever is asked of it. A
+// game handed over (the state in a handover, and the bytes themselves as one) is refused or
+// taken whole.
 #include <enet/enet.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "game/Handed_State.h"
 #include "net/Datagram_Guard.h"
 #include "net/Net_Packets.h"
 #include "net/Rollback_Session.h"
@@ -96,6 +101,23 @@ void read_as_relay(std::span<const std::uint8_t> bytes) {
   if (const auto error = message->error(); error && (error->first < 300 || error->first > 699)) std::abort();
 }
 
+// A game of three types on the design playfield: what a state handed over must fit.
+void take_handed_state(std::span<const std::uint8_t> bytes, std::uint64_t hash) {
+  static const orbivar::Handed_State_Limits limits = [] {
+    orbivar::Handed_State_Limits l{.type_count = 3, .playfield_width = 640, .playfield_height = 480};
+    l.frames[1] = l.frames[2] = l.frames[3] = 6;
+    return l;
+  }();
+  static auto slot = std::make_unique<orbivar::Game_State_Slot>();
+  std::string why;
+  if (orbivar::Unpack_State(bytes, hash, limits, *slot, why)) {
+    // Taken: it is the game its digest names, and it goes back out as the same bytes' game.
+    if (orbivar::Hash_Slot(*slot) != hash || slot->engine.sprite_count > orbivar::Max_Sprites_On_Screen) std::abort();
+  } else if (why.empty()) {
+    std::abort();  // a refusal names its reason
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -109,6 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (read.fault == Packet_Fault::None) {
     std::abort();  // a refusal names its fault
   }
+  if (read.packet)
+    if (const auto* handover = std::get_if<Handover_Packet>(&*read.packet))
+      take_handed_state(handover->state, handover->hash);
+  take_handed_state(bytes, size >= 8 ? std::uint64_t{data[0]} << 56 | data[size - 1] : 0);
 
   // The same bytes as a hostile peer's stream mid-game: each packet after a length byte.
   Counter_Game game;

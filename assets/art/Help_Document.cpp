@@ -387,6 +387,7 @@ off; the game starts again the way you left it. <span class="key">Esc</span> sti
 <tr><td>Network Rollback Limit (Ticks)</td><td>8</td><td>How far the game runs ahead of the other player's last input before it waits for it.</td></tr>
 <tr><td>Hosting: Require a Join Code</td><td>on</td><td><i>Host</i> makes a code for each game that the other player must give; turn it off on a network you trust.</td></tr>
 <tr><td>Hosting: Ask the Router to Open the Port</td><td>on</td><td><i>Host</i> asks the home router (UPnP, PCP or NAT-PMP) to let others reach the port, and closes it again after the game.</td></tr>
+<tr><td>Network: Wait for a Lost Player (Seconds, 0=Off)</td><td>30</td><td>When the other player's line goes quiet the game pauses this long while the two ends find each other again (a player whose program stopped may start it and join again); then it ends on both. The host's setting decides.</td></tr>
 <tr><td>Address to Join</td><td>127.0.0.1:47600</td><td>The host <i>Join</i> connects to, kept from the last game joined.</td></tr>
 <tr><td>Relay for Host and Join (USER@HOST:PORT)</td><td>(empty)</td><td>A TURN relay both players have an account on, for when no port can be opened; empty to play without one.</td></tr>
 <tr><td>Join Code</td><td>(empty)</td><td>The code the host shows; never saved.</td></tr>

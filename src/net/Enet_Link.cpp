@@ -42,10 +42,16 @@ class Serving {
 
 bool same_address(const ENetAddress& a, const ENetAddress& b) { return a.host == b.host && a.port == b.port; }
 
-bool is_hello(const ENetEvent& event) {
-  if (event.channelID != Reliable_Channel) return false;
+enum class Hello_Of { None, Player, Watcher };
+
+Hello_Of hello_of(const ENetEvent& event) {
+  if (event.channelID != Reliable_Channel) return Hello_Of::None;
   const Read_Result read = read_packet(std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
-  return read.packet && std::holds_alternative<Hello_Packet>(*read.packet);
+  if (!read.packet) return Hello_Of::None;
+  if (std::holds_alternative<Hello_Packet>(*read.packet)) return Hello_Of::Player;
+  if (const auto* rejoin = std::get_if<Rejoin_Packet>(&*read.packet))
+    return rejoin->role == Rejoin_Role::Watcher ? Hello_Of::Watcher : Hello_Of::Player;
+  return Hello_Of::None;
 }
 
 bool enet_ready() {
@@ -226,29 +232,40 @@ void Enet_Link::service(Link_Listener& listener, std::uint32_t wait_milliseconds
         if (!hosting_) {
           take_peer(event.peer);
           listener.on_connected();
-        } else if (peer_ != nullptr || had_peer_) {
+        } else if ((peer_ != nullptr || had_peer_) && watchers_.size() >= Max_Watchers) {
           refuse(event.peer);
         }
-        // Otherwise the connection waits for its hello (or is dropped as a stray).
+        // Otherwise the connection waits for its hello (or is dropped as a stray): a player's
+        // takes the seat while it is free, a watcher's one of the watchers' places.
         break;
-      case ENET_EVENT_TYPE_RECEIVE:
+      case ENET_EVENT_TYPE_RECEIVE: {
+        const Hello_Of hello = event.peer == peer_ || !hosting_ ? Hello_Of::None : hello_of(event);
         if (event.peer == peer_ && event.channelID < Channel_Count) {
           last_heard_ = enet_time_get();
           if (event.channelID == Inputs_Channel) heard_inputs_ = true;
           listener.on_packet(event.channelID,
                              std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
-        } else if (hosting_ && peer_ == nullptr && !had_peer_ && is_hello(event)) {
+        } else if (hello == Hello_Of::Player && peer_ == nullptr && !had_peer_ && !is_watcher(event.peer)) {
           seat(event.peer);
           listener.on_connected();
           listener.on_packet(event.channelID,
                              std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
+        } else if (hello == Hello_Of::Watcher && !is_watcher(event.peer) && watchers_.size() < Max_Watchers) {
+          watch(event.peer, listener);
+        } else if (hello == Hello_Of::Player && !is_watcher(event.peer)) {
+          refuse(event.peer);
         } else {
           ++dropped_packets_;
         }
         enet_packet_destroy(event.packet);
         break;
+      }
       case ENET_EVENT_TYPE_DISCONNECT:
-        if (event.peer == peer_) lose_peer(listener);
+        if (event.peer == peer_) {
+          lose_peer(listener);
+        } else if (is_watcher(event.peer)) {
+          let_watcher_go(event.peer, listener);
+        }
         break;
       case ENET_EVENT_TYPE_NONE: break;
     }
@@ -258,6 +275,13 @@ void Enet_Link::service(Link_Listener& listener, std::uint32_t wait_milliseconds
   if (!hosting_ && refusal_ && peer_ != nullptr) {
     enet_peer_reset(peer_);
     lose_peer(listener);
+  }
+  for (std::size_t i = watchers_.size(); i-- > 0;) {
+    ENetPeer* watcher = watchers_[i];
+    if (enet_list_size(&watcher->outgoingCommands) > Watcher_Backlog_Commands) {
+      enet_peer_reset(watcher);
+      let_watcher_go(watcher, listener);
+    }
   }
   if (hosting_) drop_strays();
   if (connected() && heard_inputs_ && enet_time_get() - last_heard_ > Silent_Peer_Milliseconds) {
@@ -275,13 +299,46 @@ void Enet_Link::take_peer(ENetPeer* peer) {
   tune_peer(peer);
 }
 
-// The first to say hello plays; any other connection already made hears that the seat is taken.
+// The first to say hello plays; any other connection already made, but a watcher's, hears
+// that the seat is taken.
 void Enet_Link::seat(ENetPeer* peer) {
   take_peer(peer);
   for (std::size_t i = 0; i < host_->peerCount; ++i) {
     ENetPeer* other = &host_->peers[i];
-    if (other != peer && other->state == ENET_PEER_STATE_CONNECTED) refuse(other);
+    if (other != peer && other->state == ENET_PEER_STATE_CONNECTED && !is_watcher(other)) refuse(other);
   }
+}
+
+bool Enet_Link::is_watcher(const ENetPeer* peer) const {
+  return std::find(watchers_.begin(), watchers_.end(), peer) != watchers_.end();
+}
+
+void Enet_Link::watch(ENetPeer* peer, Link_Listener& listener) {
+  watchers_.push_back(peer);
+  tune_peer(peer);
+  // A watcher only listens: its silence is no sign it has gone, ENet's own timeout is.
+  enet_peer_timeout(peer, 0, 5000, 10000);
+  listener.on_watcher_joined(peer->incomingPeerID);
+}
+
+void Enet_Link::let_watcher_go(ENetPeer* peer, Link_Listener& listener) {
+  std::erase(watchers_, peer);
+  listener.on_watcher_left(peer->incomingPeerID);
+}
+
+void Enet_Link::send_to_watcher(std::uint32_t id, std::span<const std::uint8_t> bytes) {
+  for (ENetPeer* watcher : watchers_)
+    if (watcher->incomingPeerID == id && watcher->state == ENET_PEER_STATE_CONNECTED)
+      enet_peer_send(watcher, Reliable_Channel,
+                     enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+}
+
+// A connection the host already holds, from the address it was made from: a watcher, or one
+// still to say its hello.
+bool Enet_Link::known_slot(const Datagram_Head& head) const {
+  if (head.peer_id == No_Peer_Id || head.peer_id >= host_->peerCount) return false;
+  const ENetPeer& slot = host_->peers[head.peer_id];
+  return slot.state != ENET_PEER_STATE_DISCONNECTED && same_address(host_->receivedAddress, slot.address);
 }
 
 // Half-open connections and connections that never say hello hold a slot each: a flood of
@@ -293,7 +350,7 @@ void Enet_Link::drop_strays() {
   for (std::size_t i = 0; i < host_->peerCount; ++i) {
     ENetPeer* peer = &host_->peers[i];
     Slot_Watch& watch = slots_[i];
-    if (peer == peer_ || peer->state == ENET_PEER_STATE_DISCONNECTED) {
+    if (peer == peer_ || peer->state == ENET_PEER_STATE_DISCONNECTED || is_watcher(peer)) {
       watch.seen = false;
       continue;
     }
@@ -330,8 +387,11 @@ int Enet_Link::screen_datagram() {
     slot = host_->peers[head->peer_id].connectID;
   }
   const bool tagged = tag_matches(key_, datagram, *head, slot);
-  // Once the seat is taken, the player's address is the only one heard.
-  const bool stranger = peer_ != nullptr && !same_address(from, peer_->address);
+  // Once the seat is taken, the player's address is the only one heard, but for watchers
+  // (and connects that may be theirs) while there is room for them.
+  const bool room = watchers_.size() < Max_Watchers;
+  const bool stranger =
+      peer_ != nullptr && !same_address(from, peer_->address) && !known_slot(*head) && !(head->connect && room);
   if (head->connect && (!tagged || stranger)) {
     turn_away(*head, tagged ? Refusal_Note::Full : Refusal_Note::Wrong_Code);
     return 1;
@@ -404,12 +464,17 @@ void Enet_Link::send_unreliable(std::span<const std::uint8_t> bytes) {
 
 void Enet_Link::disconnect() {
   if (connected()) enet_peer_disconnect_later(peer_, 0);
+  for (ENetPeer* watcher : watchers_) enet_peer_disconnect_later(watcher, 0);
 }
 
 void Enet_Link::vanish() {
   if (peer_ != nullptr) enet_peer_reset(peer_);
   peer_ = nullptr;
   connected_ = false;
+}
+
+void Enet_Link::open_seat() {
+  if (hosting_ && peer_ == nullptr) had_peer_ = false;
 }
 
 std::uint16_t Enet_Link::port() const { return host_->address.port; }

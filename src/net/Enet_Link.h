@@ -41,6 +41,11 @@ inline constexpr std::uint32_t Silent_Peer_Milliseconds = 2500;
 inline constexpr std::uint32_t Join_Wait_Milliseconds = 10000;
 // A connection that has not said the game's hello this long after its connect is dropped.
 inline constexpr std::uint32_t Stray_Milliseconds = 2000;
+// Watchers a host lets in besides its player.
+inline constexpr std::size_t Max_Watchers = 8;
+// A watcher this far behind with what it is sent is let go: a slow one must cost the
+// players nothing, not even the host's memory.
+inline constexpr std::size_t Watcher_Backlog_Commands = 1024;
 // ENet's most: a flood of a thousand connects a second fills a little over half of them
 // before the oldest are dropped, so a real joiner always finds one free.
 inline constexpr std::size_t Host_Peer_Slots = 4095;
@@ -51,6 +56,9 @@ class Link_Listener {
   virtual void on_connected() = 0;
   virtual void on_packet(std::uint8_t channel, std::span<const std::uint8_t> bytes) = 0;
   virtual void on_peer_left() = 0;
+  // The host: a watcher said its hello (`id` names it until it leaves), or went.
+  virtual void on_watcher_joined(std::uint32_t id) { (void)id; }
+  virtual void on_watcher_left(std::uint32_t id) { (void)id; }
 };
 
 // Every datagram either way carries a tag keyed by the game's join code (the empty code for
@@ -77,6 +85,12 @@ class Enet_Link final : public Packet_Sink {
   void disconnect();
   // Vanishes without a word, as a crashed or unplugged machine would (for tests).
   void vanish();
+  // The host: to one watcher, on the reliable channel (nothing if it has gone).
+  void send_to_watcher(std::uint32_t id, std::span<const std::uint8_t> bytes);
+  std::size_t watchers() const { return watchers_.size(); }
+  // The host, its player gone quiet: the seat is free again for the first to say hello
+  // (the player calling again, or the same player's program started again).
+  void open_seat();
 
   bool connected() const { return peer_ != nullptr && connected_; }
   std::uint16_t port() const;
@@ -110,6 +124,10 @@ class Enet_Link final : public Packet_Sink {
   int screen_as_joiner(std::span<const std::uint8_t> datagram);
   void turn_away(const Datagram_Head& head, Refusal_Note why);
   void drop_strays();
+  bool is_watcher(const _ENetPeer* peer) const;
+  void watch(_ENetPeer* peer, Link_Listener& listener);
+  void let_watcher_go(_ENetPeer* peer, Link_Listener& listener);
+  bool known_slot(const Datagram_Head& head) const;
 
   _ENetHost* host_ = nullptr;
   Link_Key key_{};
@@ -123,6 +141,7 @@ class Enet_Link final : public Packet_Sink {
   std::uint32_t dropped_packets_ = 0;
   std::optional<Refusal_Note> refusal_;
   std::vector<Slot_Watch> slots_;
+  std::vector<_ENetPeer*> watchers_;
   std::uint32_t last_sweep_ = 0;
   std::uint32_t last_note_ = 0;
   bool noted_once_ = false;

@@ -88,6 +88,7 @@ constexpr std::size_t fixed_size(Packet_Kind kind) {
     case Packet_Kind::Pause: return 1 + 4 + 1;
     case Packet_Kind::Bye: return 1 + 1 + 4;
     case Packet_Kind::Hash: return 1 + 4 + 8;
+    case Packet_Kind::Rejoin: return 1 + 4 + 2 + 1;
     default: return 0;
   }
 }
@@ -136,6 +137,38 @@ Read_Result read_inputs(Field_Reader& in, std::size_t size) {
   return accepted(inputs);
 }
 
+Read_Result read_handover(Field_Reader& in) {
+  Handover_Packet handover;
+  handover.tick = in.u32();
+  handover.hash = in.u64();
+  handover.count = in.u8();
+  if (in.overrun()) return fault(Packet_Fault::Wrong_Size);
+  if (handover.count > Max_Inputs_Per_Packet) return fault(Packet_Fault::Bad_Field);
+  if (handover.tick > std::numeric_limits<std::uint32_t>::max() - Max_Inputs_Per_Packet)
+    return fault(Packet_Fault::Bad_Field);
+  for (std::size_t i = 0; i < handover.count; ++i) handover.inputs[i] = in.u16();
+  const std::size_t state_size = in.u16();
+  if (in.overrun()) return fault(Packet_Fault::Wrong_Size);
+  if (state_size == 0 || state_size > Max_Handed_State_Bytes) return fault(Packet_Fault::Bad_Field);
+  const std::string state = in.text(state_size);
+  if (in.overrun() || !in.at_end()) return fault(Packet_Fault::Wrong_Size);
+  handover.state.assign(state.begin(), state.end());
+  return accepted(std::move(handover));
+}
+
+Read_Result read_watched_inputs(Field_Reader& in, std::size_t size) {
+  Watched_Inputs_Packet watched;
+  watched.first_tick = in.u32();
+  watched.count = in.u8();
+  if (in.overrun()) return fault(Packet_Fault::Wrong_Size);
+  if (watched.count == 0 || watched.count > Max_Inputs_Per_Packet) return fault(Packet_Fault::Bad_Field);
+  if (size != 1 + 4 + 1 + 4 * std::size_t{watched.count}) return fault(Packet_Fault::Wrong_Size);
+  if (watched.first_tick > std::numeric_limits<std::uint32_t>::max() - watched.count)
+    return fault(Packet_Fault::Bad_Field);
+  for (std::size_t i = 0; i < watched.count; ++i) watched.inputs[i] = {in.u16(), in.u16()};
+  return accepted(watched);
+}
+
 Read_Result read_fixed(Packet_Kind kind, Field_Reader& in) {
   switch (kind) {
     case Packet_Kind::Hello: {
@@ -179,6 +212,16 @@ Read_Result read_fixed(Packet_Kind kind, Field_Reader& in) {
       const auto tick = in.u32();
       return accepted(Hash_Packet{tick, in.u64()});
     }
+    case Packet_Kind::Rejoin: {
+      for (std::uint8_t expected : Protocol_Magic)
+        if (in.u8() != expected) return fault(Packet_Fault::Bad_Magic);
+      const auto version = in.u16();
+      const auto role = in.u8();
+      if (role != static_cast<std::uint8_t>(Rejoin_Role::Player) &&
+          role != static_cast<std::uint8_t>(Rejoin_Role::Watcher))
+        return fault(Packet_Fault::Bad_Field);
+      return accepted(Rejoin_Packet{version, static_cast<Rejoin_Role>(role)});
+    }
     default: return fault(Packet_Fault::Unknown_Kind);
   }
 }
@@ -192,6 +235,8 @@ Read_Result read_packet(std::span<const std::uint8_t> bytes) {
   Field_Reader in(bytes.subspan(1));
   if (kind == Packet_Kind::Settings) return read_settings(in);
   if (kind == Packet_Kind::Inputs) return read_inputs(in, bytes.size());
+  if (kind == Packet_Kind::Handover) return read_handover(in);
+  if (kind == Packet_Kind::Watched_Inputs) return read_watched_inputs(in, bytes.size());
   const std::size_t size = fixed_size(kind);
   if (size == 0) return fault(Packet_Fault::Unknown_Kind);
   if (bytes.size() != size) return fault(Packet_Fault::Wrong_Size);
@@ -265,6 +310,29 @@ std::vector<std::uint8_t> write_packet(const Packet& packet) {
           kind(Packet_Kind::Hash);
           w.u32(p.tick);
           w.u64(p.hash);
+        } else if constexpr (std::is_same_v<T, Rejoin_Packet>) {
+          kind(Packet_Kind::Rejoin);
+          for (std::uint8_t m : Protocol_Magic) w.u8(m);
+          w.u16(p.version);
+          w.u8(static_cast<std::uint8_t>(p.role));
+        } else if constexpr (std::is_same_v<T, Handover_Packet>) {
+          kind(Packet_Kind::Handover);
+          w.u32(p.tick);
+          w.u64(p.hash);
+          const std::size_t count = std::min<std::size_t>(p.count, Max_Inputs_Per_Packet);
+          w.u8(static_cast<std::uint8_t>(count));
+          for (std::size_t i = 0; i < count; ++i) w.u16(p.inputs[i]);
+          w.u16(static_cast<std::uint16_t>(p.state.size()));
+          out.insert(out.end(), p.state.begin(), p.state.end());
+        } else if constexpr (std::is_same_v<T, Watched_Inputs_Packet>) {
+          kind(Packet_Kind::Watched_Inputs);
+          w.u32(p.first_tick);
+          const std::size_t count = std::min<std::size_t>(p.count, Max_Inputs_Per_Packet);
+          w.u8(static_cast<std::uint8_t>(count));
+          for (std::size_t i = 0; i < count; ++i) {
+            w.u16(p.inputs[i][0]);
+            w.u16(p.inputs[i][1]);
+          }
         }
       },
       packet);

@@ -15,7 +15,7 @@
 namespace orbivar::net {
 
 // Raised whenever a packet's layout or meaning changes; both ends must agree on it.
-inline constexpr std::uint16_t Protocol_Version = 1;
+inline constexpr std::uint16_t Protocol_Version = 2;
 inline constexpr std::array<std::uint8_t, 4> Protocol_Magic{'O', 'R', 'B', 'N'};
 
 // One player's controls for one tick, as the game packs them.
@@ -39,6 +39,9 @@ enum class Packet_Kind : std::uint8_t {
   Bye = 7,
   Inputs = 8,
   Hash = 9,
+  Rejoin = 10,
+  Handover = 11,
+  Watched_Inputs = 12,
 };
 
 enum class Refusal : std::uint8_t { Version_Mismatch = 1, Busy = 2 };
@@ -96,8 +99,35 @@ struct Hash_Packet {
   std::uint64_t hash = 0;
 };
 
-using Packet = std::variant<Hello_Packet, Welcome_Packet, Refused_Packet, Settings_Packet, Start_Packet, Pause_Packet,
-                            Bye_Packet, Inputs_Packet, Hash_Packet>;
+// A game's state handed over whole is at most this many bytes, deflated.
+inline constexpr std::size_t Max_Handed_State_Bytes = 24576;
+
+enum class Rejoin_Role : std::uint8_t { Player = 1, Watcher = 2 };
+// The hello of an end that already knows the game: the player coming back after its line
+// went quiet, or one who only watches.
+struct Rejoin_Packet {
+  std::uint16_t version = Protocol_Version;
+  Rejoin_Role role = Rejoin_Role::Player;
+};
+// The host's game after `tick` ticks (all confirmed), its digest, and the host's own inputs
+// from that tick on that it has already played (none for a watcher).
+struct Handover_Packet {
+  std::uint32_t tick = 0;
+  std::uint64_t hash = 0;
+  std::uint8_t count = 0;
+  std::array<Net_Input, Max_Inputs_Per_Packet> inputs{};
+  std::vector<std::uint8_t> state{};
+};
+// Both players' confirmed inputs (player 1 first) of ticks first_tick .. first_tick + count - 1.
+struct Watched_Inputs_Packet {
+  std::uint32_t first_tick = 0;
+  std::uint8_t count = 0;
+  std::array<std::array<Net_Input, 2>, Max_Inputs_Per_Packet> inputs{};
+};
+
+using Packet =
+    std::variant<Hello_Packet, Welcome_Packet, Refused_Packet, Settings_Packet, Start_Packet, Pause_Packet, Bye_Packet,
+                 Inputs_Packet, Hash_Packet, Rejoin_Packet, Handover_Packet, Watched_Inputs_Packet>;
 
 // Why a packet was dropped; tests and the counters tell the causes apart.
 enum class Packet_Fault : std::uint8_t {

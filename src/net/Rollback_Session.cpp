@@ -28,14 +28,21 @@ Rollback_Session::Rollback_Session(Rollback_Game& game, Packet_Sink& sink, Sessi
   delay_ = config_.input_delay_ticks;
   start_waits_ = std::min<std::uint32_t>(config_.start_wait_ticks, Ring);
   stats_.input_delay = stats_.least_input_delay = stats_.most_input_delay = static_cast<std::uint32_t>(delay_);
+  const std::uint32_t first = config_.first_tick;
+  current_tick_ = remote_count_ = acked_ = remote_tick_ = history_first_ = first;
+  stats_.ticks = first;
+  // The first hash tick not already behind us.
+  next_hash_tick_ =
+      std::max(Hash_Interval_Ticks, (first + Hash_Interval_Ticks - 1) / Hash_Interval_Ticks * Hash_Interval_Ticks);
   // The delayed ticks at the start have no input: both ends count them as released.
-  local_count_ = static_cast<std::uint32_t>(delay_);
+  local_count_ = first + static_cast<std::uint32_t>(delay_);
   // A few minutes of play before the history grows again.
   history_.reserve(1u << 13);
 }
 
 Tick_Outcome Rollback_Session::tick(Net_Input local_input) {
   if (ended_) return Tick_Outcome::Ended;
+  if (rewound_) return Tick_Outcome::Stalled;
   roll_back_if_needed();
   record_confirmed();
   exchange_confirmed_hashes();
@@ -86,8 +93,67 @@ Tick_Outcome Rollback_Session::tick(Net_Input local_input) {
   return Tick_Outcome::Advanced;
 }
 
+void Rollback_Session::preload(bool local, std::span<const Net_Input> inputs) {
+  const std::uint32_t first = config_.first_tick;
+  const std::size_t count = std::min<std::size_t>(inputs.size(), Max_Input_Delay_Ticks);
+  if (current_tick_ != first) return;
+  if (local) {
+    for (std::uint32_t tick = first; tick < local_count_; ++tick) local_inputs_[tick % Ring] = 0;
+    for (std::size_t i = 0; i < count; ++i) local_inputs_[(first + i) % Ring] = inputs[i];
+    local_count_ = std::max(local_count_, first + static_cast<std::uint32_t>(count));
+    delay_ = static_cast<int>(local_count_ - first);
+    stats_.input_delay = static_cast<std::uint32_t>(delay_);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) remote_inputs_[(first + i) % Ring] = inputs[i];
+    remote_count_ = first + static_cast<std::uint32_t>(count);
+  }
+}
+
+void Rollback_Session::carry(const Rollback_Session& session) {
+  const Session_Stats& earlier = session.stats_;
+  if (session.history_first_ <= history_first_) {
+    const std::size_t kept = std::min<std::size_t>(session.history_.size(), history_first_ - session.history_first_);
+    if (kept == history_first_ - session.history_first_) {
+      history_.assign(session.history_.begin(), session.history_.begin() + static_cast<std::ptrdiff_t>(kept));
+      history_first_ = session.history_first_;
+    }
+  }
+  const std::uint32_t delay = stats_.input_delay;
+  stats_ = earlier;
+  stats_.ticks = current_tick_;
+  stats_.input_delay = delay;
+  stats_.least_input_delay = std::min(stats_.least_input_delay, delay);
+  stats_.most_input_delay = std::max(stats_.most_input_delay, delay);
+}
+
+std::uint32_t Rollback_Session::rewind_to_confirmed() {
+  // What is agreed is kept whole, so a session that goes on from here carries all of it.
+  record_confirmed();
+  const std::uint32_t confirmed = confirmed_ticks();
+  // The state after `confirmed` ticks was saved before the tick that followed it.
+  if (!rewound_ && confirmed < current_tick_) game_.load_state(slot_of(confirmed));
+  rewound_ = true;
+  return confirmed;
+}
+
+std::vector<std::uint8_t> Rollback_Session::pack_confirmed(std::uint32_t& tick, std::uint64_t& hash) const {
+  tick = confirmed_ticks();
+  if (tick == current_tick_ || rewound_) {
+    hash = game_.state_hash();
+    return game_.pack_state();
+  }
+  return game_.pack_saved(slot_of(tick), hash);
+}
+
+std::vector<Net_Input> Rollback_Session::local_inputs_since(std::uint32_t tick) const {
+  std::vector<Net_Input> inputs;
+  for (std::uint32_t t = tick; t < local_count_ && inputs.size() < Max_Input_Delay_Ticks; ++t)
+    inputs.push_back(local_inputs_[t % Ring]);
+  return inputs;
+}
+
 void Rollback_Session::send_inputs() {
-  if (ended_ || local_count_ == 0) return;
+  if (ended_ || rewound_ || local_count_ == 0) return;
   Inputs_Packet packet;
   // Everything the other end has not acknowledged; when it holds all, the newest again so
   // the acknowledgement and the time-sync figures still travel.
@@ -223,7 +289,8 @@ Net_Input Rollback_Session::remote_input_for(std::uint32_t tick) const {
 }
 
 void Rollback_Session::record_confirmed() {
-  for (std::uint32_t tick = static_cast<std::uint32_t>(history_.size()); tick < confirmed_ticks(); ++tick) {
+  for (std::uint32_t tick = history_first_ + static_cast<std::uint32_t>(history_.size()); tick < confirmed_ticks();
+       ++tick) {
     std::array<Net_Input, 2> inputs{};
     inputs[static_cast<std::size_t>(config_.local_player)] = local_inputs_[tick % Ring];
     inputs[static_cast<std::size_t>(1 - config_.local_player)] = remote_inputs_[tick % Ring];
@@ -291,6 +358,10 @@ int Rollback_Session::adapted_delay_change(Net_Input local_input) {
 // trip, and the other end has none of the first seconds' guesses to take back.
 void Rollback_Session::observe_round_trip(std::uint32_t milliseconds) {
   round_trip_ms_ = milliseconds;
+  if (stats_.round_trip_sum <= UINT32_MAX - milliseconds) {
+    stats_.round_trip_sum += milliseconds;
+    ++stats_.round_trip_samples;
+  }
   if (!config_.adapt_input_delay || current_tick_ != 0 || local_count_ != static_cast<std::uint32_t>(delay_)) return;
   while (delay_short_of_trip()) ++delay_;
   local_count_ = static_cast<std::uint32_t>(delay_);

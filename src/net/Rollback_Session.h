@@ -25,6 +25,21 @@ class Rollback_Game {
   // tick plays no sound and draws nothing.
   virtual void advance_tick(const std::array<Net_Input, 2>& inputs, bool resimulating) = 0;
   virtual std::uint64_t state_hash() const = 0;
+  // The game as it stands now, as bytes another machine can take (empty: this game cannot
+  // be handed over), and such bytes taken in place of it, checked against `hash`.
+  virtual std::vector<std::uint8_t> pack_state() const { return {}; }
+  // The same of the state kept in a save slot, and its hash.
+  virtual std::vector<std::uint8_t> pack_saved(int slot, std::uint64_t& hash) const {
+    (void)slot;
+    hash = 0;
+    return {};
+  }
+  virtual bool take_state(std::span<const std::uint8_t> bytes, std::uint64_t hash, std::string& why) {
+    (void)bytes;
+    (void)hash;
+    why = "this game cannot be handed over";
+    return false;
+  }
 };
 
 // Where the session's packets go: the handshake's reliable channel or the inputs' one.
@@ -58,6 +73,8 @@ struct Session_Config {
   // The bits of an input that are held states; the others are presses, which a tick
   // repeated for a growing delay must not count twice.
   Net_Input held_bits = 0xffff;
+  // A game handed over goes on from this tick: both ends stand there, all before it settled.
+  std::uint32_t first_tick = 0;
 };
 
 struct Session_Stats {
@@ -72,6 +89,8 @@ struct Session_Stats {
   std::uint32_t input_delay = 0;  // now
   std::uint32_t least_input_delay = 0;
   std::uint32_t most_input_delay = 0;
+  std::uint32_t round_trip_sum = 0;  // of the round trips observed, for their mean
+  std::uint32_t round_trip_samples = 0;
 };
 
 enum class Tick_Outcome { Advanced, Stalled, Waited, Finished, Ended };
@@ -92,6 +111,23 @@ class Rollback_Session {
   // Known before the first tick (the handshake measured it), the delay starts there.
   void observe_round_trip(std::uint32_t milliseconds);
 
+  // A game handed over: these inputs of the tick it goes on from and after are already
+  // known, this end's own (the host that played them) or the other end's (the one coming
+  // back). At most Max_Input_Delay_Ticks of them count.
+  void preload(bool local, std::span<const Net_Input> inputs);
+  // The figures and confirmed inputs of the session this one continues, so a game's line
+  // counts all of it and a watcher is fed without a gap.
+  void carry(const Rollback_Session& earlier);
+  // The last tick both ends agree on as bytes another machine can take, its tick and hash,
+  // leaving the game as it is (what a watcher is handed).
+  std::vector<std::uint8_t> pack_confirmed(std::uint32_t& tick, std::uint64_t& hash) const;
+  // Brings the confirmed inputs up to what is known now.
+  void record_confirmed();
+  // Puts the game back to the last tick both ends agree on and stops ticking there; that
+  // tick, and this end's own inputs from it on (what a host hands over with its game).
+  std::uint32_t rewind_to_confirmed();
+  std::vector<Net_Input> local_inputs_since(std::uint32_t tick) const;
+
   // A packet from the other end. Inputs, hashes and byes are the session's own; any other
   // well-formed packet comes back for the caller. Malformed ones are dropped and counted.
   std::optional<Packet> receive(std::span<const std::uint8_t> bytes);
@@ -108,8 +144,10 @@ class Rollback_Session {
   const Session_Stats& stats() const { return stats_; }
   // The hash of the state after `tick` ticks, once that tick is confirmed here.
   std::optional<std::uint64_t> confirmed_hash(std::uint32_t tick) const;
-  // Both players' inputs (player 1 first) of every confirmed tick, for a recording.
+  // Both players' inputs (player 1 first) of every confirmed tick from history_first(), for
+  // a recording and for watchers.
   const std::vector<std::array<Net_Input, 2>>& confirmed_inputs() const { return history_; }
+  std::uint32_t history_first() const { return history_first_; }
 
  private:
   static constexpr std::uint32_t Ring = 256;
@@ -131,7 +169,6 @@ class Rollback_Session {
   void update_time_sync();
   int adapted_delay_change(Net_Input local_input);
   bool delay_short_of_trip() const;
-  void record_confirmed();
   int slot_of(std::uint32_t tick) const { return static_cast<int>(tick % static_cast<std::uint32_t>(slot_count())); }
 
   Rollback_Game& game_;
@@ -165,6 +202,8 @@ class Rollback_Session {
   std::uint32_t start_waits_ = 0;
 
   std::vector<std::array<Net_Input, 2>> history_;
+  std::uint32_t history_first_ = 0;  // the tick of history_[0]
+  bool rewound_ = false;
 
   bool ended_ = false;
   std::string end_message_;

@@ -173,6 +173,7 @@ class TSettings_Form : public QWidget {
   TSpinEdit* Net_Max_Rollback_Ticks_SpinEdit = nullptr;
   TCheckBox* Net_Require_Code_CheckBox = nullptr;
   TCheckBox* Net_Open_Port_CheckBox = nullptr;
+  TSpinEdit* Net_Reconnect_Seconds_SpinEdit = nullptr;
   QLineEdit* Net_Join_Address_Edit = nullptr;
   QLineEdit* Net_Join_Code_Edit = nullptr;  // each game's own: never saved
   QLineEdit* Net_Relay_Edit = nullptr;

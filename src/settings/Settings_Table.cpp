@@ -441,6 +441,12 @@ const Setting_Row Rows[] = {
         .hinted(QT_TRANSLATE_NOOP("Settings",
                                   "In full screen the cabinet keeps its proportions between black bars, however the "
                                   "window is set; untick to stretch it to the screen's shape")),
+    spin("Net_Reconnect_Seconds", 0, 300, 5, 30, QT_TRANSLATE_NOOP("Settings", "Network: Wait for a Lost Player (Seconds, 0=Off) :"), Page_Network, 5,
+         &F::Net_Reconnect_Seconds_SpinEdit, nullptr)
+        .hinted(QT_TRANSLATE_NOOP("Settings",
+                                  "When the other player's line goes quiet the game pauses this long while the two "
+                                  "ends find each other again (a player whose program stopped may start it and join "
+                                  "again); then it ends on both")),
 };
 
 static_assert(std::size(Rows) >= Shared_Settings_Keys, "the settings section holds at least the 48 shared keys");

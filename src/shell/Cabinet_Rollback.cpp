@@ -7,6 +7,7 @@
 #include "engine/Rocket_Glide.h"
 #include "game/Game_State.h"
 #include "game/Game_Tick.h"
+#include "game/Handed_State.h"
 #include "game/Tick_Input.h"
 #include "platform/Scripted_Key_State.h"
 #include "platform/Switch_Aliases.h"
@@ -25,6 +26,7 @@ Cabinet_Rollback::Cabinet_Rollback(Input_Driver& driver, Scripted_Key_State& key
   for (int i = 0; i < net::Rollback_Slot_Count; ++i) slots_.push_back(std::make_unique<Game_State_Slot>());
   watches_.resize(slots_.size());
   slot_ticks_.resize(slots_.size());
+  handed_ = std::make_unique<Game_State_Slot>();
 }
 
 // A glide cut short stops with the ticks that fed it: nothing else moves it on.
@@ -91,5 +93,32 @@ void Cabinet_Rollback::watch_leaving(const Cabinet& before, const std::array<net
 }
 
 std::uint64_t Cabinet_Rollback::state_hash() const { return state_.hash(); }
+
+}  // namespace orbivar
+
+namespace orbivar {
+
+std::vector<std::uint8_t> Cabinet_Rollback::pack_state() const {
+  state_.save(*handed_);
+  return Pack_State(*handed_);
+}
+
+std::vector<std::uint8_t> Cabinet_Rollback::pack_saved(int slot, std::uint64_t& hash) const {
+  const Game_State_Slot& saved = *slots_.at(static_cast<std::size_t>(slot));
+  hash = Hash_Slot(saved);
+  return Pack_State(saved);
+}
+
+// The restored game must hash as the sender's did: a cabinet that puts back less than it
+// was given would go on as another game.
+bool Cabinet_Rollback::take_state(std::span<const std::uint8_t> bytes, std::uint64_t hash, std::string& why) {
+  if (!Unpack_State(bytes, hash, Limits_Of(state_.engine()), *handed_, why)) return false;
+  state_.restore(*handed_);
+  if (state_.hash() != hash) {
+    why = "the game put back is not the game sent";
+    return false;
+  }
+  return true;
+}
 
 }  // namespace orbivar

@@ -41,6 +41,9 @@ class Cabinet_Rollback final : public net::Rollback_Game {
   std::uint64_t state_hash() const override;
   // The first leave of the game as the ticks run so far (a rollback takes back a predicted one).
   const Leave& leave() const { return watch_.leave; }
+  std::vector<std::uint8_t> pack_state() const override;
+  std::vector<std::uint8_t> pack_saved(int slot, std::uint64_t& hash) const override;
+  bool take_state(std::span<const std::uint8_t> bytes, std::uint64_t hash, std::string& why) override;
 
  private:
   // Kept beside each saved tick, outside the game's value and its hash.
@@ -62,6 +65,7 @@ class Cabinet_Rollback final : public net::Rollback_Game {
   std::vector<Watch> watches_;
   std::uint32_t ticks_run_ = 0;
   std::vector<std::uint32_t> slot_ticks_;
+  std::unique_ptr<Game_State_Slot> handed_;  // the game to hand over or the one handed over
 };
 
 }  // namespace orbivar

@@ -45,6 +45,10 @@ struct Parser_Setup {
                           "failure is told in a box and the demo goes on). With --timedemo N --input FILE the "
                           "file plays it (exit 1 on failure).",
                           "ADDRESS:PORT"};
+  QCommandLineOption watch{"watch",
+                           "With --timedemo N: watch the game hosted at ADDRESS:PORT to its tick N, a few ticks "
+                           "behind the players and with its sounds, taking no part; then print its lines as they do.",
+                           "ADDRESS:PORT"};
   QCommandLineOption code{"code",
                           "With --host: the game's join code instead of a random one; with --join: the code the "
                           "host shows.",
@@ -58,7 +62,7 @@ struct Parser_Setup {
 
   Parser_Setup() {
     parser.setApplicationDescription("Orbivar Simulator: a one-switch space-combat arcade cabinet.");
-    parser.addOptions({timedemo, input, sync_test, record, playback, host, join, code, headless, lang, help, version});
+    parser.addOptions({timedemo, input, sync_test, record, playback, host, join, watch, code, headless, lang, help, version});
   }
 };
 
@@ -137,7 +141,7 @@ Command_Line parse_command_line(const QStringList& arguments) {
   if (!parser.positionalArguments().isEmpty())
     return mistake("unexpected argument \"" + parser.positionalArguments().first() + "\"", parser);
   for (const QCommandLineOption* option : {&setup.timedemo, &setup.input, &setup.sync_test, &setup.record,
-                                           &setup.playback, &setup.host, &setup.join, &setup.code, &setup.lang})
+                                           &setup.playback, &setup.host, &setup.join, &setup.watch, &setup.code, &setup.lang})
     if (parser.values(*option).size() > 1) return mistake("--" + option->names().first() + " given twice", parser);
   Run_Options& o = result.options;
   if (parser.isSet(setup.timedemo)) {
@@ -189,8 +193,20 @@ Command_Line parse_command_line(const QStringList& arguments) {
       return mistake("--" + option->names().first() + " plays a network game: not with --record or --playback", parser);
     if (o.sync_rollback > 0) return mistake("--sync-test plays alone, not over the network", parser);
   }
+  if (parser.isSet(setup.watch)) {
+    if (parser.isSet(setup.host) || parser.isSet(setup.join))
+      return mistake("--watch takes no part in the game: not with --host or --join", parser);
+    std::string error;
+    if (!net::parse_net_address(parser.value(setup.watch).toStdString(), true, error))
+      return mistake("--watch: " + QString::fromStdString(error), parser);
+    if (o.timedemo_ticks == 0) return mistake("--watch goes with --timedemo N", parser);
+    if (!o.input_file.empty() || o.sync_rollback > 0 || o.headless)
+      return mistake("--watch plays nothing of its own: not with --input, --sync-test or --headless", parser);
+    o.net_watch = parser.value(setup.watch).toStdString();
+  }
   if (parser.isSet(setup.code)) {
-    if (o.net_host.empty() && o.net_join.empty()) return mistake("--code goes with --host or --join", parser);
+    if (o.net_host.empty() && o.net_join.empty() && o.net_watch.empty())
+      return mistake("--code goes with --host, --join or --watch", parser);
     std::string error;
     const auto code = net::parse_join_code(parser.value(setup.code).toStdString(), error);
     if (!code) return mistake("--code: " + QString::fromStdString(error), parser);

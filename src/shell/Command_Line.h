@@ -16,6 +16,7 @@ struct Run_Options {
   std::string playback_file;  // show this recorded game, then the demo
   std::string net_host;       // "[ADDRESS:]PORT": wait there for one player to join
   std::string net_join;       // "ADDRESS:PORT": join the game hosted there
+  std::string net_watch;      // "ADDRESS:PORT": watch the game hosted there
   std::string net_code;       // with either: the game's join code, in capitals (empty: none given)
   bool headless = false;      // with --timedemo N --input FILE: no window system at all
   std::string language;       // a language of the game's own ("de"); empty: the desktop's

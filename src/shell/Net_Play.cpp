@@ -164,7 +164,14 @@ void Net_Play::step() {
     case net::Net_Match::Phase::Ended:
       if (!alone_ && !left_ && message_.empty()) stop_session();
       break;
-    case net::Net_Match::Phase::Playing: break;
+    case net::Net_Match::Phase::Playing:
+      // A reconnection goes on in a new session.
+      if (session_ != nullptr && session_ != match_.session()) {
+        session_ = match_.session();
+        status_->hide();
+      }
+      break;
+    case net::Net_Match::Phase::Reconnecting: show_status(match_.waiting_text()); break;
   }
   const bool ticking = alone_ || match_.phase() == net::Net_Match::Phase::Playing;
   const auto now = Steady::now();
@@ -277,7 +284,8 @@ void Net_Play::stop_session() {
   if (Ended) {
     if (session_ && message_.find("out of step") != std::string::npos) {
       write_recordings();
-    } else if (session_) {
+    } else if (session_ && message_.find("stayed quiet") == std::string::npos) {
+      // A line that stayed quiet past the wait says so, as the other end says it too.
       message_ = "Player " + std::to_string(2 - match_.local_player()) + " has left the game";
     }
     end_by_other_end(message_);

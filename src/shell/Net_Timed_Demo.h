@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+
+class QLabel;
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,9 +33,11 @@ void Take_Host_Settings(Input_Script& script, const net::Settings_Packet& settin
 std::string Read_Relay_Setting(const std::string& settings_path,
                                const std::vector<std::pair<std::string, std::string>>& overrides);
 
-// "netplay: ticks N, rollbacks R, longest rollback L, stalls S, input delay D-E, rtt-ms A,
-// mismatches M", D and E the least and the most input delay this end played with
-std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms);
+// "netplay: ticks N, rollbacks R, longest rollback L, stalls S, waits W, input delay D-E, rtt-ms A
+// (mean B), mismatches M, reconnections C, watchers V", D and E the least and the most input delay
+// this end played with, A the round trip at the end and B over the game
+std::string Netplay_Line(const net::Session_Stats& stats, std::uint32_t round_trip_ms, std::uint32_t reconnections,
+                         std::uint32_t watchers);
 
 class Net_Timed_Demo final : public QObject {
  public:
@@ -49,6 +53,9 @@ class Net_Timed_Demo final : public QObject {
   void run();
   net::Net_Input local_input(std::uint32_t tick);
   void report_stop();
+  void skip_to(std::uint32_t tick);
+  void watch();
+  void show_waiting(const std::string& text);
 
   TMainForm1& main_form_;
   Input_Script script_;
@@ -64,6 +71,8 @@ class Net_Timed_Demo final : public QObject {
   std::size_t next_event_ = 0;
   bool gate_ = false;  // the file's mouse press over the cabinet, as in a replay
   int exit_code_ = 1;
+  QLabel* waiting_ = nullptr;  // the window's child
+  std::string shown_waiting_;
 };
 
 }  // namespace orbivar

@@ -159,11 +159,13 @@ int main(int argc, char** argv) {
   // Each end's delay and rollback limit are its own: read before the host's settings replace
   // a joiner's setting lines.
   Net_Play_Options net_options = Read_Net_Play_Options(read_path, script.settings);
-  if (!live_net && (!run.net_host.empty() || !run.net_join.empty())) {
+  if ((!live_net && (!run.net_host.empty() || !run.net_join.empty())) || !run.net_watch.empty()) {
     std::string error;
     // Both ends go through the relay when it is set: its password comes from the secret
     // store (or the environment), is handed to the relay's client and goes nowhere else.
-    const std::optional<Relay_Use> relay = Relay_Of(read_path, script.settings, error);
+    // A watcher joins the host directly.
+    const std::optional<Relay_Use> relay =
+        run.net_watch.empty() ? Relay_Of(read_path, script.settings, error) : std::nullopt;
     if (!relay && !error.empty()) {
       if (!run.net_join.empty() && run.timedemo_ticks > 0) {
         std::printf("netplay: join failed: %s\n", error.c_str());
@@ -172,7 +174,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "orbivar: %s\n", error.c_str());
       return 1;
     }
-    if (!run.net_host.empty()) {
+    if (!run.net_watch.empty()) {
+      // A watcher learns the host's game as a joiner does, and is handed it as it stands.
+      const auto address = net::parse_net_address(run.net_watch, true, error);
+      if (address) match = net::Net_Match::watch(*address, error, net::Join_Wait_Milliseconds, run.net_code);
+      while (match && match->service(20) == net::Net_Match::Phase::Waiting) {
+      }
+      if (!match || match->phase() != net::Net_Match::Phase::Ready) {
+        std::printf("netplay: watch failed: %s\n", match ? match->message().c_str() : error.c_str());
+        return 1;
+      }
+      Take_Host_Settings(script, match->settings());
+    } else if (!run.net_host.empty()) {
       const auto address = net::parse_net_address(run.net_host, false, error);
       net::Settings_Packet game = Host_Game_Settings(script, read_path);
       // What the joiner would refuse is refused here, with the reason.
@@ -381,7 +394,7 @@ int main(int argc, char** argv) {
         scripted = demo.get();
         session = std::move(demo);
       }
-      if (run.input_file.empty() && run.timedemo_ticks > 0)
+      if (run.input_file.empty() && run.timedemo_ticks > 0 && !match)
         session = std::make_unique<Timed_Demo>(main_form, run.timedemo_ticks);
       else if (!run.playback_file.empty())
         session = std::make_unique<Game_Playback>(main_form, script, virtual_clock, scripted_keys, live_keys);

@@ -27,6 +27,19 @@ Settings_Packet some_settings() {
           .entries = {{"Game_Type_RadioGroup", "2"}, {"Player_Name", "Ann & Bo (p2)"}, {"Empty_Value", ""}}};
 }
 
+Handover_Packet some_handover(std::uint8_t count, std::size_t state_bytes) {
+  Handover_Packet handover{.tick = 4321, .hash = 0x0123456789abcdefu, .count = count};
+  for (std::uint8_t i = 0; i < count; ++i) handover.inputs[i] = static_cast<Net_Input>(0x5a00 + i);
+  for (std::size_t i = 0; i < state_bytes; ++i) handover.state.push_back(static_cast<std::uint8_t>(i * 7));
+  return handover;
+}
+
+Watched_Inputs_Packet some_watched(std::uint8_t count) {
+  Watched_Inputs_Packet watched{.first_tick = 200, .count = count};
+  for (std::uint8_t i = 0; i < count; ++i) watched.inputs[i] = {static_cast<Net_Input>(i), static_cast<Net_Input>(~i)};
+  return watched;
+}
+
 TEST(Net_Packets, every_kind_reads_back_as_written) {
   const std::vector<Packet> packets = {
       Hello_Packet{},
@@ -39,6 +52,12 @@ TEST(Net_Packets, every_kind_reads_back_as_written) {
       some_inputs(1),
       some_inputs(Max_Inputs_Per_Packet),
       Hash_Packet{4294967295u, 0xfedcba9876543210u},
+      Rejoin_Packet{Protocol_Version, Rejoin_Role::Player},
+      Rejoin_Packet{Protocol_Version, Rejoin_Role::Watcher},
+      some_handover(0, 1),
+      some_handover(8, Max_Handed_State_Bytes),
+      some_watched(1),
+      some_watched(Max_Inputs_Per_Packet),
   };
   for (const Packet& packet : packets) {
     const Bytes bytes = write_packet(packet);
@@ -51,6 +70,10 @@ TEST(Net_Packets, every_kind_reads_back_as_written) {
   EXPECT_EQ(inputs.sender_advantage, -3);
   EXPECT_EQ(inputs.inputs[2], 0xa502);
   EXPECT_EQ(std::get<Settings_Packet>(*read_packet(write_packet(some_settings())).packet), some_settings());
+  const auto handover = std::get<Handover_Packet>(*read_packet(write_packet(some_handover(3, 100))).packet);
+  EXPECT_EQ(handover.tick, 4321u);
+  EXPECT_EQ(handover.inputs[2], 0x5a02);
+  EXPECT_EQ(handover.state, some_handover(3, 100).state);
 }
 
 // Edits a well-formed packet's bytes into a hostile one.
@@ -75,7 +98,24 @@ TEST(Net_Packets, malformed_and_hostile_packets_are_refused_for_their_reason) {
       {"nothing", {}, Packet_Fault::Empty},
       {"larger than any packet", Bytes(Max_Packet_Bytes + 1, 4), Packet_Fault::Too_Large},
       {"unknown kind", {0}, Packet_Fault::Unknown_Kind},
-      {"kind past the last", {10, 0, 0}, Packet_Fault::Unknown_Kind},
+      {"kind past the last", {13, 0, 0}, Packet_Fault::Unknown_Kind},
+      {"rejoin in no role", edited(Rejoin_Packet{}, [](Bytes& b) { b[7] = 3; }), Packet_Fault::Bad_Field},
+      {"rejoin from another program", edited(Rejoin_Packet{}, [](Bytes& b) { b[2] = 'X'; }), Packet_Fault::Bad_Magic},
+      {"handover of no state", write_packet(Handover_Packet{}), Packet_Fault::Bad_Field},
+      {"handover of a state larger than any game",
+       edited(some_handover(0, 10), [](Bytes& b) { b[14] = 0xff, b[15] = 0xff; }), Packet_Fault::Bad_Field},
+      {"handover state longer than the packet", edited(some_handover(0, 10), [](Bytes& b) { b[14] = 11; }),
+       Packet_Fault::Wrong_Size},
+      {"handover with a byte left over", edited(some_handover(2, 10), [](Bytes& b) { b.push_back(0); }),
+       Packet_Fault::Wrong_Size},
+      {"handover counting more inputs than fit", edited(some_handover(0, 10), [](Bytes& b) { b[13] = 65; }),
+       Packet_Fault::Bad_Field},
+      {"handover at the last tick", edited(some_handover(0, 10), [](Bytes& b) { b[1] = b[2] = b[3] = b[4] = 0xff; }),
+       Packet_Fault::Bad_Field},
+      {"watched inputs with none", edited(some_watched(1), [](Bytes& b) { b[5] = 0, b.resize(6); }),
+       Packet_Fault::Bad_Field},
+      {"watched inputs counting more than sent", edited(some_watched(4), [](Bytes& b) { b[5] = 5; }),
+       Packet_Fault::Wrong_Size},
       {"hello cut short", edited(Hello_Packet{}, [](Bytes& b) { b.pop_back(); }), Packet_Fault::Wrong_Size},
       {"hello from another program", edited(Hello_Packet{}, [](Bytes& b) { b[1] = 'X'; }), Packet_Fault::Bad_Magic},
       {"hash with a byte too many", edited(Hash_Packet{}, [](Bytes& b) { b.push_back(0); }), Packet_Fault::Wrong_Size},

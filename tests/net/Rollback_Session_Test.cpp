@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,85 @@ TEST(Rollback_Session, games_that_differ_stop_both_ends_at_the_first_hash_after)
   }
   EXPECT_EQ(run.host_recording_error, "");
   EXPECT_EQ(run.joiner_recording_error, "");
+}
+
+// The line goes quiet mid-game: both ends stand at the tick they agree on, the host's game
+// there (and its own inputs from there) is handed over, and both go on to the game one
+// machine plays from their confirmed inputs; a watcher handed the game later and fed the
+// confirmed inputs ends in it too.
+TEST(Rollback_Session, a_game_handed_over_goes_on_in_step_and_a_watcher_ends_with_the_players) {
+  const struct {
+    const char* what;
+    int delay_ms;
+    int input_delay_ticks;
+  } cases[] = {{"side by side", 0, 0}, {"60 ms each way, two ticks of input delay", 60, 2}};
+  for (const auto& c : cases) {
+    std::uint32_t now = 0;
+    Toy_Game host_game, joiner_game, watcher_game;
+    Session_Config config{.input_delay_ticks = c.input_delay_ticks, .tick_limit = 600};
+    const auto play = [&](Rollback_Session& host, Rollback_Session& joiner, Virtual_Line& to_host,
+                          Virtual_Line& to_joiner, std::uint32_t until, const auto& also) {
+      for (; now < until && !(host.finished() && joiner.finished()); ++now) {
+        to_host.deliver(host);
+        to_joiner.deliver(joiner);
+        if (now % 30 == 0) host.tick(scripted_input(0, host.current_tick()));
+        if (now % 30 == static_cast<std::uint32_t>(c.delay_ms % 30))
+          joiner.tick(scripted_input(1, joiner.current_tick()));
+        also();
+      }
+    };
+    const Line_Model line{.delay_ms = c.delay_ms};
+    Virtual_Line to_joiner(line, 1, now), to_host(line, 2, now);
+    Rollback_Session host(host_game, to_joiner, config);
+    config.local_player = 1;
+    Rollback_Session joiner(joiner_game, to_host, config);
+    play(host, joiner, to_host, to_joiner, 6000, [] {});
+    ASSERT_GT(host.current_tick(), 150u) << c.what;
+
+    // Quiet: what is in flight is lost, each end goes back to what it knows both agree on.
+    const std::uint32_t at = host.rewind_to_confirmed();
+    const std::uint32_t joiner_at = joiner.rewind_to_confirmed();
+    EXPECT_EQ(host.tick(0), Tick_Outcome::Stalled) << c.what << ": a paused end runs nothing";
+    EXPECT_LE(host.current_tick() - at, 8u) << c.what;
+    EXPECT_EQ(joiner_game.state().ticks, joiner_at) << c.what;
+    EXPECT_EQ(host_game.state().ticks, at) << c.what;
+    std::vector<Net_Input> since = host.local_inputs_since(at);
+    since.resize(std::min<std::size_t>(since.size(), host.stats().input_delay));
+    std::string why;
+    ASSERT_TRUE(joiner_game.take_state(host_game.pack_state(), host_game.state_hash(), why)) << c.what << why;
+
+    Virtual_Line to_joiner_again(line, 3, now), to_host_again(line, 4, now);
+    config.first_tick = at;
+    config.local_player = 0;
+    Rollback_Session host_again(host_game, to_joiner_again, config);
+    host_again.preload(true, since);
+    host_again.carry(host);
+    config.local_player = 1;
+    Rollback_Session joiner_again(joiner_game, to_host_again, config);
+    joiner_again.preload(false, since);
+    joiner_again.carry(joiner);
+    std::optional<std::uint32_t> watched_from;
+    play(host_again, joiner_again, to_host_again, to_joiner_again, 60000, [&] {
+      if (watched_from || now < 9000) return;
+      std::uint32_t tick = 0;
+      std::uint64_t hash = 0;
+      const auto state = host_again.pack_confirmed(tick, hash);
+      ASSERT_TRUE(watcher_game.take_state(state, hash, why)) << c.what << why;
+      watched_from = tick;
+    });
+    ASSERT_TRUE(host_again.finished() && joiner_again.finished()) << c.what << host_again.end_message();
+    EXPECT_EQ(joiner_game.state_hash(), host_game.state_hash()) << c.what;
+    EXPECT_EQ(host_again.stats().ticks, 600u) << c.what;
+    EXPECT_EQ(host_again.stats().mismatches + joiner_again.stats().mismatches, 0u) << c.what;
+    // The confirmed inputs run whole from tick 0, across the handover, to the same game.
+    ASSERT_EQ(host_again.history_first(), 0u) << c.what;
+    EXPECT_EQ(replayed_hash(host_again.confirmed_inputs()), host_game.state_hash()) << c.what;
+    ASSERT_TRUE(watched_from) << c.what;
+    EXPECT_GT(*watched_from, at) << c.what;
+    const auto& inputs = host_again.confirmed_inputs();
+    for (std::size_t t = *watched_from; t < inputs.size(); ++t) watcher_game.advance_tick(inputs[t], false);
+    EXPECT_EQ(watcher_game.state_hash(), host_game.state_hash()) << c.what;
+  }
 }
 
 class Recording_Sink final : public Packet_Sink {

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "net/Rollback_Session.h"
@@ -69,6 +72,27 @@ class Toy_Game final : public Rollback_Game {
     return hash;
   }
 
+  // Handed over as its bytes: the state is a plain value.
+  std::vector<std::uint8_t> pack_state() const override { return bytes_of(state_); }
+  std::vector<std::uint8_t> pack_saved(int slot, std::uint64_t& hash) const override {
+    Toy_Game copy;
+    copy.state_ = slots_.at(static_cast<std::size_t>(slot));
+    hash = copy.state_hash();
+    return bytes_of(copy.state_);
+  }
+  bool take_state(std::span<const std::uint8_t> bytes, std::uint64_t hash, std::string& why) override {
+    if (bytes.size() != sizeof(State)) {
+      why = "not a toy game";
+      return false;
+    }
+    std::memcpy(static_cast<void*>(&state_), bytes.data(), sizeof(State));
+    if (state_hash() != hash) {
+      why = "not the game its digest names";
+      return false;
+    }
+    return true;
+  }
+
   const State& state() const { return state_; }
 
   std::uint32_t loud_ticks = 0;    // ticks that would play sounds and draw
@@ -76,6 +100,12 @@ class Toy_Game final : public Rollback_Game {
   std::uint32_t fault_from_tick = 0;
 
  private:
+  static std::vector<std::uint8_t> bytes_of(const State& state) {
+    std::vector<std::uint8_t> bytes(sizeof(State));
+    std::memcpy(bytes.data(), static_cast<const void*>(&state), sizeof(State));
+    return bytes;
+  }
+
   State state_;
   std::vector<State> slots_ = std::vector<State>(static_cast<std::size_t>(Rollback_Session::slot_count()));
 };

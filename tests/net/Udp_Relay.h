@@ -61,6 +61,9 @@ class Udp_Relay {
     ::sendto(socket_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&host_), sizeof host_);
   }
 
+  // The line changes from now on (an outage is a loss of 1), for what arrives after.
+  void set_model(Relay_Model model) { model_ = model; }
+
   // Takes in what has arrived and sends on what is due.
   void pump() {
     if (stopped()) return;

@@ -139,7 +139,7 @@ NFT
     theirs=$(grep "^$kind: " "$work/joiner.out")
     [ -n "$mine" ] && [ "$mine" = "$theirs" ] || fail "$method: $kind '$mine' on the host, '$theirs' outside"
   done
-  grep -q '^netplay: ticks 300, .*mismatches 0$' "$work/joiner.out" || fail "$method: $(cat "$work/joiner.out")"
+  grep -q '^netplay: ticks 300, .*mismatches 0, ' "$work/joiner.out" || fail "$method: $(cat "$work/joiner.out")"
   echo "$method: $(grep '^hash: ' "$work/host.out") on both ends"
   [ "$(forwarded "$port")" = 0 ] || fail "$method: the router still forwards port $port after the game"
   declare -F stop_router >/dev/null && stop_router

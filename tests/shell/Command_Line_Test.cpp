@@ -68,7 +68,12 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
       {{"--headless", "--timedemo", "5", "--input", "a.txt", "--sync-test", "2"}, -1, ""},
       {{"--headless", "--timedemo", "5"}, 2, "--headless goes with --timedemo N --input FILE"},
       {{"--headless", "--timedemo", "5", "--input", "a.txt", "--join", "127.0.0.1:5000"}, 2, "plays alone"},
-      {{"--code", "KQZVXB"}, 2, "--code goes with --host or --join"},
+      {{"--code", "KQZVXB"}, 2, "--code goes with --host, --join or --watch"},
+      {{"--watch", "127.0.0.1:5000", "--timedemo", "300", "--code", "KQZVXB"}, -1, ""},
+      {{"--watch", "127.0.0.1:5000"}, 2, "--watch goes with --timedemo N"},
+      {{"--watch", "5000", "--timedemo", "300"}, 2, "needs an address before the port"},
+      {{"--watch", "127.0.0.1:5000", "--join", "127.0.0.1:5000"}, 2, "not with --host or --join"},
+      {{"--watch", "127.0.0.1:5000", "--timedemo", "300", "--input", "a.txt"}, 2, "plays nothing of its own"},
       {{"--join", "127.0.0.1:5000", "--code", "abc"}, 2, "'abc' is not a join code (4 to 32 letters or digits)"},
       {{"--join", "127.0.0.1:5000", "--code", "KQZ-VXB"}, 2, "is not a join code"},
       {{"--lang", "de"}, -1, ""},
@@ -107,6 +112,7 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
   EXPECT_EQ(parse({"--join", "127.0.0.1:5000", "--code", "kqzVxb7"}).options.net_code, "KQZVXB7");
   EXPECT_EQ(parse({"--lang", "es_ES.UTF-8"}).options.language, "es");
   EXPECT_EQ(parse({}).options.language, "") << "the desktop's language";
+  EXPECT_EQ(parse({"--watch", "10.0.0.2:47600", "--timedemo", "9"}).options.net_watch, "10.0.0.2:47600");
 }
 
 TEST(Command_Line, HelpListsEveryOptionOnALineOfItsOwn) {

@@ -233,7 +233,8 @@ TEST(Net_Play_Windows, the_joiners_switch_starts_co_op_and_both_windows_play_the
 TEST(Net_Play_Windows, a_vanished_host_is_noticed_then_co_op_goes_on_and_deathmatch_ends) {
   for (const int type : {1, 2}) {
     SCOPED_TRACE(type == 1 ? "co-op" : "deathmatch");
-    Two_Windows w(type);
+    // A host that waits for no one: its joiner learns at once that the game is over.
+    Two_Windows w(type, {{"Net_Reconnect_Seconds", "0"}});
     ASSERT_TRUE(run_until([&] { return w.ticked(10); }));
     w.joiner_switch();
     const std::uint16_t mode = type == 1 ? Mode_Co_Op : Mode_Deathmatch;
@@ -378,7 +379,8 @@ TEST(Net_Play_Windows, a_player_who_leaves_by_the_panel_ends_the_network_game_an
 
 // An end that goes away without a word (its machine lost) is a player who left, too.
 TEST(Net_Play_Windows, a_vanished_host_hands_the_joiners_window_back_with_who_left) {
-  Two_Windows w(1);
+  // Not waited for: a quiet line is otherwise given time to come back.
+  Two_Windows w(1, {{"Net_Reconnect_Seconds", "0"}});
   std::vector<std::string> told;
   w.joiner_play->Ended = [&](const std::string& message) { told.push_back(message); };
   ASSERT_TRUE(run_until([&] { return w.ticked(10); }));
@@ -389,6 +391,29 @@ TEST(Net_Play_Windows, a_vanished_host_hands_the_joiners_window_back_with_who_le
   ASSERT_TRUE(run_until([&] { return !told.empty(); }, 10000));
   EXPECT_EQ(told, std::vector<std::string>{"Player 1 has left the game"});
   EXPECT_EQ(w.joiner_play->status().text().toStdString(), "Player 1 has left the game");
+}
+
+// A line gone quiet in the windows waits for the other end, counting down on the cabinet,
+// then ends the game for this end as a player's leaving does: back to its own demo.
+TEST(Net_Play_Windows, a_quiet_line_is_waited_for_then_hands_the_window_back) {
+  Two_Windows w(1, {{"Net_Reconnect_Seconds", "2"}});
+  std::vector<std::string> told;
+  w.joiner_play->Ended = [&](const std::string& message) { told.push_back(message); };
+  ASSERT_TRUE(run_until([&] { return w.ticked(10); }));
+  w.joiner_switch();
+  ASSERT_TRUE(run_until([&] { return w.joiner->main->Game_Mode() == Mode_Co_Op; }));
+  w.host_match->link().vanish();
+  w.host_play.reset();
+  bool counted_down = false;
+  ASSERT_TRUE(run_until(
+      [&] {
+        counted_down = counted_down || w.joiner_play->status().text().startsWith("Waiting for player 1 \u2014 ");
+        return !told.empty();
+      },
+      15000));
+  EXPECT_TRUE(counted_down) << "the cabinet said nothing while it waited";
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "The line stayed quiet for 2 s: the network game is over");
 }
 
 // Who left, read from the two players' inputs alone: the one who pressed or let go of

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "net/Coturn.h"
 #include "net/Udp_Relay.h"
@@ -147,7 +148,7 @@ TEST_F(Netplay, two_processes_end_in_the_same_game_directly_and_through_a_lossy_
     EXPECT_EQ(line_of(joiner_out, "hash: "), line_of(host_out, "hash: ")) << c.what;
     const QRegularExpression shape(
         "^netplay: ticks 400, rollbacks \\d+, longest rollback (\\d+), stalls \\d+, waits \\d+, input delay "
-        "(\\d+)-(\\d+), rtt-ms \\d+, mismatches 0$");
+        "(\\d+)-(\\d+), rtt-ms \\d+ \\(mean \\d+\\), mismatches 0, reconnections 0, watchers 0$");
     const std::pair<const std::string*, const End_Net_Settings*> ends[] = {{&host_out, &c.host},
                                                                            {&joiner_out, &c.joiner}};
     for (const auto& [out, own] : ends) {
@@ -188,7 +189,7 @@ TEST_F(Netplay, over_a_long_line_few_ticks_stall_and_the_game_keeps_its_pace) {
   constexpr int Ticks = 600;
   const QRegularExpression figures(
       "^netplay: ticks 600, rollbacks \\d+, longest rollback \\d+, stalls (\\d+), waits "
-      "(\\d+), input delay \\d+-\\d+, rtt-ms \\d+, mismatches 0$");
+      "(\\d+), input delay \\d+-\\d+, rtt-ms \\d+ \\(mean \\d+\\), mismatches 0, reconnections 0, watchers 0$");
   for (const auto& line : lines) {
     const QString host_file = write("host.txt", input_file(1, 5, 14));
     const QString joiner_file = write("joiner.txt", input_file(1, 12, 22));
@@ -220,6 +221,172 @@ TEST_F(Netplay, over_a_long_line_few_ticks_stall_and_the_game_keeps_its_pace) {
   }
 }
 
+// The line goes quiet mid-game: both ends stand, the joiner calls again by itself (or a joiner
+// started again joins), the host hands its game over and both end as one game; past the
+// host's wait, both end the game alike.
+TEST_F(Netplay, a_quiet_line_hands_the_game_over_on_its_return_or_ends_it_on_both_ends) {
+  enum class Trouble { Outage, Joiner_Killed, Outage_Past_The_Wait };
+  const struct {
+    const char* what;
+    Trouble trouble;
+    const char* host_lines;
+  } cases[] = {
+      {"a 6 s outage", Trouble::Outage, ""},
+      {"the joiner killed and started again", Trouble::Joiner_Killed, ""},
+      {"an outage longer than the host's 3 s", Trouble::Outage_Past_The_Wait, "setting Net_Reconnect_Seconds=3\n"},
+  };
+  for (const auto& c : cases) {
+    const QString host_file = write("host.txt", input_file(1, 5, 14) + c.host_lines);
+    const QString joiner_file = write("joiner.txt", input_file(1, 12, 22));
+    auto host = start({"--host", "127.0.0.1:0", "--timedemo", "400", "--input", host_file});
+    std::string host_out, host_err;
+    const auto [port, code] = host_line(*host, host_out);
+    ASSERT_GT(port, 0) << c.what << ": " << host_out;
+    net::test::Udp_Relay relay(static_cast<std::uint16_t>(port), {}, 7);
+    const QStringList joiner_args{
+        "--join",   "127.0.0.1:" + QString::number(relay.port()), "--code", code, "--timedemo", "400", "--input",
+        joiner_file};
+    auto joiner = start(joiner_args);
+    std::unique_ptr<QProcess> first_joiner;
+    std::optional<Clock::time_point> begun, cut, healed;
+    const auto give_up = Clock::now() + std::chrono::seconds(120);
+    while (Clock::now() < give_up && (host->state() == QProcess::Running || joiner->state() == QProcess::Running)) {
+      relay.pump();
+      host->waitForFinished(1);
+      joiner->waitForFinished(0);
+      host_err += host->readAllStandardError().toStdString();
+      if (!begun && host_err.find("game begins") != std::string::npos) begun = Clock::now();
+      if (begun && !cut && Clock::now() - *begun > std::chrono::seconds(3)) {
+        cut = Clock::now();
+        if (c.trouble == Trouble::Joiner_Killed) {
+          joiner->kill();
+          joiner->waitForFinished(5000);
+        } else {
+          relay.set_model({.loss = 1.0});
+        }
+      }
+      if (cut && !healed) {
+        if (c.trouble == Trouble::Outage && Clock::now() - *cut > std::chrono::seconds(6)) {
+          relay.set_model({});
+          healed = Clock::now();
+        }
+        // Started again once the host knows its player is gone, as a player would.
+        if (c.trouble == Trouble::Joiner_Killed && host_err.find("Waiting for player 2") != std::string::npos) {
+          first_joiner = std::exchange(joiner, start(joiner_args));
+          healed = Clock::now();
+        }
+      }
+    }
+    host->kill();
+    joiner->kill();
+    ASSERT_TRUE(cut) << c.what << ": " << host_err;
+    host->waitForFinished(5000);
+    joiner->waitForFinished(5000);
+    host_out += host->readAllStandardOutput().toStdString();
+    host_err += host->readAllStandardError().toStdString();
+    const std::string joiner_out = joiner->readAllStandardOutput().toStdString();
+    const std::string joiner_err = joiner->readAllStandardError().toStdString();
+    const std::string both =
+        c.what + std::string("\nhost:\n") + host_out + host_err + "joiner:\n" + joiner_out + joiner_err;
+    // Both stood still and said why, the cabinet counting down the wait.
+    EXPECT_NE(host_err.find("Waiting for player 2 \u2014 "), std::string::npos) << both;
+    if (c.trouble != Trouble::Joiner_Killed) {
+      EXPECT_NE(joiner_err.find("Waiting for player 1 \u2014 "), std::string::npos) << both;
+    }
+    if (c.trouble == Trouble::Outage_Past_The_Wait) {
+      EXPECT_EQ(host->exitCode(), 1) << both;
+      EXPECT_EQ(joiner->exitCode(), 1) << both;
+      const std::string said = "orbivar: The line stayed quiet for 3 s: the network game is over\n";
+      EXPECT_NE(host_err.find(said), std::string::npos) << both;
+      EXPECT_NE(joiner_err.find(said), std::string::npos) << both;
+      EXPECT_EQ(line_of(host_out, "hash: "), "") << both;
+      continue;
+    }
+    ASSERT_EQ(host->exitCode(), 0) << both;
+    ASSERT_EQ(joiner->exitCode(), 0) << both;
+    EXPECT_NE(line_of(host_out, "hash: "), "") << both;
+    EXPECT_EQ(line_of(joiner_out, "hash: "), line_of(host_out, "hash: ")) << both;
+    EXPECT_EQ(line_of(joiner_out, "state: "), line_of(host_out, "state: ")) << both;
+    const std::string* outs[] = {&host_out, &joiner_out};
+    for (const std::string* out : outs) {
+      const std::string netplay = line_of(*out, "netplay: ticks");
+      EXPECT_NE(netplay.find("mismatches 0, reconnections 1, watchers 0"), std::string::npos) << both;
+      std::printf("%s: %s\n", c.what, netplay.c_str());
+    }
+    std::printf("%s: %s\n", c.what, line_of(host_out, "hash: ").c_str());
+  }
+}
+
+// Watchers come in mid-game, one on a line of 400 ms each way: each is handed the game as it
+// stands and ends on the players' hash, and the players do not wait for either.
+TEST_F(Netplay, watchers_joined_mid_game_end_with_the_players_hash_and_a_slow_one_holds_nobody_back) {
+  const QString host_file = write("host.txt", input_file(1, 5, 14));
+  const QString joiner_file = write("joiner.txt", input_file(1, 12, 22));
+  auto host = start({"--host", "127.0.0.1:0", "--timedemo", "500", "--input", host_file});
+  std::string host_out, host_err;
+  const auto [port, code] = host_line(*host, host_out);
+  ASSERT_GT(port, 0) << host_out;
+  auto joiner = start(
+      {"--join", "127.0.0.1:" + QString::number(port), "--code", code, "--timedemo", "500", "--input", joiner_file});
+  net::test::Udp_Relay slow_line(static_cast<std::uint16_t>(port), {.delay_ms = 400}, 3);
+  std::unique_ptr<QProcess> watcher, slow_watcher;
+  std::optional<Clock::time_point> begun;
+  const auto give_up = Clock::now() + std::chrono::seconds(90);
+  const auto running = [](const std::unique_ptr<QProcess>& p) { return p && p->state() == QProcess::Running; };
+  while (Clock::now() < give_up &&
+         (running(host) || running(joiner) || running(watcher) || running(slow_watcher) || !watcher)) {
+    slow_line.pump();
+    for (auto* p : {&host, &joiner, &watcher, &slow_watcher})
+      if (*p) (*p)->waitForFinished(p == &host ? 1 : 0);
+    host_err += host->readAllStandardError().toStdString();
+    if (!begun && host_err.find("game begins") != std::string::npos) begun = Clock::now();
+    // About tick 200 of the players' game.
+    if (begun && !watcher && Clock::now() - *begun > std::chrono::seconds(6)) {
+      watcher = start({"--watch", "127.0.0.1:" + QString::number(port), "--code", code, "--timedemo", "500"});
+      slow_watcher =
+          start({"--watch", "127.0.0.1:" + QString::number(slow_line.port()), "--code", code, "--timedemo", "500"});
+    }
+    if (!running(host) && !begun) break;
+  }
+  for (auto* p : {&host, &joiner, &watcher, &slow_watcher})
+    if (*p) (*p)->kill();
+  ASSERT_TRUE(watcher) << host_err;
+  std::string outs[4], errs[4];
+  const char* names[4] = {"host", "joiner", "watcher", "slow watcher"};
+  QProcess* processes[4] = {host.get(), joiner.get(), watcher.get(), slow_watcher.get()};
+  std::string all;
+  for (int i = 0; i < 4; ++i) {
+    processes[i]->waitForFinished(5000);
+    outs[i] = (i == 0 ? host_out : std::string()) + processes[i]->readAllStandardOutput().toStdString();
+    errs[i] = (i == 0 ? host_err : std::string()) + processes[i]->readAllStandardError().toStdString();
+    all += std::string(names[i]) + ":\n" + outs[i] + errs[i];
+  }
+  const std::string hash = line_of(outs[0], "hash: ");
+  ASSERT_NE(hash, "") << all;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(processes[i]->exitCode(), 0) << names[i] << "\n" << all;
+    EXPECT_EQ(line_of(outs[i], "hash: "), hash) << names[i] << "\n" << all;
+    EXPECT_EQ(line_of(outs[i], "state: "), line_of(outs[0], "state: ")) << names[i];
+    std::printf("%s: %s\n", names[i], line_of(outs[i], "netplay: ").c_str());
+  }
+  // Handed the game well into it, not replayed from the start.
+  for (int i = 2; i < 4; ++i) {
+    const QRegularExpression from("watching the network game from tick (\\d+) \\((\\d+) bytes");
+    const auto found = from.match(QString::fromStdString(errs[i]));
+    ASSERT_TRUE(found.hasMatch()) << errs[i];
+    EXPECT_GT(found.captured(1).toInt(), 120) << errs[i];
+    EXPECT_LT(found.captured(2).toInt(), 8000) << errs[i];
+  }
+  EXPECT_NE(line_of(outs[0], "netplay: ").find(", watchers 2"), std::string::npos) << all;
+  // The players run on loopback as with nobody watching: the slow line is the watcher's alone.
+  const QRegularExpression stalls("stalls (\\d+),");
+  for (int i = 0; i < 2; ++i) {
+    const auto found = stalls.match(QString::fromStdString(line_of(outs[i], "netplay: ")));
+    ASSERT_TRUE(found.hasMatch()) << all;
+    EXPECT_LE(found.captured(1).toInt(), 10) << names[i] << "\n" << all;
+  }
+}
+
 TEST_F(Netplay, a_failed_join_says_why_and_exits_1_and_a_lost_joiner_stops_the_host) {
   const QString file = write("alone.txt", input_file(1, 5, 14));
   // A port that is bound and silent: nothing there will ever answer.
@@ -230,7 +397,9 @@ TEST_F(Netplay, a_failed_join_says_why_and_exits_1_and_a_lost_joiner_stops_the_h
   EXPECT_TRUE(joiner->readAllStandardOutput().toStdString().starts_with(
       "netplay: join failed: No host answered at 127.0.0.1:" + std::to_string(silent.port()) + " within 10 s\n"));
 
-  auto host = start({"--host", "127.0.0.1:0", "--timedemo", "2000", "--input", file, "--code", "orbit7"});
+  // A host that waits for no one: the lost joiner ends its game at once.
+  const QString no_wait = write("no_wait.txt", input_file(1, 5, 14) + "setting Net_Reconnect_Seconds=0\n");
+  auto host = start({"--host", "127.0.0.1:0", "--timedemo", "2000", "--input", no_wait, "--code", "orbit7"});
   std::string host_out;
   const auto [port, code] = host_line(*host, host_out);
   ASSERT_GT(port, 0) << host_out;
