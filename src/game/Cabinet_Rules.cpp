@@ -971,9 +971,15 @@ void Cabinet_Rules::restore(const Cabinet& slot) {
   restore_switch_page(slot);
 }
 
+void Cabinet_Rules::attach_settings(Game_Settings* settings) {
+  settings_ = settings;
+  for (std::size_t v = 0; v < Switch_Page_Value_Count; ++v)
+    switch_page_places_[v] = settings_ ? settings_->Place_Of(Switch_Page_Keys[v]) : -1;
+}
+
 void Cabinet_Rules::save_switch_page(Cabinet& slot) const {
   for (std::size_t v = 0; v < Switch_Page_Value_Count; ++v)
-    slot.switch_page_values[v] = settings_ ? settings_->Value(Switch_Page_Keys[v]) : 0;
+    slot.switch_page_values[v] = settings_ ? settings_->Value_At(switch_page_places_[v], Switch_Page_Keys[v]) : 0;
 }
 
 // The settings go back through their controls; what their handlers would also
@@ -983,7 +989,7 @@ void Cabinet_Rules::restore_switch_page(const Cabinet& slot) {
   const Game_Clock::Bases bases = game_clock_.bases();
   const std::uint8_t sound = engine_ ? engine_->Sound_Effects_Enabled : 0;
   for (std::size_t v = 0; v < Switch_Page_Value_Count; ++v)
-    if (settings_->Value(Switch_Page_Keys[v]) != slot.switch_page_values[v])
+    if (settings_->Value_At(switch_page_places_[v], Switch_Page_Keys[v]) != slot.switch_page_values[v])
       settings_->Set_Value(Switch_Page_Keys[v], slot.switch_page_values[v]);
   game_clock_.set_bases(bases);
   if (engine_) engine_->Sound_Effects_Enabled = sound;

@@ -73,7 +73,7 @@ class Cabinet_Rules final {
   };
   Cabinet_Rules(Parts parts, Cabinet_View& view);
 
-  void attach_settings(Game_Settings* settings) { settings_ = settings; }
+  void attach_settings(Game_Settings* settings);
   // For the whole of a re-simulated tick (its input too): the view hears and shows nothing.
   void set_resimulating(bool resimulating) { resimulating_ = resimulating; }
   Game_Settings* settings() const { return settings_; }
@@ -199,6 +199,8 @@ class Cabinet_Rules final {
   Switch_Aliases& switch_keys_;
   Cabinet_View& view_;
   Game_Settings* settings_ = nullptr;
+  // Where the switch page's settings are kept, read on every save and restore.
+  std::array<int, Switch_Page_Value_Count> switch_page_places_{};
   bool resimulating_ = false;
   int keys_player_ = 0;  // the player whose input keys are being applied (0: keys at this window)
   // Which window's light the last tick worked, when it was one over the cabinet: that

@@ -21,6 +21,17 @@ class Game_Settings {
     int minimum = 0, maximum = 0, step = 1;
   };
   virtual Range Range_Of(std::string_view setting) const = 0;
+  // A setting's place in the store, for a value read on every save of the game (by name
+  // it is looked up each time): -1 when the store keeps none.
+  virtual int Place_Of(std::string_view setting) const {
+    (void)setting;
+    return -1;
+  }
+  // The value at a place Place_Of gave; by its name when the place is -1.
+  virtual int Value_At(int place, std::string_view setting) const {
+    (void)place;
+    return Value(setting);
+  }
 
   int Next_Game_Type() const { return Value("Next_Game_Type_RadioGroup"); }
   void Set_Next_Game_Type(int item_index) { Set_Value("Next_Game_Type_RadioGroup", item_index); }

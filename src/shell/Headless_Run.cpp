@@ -79,6 +79,15 @@ class Table_Settings final : public Game_Settings {
   void Set_Value(std::string_view setting, int value) override {
     if (const Setting_Row* row = Find_Setting(setting)) set(*row, value);
   }
+  int Place_Of(std::string_view setting) const override {
+    const Setting_Row* row = Find_Setting(setting);
+    return row ? static_cast<int>(index(*row)) : -1;
+  }
+  int Value_At(int place, std::string_view setting) const override {
+    const std::span<const Setting_Row> rows = Settings_Rows();
+    if (place < 0 || static_cast<std::size_t>(place) >= rows.size()) return Value(setting);
+    return value_of(rows[static_cast<std::size_t>(place)]);
+  }
   Range Range_Of(std::string_view setting) const override {
     const Setting_Row* row = Find_Setting(setting);
     return row ? Range{row->minimum, row->maximum, row->step} : Range{};

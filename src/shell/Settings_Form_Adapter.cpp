@@ -31,6 +31,15 @@ Game_Settings::Range Settings_Form_Adapter::Range_Of(std::string_view setting) c
   const Setting_Row* row = Find_Setting(setting);
   return row != nullptr ? Range{row->minimum, row->maximum, row->step} : Range{};
 }
+int Settings_Form_Adapter::Place_Of(std::string_view setting) const {
+  const Setting_Row* row = Find_Setting(setting);
+  return row != nullptr ? static_cast<int>(row - Settings_Rows().data()) : -1;
+}
+int Settings_Form_Adapter::Value_At(int place, std::string_view setting) const {
+  const std::span<const Setting_Row> rows = Settings_Rows();
+  if (place < 0 || static_cast<std::size_t>(place) >= rows.size()) return Value(setting);
+  return form_.Setting_Value(rows[static_cast<std::size_t>(place)]);
+}
 void Settings_Form_Adapter::Set_Value(std::string_view setting, int value) {
   const Setting_Row* row = Find_Setting(setting);
   assert(row != nullptr);

@@ -26,6 +26,8 @@ class Settings_Form_Adapter final : public Cabinet_Settings {
   int Value(std::string_view setting) const override;
   void Set_Value(std::string_view setting, int value) override;
   Range Range_Of(std::string_view setting) const override;
+  int Place_Of(std::string_view setting) const override;
+  int Value_At(int place, std::string_view setting) const override;
   int Game_Time_Elapsed() const override;
   void Set_Game_Time_Elapsed(int seconds) override;
   bool Paused() const override;
