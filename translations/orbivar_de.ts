@@ -1635,7 +1635,7 @@ Aktion drücken.</translation>
     </message>
     <message>
         <source>Speech volume</source>
-        <translation>Sprache</translation>
+        <translation>Sprachlautstärke</translation>
     </message>
     <message>
         <source>Speech</source>

@@ -1635,7 +1635,7 @@ usar para esta acción.</translation>
     </message>
     <message>
         <source>Speech volume</source>
-        <translation>Voz</translation>
+        <translation>Volumen de voz</translation>
     </message>
     <message>
         <source>Speech</source>

@@ -17,6 +17,8 @@
 #include "platform/widgets/Qt_Messages.h"
 #include "platform/widgets/Translations.h"
 #include "settings/Help_Window.h"
+#include "settings/Settings_Scan.h"
+#include "shell/Join_Window.h"
 #include "shell/Version.h"
 
 namespace orbivar::testing {
@@ -137,12 +139,17 @@ class Language_Test : public Cabinet_Test {
     main->Open_Switch_Settings();
     ASSERT_FALSE(main->Switch_Settings_GroupBox->isHidden());
     check_window(*main, prefix + "switch-page.png");
+    main->Move_Pause_Highlight(Switch_Page_More_Button);
+    press_switch();
+    ASSERT_FALSE(main->Switch_More_GroupBox->isHidden());
+    check_window(*main, prefix + "switch-page-more.png");
 
     settings_form->show();
     for (int page = 0; page < settings_form->Settings_PageControl->count(); ++page) {
       settings_form->Set_Active_Page_Index(page);
       check_window(*settings_form, prefix + "settings-" + std::to_string(page) + ".png");
     }
+    check_scanning_boxes(prefix);
     keyboard->show();
     check_window(*keyboard, prefix + "key-capture.png");
     keyboard->hide();
@@ -152,6 +159,51 @@ class Language_Test : public Cabinet_Test {
     check_window(*settings_form->Help_Window_Shown(), prefix + "help.png");
     check_window(*splash, prefix + "splash.png");
     check_start_up_box(prefix + "start-up-box.png");
+    check_join_window(prefix + "join.png");
+  }
+
+  // A press of the switch on the lit button, as the tick sees it.
+  void press_switch() {
+    keys.press(VK_Space);
+    tick();
+    keys.release(VK_Space);
+    tick();
+  }
+
+  // The boxes the switch works the settings window by: a number's actions under the
+  // longest title (the switch's own setting), a choice's, and the question Join asks.
+  void check_scanning_boxes(const std::string& prefix) {
+    Settings_Scan& scan = settings_form->Scan();
+    const auto open_page_of = [this](QWidget* control) {
+      QTabWidget& pages = *settings_form->Settings_PageControl;
+      for (int page = 0; page < pages.count(); ++page)
+        if (pages.widget(page)->isAncestorOf(control)) settings_form->Set_Active_Page_Index(page);
+    };
+    const std::pair<QWidget*, const char*> controls[] = {
+        {settings_form->Switch_Scan_Millisec_SpinEdit, "settings-number-actions.png"},
+        {settings_form->Screen_Flash_RadioGroup, "settings-choice-actions.png"},
+    };
+    for (const auto& [control, picture] : controls) {
+      open_page_of(control);
+      scan.to_actions(control);
+      ASSERT_FALSE(scan.Action_Panel->isHidden()) << picture;
+      check_window(*settings_form, prefix + picture);
+    }
+    scan.to_tabs();
+    settings_form->Net_Join_BitBtn->click();
+    ASSERT_EQ(scan.level(), Settings_Scan::Level::Question);
+    check_window(*settings_form, prefix + "settings-question.png");
+    scan.Question_No->click();
+  }
+
+  // The join window while it tries a host that never answers (on this machine), Cancel lit.
+  void check_join_window(const std::string& picture) {
+    Join_Window join(main.get(), messages);
+    join.Open("127.0.0.1:9", "ORBIT7", {"192.0.2.1:47600", "198.51.100.7:47600"});
+    join.Join();
+    ASSERT_TRUE(join.Trying());
+    check_window(join, picture);
+    join.Cancel();
   }
 
   // The start-up message in the game's own box, with its box to tick.
