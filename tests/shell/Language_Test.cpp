@@ -18,7 +18,9 @@
 #include "platform/widgets/Translations.h"
 #include "settings/Help_Window.h"
 #include "settings/Settings_Scan.h"
+#include "shell/Game_Over_Overlay.h"
 #include "shell/Join_Window.h"
+#include "shell/Scan_Feedback.h"
 #include "shell/Version.h"
 
 namespace orbivar::testing {
@@ -122,6 +124,22 @@ class Language_Test : public Cabinet_Test {
     QCoreApplication::processEvents();
     save_window_png(window, picture);
     EXPECT_EQ(listed(cut_captions(window)), "") << picture;
+    if (pseudo_language) {
+      EXPECT_EQ(listed(untranslated_buttons(window)), "") << picture;
+    }
+  }
+
+  // In the pseudo-language every button that says words says them accented, in brackets
+  // (an address or a number is no word to translate).
+  static std::vector<std::string> untranslated_buttons(QWidget& window) {
+    std::vector<std::string> plain;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      const QString text = button->text();
+      if (!button->isVisibleTo(&window) || !text.contains(QRegularExpression("[A-Za-z]")) || text.contains('['))
+        continue;
+      plain.push_back(button->objectName().toStdString() + " \"" + text.toStdString() + "\"");
+    }
+    return plain;
   }
 
   // Every window a player meets, each checked and photographed.
@@ -161,6 +179,8 @@ class Language_Test : public Cabinet_Test {
     check_start_up_box(prefix + "start-up-box.png");
     check_join_window(prefix + "join.png");
   }
+
+  bool pseudo_language = false;  // every text goes through the pseudo-language
 
   // A press of the switch on the lit button, as the tick sees it.
   void press_switch() {
@@ -233,6 +253,7 @@ TEST_F(Language_Test, TheEnglishWindowsCutNoCaption) { check_every_window("engli
 TEST_F(Language_Test, ALanguageFortyPercentLongerFitsInEveryWindow) {
   Pseudo_Translator translator;
   QCoreApplication::installTranslator(&translator);
+  pseudo_language = true;
   build(scratch.filePath("Pseudo.INI").toStdString());
   check_every_window("pseudo-");
   // A text that bypassed the translation shows as plain English among the accents.
@@ -276,6 +297,10 @@ TEST_F(Language_Test, TheChosenLanguageIsSpokenInEveryWindow) {
   EXPECT_EQ(main->Pause_Buttons[0]->text(), "Seguir");
   EXPECT_EQ(settings_form->Settings_PageControl->tabText(2), "Platillo");
   EXPECT_EQ(main->Switch_Settings_Buttons[0]->text(), "Volver");
+  // What is said goes through the catalogue too: a result, a short caption, a page's title.
+  EXPECT_EQ(Result_Of_Game(Mode_Deathmatch, 12, 8).spoken, "Gana el jugador 1, 12 a 8");
+  EXPECT_EQ(Spoken_Caption(*main->Switch_More_Buttons[1]), "Sonido no") << "what a press on the sound does";
+  EXPECT_EQ(main->Switch_More_GroupBox->property("Spoken_Title").toString(), "Más");
   EXPECT_EQ(Install_Translations(ORBIVAR_BUILD_DIR, "en"), "en") << "English needs no catalogue";
 }
 
