@@ -612,6 +612,10 @@ Aktion drücken.</translation>
         <source>%1 attempts refused</source>
         <translation>%1 Versuche abgewiesen</translation>
     </message>
+    <message>
+        <source>The setting %1: %2</source>
+        <translation>Die Einstellung %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -612,6 +612,10 @@ usar para esta acción.</translation>
         <source>%1 attempts refused</source>
         <translation>%1 intentos rechazados</translation>
     </message>
+    <message>
+        <source>The setting %1: %2</source>
+        <translation>El ajuste %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -36,7 +36,9 @@ std::optional<Relay_Use> Relay_Of(const std::string& settings_path,
   if (text.empty()) return std::nullopt;
   auto account = net::parse_relay_account(text, error);
   if (!account) {
-    error = "The setting " + std::string(Net_Relay_Key) + ": " + error;
+    error = QCoreApplication::translate("Network", "The setting %1: %2")
+                .arg(QString::fromLatin1(Net_Relay_Key), QString::fromStdString(error))
+                .toStdString();
     return std::nullopt;
   }
   auto password = Relay_Password(text, error);
