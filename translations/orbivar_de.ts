@@ -183,6 +183,34 @@
         <source>Orbivar - v%1 - One Switch version</source>
         <translation>Orbivar - v%1 - Ein-Schalter-Ausgabe</translation>
     </message>
+    <message>
+        <source>Player 1 wins, %1 to %2</source>
+        <translation>Spieler 1 gewinnt, %1 zu %2</translation>
+    </message>
+    <message>
+        <source>Player 2 wins, %1 to %2</source>
+        <translation>Spieler 2 gewinnt, %1 zu %2</translation>
+    </message>
+    <message>
+        <source>The rockets win, %1 to %2</source>
+        <translation>Die Raketen gewinnen, %1 zu %2</translation>
+    </message>
+    <message>
+        <source>The saucers win, %1 to %2</source>
+        <translation>Die Untertassen gewinnen, %1 zu %2</translation>
+    </message>
+    <message>
+        <source>A draw, %1 all</source>
+        <translation>Unentschieden, %1 zu %1</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Ein Spieler</translation>
+    </message>
+    <message>
+        <source>Deathmatch</source>
+        <translation>Duell</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -487,6 +515,110 @@ Aktion drücken.</translation>
     <message>
         <source> (%1 refused)</source>
         <translation> (%1 abgewiesen)</translation>
+    </message>
+    <message>
+        <source>type it on the settings window&apos;s Network page (it is kept in the desktop&apos;s secret store), or give it in %1</source>
+        <translation>gib es auf der Seite „Netzwerk“ der Einstellungen ein (es liegt dann im Passwortspeicher des Desktops) oder gib es in %1 an</translation>
+    </message>
+    <message>
+        <source>No password is kept for the relay %1: %2</source>
+        <translation>Für das Relay %1 ist kein Passwort hinterlegt: %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store could not be asked for the relay&apos;s password (%1): %2</source>
+        <translation>Der Passwortspeicher des Desktops konnte nicht nach dem Passwort des Relays gefragt werden (%1): %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s secret store did not take it (%1)</source>
+        <translation>der Passwortspeicher des Desktops hat es nicht angenommen (%1)</translation>
+    </message>
+    <message>
+        <source>Orbivar Simulator - Join a Network Game</source>
+        <translation>Orbivar Simulator - Einem Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address (ADDRESS:PORT) :</source>
+        <translation>Adresse des Gastgebers (ADRESSE:PORT) :</translation>
+    </message>
+    <message>
+        <source>The address and port the host&apos;s waiting box shows</source>
+        <translation>Adresse und Port, die das Wartefenster des Gastgebers zeigt</translation>
+    </message>
+    <message>
+        <source>Join code :</source>
+        <translation>Beitrittscode :</translation>
+    </message>
+    <message>
+        <source>The code the host&apos;s waiting box shows; empty for a host that needs none</source>
+        <translation>Der Code, den das Wartefenster des Gastgebers zeigt; leer, wenn der Gastgeber keinen verlangt</translation>
+    </message>
+    <message>
+        <source>Hosts joined last (a pick puts it in the address) :</source>
+        <translation>Zuletzt besuchte Gastgeber (eine Wahl setzt die Adresse ein) :</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Joining needs ADDRESS:PORT: %1.</source>
+        <translation>Zum Beitreten braucht es ADRESSE:PORT: %1.</translation>
+    </message>
+    <message>
+        <source>Joining needs the host&apos;s code: %1.</source>
+        <translation>Zum Beitreten braucht es den Code des Gastgebers: %1.</translation>
+    </message>
+    <message>
+        <source>Joining %1... %2 s left</source>
+        <translation>Beitritt zu %1 … noch %2 s</translation>
+    </message>
+    <message>
+        <source>Joining failed: %1.</source>
+        <translation>Der Beitritt ist gescheitert: %1.</translation>
+    </message>
+    <message>
+        <source>The network game could not be hosted: %1.</source>
+        <translation>Das Netzwerkspiel konnte nicht angeboten werden: %1.</translation>
+    </message>
+    <message>
+        <source>The game could not start, so there is no network game</source>
+        <translation>Das Spiel konnte nicht starten, daher gibt es kein Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>Player %1 has left the game</source>
+        <translation>Spieler %1 hat das Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>The network game has ended</source>
+        <translation>Das Netzwerkspiel ist zu Ende</translation>
+    </message>
+    <message>
+        <source>You left the network game</source>
+        <translation>Du hast das Netzwerkspiel verlassen</translation>
+    </message>
+    <message>
+        <source>The network game stopped</source>
+        <translation>Das Netzwerkspiel wurde beendet</translation>
+    </message>
+    <message>
+        <source>a setting cannot be sent over the network (keys and values in plain ASCII)</source>
+        <translation>eine Einstellung lässt sich nicht über das Netz senden (Schlüssel und Werte nur in reinem ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 attempts refused</source>
+        <translation>%1 Versuche abgewiesen</translation>
+    </message>
+    <message>
+        <source>The setting %1: %2</source>
+        <translation>Die Einstellung %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for player %1 — %2 s</source>
+        <translation>Warte auf Spieler %1 — %2 s</translation>
     </message>
 </context>
 <context>
@@ -1096,10 +1228,6 @@ Aktion drücken.</translation>
         <translation>Eingabeverzögerung im Netz (Takte) :</translation>
     </message>
     <message>
-        <source>Holds your own presses back at least this many ticks; more as the line&apos;s round trip needs, so the other end&apos;s corrections stay few</source>
-        <translation>Hält die eigenen Eingaben mindestens so viele Takte zurück; mehr, wenn die Laufzeit der Leitung es verlangt, damit die Gegenseite wenig korrigieren muss</translation>
-    </message>
-    <message>
         <source>Network Rollback Limit (Ticks) :</source>
         <translation>Grenze des Zurückrollens im Netz (Takte) :</translation>
     </message>
@@ -1167,6 +1295,126 @@ Aktion drücken.</translation>
         <source>The &quot;Factory Default&quot; settings have been restored.</source>
         <translation>Die „Werkseinstellungen“ sind wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>Relay Password (kept in the secret store) :</source>
+        <translation>Relay-Passwort (im Passwortspeicher) :</translation>
+    </message>
+    <message>
+        <source>Typed once and kept in the desktop&apos;s secret store when the settings are saved, never in the settings file; empty keeps the one stored</source>
+        <translation>Einmal eingegeben und beim Speichern der Einstellungen im Passwortspeicher des Desktops aufbewahrt, nie in der Datei der Einstellungen; leer behält das gespeicherte</translation>
+    </message>
+    <message>
+        <source>Join ends it and starts the game again, joined to %1.</source>
+        <translation>„Beitreten“ beendet es und startet das Spiel neu, verbunden mit %1.</translation>
+    </message>
+    <message>
+        <source>Host ends it and starts the game again, as the host of a network game.</source>
+        <translation>„Gastgeber“ beendet es und startet das Spiel neu, als Gastgeber eines Netzwerkspiels.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; is missing, so Help has nothing to show; reinstalling the game brings it back. Press your switch to close this box.</source>
+        <translation>Die Anleitung „%1“ fehlt, daher kann die Hilfe nichts zeigen; das Spiel neu zu installieren bringt sie zurück. Ein Druck auf deinen Schalter schließt dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>there is no relay to keep it for: give the relay as USER@HOST:PORT first</source>
+        <translation>es gibt kein Relay, für das es aufbewahrt werden könnte: zuerst das Relay als BENUTZER@RECHNER:PORT angeben</translation>
+    </message>
+    <message>
+        <source>there is no secret store</source>
+        <translation>es gibt keinen Passwortspeicher</translation>
+    </message>
+    <message>
+        <source>The relay password was not kept: %1.</source>
+        <translation>Das Relay-Passwort wurde nicht aufbewahrt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>(your switch needs this: only the keyboard or mouse turns it off)</source>
+        <translation>(dein Schalter braucht das: nur Tastatur oder Maus schalten es ab)</translation>
+    </message>
+    <message>
+        <source>Leave this game?</source>
+        <translation>Dieses Spiel verlassen?</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Weniger</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Untick</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Tick</source>
+        <translation>Anwählen</translation>
+    </message>
+    <message>
+        <source>Press the switch to use</source>
+        <translation>Gewünschten Schalter drücken</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Drücken</translation>
+    </message>
+    <message>
+        <source>Holds your own presses back this many ticks; while the delay follows the round trip (below), at least this many</source>
+        <translation>Hält die eigenen Eingaben so viele Takte zurück; solange die Verzögerung der Laufzeit folgt (unten), mindestens so viele</translation>
+    </message>
+    <message>
+        <source>Input Delay Follows the Round Trip (Auto)</source>
+        <translation>Verzögerung folgt der Laufzeit (automatisch)</translation>
+    </message>
+    <message>
+        <source>Ticked, your presses are held back as long as the line&apos;s round trip needs, so the other player&apos;s rocket seldom jumps; unticked, always by the delay above</source>
+        <translation>Angewählt werden deine Eingaben so lange zurückgehalten, wie die Laufzeit der Leitung verlangt, damit die Rakete des anderen Spielers selten springt; abgewählt immer um die Verzögerung darüber</translation>
+    </message>
+    <message>
+        <source>Relay for Host and Join (USER@HOST:PORT) :</source>
+        <translation>Relay für Gastgeber und Beitreten (BENUTZER@RECHNER:PORT) :</translation>
+    </message>
+    <message>
+        <source>A TURN relay both players have an account on, for when no port can be opened on the router; empty to play without one. Both players set it; its password is kept in the desktop&apos;s secret store</source>
+        <translation>Ein TURN-Relay, auf dem beide Spieler ein Konto haben, für den Fall, dass sich am Router kein Port öffnen lässt; leer zum Spielen ohne. Beide Spieler tragen es ein; sein Passwort liegt im Passwortspeicher des Desktops</translation>
+    </message>
+    <message>
+        <source>Speech Volume (%) :</source>
+        <translation>Lautstärke der Sprache (%) :</translation>
+    </message>
+    <message>
+        <source>Loudness of the spoken titles, captions and results; 100 is the speech engine&apos;s loudest</source>
+        <translation>Lautstärke der gesprochenen Titel, Beschriftungen und Ergebnisse; 100 ist das Lauteste der Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>Keep the Cabinet&apos;s Shape in Full Screen (bars at the sides)</source>
+        <translation>Form des Automaten im Vollbild halten (Balken an den Seiten)</translation>
+    </message>
+    <message>
+        <source>In full screen the cabinet keeps its proportions between black bars, however the window is set; untick to stretch it to the screen&apos;s shape</source>
+        <translation>Im Vollbild behält der Automat seine Proportionen zwischen schwarzen Balken, wie auch immer das Fenster eingestellt ist; abwählen, um ihn auf die Form des Bildschirms zu strecken</translation>
+    </message>
+    <message>
+        <source>Network: Wait for a Lost Player (Seconds, 0=Off) :</source>
+        <translation>Netzwerk: Auf verlorenen Spieler warten (Sekunden, 0=Aus) :</translation>
+    </message>
+    <message>
+        <source>When the other player&apos;s line goes quiet the game pauses this long while the two ends find each other again (a player whose program stopped may start it and join again); then it ends on both</source>
+        <translation>Wird die Leitung des anderen Spielers still, hält das Spiel so lange an, bis beide Seiten wieder zueinander finden (ein Spieler, dessen Programm beendet wurde, kann es neu starten und wieder beitreten); danach endet es auf beiden Seiten</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1203,10 +1451,6 @@ Aktion drücken.</translation>
         <translation>Zum Starten des Spiels oder um die Rakete von Spieler 1 rechts zu drehen (und ihre Schüsse zu lenken) oder zu feuern: die Taste „%1“, die linke Maustaste über dem Spiel oder Knopf A des ersten Gamepads (Spieler 2: die Taste „%2“, die rechte Maustaste oder Knopf A des zweiten Gamepads).</translation>
     </message>
     <message>
-        <source>The pause panel&apos;s buttons then light up in turn and a press of the switch picks the lit one: Continue, Demo, a new game, Help, Settings or Exit (leaving a game asks first).</source>
-        <translation>Die Knöpfe der Pausentafel leuchten dann der Reihe nach auf und ein Druck auf den Schalter wählt den beleuchteten: Weiter, Demo, ein neues Spiel, Hilfe, Einstellungen oder Beenden (vor dem Verlassen eines Spiels kommt eine Rückfrage).</translation>
-    </message>
-    <message>
         <source>This program supports single player, co-operative 2 player, and deathmatch modes.</source>
         <translation>Das Programm bietet ein Spiel für einen Spieler, für zwei Spieler gemeinsam und ein Duell.</translation>
     </message>
@@ -1225,6 +1469,22 @@ Aktion drücken.</translation>
     <message>
         <source>Your settings could not be saved in &quot;%1&quot;, so they are now kept in &quot;%2&quot;.</source>
         <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden und liegen jetzt in „%2“.</translation>
+    </message>
+    <message>
+        <source>Your switch is the &quot;%1&quot; key, the left mouse button over the game or button A of the first gamepad (Player 2: the &quot;%2&quot; key, the right mouse button or the second gamepad&apos;s A).</source>
+        <translation>Dein Schalter ist die Taste „%1“, die linke Maustaste über dem Spiel oder Knopf A des ersten Gamepads (Spieler 2: die Taste „%2“, die rechte Maustaste oder Knopf A des zweiten Gamepads).</translation>
+    </message>
+    <message>
+        <source>Press your switch to start a game; hold your switch to turn your rocket clockwise and fire (it thrusts by itself).</source>
+        <translation>Ein Druck auf deinen Schalter beginnt ein Spiel; ihn gedrückt zu halten dreht deine Rakete rechts herum und feuert (Schub gibt sie von selbst).</translation>
+    </message>
+    <message>
+        <source>The pause panel&apos;s buttons then light up in turn and a press of your switch picks the lit one: Continue, Demo, a new game, Help, Settings or Exit (leaving a game asks first).</source>
+        <translation>Die Knöpfe der Pausentafel leuchten dann der Reihe nach auf und ein Druck auf deinen Schalter wählt den beleuchteten: Weiter, Demo, ein neues Spiel, Hilfe, Einstellungen oder Beenden (vor dem Verlassen eines Spiels kommt eine Rückfrage).</translation>
+    </message>
+    <message>
+        <source>See &quot;Orbivar.PDF&quot; for further details, or pick &quot;Help&quot; on the pause panel. Press your switch to close this message (or Enter, Space or ESC).</source>
+        <translation>Mehr steht in „Orbivar.PDF“ oder unter „Hilfe“ auf der Pausentafel. Ein Druck auf deinen Schalter schließt diese Meldung (oder Eingabe, Leertaste oder ESC).</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1632,134 @@ Aktion drücken.</translation>
     <message>
         <source>Full screen off — turn on</source>
         <translation>Vollbild aus — einschalten</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Abtasten</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Haltezeit</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Sprachlautstärke</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Sound and speech, scanning and the screen&apos;s flash</source>
+        <translation>Ton und Sprache, Abtasten und der Bildschirmblitz</translation>
+    </message>
+    <message>
+        <source>Back to the first side of the page</source>
+        <translation>Zurück zur ersten Seite</translation>
+    </message>
+    <message>
+        <source>The light steps by itself, or player 1&apos;s switch steps it and player 2&apos;s picks</source>
+        <translation>Das Licht wandert von selbst, oder der Schalter von Spieler 1 rückt es weiter und der von Spieler 2 wählt</translation>
+    </message>
+    <message>
+        <source>The screen&apos;s flash when a rocket is hit: on, soft or off</source>
+        <translation>Der Bildschirmblitz bei Treffer auf eine Rakete: an, sanft oder aus</translation>
+    </message>
+    <message>
+        <source>Spoken words quieter</source>
+        <translation>Gesprochenes leiser</translation>
+    </message>
+    <message>
+        <source>Spoken words louder</source>
+        <translation>Gesprochenes lauter</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>sanft</translation>
+    </message>
+    <message>
+        <source>More — sound, scan, flash</source>
+        <translation>Mehr — Ton, Abtasten, Blitz</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Game type</source>
+        <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Step scan — scan by itself</source>
+        <translation>Schrittweise — automatisch abtasten</translation>
+    </message>
+    <message>
+        <source>Auto scan</source>
+        <translation>Automatisch abtasten</translation>
+    </message>
+    <message>
+        <source>Auto scan — step needs 2 switches</source>
+        <translation>Automatisch — schrittweise braucht 2 Schalter</translation>
+    </message>
+    <message>
+        <source>Needs two switches</source>
+        <translation>Braucht zwei Schalter</translation>
+    </message>
+    <message>
+        <source>Auto scan — step with 2 switches</source>
+        <translation>Automatisch — schrittweise mit 2 Schaltern</translation>
+    </message>
+    <message>
+        <source>Step scan</source>
+        <translation>Schrittweise abtasten</translation>
+    </message>
+    <message>
+        <source>Screen flash %1 — change</source>
+        <translation>Bildschirmblitz %1 — ändern</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>Flash %1</source>
+        <translation>Blitz %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source> More Settings for the Switch </source>
+        <translation> Weitere Einstellungen für den Schalter </translation>
     </message>
 </context>
 </TS>

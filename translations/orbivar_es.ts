@@ -183,6 +183,34 @@
         <source>Orbivar - v%1 - One Switch version</source>
         <translation>Orbivar - v%1 - Edición de un pulsador</translation>
     </message>
+    <message>
+        <source>Player 1 wins, %1 to %2</source>
+        <translation>Gana el jugador 1, %1 a %2</translation>
+    </message>
+    <message>
+        <source>Player 2 wins, %1 to %2</source>
+        <translation>Gana el jugador 2, %1 a %2</translation>
+    </message>
+    <message>
+        <source>The rockets win, %1 to %2</source>
+        <translation>Ganan los cohetes, %1 a %2</translation>
+    </message>
+    <message>
+        <source>The saucers win, %1 to %2</source>
+        <translation>Ganan los platillos, %1 a %2</translation>
+    </message>
+    <message>
+        <source>A draw, %1 all</source>
+        <translation>Empate a %1</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Un jugador</translation>
+    </message>
+    <message>
+        <source>Deathmatch</source>
+        <translation>A muerte</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -487,6 +515,110 @@ usar para esta acción.</translation>
     <message>
         <source> (%1 refused)</source>
         <translation> (%1 rechazados)</translation>
+    </message>
+    <message>
+        <source>type it on the settings window&apos;s Network page (it is kept in the desktop&apos;s secret store), or give it in %1</source>
+        <translation>escríbela en la página «Red» de los ajustes (se guarda en el almacén de contraseñas del escritorio) o dala en %1</translation>
+    </message>
+    <message>
+        <source>No password is kept for the relay %1: %2</source>
+        <translation>No hay ninguna contraseña guardada para el retransmisor %1: %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store could not be asked for the relay&apos;s password (%1): %2</source>
+        <translation>No se pudo pedir la contraseña del retransmisor al almacén de contraseñas del escritorio (%1): %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s secret store did not take it (%1)</source>
+        <translation>el almacén de contraseñas del escritorio no la aceptó (%1)</translation>
+    </message>
+    <message>
+        <source>Orbivar Simulator - Join a Network Game</source>
+        <translation>Orbivar Simulator - Unirse a una partida en red</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address (ADDRESS:PORT) :</source>
+        <translation>Dirección del anfitrión (DIRECCIÓN:PUERTO) :</translation>
+    </message>
+    <message>
+        <source>The address and port the host&apos;s waiting box shows</source>
+        <translation>La dirección y el puerto que muestra la ventana de espera del anfitrión</translation>
+    </message>
+    <message>
+        <source>Join code :</source>
+        <translation>Código de acceso :</translation>
+    </message>
+    <message>
+        <source>The code the host&apos;s waiting box shows; empty for a host that needs none</source>
+        <translation>El código que muestra la ventana de espera del anfitrión; vacío si el anfitrión no pide ninguno</translation>
+    </message>
+    <message>
+        <source>Hosts joined last (a pick puts it in the address) :</source>
+        <translation>Últimos anfitriones (elegir uno pone su dirección) :</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Joining needs ADDRESS:PORT: %1.</source>
+        <translation>Para unirse hace falta DIRECCIÓN:PUERTO: %1.</translation>
+    </message>
+    <message>
+        <source>Joining needs the host&apos;s code: %1.</source>
+        <translation>Para unirse hace falta el código del anfitrión: %1.</translation>
+    </message>
+    <message>
+        <source>Joining %1... %2 s left</source>
+        <translation>Uniéndose a %1… quedan %2 s</translation>
+    </message>
+    <message>
+        <source>Joining failed: %1.</source>
+        <translation>No se pudo unir: %1.</translation>
+    </message>
+    <message>
+        <source>The network game could not be hosted: %1.</source>
+        <translation>No se pudo ofrecer la partida en red: %1.</translation>
+    </message>
+    <message>
+        <source>The game could not start, so there is no network game</source>
+        <translation>La partida no pudo empezar, así que no hay partida en red</translation>
+    </message>
+    <message>
+        <source>Player %1 has left the game</source>
+        <translation>El jugador %1 ha dejado la partida</translation>
+    </message>
+    <message>
+        <source>The network game has ended</source>
+        <translation>La partida en red ha terminado</translation>
+    </message>
+    <message>
+        <source>You left the network game</source>
+        <translation>Has dejado la partida en red</translation>
+    </message>
+    <message>
+        <source>The network game stopped</source>
+        <translation>La partida en red se ha detenido</translation>
+    </message>
+    <message>
+        <source>a setting cannot be sent over the network (keys and values in plain ASCII)</source>
+        <translation>un ajuste no se puede enviar por la red (claves y valores solo en ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 attempts refused</source>
+        <translation>%1 intentos rechazados</translation>
+    </message>
+    <message>
+        <source>The setting %1: %2</source>
+        <translation>El ajuste %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for player %1 — %2 s</source>
+        <translation>Esperando al jugador %1 — %2 s</translation>
     </message>
 </context>
 <context>
@@ -1096,10 +1228,6 @@ usar para esta acción.</translation>
         <translation>Retardo de entrada en red (ticks) :</translation>
     </message>
     <message>
-        <source>Holds your own presses back at least this many ticks; more as the line&apos;s round trip needs, so the other end&apos;s corrections stay few</source>
-        <translation>Retiene tus pulsaciones al menos estos ticks; más si la ida y vuelta de la línea lo pide, para que el otro extremo corrija poco</translation>
-    </message>
-    <message>
         <source>Network Rollback Limit (Ticks) :</source>
         <translation>Límite de retroceso en red (ticks) :</translation>
     </message>
@@ -1167,6 +1295,126 @@ usar para esta acción.</translation>
         <source>The &quot;Factory Default&quot; settings have been restored.</source>
         <translation>Se han restaurado los ajustes «de fábrica».</translation>
     </message>
+    <message>
+        <source>Relay Password (kept in the secret store) :</source>
+        <translation>Contraseña del retransmisor (en el almacén) :</translation>
+    </message>
+    <message>
+        <source>Typed once and kept in the desktop&apos;s secret store when the settings are saved, never in the settings file; empty keeps the one stored</source>
+        <translation>Se escribe una vez y se guarda en el almacén de contraseñas del escritorio al guardar los ajustes, nunca en el archivo de ajustes; vacío conserva la guardada</translation>
+    </message>
+    <message>
+        <source>Join ends it and starts the game again, joined to %1.</source>
+        <translation>«Unirse» la termina y empieza el juego de nuevo, unido a %1.</translation>
+    </message>
+    <message>
+        <source>Host ends it and starts the game again, as the host of a network game.</source>
+        <translation>«Anfitrión» la termina y empieza el juego de nuevo, como anfitrión de una partida en red.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; is missing, so Help has nothing to show; reinstalling the game brings it back. Press your switch to close this box.</source>
+        <translation>Falta la guía «%1», así que la ayuda no tiene nada que mostrar; reinstalar el juego la recupera. Pulsa tu pulsador para cerrar este cuadro.</translation>
+    </message>
+    <message>
+        <source>there is no relay to keep it for: give the relay as USER@HOST:PORT first</source>
+        <translation>no hay retransmisor para el que guardarla: indica primero el retransmisor como USUARIO@EQUIPO:PUERTO</translation>
+    </message>
+    <message>
+        <source>there is no secret store</source>
+        <translation>no hay almacén de contraseñas</translation>
+    </message>
+    <message>
+        <source>The relay password was not kept: %1.</source>
+        <translation>La contraseña del retransmisor no se guardó: %1.</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>(your switch needs this: only the keyboard or mouse turns it off)</source>
+        <translation>(tu pulsador lo necesita: solo el teclado o el ratón lo desactivan)</translation>
+    </message>
+    <message>
+        <source>Leave this game?</source>
+        <translation>¿Dejar esta partida?</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Untick</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Tick</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Press the switch to use</source>
+        <translation>Pulsa el pulsador que usarás</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <source>Holds your own presses back this many ticks; while the delay follows the round trip (below), at least this many</source>
+        <translation>Retiene tus pulsaciones estos ticks; mientras el retardo siga la ida y vuelta (abajo), al menos estos</translation>
+    </message>
+    <message>
+        <source>Input Delay Follows the Round Trip (Auto)</source>
+        <translation>El retardo sigue la ida y vuelta (auto)</translation>
+    </message>
+    <message>
+        <source>Ticked, your presses are held back as long as the line&apos;s round trip needs, so the other player&apos;s rocket seldom jumps; unticked, always by the delay above</source>
+        <translation>Marcado, tus pulsaciones se retienen lo que pida la ida y vuelta de la línea, para que el cohete del otro jugador rara vez salte; desmarcado, siempre el retardo de arriba</translation>
+    </message>
+    <message>
+        <source>Relay for Host and Join (USER@HOST:PORT) :</source>
+        <translation>Retransmisor para anfitrión y unirse (USUARIO@EQUIPO:PUERTO) :</translation>
+    </message>
+    <message>
+        <source>A TURN relay both players have an account on, for when no port can be opened on the router; empty to play without one. Both players set it; its password is kept in the desktop&apos;s secret store</source>
+        <translation>Un retransmisor TURN en el que ambos jugadores tienen cuenta, para cuando no se puede abrir ningún puerto en el router; vacío para jugar sin él. Ambos jugadores lo indican; su contraseña se guarda en el almacén de contraseñas del escritorio</translation>
+    </message>
+    <message>
+        <source>Speech Volume (%) :</source>
+        <translation>Volumen de la voz (%) :</translation>
+    </message>
+    <message>
+        <source>Loudness of the spoken titles, captions and results; 100 is the speech engine&apos;s loudest</source>
+        <translation>Volumen de los títulos, rótulos y resultados leídos; 100 es lo más alto del motor de voz</translation>
+    </message>
+    <message>
+        <source>Keep the Cabinet&apos;s Shape in Full Screen (bars at the sides)</source>
+        <translation>Mantener la forma de la máquina a pantalla completa (barras a los lados)</translation>
+    </message>
+    <message>
+        <source>In full screen the cabinet keeps its proportions between black bars, however the window is set; untick to stretch it to the screen&apos;s shape</source>
+        <translation>A pantalla completa la máquina conserva sus proporciones entre barras negras, se ajuste como se ajuste la ventana; desmarcar para estirarla a la forma de la pantalla</translation>
+    </message>
+    <message>
+        <source>Network: Wait for a Lost Player (Seconds, 0=Off) :</source>
+        <translation>Red: esperar a un jugador perdido (segundos, 0=no) :</translation>
+    </message>
+    <message>
+        <source>When the other player&apos;s line goes quiet the game pauses this long while the two ends find each other again (a player whose program stopped may start it and join again); then it ends on both</source>
+        <translation>Si la conexión del otro jugador se queda en silencio, la partida se detiene este tiempo mientras ambos extremos vuelven a encontrarse (un jugador cuyo programa se detuvo puede iniciarlo y volver a unirse); después termina en los dos</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1203,10 +1451,6 @@ usar para esta acción.</translation>
         <translation>Para empezar la partida, girar a la derecha el cohete del jugador 1 (y dirigir sus disparos) o disparar, usa la tecla «%1», el botón izquierdo del ratón sobre el juego o el botón A del primer mando (jugador 2: la tecla «%2», el botón derecho del ratón o el botón A del segundo mando).</translation>
     </message>
     <message>
-        <source>The pause panel&apos;s buttons then light up in turn and a press of the switch picks the lit one: Continue, Demo, a new game, Help, Settings or Exit (leaving a game asks first).</source>
-        <translation>Los botones del panel de pausa se iluminan entonces por turnos y una pulsación elige el iluminado: Seguir, Demo, una partida nueva, Ayuda, Ajustes o Salir (antes de dejar una partida se pregunta).</translation>
-    </message>
-    <message>
         <source>This program supports single player, co-operative 2 player, and deathmatch modes.</source>
         <translation>El programa ofrece partidas de un jugador, de dos jugadores en cooperación y a muerte.</translation>
     </message>
@@ -1225,6 +1469,22 @@ usar para esta acción.</translation>
     <message>
         <source>Your settings could not be saved in &quot;%1&quot;, so they are now kept in &quot;%2&quot;.</source>
         <translation>No se pudieron guardar los ajustes en «%1», así que ahora se guardan en «%2».</translation>
+    </message>
+    <message>
+        <source>Your switch is the &quot;%1&quot; key, the left mouse button over the game or button A of the first gamepad (Player 2: the &quot;%2&quot; key, the right mouse button or the second gamepad&apos;s A).</source>
+        <translation>Tu pulsador es la tecla «%1», el botón izquierdo del ratón sobre el juego o el botón A del primer mando (jugador 2: la tecla «%2», el botón derecho del ratón o el botón A del segundo mando).</translation>
+    </message>
+    <message>
+        <source>Press your switch to start a game; hold your switch to turn your rocket clockwise and fire (it thrusts by itself).</source>
+        <translation>Pulsa tu pulsador para empezar una partida; mantenlo pulsado para girar tu cohete a la derecha y disparar (el empuje va solo).</translation>
+    </message>
+    <message>
+        <source>The pause panel&apos;s buttons then light up in turn and a press of your switch picks the lit one: Continue, Demo, a new game, Help, Settings or Exit (leaving a game asks first).</source>
+        <translation>Los botones del panel de pausa se iluminan entonces por turnos y una pulsación de tu pulsador elige el iluminado: Seguir, Demo, una partida nueva, Ayuda, Ajustes o Salir (antes de dejar una partida se pregunta).</translation>
+    </message>
+    <message>
+        <source>See &quot;Orbivar.PDF&quot; for further details, or pick &quot;Help&quot; on the pause panel. Press your switch to close this message (or Enter, Space or ESC).</source>
+        <translation>Más detalles en «Orbivar.PDF» o en «Ayuda» del panel de pausa. Pulsa tu pulsador para cerrar este mensaje (o Intro, Espacio o ESC).</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1632,134 @@ usar para esta acción.</translation>
     <message>
         <source>Full screen off — turn on</source>
         <translation>Pantalla completa no — poner</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Barrido</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Pulsación</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Volumen de voz</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Sound and speech, scanning and the screen&apos;s flash</source>
+        <translation>Sonido y voz, barrido y destello de la pantalla</translation>
+    </message>
+    <message>
+        <source>Back to the first side of the page</source>
+        <translation>Volver a la primera página</translation>
+    </message>
+    <message>
+        <source>The light steps by itself, or player 1&apos;s switch steps it and player 2&apos;s picks</source>
+        <translation>La luz avanza sola, o el pulsador del jugador 1 la avanza y el del jugador 2 elige</translation>
+    </message>
+    <message>
+        <source>The screen&apos;s flash when a rocket is hit: on, soft or off</source>
+        <translation>El destello al alcanzar un cohete: sí, suave o no</translation>
+    </message>
+    <message>
+        <source>Spoken words quieter</source>
+        <translation>Voz más baja</translation>
+    </message>
+    <message>
+        <source>Spoken words louder</source>
+        <translation>Voz más alta</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>More — sound, scan, flash</source>
+        <translation>Más — sonido, barrido, destello</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Game type</source>
+        <translation>Tipo de partida</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Sonido no</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Sonido sí</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Step scan — scan by itself</source>
+        <translation>Paso a paso — barrido automático</translation>
+    </message>
+    <message>
+        <source>Auto scan</source>
+        <translation>Barrido automático</translation>
+    </message>
+    <message>
+        <source>Auto scan — step needs 2 switches</source>
+        <translation>Automático — paso a paso pide 2 pulsadores</translation>
+    </message>
+    <message>
+        <source>Needs two switches</source>
+        <translation>Pide dos pulsadores</translation>
+    </message>
+    <message>
+        <source>Auto scan — step with 2 switches</source>
+        <translation>Automático — paso a paso con 2 pulsadores</translation>
+    </message>
+    <message>
+        <source>Step scan</source>
+        <translation>Barrido paso a paso</translation>
+    </message>
+    <message>
+        <source>Screen flash %1 — change</source>
+        <translation>Destello %1 — cambiar</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Destello</translation>
+    </message>
+    <message>
+        <source>Flash %1</source>
+        <translation>Destello %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source> More Settings for the Switch </source>
+        <translation> Más ajustes del pulsador </translation>
     </message>
 </context>
 </TS>

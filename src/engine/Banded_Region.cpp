@@ -15,7 +15,8 @@ namespace {
 void band_spans(std::span<const QRect> rects, int top, int bottom, std::vector<std::pair<int, int>>& spans) {
   spans.clear();
   for (const QRect& r : rects)
-    if (!r.isEmpty() && r.top() <= top && r.top() + r.height() >= bottom) spans.emplace_back(r.left(), r.left() + r.width());
+    if (!r.isEmpty() && r.top() <= top && r.top() + r.height() >= bottom)
+      spans.emplace_back(r.left(), r.left() + r.width());
   std::sort(spans.begin(), spans.end());
   std::size_t kept = 0;
   for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -41,7 +42,7 @@ QRegion Banded_Region(std::span<const QRect> rects, Banded_Region_Scratch& scrat
   }
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  std::size_t above = 0;   // where the band just above begins in `out`
+  std::size_t above = 0;       // where the band just above begins in `out`
   int above_bottom = INT_MIN;  // and where it ends, when it touches this one
   for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
     const int top = edges[e], bottom = edges[e + 1];
@@ -53,7 +54,8 @@ QRegion Banded_Region(std::span<const QRect> rects, Banded_Region_Scratch& scrat
     }
     bool same = above_bottom == top && out.size() - above == spans.size();
     for (std::size_t k = 0; same && k < spans.size(); ++k)
-      same = out[above + k].left() == spans[k].first && out[above + k].left() + out[above + k].width() == spans[k].second;
+      same =
+          out[above + k].left() == spans[k].first && out[above + k].left() + out[above + k].width() == spans[k].second;
     if (same) {
       for (std::size_t k = above; k < out.size(); ++k) out[k].setBottom(bottom - 1);
     } else {

@@ -113,11 +113,15 @@ void Net_Match::read_reconnect_setting() {
   reconnect_ms_ = static_cast<std::uint32_t>(std::min(seconds, Max_Reconnect_Seconds)) * 1000u;
 }
 
+std::uint32_t Net_Match::seconds_left() const {
+  if (phase_ != Phase::Reconnecting) return 0;
+  const std::uint32_t left = reconnect_deadline_ - std::min(now_ms(), reconnect_deadline_);
+  return (left + 999) / 1000;
+}
+
 std::string Net_Match::waiting_text() const {
   if (phase_ != Phase::Reconnecting) return {};
-  const std::uint32_t left = reconnect_deadline_ - std::min(now_ms(), reconnect_deadline_);
-  return "Waiting for player " + std::string(hosting_ ? "2" : "1") + " \u2014 " + std::to_string((left + 999) / 1000) +
-         " s";
+  return "Waiting for player " + std::string(hosting_ ? "2" : "1") + " \u2014 " + std::to_string(seconds_left()) + " s";
 }
 
 Net_Match::Phase Net_Match::service(std::uint32_t wait_milliseconds) {

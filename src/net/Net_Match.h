@@ -61,6 +61,8 @@ class Net_Match final : private Link_Listener, public Packet_Sink {
   Rollback_Session* session() { return session_.get(); }
   // "Waiting for player 2 — 25 s" while reconnecting, empty otherwise.
   std::string waiting_text() const;
+  // While reconnecting, the whole seconds left of the wait (0 otherwise): for a window's own words.
+  std::uint32_t seconds_left() const;
   std::uint32_t reconnections() const { return reconnections_; }
 
   bool watching() const { return watching_; }

@@ -178,7 +178,8 @@ class Parser {
     const std::string_view pair = words.size() == 3 ? words[2] : std::string_view{};
     const std::size_t equals = pair.find('=');
     const std::string_view key = equals == std::string_view::npos ? pair : pair.substr(0, equals);
-    const auto value = equals == std::string_view::npos ? std::nullopt : parse_number<std::int32_t>(pair.substr(equals + 1));
+    const auto value =
+        equals == std::string_view::npos ? std::nullopt : parse_number<std::int32_t>(pair.substr(equals + 1));
     if (!is_control_name(key) || !value)
       return "a tick's \"setting\" takes <Key>=<whole number>, the key as the settings file names it";
     result_.script.events.push_back({tick, Input_Kind::Setting, *value, 0, std::string(key)});

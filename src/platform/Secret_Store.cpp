@@ -1,6 +1,7 @@
 #include "platform/Secret_Store.h"
 
 #include <libsecret/secret.h>
+#include <QCoreApplication>
 
 #include <cstdlib>
 
@@ -38,13 +39,19 @@ std::optional<std::string> Relay_Password(const std::string& relay, std::string&
     secret_password_free(found);
     return password;
   }
-  const std::string how = std::string(
-                              "type it on the settings window's Network page (it is kept in the desktop's "
-                              "secret store), or give it in ") +
-                          Relay_Password_Variable;
-  error = failure == nullptr ? "No password is kept for the relay " + relay + ": " + how
-                             : "The desktop's secret store could not be asked for the relay's password (" +
-                                   reason_of(failure) + "): " + how;
+  const QString how =
+      QCoreApplication::translate("Network",
+                                  "type it on the settings window's Network page (it is kept in the desktop's "
+                                  "secret store), or give it in %1")
+          .arg(QString::fromLatin1(Relay_Password_Variable));
+  error = (failure == nullptr
+               ? QCoreApplication::translate("Network", "No password is kept for the relay %1: %2")
+                     .arg(QString::fromStdString(relay), how)
+               : QCoreApplication::translate("Network",
+                                             "The desktop's secret store could not be asked for the relay's password "
+                                             "(%1): %2")
+                     .arg(QString::fromStdString(reason_of(failure)), how))
+              .toStdString();
   return std::nullopt;
 }
 
@@ -54,7 +61,9 @@ bool Store_Relay_Password(const std::string& relay, const std::string& password,
   if (secret_password_store_sync(relay_schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(), nullptr,
                                  &failure, "relay", relay.c_str(), nullptr))
     return true;
-  error = "the desktop's secret store did not take it (" + reason_of(failure) + ")";
+  error = QCoreApplication::translate("Network", "the desktop's secret store did not take it (%1)")
+              .arg(QString::fromStdString(reason_of(failure)))
+              .toStdString();
   return false;
 }
 

@@ -243,8 +243,8 @@ void TSettings_Form::build_pages() {
         edit->setMaxLength(row->maximum);
         edit->setFixedWidth(160);
         this->*(row->line_edit) = edit;
-        auto* caption = new QLabel(row->caption);
-        caption->setToolTip(row->hint);
+        auto* caption = new QLabel(QCoreApplication::translate("Settings", row->caption));
+        caption->setToolTip(QCoreApplication::translate("Settings", row->hint));
         caption->setBuddy(edit);
         grid->addWidget(caption, line, 0);
         grid->addWidget(edit, line, 1);
@@ -300,15 +300,17 @@ void TSettings_Form::build_pages() {
   code_caption->setBuddy(Net_Join_Code_Edit);
   network->addWidget(code_caption, address_line + 1, 0);
   network->addWidget(Net_Join_Code_Edit, address_line + 1, 1);
-  auto* password_caption = new QLabel("Relay Password (kept in the secret store) :");
+  auto* password_caption =
+      new QLabel(QCoreApplication::translate("Settings", "Relay Password (kept in the secret store) :"));
   Net_Relay_Password_Edit = new QLineEdit;
   Net_Relay_Password_Edit->setObjectName("Net_Relay_Password_Edit");
   Net_Relay_Password_Edit->setEchoMode(QLineEdit::Password);
   Net_Relay_Password_Edit->setMaxLength(255);
   Net_Relay_Password_Edit->setFixedWidth(160);
-  const char* password_hint =
+  const QString password_hint = QCoreApplication::translate(
+      "Settings",
       "Typed once and kept in the desktop's secret store when the settings are saved, never in the settings "
-      "file; empty keeps the one stored";
+      "file; empty keeps the one stored");
   password_caption->setToolTip(password_hint);
   Net_Relay_Password_Edit->setToolTip(password_hint);
   password_caption->setBuddy(Net_Relay_Password_Edit);
@@ -372,13 +374,14 @@ void TSettings_Form::bind_handlers() {
   Close_BitBtn->On_Click([this] { Close_BitBtnClick(); });
   // Either starts the program again: the game under way ends, so one stray press must not do it.
   Net_Join_BitBtn->On_Click([this] {
-    scan_->ask_leave(
-        "Join ends it and starts the game again, joined to " + Net_Join_Address_Edit->text().trimmed() + ".",
-        Net_Join_BitBtn, [this] { Net_Join_BitBtnClick(); });
+    scan_->ask_leave(QCoreApplication::translate("Settings", "Join ends it and starts the game again, joined to %1.")
+                         .arg(Net_Join_Address_Edit->text().trimmed()),
+                     Net_Join_BitBtn, [this] { Net_Join_BitBtnClick(); });
   });
   Net_Host_BitBtn->On_Click([this] {
-    scan_->ask_leave("Host ends it and starts the game again, as the host of a network game.", Net_Host_BitBtn,
-                     [this] { Net_Host_BitBtnClick(); });
+    scan_->ask_leave(QCoreApplication::translate(
+                         "Settings", "Host ends it and starts the game again, as the host of a network game."),
+                     Net_Host_BitBtn, [this] { Net_Host_BitBtnClick(); });
   });
   Author_WEB_Site_Link_Label_StaticText->On_Click([this] { Author_WEB_Site_Link_Label_StaticTextClick(); });
   Orbivar_Fans_WEB_Link_Label_StaticText->On_Click([this] { Orbivar_Fans_WEB_Link_Label_StaticTextClick(); });
@@ -594,9 +597,13 @@ void TSettings_Form::open_help_document() {
   // play says what is missing, in a box the switch closes, and opens nothing outside.
   if (one_button) {
     if (!file_exists(files.resolve_document(Help_Pages)))
-      messages_.show(Message_Kind::Information, "The guide \"" + files.resolve_document(Help_Pages) +
-                                                    "\" is missing, so Help has nothing to show; reinstalling the "
-                                                    "game brings it back. Press your switch to close this box.");
+      messages_.show(Message_Kind::Information,
+                     QCoreApplication::translate("Settings",
+                                                 "The guide \"%1\" is missing, so Help has nothing to show; "
+                                                 "reinstalling the game brings it back. Press your switch to close "
+                                                 "this box.")
+                         .arg(QString::fromStdString(files.resolve_document(Help_Pages)))
+                         .toStdString());
     return;
   }
   const bool present = file_exists(path);

@@ -125,13 +125,17 @@ void TSettings_Form::keep_relay_password() {
   const std::string relay = Net_Relay_Edit->text().trimmed().toStdString();
   std::string error;
   if (relay.empty()) {
-    error = "there is no relay to keep it for: give the relay as USER@HOST:PORT first";
+    error = QCoreApplication::translate("Settings",
+                                        "there is no relay to keep it for: give the relay as USER@HOST:PORT first")
+                .toStdString();
   } else if (Keep_Relay_Password) {
     if (Keep_Relay_Password(relay, password, error)) return;
   } else {
-    error = "there is no secret store";
+    error = QCoreApplication::translate("Settings", "there is no secret store").toStdString();
   }
-  messages_.show(Message_Kind::Error, "The relay password was not kept: " + error + ".");
+  messages_.show(Message_Kind::Error, QCoreApplication::translate("Settings", "The relay password was not kept: %1.")
+                                          .arg(QString::fromStdString(error))
+                                          .toStdString());
 }
 
 bool TSettings_Form::Save_Settings_Screen_Settings_ButtonClick(const std::string& file_name) {

@@ -3,6 +3,7 @@
 // control its actions; every group has its way back.
 #include "settings/Settings_Scan.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -152,12 +153,12 @@ void Settings_Scan::to_tabs(int lit) {
   hide_panel();
   chosen_ = nullptr;
   std::vector<Entry> entries;
-  entries.push_back({"OK", form_.Close_BitBtn, nullptr, -1, {}});
+  entries.push_back({QCoreApplication::translate("Settings", "OK"), form_.Close_BitBtn, nullptr, -1, {}});
   // Held for a network game the pages and Join and Host take nothing: OK alone is left.
   if (!form_.Held_For_Network_Game()) {
     QTabWidget& pages = *form_.Settings_PageControl;
     for (int page = 0; page < pages.count(); ++page) {
-      const QString name = pages.tabText(page) + " page";
+      const QString name = QCoreApplication::translate("Settings", "%1 page").arg(pages.tabText(page));
       entries.push_back({name, stand_in(entries.size(), name), nullptr, page, [this, page] {
                            form_.Set_Active_Page_Index(page);
                            to_controls(page);
@@ -184,7 +185,8 @@ void Settings_Scan::to_controls(int page, int lit) {
         {caption, stand_in(entries.size(), caption), control, -1, [this, control] { to_actions(control); }});
   }
   // Drawn on the page's own tab: back up to the tabs.
-  entries.push_back({"Back", stand_in(entries.size(), "Back"), nullptr, page, [this, page] { to_tabs(page + 1); }});
+  const QString back = QCoreApplication::translate("Settings", "Back");
+  entries.push_back({back, stand_in(entries.size(), back), nullptr, page, [this, page] { to_tabs(page + 1); }});
   set_group(Level::Controls, std::move(entries), lit);
 }
 
@@ -194,7 +196,9 @@ void Settings_Scan::to_actions(QWidget* control) {
   std::vector<Entry> entries = actions_of(control);
   for (std::size_t i = 0; i < entries.size(); ++i) entries[i].button = action_button(i, entries[i].caption);
   QString title = caption_of(control);
-  if (switch_needs(control)) title += "\n(your switch needs this: only the keyboard or mouse turns it off)";
+  if (switch_needs(control))
+    title += "\n" + QCoreApplication::translate("Settings",
+                                                "(your switch needs this: only the keyboard or mouse turns it off)");
   show_panel(title, entries.size(), false);
   set_group(Level::Actions, std::move(entries), 0);
 }
@@ -204,7 +208,9 @@ void Settings_Scan::ask_leave(const QString& what_happens, QAbstractButton* aske
   asked_by_ = asked_by;
   chosen_ = nullptr;
   std::vector<Entry> entries;
-  entries.push_back({"No", action_button(0, "No"), nullptr, -1, [this] {
+  const QString no_caption = QCoreApplication::translate("Settings", "No"),
+                yes_caption = QCoreApplication::translate("Settings", "Yes");
+  entries.push_back({no_caption, action_button(0, no_caption), nullptr, -1, [this] {
                        QAbstractButton* from = asked_by_;
                        to_tabs();
                        // Back on the button that asked, as the cabinet's panel goes back to its own.
@@ -212,14 +218,14 @@ void Settings_Scan::ask_leave(const QString& what_happens, QAbstractButton* aske
                          if (entries_[i].button == from) light_.value().light(static_cast<int>(i));
                        light_.show();
                      }});
-  entries.push_back({"Yes", action_button(1, "Yes"), nullptr, -1, [this] {
+  entries.push_back({yes_caption, action_button(1, yes_caption), nullptr, -1, [this] {
                        const std::function<void()> leave = std::move(yes_);
                        to_tabs();
                        if (leave) leave();
                      }});
-  Question_No = action_button(0, "No");
-  Question_Yes = action_button(1, "Yes");
-  show_panel("Leave this game?\n" + what_happens, 2, true);
+  Question_No = action_button(0, no_caption);
+  Question_Yes = action_button(1, yes_caption);
+  show_panel(QCoreApplication::translate("Settings", "Leave this game?") + "\n" + what_happens, 2, true);
   set_group(Level::Question, std::move(entries), 0);
   // A second stray key press meets No as well.
   Question_No->setFocus(Qt::OtherFocusReason);
@@ -379,28 +385,30 @@ std::vector<Settings_Scan::Entry> Settings_Scan::actions_of(QWidget* control) {
   const auto back = [this] { back_to_controls(); };
   if (auto* spin = qobject_cast<TSpinEdit*>(control)) {
     // The ordinary arrows' steps, so the change handlers run as for a click on them.
-    actions.push_back({"Up", nullptr, nullptr, -1, [this, spin] {
+    actions.push_back({QCoreApplication::translate("Settings", "Up"), nullptr, nullptr, -1, [this, spin] {
                          spin->stepUp();
                          Action_Title->setText(caption_of(spin));
                        }});
-    actions.push_back({"Down", nullptr, nullptr, -1, [this, spin] {
+    actions.push_back({QCoreApplication::translate("Settings", "Down"), nullptr, nullptr, -1, [this, spin] {
                          if (switch_needs(spin) && spin->Value() - spin->singleStep() <= 0) return;
                          spin->stepDown();
                          Action_Title->setText(caption_of(spin));
                        }});
-    actions.push_back({"Done", nullptr, nullptr, -1, back});
+    actions.push_back({QCoreApplication::translate("Settings", "Done"), nullptr, nullptr, -1, back});
     // Back leaves the number as it was when the control was chosen.
-    actions.push_back({"Back", nullptr, nullptr, -1, [this, spin] {
+    actions.push_back({QCoreApplication::translate("Settings", "Back"), nullptr, nullptr, -1, [this, spin] {
                          spin->Set_Value(chosen_value_);
                          back_to_controls();
                        }});
   } else if (auto* box = qobject_cast<TCheckBox*>(control)) {
     if (!(box->isChecked() && switch_needs(box)))
-      actions.push_back({box->isChecked() ? "Untick" : "Tick", nullptr, nullptr, -1, [this, box] {
+      actions.push_back({box->isChecked() ? QCoreApplication::translate("Settings", "Untick")
+                                          : QCoreApplication::translate("Settings", "Tick"),
+                         nullptr, nullptr, -1, [this, box] {
                            box->click();
                            back_to_controls();
                          }});
-    actions.push_back({"Back", nullptr, nullptr, -1, back});
+    actions.push_back({QCoreApplication::translate("Settings", "Back"), nullptr, nullptr, -1, back});
   } else if (auto* group = qobject_cast<TRadioGroup*>(control)) {
     for (int i = 0; i < group->Item_Count(); ++i) {
       QRadioButton* item = group->Item(i);
@@ -409,22 +417,23 @@ std::vector<Settings_Scan::Entry> Settings_Scan::actions_of(QWidget* control) {
                            back_to_controls();
                          }});
     }
-    actions.push_back({"Back", nullptr, nullptr, -1, back});
+    actions.push_back({QCoreApplication::translate("Settings", "Back"), nullptr, nullptr, -1, back});
   } else if (auto* text = qobject_cast<TStaticText*>(control); text && text->objectName().startsWith("Player_")) {
     // The key dialog takes the next key or pad button pressed: the switch's own, or a new one.
     // It waits outside the tick that picked this, which must not stand still inside it.
-    actions.push_back({"Press the switch to use", nullptr, nullptr, -1, [this, text] {
-                         back_to_controls();
-                         QTimer::singleShot(0, text, [this, text] { capture_by_switch(text); });
-                       }});
-    actions.push_back({"Back", nullptr, nullptr, -1, back});
+    actions.push_back(
+        {QCoreApplication::translate("Settings", "Press the switch to use"), nullptr, nullptr, -1, [this, text] {
+           back_to_controls();
+           QTimer::singleShot(0, text, [this, text] { capture_by_switch(text); });
+         }});
+    actions.push_back({QCoreApplication::translate("Settings", "Back"), nullptr, nullptr, -1, back});
   } else {
-    actions.push_back({"Press", nullptr, nullptr, -1, [this, control] {
+    actions.push_back({QCoreApplication::translate("Settings", "Press"), nullptr, nullptr, -1, [this, control] {
                          back_to_controls();
                          if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
                          if (auto* link = qobject_cast<TStaticText*>(control)) link->Click();
                        }});
-    actions.push_back({"Back", nullptr, nullptr, -1, back});
+    actions.push_back({QCoreApplication::translate("Settings", "Back"), nullptr, nullptr, -1, back});
   }
   return actions;
 }

@@ -425,23 +425,26 @@ const Setting_Row Rows[] = {
         .hinted(QT_TRANSLATE_NOOP("Settings",
                                   "Ticked, your presses are held back as long as the line's round trip needs, so the "
                                   "other player's rocket seldom jumps; unticked, always by the delay above")),
-    text(Net_Relay_Key, 255, QT_TRANSLATE_NOOP("Settings", "Relay for Host and Join (USER@HOST:PORT) :"), Page_Network, 5, &F::Net_Relay_Edit)
+    text(Net_Relay_Key, 255, QT_TRANSLATE_NOOP("Settings", "Relay for Host and Join (USER@HOST:PORT) :"), Page_Network,
+         5, &F::Net_Relay_Edit)
         .hinted(QT_TRANSLATE_NOOP("Settings",
                                   "A TURN relay both players have an account on, for when no port can be opened on "
                                   "the router; empty to play without one. Both players set it; its password is kept "
                                   "in the desktop's secret store")),
     // The voice has its own loudness: the desktop speaks outside the game's sound. Set to
     // sound as loud as the scan ticks at full effects volume (measured with the speech engine).
-    spin("Speech_Volume", 0, 100, 5, Speech_Volume_Factory, QT_TRANSLATE_NOOP("Settings", "Speech Volume (%) :"), Page_Accessibility, 14,
-         &F::Speech_Volume_SpinEdit, nullptr)
-        .hinted(QT_TRANSLATE_NOOP("Settings",
-                                  "Loudness of the spoken titles, captions and results; 100 is the speech engine's loudest")),
-    check("Keep_Aspect_Full_Screen", 1, QT_TRANSLATE_NOOP("Settings", "Keep the Cabinet's Shape in Full Screen (bars at the sides)"), Page_Display, 7,
+    spin("Speech_Volume", 0, 100, 5, Speech_Volume_Factory, QT_TRANSLATE_NOOP("Settings", "Speech Volume (%) :"),
+         Page_Accessibility, 14, &F::Speech_Volume_SpinEdit, nullptr)
+        .hinted(QT_TRANSLATE_NOOP(
+            "Settings", "Loudness of the spoken titles, captions and results; 100 is the speech engine's loudest")),
+    check("Keep_Aspect_Full_Screen", 1,
+          QT_TRANSLATE_NOOP("Settings", "Keep the Cabinet's Shape in Full Screen (bars at the sides)"), Page_Display, 7,
           &F::Keep_Aspect_Full_Screen_CheckBox, &F::Picture_Scaling_RadioGroupClick)
         .hinted(QT_TRANSLATE_NOOP("Settings",
                                   "In full screen the cabinet keeps its proportions between black bars, however the "
                                   "window is set; untick to stretch it to the screen's shape")),
-    spin("Net_Reconnect_Seconds", 0, 300, 5, 30, QT_TRANSLATE_NOOP("Settings", "Network: Wait for a Lost Player (Seconds, 0=Off) :"), Page_Network, 5,
+    spin("Net_Reconnect_Seconds", 0, 300, 5, 30,
+         QT_TRANSLATE_NOOP("Settings", "Network: Wait for a Lost Player (Seconds, 0=Off) :"), Page_Network, 5,
          &F::Net_Reconnect_Seconds_SpinEdit, nullptr)
         .hinted(QT_TRANSLATE_NOOP("Settings",
                                   "When the other player's line goes quiet the game pauses this long while the two "

@@ -17,12 +17,7 @@ namespace orbivar {
 
 Cabinet_Rollback::Cabinet_Rollback(Input_Driver& driver, Scripted_Key_State& keys, Switch_Aliases& switches,
                                    const Cabinet* cabinet, Rocket_Glide* glide)
-    : driver_(driver),
-      state_(*driver.state()),
-      keys_(keys),
-      switches_(switches),
-      glide_(glide),
-      cabinet_(cabinet) {
+    : driver_(driver), state_(*driver.state()), keys_(keys), switches_(switches), glide_(glide), cabinet_(cabinet) {
   for (int i = 0; i < net::Rollback_Slot_Count; ++i) slots_.push_back(std::make_unique<Game_State_Slot>());
   watches_.resize(slots_.size());
   slot_ticks_.resize(slots_.size());

@@ -62,7 +62,8 @@ struct Parser_Setup {
 
   Parser_Setup() {
     parser.setApplicationDescription("Orbivar Simulator: a one-switch space-combat arcade cabinet.");
-    parser.addOptions({timedemo, input, sync_test, record, playback, host, join, watch, code, headless, lang, help, version});
+    parser.addOptions(
+        {timedemo, input, sync_test, record, playback, host, join, watch, code, headless, lang, help, version});
   }
 };
 
@@ -140,8 +141,9 @@ Command_Line parse_command_line(const QStringList& arguments) {
   }
   if (!parser.positionalArguments().isEmpty())
     return mistake("unexpected argument \"" + parser.positionalArguments().first() + "\"", parser);
-  for (const QCommandLineOption* option : {&setup.timedemo, &setup.input, &setup.sync_test, &setup.record,
-                                           &setup.playback, &setup.host, &setup.join, &setup.watch, &setup.code, &setup.lang})
+  for (const QCommandLineOption* option :
+       {&setup.timedemo, &setup.input, &setup.sync_test, &setup.record, &setup.playback, &setup.host, &setup.join,
+        &setup.watch, &setup.code, &setup.lang})
     if (parser.values(*option).size() > 1) return mistake("--" + option->names().first() + " given twice", parser);
   Run_Options& o = result.options;
   if (parser.isSet(setup.timedemo)) {

@@ -27,13 +27,16 @@ Game_Result Result_Of_Game(int mode, int rocket_side, int saucer_side) {
   else
     r.verdict = QCoreApplication::translate("Cabinet", "%1 WIN").arg(rocket_side > saucer_side ? ours : theirs);
   r.scores = QString("%1 %2   %3 %4").arg(ours).arg(rocket_side).arg(theirs).arg(saucer_side);
-  const QString winner = deathmatch ? (rocket_side > saucer_side ? "Player 1 wins" : "Player 2 wins")
-                                    : (rocket_side > saucer_side ? "The rockets win" : "The saucers win");
+  // Whole sentences, so a language may put the winner and the scores where it says them.
+  const char* winner = deathmatch
+                           ? (rocket_side > saucer_side ? QT_TRANSLATE_NOOP("Cabinet", "Player 1 wins, %1 to %2")
+                                                        : QT_TRANSLATE_NOOP("Cabinet", "Player 2 wins, %1 to %2"))
+                           : (rocket_side > saucer_side ? QT_TRANSLATE_NOOP("Cabinet", "The rockets win, %1 to %2")
+                                                        : QT_TRANSLATE_NOOP("Cabinet", "The saucers win, %1 to %2"));
   if (rocket_side == saucer_side)
-    r.spoken = QString("A draw, %1 all").arg(rocket_side);
+    r.spoken = QCoreApplication::translate("Cabinet", "A draw, %1 all").arg(rocket_side);
   else
-    r.spoken = QString("%1, %2 to %3")
-                   .arg(winner)
+    r.spoken = QCoreApplication::translate("Cabinet", winner)
                    .arg(std::max(rocket_side, saucer_side))
                    .arg(std::min(rocket_side, saucer_side));
   return r;

@@ -77,7 +77,8 @@ void Input_Driver::click(const std::string& control) { main_form_.Click_Control(
 // As the settings window's control takes it: clamped, and its handler run. A key
 // this version does not know is a later version's and changes nothing.
 void Input_Driver::change_setting(const std::string& key, int value) {
-  if (Cabinet_Settings* settings = main_form_.Settings(); settings && Find_Setting(key)) settings->Set_Value(key, value);
+  if (Cabinet_Settings* settings = main_form_.Settings(); settings && Find_Setting(key))
+    settings->Set_Value(key, value);
 }
 
 void Input_Driver::resize_window(int width, int height, bool full_screen) {

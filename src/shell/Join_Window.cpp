@@ -1,5 +1,6 @@
 #include "shell/Join_Window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,27 +46,29 @@ std::string Recent_Hosts_With(const std::vector<std::string>& recent, const std:
 
 Join_Window::Join_Window(QWidget* parent, Message_Sink& messages) : QWidget(parent, Qt::Window), messages_(messages) {
   setObjectName("Join_Window");
-  setWindowTitle("Orbivar Simulator - Join a Network Game");
+  setWindowTitle(QCoreApplication::translate("Network", "Orbivar Simulator - Join a Network Game"));
   auto* layout = new QVBoxLayout(this);
   auto* fields = new QGridLayout;
-  auto* address_caption = new QLabel("Host's address (ADDRESS:PORT) :", this);
+  auto* address_caption = new QLabel(QCoreApplication::translate("Network", "Host's address (ADDRESS:PORT) :"), this);
   Address_Edit = new QLineEdit(this);
   Address_Edit->setObjectName("Join_Address_Edit");
   Address_Edit->setMaxLength(255);
-  Address_Edit->setToolTip("The address and port the host's waiting box shows");
+  Address_Edit->setToolTip(QCoreApplication::translate("Network", "The address and port the host's waiting box shows"));
   address_caption->setBuddy(Address_Edit);
-  auto* code_caption = new QLabel("Join code :", this);
+  auto* code_caption = new QLabel(QCoreApplication::translate("Network", "Join code :"), this);
   Code_Edit = new QLineEdit(this);
   Code_Edit->setObjectName("Join_Code_Edit");
   Code_Edit->setMaxLength(static_cast<int>(net::Max_Join_Code_Length));
-  Code_Edit->setToolTip("The code the host's waiting box shows; empty for a host that needs none");
+  Code_Edit->setToolTip(QCoreApplication::translate(
+      "Network", "The code the host's waiting box shows; empty for a host that needs none"));
   code_caption->setBuddy(Code_Edit);
   fields->addWidget(address_caption, 0, 0);
   fields->addWidget(Address_Edit, 0, 1);
   fields->addWidget(code_caption, 1, 0);
   fields->addWidget(Code_Edit, 1, 1);
   layout->addLayout(fields);
-  auto* recent_caption = new QLabel("Hosts joined last (a pick puts it in the address) :", this);
+  auto* recent_caption =
+      new QLabel(QCoreApplication::translate("Network", "Hosts joined last (a pick puts it in the address) :"), this);
   recent_caption->setObjectName("Join_Recent_Caption");
   layout->addWidget(recent_caption);
   for (std::size_t i = 0; i < Recent_Hosts_Kept; ++i) {
@@ -82,7 +85,7 @@ Join_Window::Join_Window(QWidget* parent, Message_Sink& messages) : QWidget(pare
   layout->addWidget(Progress_Label);
   auto* row = new QHBoxLayout;
   const auto add = [&](const char* name, const char* caption) {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(QCoreApplication::translate("Network", caption), this);
     button->setObjectName(name);
     // The switch's Space must not also click the button that has the keyboard.
     button->setFocusPolicy(Qt::NoFocus);
@@ -91,8 +94,8 @@ Join_Window::Join_Window(QWidget* parent, Message_Sink& messages) : QWidget(pare
     row->addWidget(button);
     return button;
   };
-  Join_Button = add("Join_Join_Button", "Join");
-  Cancel_Button = add("Join_Cancel_Button", "Cancel");
+  Join_Button = add("Join_Join_Button", QT_TRANSLATE_NOOP("Network", "Join"));
+  Cancel_Button = add("Join_Cancel_Button", QT_TRANSLATE_NOOP("Network", "Cancel"));
   row->addStretch(1);
   layout->addLayout(row);
   connect(Join_Button, &QPushButton::clicked, this, [this] { Join(); });
@@ -141,14 +144,18 @@ void Join_Window::Join() {
   const std::string address = Address_Edit->text().trimmed().toStdString();
   const auto parsed = net::parse_net_address(address, true, error);
   if (!parsed) {
-    messages_.show(Message_Kind::Warning, "Joining needs ADDRESS:PORT: " + error + ".");
+    messages_.show(Message_Kind::Warning, QCoreApplication::translate("Network", "Joining needs ADDRESS:PORT: %1.")
+                                              .arg(QString::fromStdString(error))
+                                              .toStdString());
     return;
   }
   std::string code;
   if (const QString typed = Code_Edit->text().trimmed(); !typed.isEmpty()) {
     const auto checked = net::parse_join_code(typed.toStdString(), error);
     if (!checked) {
-      messages_.show(Message_Kind::Warning, "Joining needs the host's code: " + error + ".");
+      messages_.show(Message_Kind::Warning, QCoreApplication::translate("Network", "Joining needs the host's code: %1.")
+                                                .arg(QString::fromStdString(error))
+                                                .toStdString());
       return;
     }
     code = *checked;
@@ -204,7 +211,8 @@ void Join_Window::look() {
   const auto gone =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began_).count();
   const auto left = std::max<long long>(0, (static_cast<long long>(Wait_Milliseconds) - gone + 999) / 1000);
-  Progress_Label->setText(QString::fromStdString("Joining " + joining_ + "... " + std::to_string(left) + " s left"));
+  Progress_Label->setText(QCoreApplication::translate("Network", "Joining %1... %2 s left")
+                              .arg(QString::fromStdString(joining_), QString::number(left)));
 }
 
 // The window goes, the box says why, and the game behind it has gone on all the while.
@@ -214,7 +222,9 @@ void Join_Window::fail(std::string why) {
   light_what_can_be_picked();
   hide();
   Progress_Label->clear();
-  messages_.show(Message_Kind::Warning, "Joining failed: " + why + ".");
+  messages_.show(
+      Message_Kind::Warning,
+      QCoreApplication::translate("Network", "Joining failed: %1.").arg(QString::fromStdString(why)).toStdString());
 }
 
 }  // namespace orbivar

@@ -137,7 +137,8 @@ void Net_Play::begin() {
   driver_ = std::make_unique<Input_Driver>(main_form_, clock_, keys_);
   main_form_.Window_Player = match_.local_player() + 1;
   if (!driver_->state()) {
-    message_ = "The game could not start, so there is no network game";
+    message_ =
+        QCoreApplication::translate("Network", "The game could not start, so there is no network game").toStdString();
     show_status(message_);
     return;
   }
@@ -171,7 +172,12 @@ void Net_Play::step() {
         status_->hide();
       }
       break;
-    case net::Net_Match::Phase::Reconnecting: show_status(match_.waiting_text()); break;
+    case net::Net_Match::Phase::Reconnecting:
+      show_status(QCoreApplication::translate("Network", "Waiting for player %1 \u2014 %2 s")
+                      .arg(2 - match_.local_player())
+                      .arg(match_.seconds_left())
+                      .toStdString());
+      break;
   }
   const bool ticking = alone_ || match_.phase() == net::Net_Match::Phase::Playing;
   const auto now = Steady::now();
@@ -235,18 +241,19 @@ void Net_Play::watch_leaving() {
   left_ = true;
   const int here = match_.local_player() + 1;
   if (leave.player != 0 && leave.player != here) {
-    end_by_other_end("Player " + std::to_string(leave.player) + " has left the game");
+    end_by_other_end(
+        QCoreApplication::translate("Network", "Player %1 has left the game").arg(leave.player).toStdString());
     return;
   }
   // Both answered at once: an Exit closes neither program, the window goes back to its own game.
   if (leave.player == 0 && leave.choice == Leave_Choice::Exit) {
-    end_by_other_end("The network game has ended");
+    end_by_other_end(QCoreApplication::translate("Network", "The network game has ended").toStdString());
     return;
   }
   if (leave.choice == Leave_Choice::Exit) return;
   match_.leave();
   for (int i = 0; i < 10; ++i) match_.service(5);
-  message_ = "You left the network game";
+  message_ = QCoreApplication::translate("Network", "You left the network game").toStdString();
   // Back in the demo, the player is back in a game of its own, with its own settings.
   if (leave.choice == Leave_Choice::Demo && Ended) {
     std::fprintf(stderr, "orbivar: %s\n", message_.c_str());
@@ -280,13 +287,16 @@ void Net_Play::end_by_other_end(std::string message) {
 
 // The other end is gone (or never came): this window goes on by itself.
 void Net_Play::stop_session() {
-  message_ = match_.message().empty() ? "The network game stopped" : match_.message();
+  message_ = match_.message().empty() ? QCoreApplication::translate("Network", "The network game stopped").toStdString()
+                                      : match_.message();
   if (Ended) {
     if (session_ && message_.find("out of step") != std::string::npos) {
       write_recordings();
     } else if (session_ && message_.find("stayed quiet") == std::string::npos) {
       // A line that stayed quiet past the wait says so, as the other end says it too.
-      message_ = "Player " + std::to_string(2 - match_.local_player()) + " has left the game";
+      message_ = QCoreApplication::translate("Network", "Player %1 has left the game")
+                     .arg(2 - match_.local_player())
+                     .toStdString();
     }
     end_by_other_end(message_);
     return;

@@ -1,5 +1,6 @@
 #include "shell/Net_Start.h"
 
+#include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
 
@@ -35,7 +36,9 @@ std::optional<Relay_Use> Relay_Of(const std::string& settings_path,
   if (text.empty()) return std::nullopt;
   auto account = net::parse_relay_account(text, error);
   if (!account) {
-    error = "The setting " + std::string(Net_Relay_Key) + ": " + error;
+    error = QCoreApplication::translate("Network", "The setting %1: %2")
+                .arg(QString::fromLatin1(Net_Relay_Key), QString::fromStdString(error))
+                .toStdString();
     return std::nullopt;
   }
   auto password = Relay_Password(text, error);
@@ -51,7 +54,9 @@ std::unique_ptr<net::Net_Match> Host_Match(const Net_Request& request, Input_Scr
   net::Settings_Packet game = Host_Game_Settings(script, settings_path);
   Shape_For_Network(game);
   if (!net::read_packet(net::write_packet(game)).packet) {
-    error = "a setting cannot be sent over the network (keys and values in plain ASCII)";
+    error = QCoreApplication::translate("Network",
+                                        "a setting cannot be sent over the network (keys and values in plain ASCII)")
+                .toStdString();
     return nullptr;
   }
   std::string code = request.code;
@@ -75,9 +80,15 @@ std::unique_ptr<net::Net_Match> Host_Match(const Net_Request& request, Input_Scr
 std::string Waiting_Text(net::Net_Match& match) {
   const std::string& code = match.join_code();
   const std::uint32_t refused = match.link().refused_joiners();
-  return "Waiting for player 2 to join at " + match.address_to_give() +
-         (code.empty() ? std::string(" (no code needed)") : ", code " + code) + "..." +
-         (refused > 0 ? "\n" + std::to_string(refused) + " attempts refused" : std::string());
+  const QString address = QString::fromStdString(match.address_to_give());
+  const QString waiting =
+      code.empty() ? QCoreApplication::translate("Network", "Waiting for player 2 to join at %1 (no code needed)...")
+                         .arg(address)
+                   : QCoreApplication::translate("Network", "Waiting for player 2 to join at %1, code %2...")
+                         .arg(address, QString::fromStdString(code));
+  return (waiting +
+          (refused > 0 ? "\n" + QCoreApplication::translate("Network", "%1 attempts refused").arg(refused) : QString()))
+      .toStdString();
 }
 
 bool Wait_For_Joiner(Qt_Messages& boxes, net::Net_Match& match, std::string& failure) {

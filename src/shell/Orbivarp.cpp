@@ -301,9 +301,10 @@ void TMainForm1::create_pause_panel() {
     }
   }
   // Said within one scan step: the voice takes longer over "Vs Saucers" than the light waits.
-  Pause_Buttons[Panel_Start_1P]->setProperty("Spoken_Caption", "One player");
-  Pause_Buttons[Panel_Start_Deathmatch]->setProperty("Spoken_Caption", "Deathmatch");
-  Pause_Buttons[Panel_Exit]->setProperty("Spoken_Caption", "Exit");
+  Pause_Buttons[Panel_Start_1P]->setProperty("Spoken_Caption", QCoreApplication::translate("Cabinet", "One player"));
+  Pause_Buttons[Panel_Start_Deathmatch]->setProperty("Spoken_Caption",
+                                                     QCoreApplication::translate("Cabinet", "Deathmatch"));
+  Pause_Buttons[Panel_Exit]->setProperty("Spoken_Caption", QCoreApplication::translate("Cabinet", "Exit"));
   style_pause_panel();
   pause_light_.set_buttons({Pause_Buttons.begin(), Pause_Buttons.end()});
   Pause_Game_GroupBox->hide();

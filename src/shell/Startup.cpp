@@ -33,30 +33,51 @@ constexpr int Smallest_Client_Height = Design_Client_Height / 4;
 // told of their switch, not of keys and buttons.
 std::string information_message(const std::string& key_text, const std::string& player_2_key, int hold_ms,
                                 bool one_button) {
-  const std::string pause = hold_ms > 0 ? "To pause a game, hold your switch down for " +
-                                              std::to_string(hold_ms / 1000) + " seconds (or press ESC). "
-                                        : "To pause a game, press ESC. ";
-  const std::string switches =
-      "the \"" + key_text +
-      "\" key, the left mouse button over the game or button A of the first gamepad (Player 2: "
-      "the \"" +
-      player_2_key + "\" key, the right mouse button or the second gamepad's A).";
-  const std::string how = one_button
-                              ? "Your switch is " + switches +
-                                    "\r\n\r\nPress your switch to start a game; hold your switch to turn your "
-                                    "rocket clockwise and fire (it thrusts by itself)."
-                              : "To start the game or turn Player 1's ship clockwise (and steer it's bullets) or fire, "
-                                "use " +
-                                    switches;
-  return "This \"special\" version of \"Orbivar Simulator\" initially defaults to One-Switch / One-Button gameplay "
-         "for either or both players.\r\n\r\n" +
-         how + "\r\n\r\n" + pause +
-         "The pause panel's buttons then light up in turn and a press of your switch picks the lit one: Continue, "
-         "Demo, a new game, Help, Settings or Exit (leaving a game asks first)." +
-         "\r\n\r\n" + "This program supports single player, co-operative 2 player, and deathmatch modes." + "\r\n\r\n" +
-         "See \"Orbivar.PDF\" for further details, or pick \"Help\" on the pause panel. " +
-         (one_button ? "Press your switch to close this message (or Enter, Space or ESC)."
-                     : "A press of any player's switch, Enter, Space or ESC closes this message.");
+  const QString key = QCoreApplication::translate("Keys", key_text.c_str());
+  const QString player_2 = QCoreApplication::translate("Keys", player_2_key.c_str());
+  const QString pause = hold_ms > 0
+                            ? QCoreApplication::translate(
+                                  "Startup", "To pause a game, hold your switch down for %1 seconds (or press ESC). ")
+                                  .arg(hold_ms / 1000)
+                            : QCoreApplication::translate("Startup", "To pause a game, press ESC. ");
+  const QString how =
+      one_button
+          ? QCoreApplication::translate(
+                "Startup",
+                "Your switch is the \"%1\" key, the left mouse button over the game or button A of the first gamepad "
+                "(Player 2: the \"%2\" key, the right mouse button or the second gamepad's A).")
+                    .arg(key, player_2) +
+                "\r\n\r\n" +
+                QCoreApplication::translate("Startup",
+                                            "Press your switch to start a game; hold your switch to turn your rocket "
+                                            "clockwise and fire (it thrusts by itself).")
+          : QCoreApplication::translate(
+                "Startup",
+                "To start the game or turn Player 1's ship clockwise (and steer it's bullets) or fire, use the \"%1\" "
+                "key, the left mouse button over the game or button A of the first gamepad (Player 2: the \"%2\" key, "
+                "the right mouse button or the second gamepad's A).")
+                .arg(key, player_2);
+  const QString paragraphs[] = {
+      QCoreApplication::translate(
+          "Startup",
+          "This \"special\" version of \"Orbivar Simulator\" initially defaults to One-Switch / One-Button gameplay "
+          "for either or both players."),
+      how,
+      pause + QCoreApplication::translate(
+                  "Startup",
+                  "The pause panel's buttons then light up in turn and a press of your switch picks the lit one: "
+                  "Continue, Demo, a new game, Help, Settings or Exit (leaving a game asks first)."),
+      QCoreApplication::translate("Startup",
+                                  "This program supports single player, co-operative 2 player, and deathmatch modes."),
+      one_button ? QCoreApplication::translate(
+                       "Startup",
+                       "See \"Orbivar.PDF\" for further details, or pick \"Help\" on the pause panel. Press your "
+                       "switch to close this message (or Enter, Space or ESC).")
+                 : QCoreApplication::translate(
+                       "Startup",
+                       "See \"Orbivar.PDF\" for further details, or pick \"Help\" on the pause panel. A press of "
+                       "any player's switch, Enter, Space or ESC closes this message.")};
+  return QStringList(std::begin(paragraphs), std::end(paragraphs)).join("\r\n\r\n").toStdString();
 }
 
 }  // namespace

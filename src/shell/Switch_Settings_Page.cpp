@@ -61,41 +61,83 @@ struct Page_Button {
 };
 
 constexpr Stepped_Setting None{Speed, "", Unit::Percent, "", "", ""};
-constexpr Stepped_Setting Game_Speed{Speed, "Game speed", Unit::Percent, "slower", "faster", "Game"};
+constexpr Stepped_Setting Game_Speed{Speed,
+                                     QT_TRANSLATE_NOOP("Switch_Page", "Game speed"),
+                                     Unit::Percent,
+                                     QT_TRANSLATE_NOOP("Switch_Page", "slower"),
+                                     QT_TRANSLATE_NOOP("Switch_Page", "faster"),
+                                     QT_TRANSLATE_NOOP("Switch_Page", "Game")};
 // A longer step is a slower light, so "slower" raises it.
-constexpr Stepped_Setting Scan{Scan_Step, "Scan step", Unit::Seconds, "faster", "slower", "Scan"};
-constexpr Stepped_Setting Hold{Pause_Hold, "Hold time", Unit::Seconds, "shorter", "longer", "Hold"};
-constexpr Stepped_Setting Result{Result_Hold, "Result time", Unit::Seconds, "shorter", "longer", "Result"};
-constexpr Stepped_Setting Loudness{Volume, "Volume", Unit::Percent, "down", "up", "Volume"};
-constexpr Stepped_Setting Voice{Speech_Loudness, "Speech volume", Unit::Percent, "down", "up", "Speech"};
+constexpr Stepped_Setting Scan{Scan_Step,
+                               QT_TRANSLATE_NOOP("Switch_Page", "Scan step"),
+                               Unit::Seconds,
+                               QT_TRANSLATE_NOOP("Switch_Page", "faster"),
+                               QT_TRANSLATE_NOOP("Switch_Page", "slower"),
+                               QT_TRANSLATE_NOOP("Switch_Page", "Scan")};
+constexpr Stepped_Setting Hold{Pause_Hold,
+                               QT_TRANSLATE_NOOP("Switch_Page", "Hold time"),
+                               Unit::Seconds,
+                               QT_TRANSLATE_NOOP("Switch_Page", "shorter"),
+                               QT_TRANSLATE_NOOP("Switch_Page", "longer"),
+                               QT_TRANSLATE_NOOP("Switch_Page", "Hold")};
+constexpr Stepped_Setting Result{Result_Hold,
+                                 QT_TRANSLATE_NOOP("Switch_Page", "Result time"),
+                                 Unit::Seconds,
+                                 QT_TRANSLATE_NOOP("Switch_Page", "shorter"),
+                                 QT_TRANSLATE_NOOP("Switch_Page", "longer"),
+                                 QT_TRANSLATE_NOOP("Switch_Page", "Result")};
+constexpr Stepped_Setting Loudness{Volume,
+                                   QT_TRANSLATE_NOOP("Switch_Page", "Volume"),
+                                   Unit::Percent,
+                                   QT_TRANSLATE_NOOP("Switch_Page", "down"),
+                                   QT_TRANSLATE_NOOP("Switch_Page", "up"),
+                                   QT_TRANSLATE_NOOP("Switch_Page", "Volume")};
+constexpr Stepped_Setting Voice{Speech_Loudness,
+                                QT_TRANSLATE_NOOP("Switch_Page", "Speech volume"),
+                                Unit::Percent,
+                                QT_TRANSLATE_NOOP("Switch_Page", "down"),
+                                QT_TRANSLATE_NOOP("Switch_Page", "up"),
+                                QT_TRANSLATE_NOOP("Switch_Page", "Speech")};
 
 // In scanning order, two to a row: Back first, where the light rests.
 constexpr std::array<Page_Button, Switch_Page_Button_Count> Page_Buttons = {{
-    {"Switch_Back_BitBtn", Action::Back, None, "Back to the pause panel"},
-    {"Switch_Game_Type_BitBtn", Action::Game_Type, None, "The type of the next game: one player, co-op, deathmatch"},
-    {"Switch_Speed_Slower_BitBtn", Action::Lower, Game_Speed, "Everything in the game slower"},
-    {"Switch_Speed_Faster_BitBtn", Action::Raise, Game_Speed, "Everything in the game faster"},
-    {"Switch_Scan_Slower_BitBtn", Action::Raise, Scan, "The light waits longer on each button"},
-    {"Switch_Scan_Faster_BitBtn", Action::Lower, Scan, "The light moves on sooner"},
-    {"Switch_Hold_Shorter_BitBtn", Action::Lower, Hold, "A shorter hold of the switch pauses the game"},
-    {"Switch_Hold_Longer_BitBtn", Action::Raise, Hold, "A longer hold of the switch pauses the game"},
-    {"Switch_Result_Shorter_BitBtn", Action::Lower, Result, "The result of a game stays less long"},
-    {"Switch_Result_Longer_BitBtn", Action::Raise, Result, "The result of a game stays longer"},
-    {"Switch_More_BitBtn", Action::More, None, "Sound and speech, scanning and the screen's flash"},
-    {"Switch_Full_Screen_BitBtn", Action::Full_Screen, None, "The cabinet fills the screen, or a window"},
-    {"Switch_Volume_Down_BitBtn", Action::Lower, Loudness, "Sound effects quieter"},
-    {"Switch_Volume_Up_BitBtn", Action::Raise, Loudness, "Sound effects louder"},
+    {"Switch_Back_BitBtn", Action::Back, None, QT_TRANSLATE_NOOP("Switch_Page", "Back to the pause panel")},
+    {"Switch_Game_Type_BitBtn", Action::Game_Type, None,
+     QT_TRANSLATE_NOOP("Switch_Page", "The type of the next game: one player, co-op, deathmatch")},
+    {"Switch_Speed_Slower_BitBtn", Action::Lower, Game_Speed,
+     QT_TRANSLATE_NOOP("Switch_Page", "Everything in the game slower")},
+    {"Switch_Speed_Faster_BitBtn", Action::Raise, Game_Speed,
+     QT_TRANSLATE_NOOP("Switch_Page", "Everything in the game faster")},
+    {"Switch_Scan_Slower_BitBtn", Action::Raise, Scan,
+     QT_TRANSLATE_NOOP("Switch_Page", "The light waits longer on each button")},
+    {"Switch_Scan_Faster_BitBtn", Action::Lower, Scan, QT_TRANSLATE_NOOP("Switch_Page", "The light moves on sooner")},
+    {"Switch_Hold_Shorter_BitBtn", Action::Lower, Hold,
+     QT_TRANSLATE_NOOP("Switch_Page", "A shorter hold of the switch pauses the game")},
+    {"Switch_Hold_Longer_BitBtn", Action::Raise, Hold,
+     QT_TRANSLATE_NOOP("Switch_Page", "A longer hold of the switch pauses the game")},
+    {"Switch_Result_Shorter_BitBtn", Action::Lower, Result,
+     QT_TRANSLATE_NOOP("Switch_Page", "The result of a game stays less long")},
+    {"Switch_Result_Longer_BitBtn", Action::Raise, Result,
+     QT_TRANSLATE_NOOP("Switch_Page", "The result of a game stays longer")},
+    {"Switch_More_BitBtn", Action::More, None,
+     QT_TRANSLATE_NOOP("Switch_Page", "Sound and speech, scanning and the screen's flash")},
+    {"Switch_Full_Screen_BitBtn", Action::Full_Screen, None,
+     QT_TRANSLATE_NOOP("Switch_Page", "The cabinet fills the screen, or a window")},
+    {"Switch_Volume_Down_BitBtn", Action::Lower, Loudness, QT_TRANSLATE_NOOP("Switch_Page", "Sound effects quieter")},
+    {"Switch_Volume_Up_BitBtn", Action::Raise, Loudness, QT_TRANSLATE_NOOP("Switch_Page", "Sound effects louder")},
 }};
 
 // The second side, in its own scanning order: Back to the first side first.
 constexpr std::array<Page_Button, More_Page_Button_Count> More_Buttons = {{
-    {"Switch_More_Back_BitBtn", Action::Back_To_First_Side, None, "Back to the first side of the page"},
-    {"Switch_Sound_BitBtn", Action::Sound, None, "Sound effects on or off"},
+    {"Switch_More_Back_BitBtn", Action::Back_To_First_Side, None,
+     QT_TRANSLATE_NOOP("Switch_Page", "Back to the first side of the page")},
+    {"Switch_Sound_BitBtn", Action::Sound, None, QT_TRANSLATE_NOOP("Switch_Page", "Sound effects on or off")},
     {"Switch_Scan_Mode_BitBtn", Action::Scan_Mode, None,
-     "The light steps by itself, or player 1's switch steps it and player 2's picks"},
-    {"Switch_Flash_BitBtn", Action::Flash, None, "The screen's flash when a rocket is hit: on, soft or off"},
-    {"Switch_Speech_Down_BitBtn", Action::Lower, Voice, "Spoken words quieter"},
-    {"Switch_Speech_Up_BitBtn", Action::Raise, Voice, "Spoken words louder"},
+     QT_TRANSLATE_NOOP("Switch_Page", "The light steps by itself, or player 1's switch steps it and player 2's picks")},
+    {"Switch_Flash_BitBtn", Action::Flash, None,
+     QT_TRANSLATE_NOOP("Switch_Page", "The screen's flash when a rocket is hit: on, soft or off")},
+    {"Switch_Speech_Down_BitBtn", Action::Lower, Voice, QT_TRANSLATE_NOOP("Switch_Page", "Spoken words quieter")},
+    {"Switch_Speech_Up_BitBtn", Action::Raise, Voice, QT_TRANSLATE_NOOP("Switch_Page", "Spoken words louder")},
 }};
 
 constexpr int Page_Left = 38, Page_Top = 18, Page_Width = 540, Page_Height = 384;
@@ -114,41 +156,62 @@ struct Caption {
   QString shown, said, value = {};
 };
 
+// A text of the tables above, in the player's language.
+QString page_text(const char* text) { return QCoreApplication::translate("Switch_Page", text); }
+
 Caption caption_of(const Page_Button& b, const std::array<std::int32_t, Page_Shown_Count>& v) {
-  static const char* const game_types[3] = {"one player", "co-op", "deathmatch"};
-  static const char* const flash_looks[3] = {"on", "soft", "off"};
+  static const char* const game_types[3] = {QT_TRANSLATE_NOOP("Switch_Page", "one player"),
+                                            QT_TRANSLATE_NOOP("Switch_Page", "co-op"),
+                                            QT_TRANSLATE_NOOP("Switch_Page", "deathmatch")};
+  static const char* const flash_looks[3] = {QT_TRANSLATE_NOOP("Switch_Page", "on"),
+                                             QT_TRANSLATE_NOOP("Switch_Page", "soft"),
+                                             QT_TRANSLATE_NOOP("Switch_Page", "off")};
   switch (b.action) {
-    case Action::Back: return {QStringLiteral("Back"), QStringLiteral("Back")};
-    case Action::More: return {QStringLiteral("More \u2014 sound, scan, flash"), QStringLiteral("More")};
-    case Action::Back_To_First_Side: return {QStringLiteral("Back"), QStringLiteral("Back")};
+    case Action::Back:
+      return {QCoreApplication::translate("Switch_Page", "Back"), QCoreApplication::translate("Switch_Page", "Back")};
+    case Action::More:
+      return {QCoreApplication::translate("Switch_Page", "More \u2014 sound, scan, flash"),
+              QCoreApplication::translate("Switch_Page", "More")};
+    case Action::Back_To_First_Side:
+      return {QCoreApplication::translate("Switch_Page", "Back"), QCoreApplication::translate("Switch_Page", "Back")};
     case Action::Game_Type: {
-      const QString type = game_types[std::clamp(v[Next_Game], 0, 2)];
-      return {QStringLiteral("Next game: %1 \u2014 change").arg(type), QStringLiteral("Game type"), type};
+      const QString type = page_text(game_types[std::clamp(v[Next_Game], 0, 2)]);
+      return {QCoreApplication::translate("Switch_Page", "Next game: %1 \u2014 change").arg(type),
+              QCoreApplication::translate("Switch_Page", "Game type"), type};
     }
     case Action::Lower:
     case Action::Raise: {
       const QString value = amount(b.stepped, v[b.stepped.value]);
-      const char* word = b.action == Action::Raise ? b.stepped.up : b.stepped.down;
-      return {QStringLiteral("%1 %2 \u2014 %3").arg(b.stepped.label, value, word),
-              QStringLiteral("%1 %2").arg(b.stepped.said, word).trimmed(), value};
+      const QString word = page_text(b.action == Action::Raise ? b.stepped.up : b.stepped.down);
+      return {QStringLiteral("%1 %2 \u2014 %3").arg(page_text(b.stepped.label), value, word),
+              QStringLiteral("%1 %2").arg(page_text(b.stepped.said), word).trimmed(), value};
     }
     case Action::Sound:
-      return v[Sound] != 0 ? Caption{QStringLiteral("Sound on \u2014 turn off"), QStringLiteral("Sound off")}
-                           : Caption{QStringLiteral("Sound off \u2014 turn on"), QStringLiteral("Sound on")};
+      return v[Sound] != 0 ? Caption{QCoreApplication::translate("Switch_Page", "Sound on \u2014 turn off"),
+                                     QCoreApplication::translate("Switch_Page", "Sound off")}
+                           : Caption{QCoreApplication::translate("Switch_Page", "Sound off \u2014 turn on"),
+                                     QCoreApplication::translate("Switch_Page", "Sound on")};
     case Action::Full_Screen:
       return v[Full_Screen_Shown] != 0
-                 ? Caption{QStringLiteral("Full screen on \u2014 turn off"), QStringLiteral("Window")}
-                 : Caption{QStringLiteral("Full screen off \u2014 turn on"), QStringLiteral("Full screen")};
+                 ? Caption{QCoreApplication::translate("Switch_Page", "Full screen on \u2014 turn off"),
+                           QCoreApplication::translate("Switch_Page", "Window")}
+                 : Caption{QCoreApplication::translate("Switch_Page", "Full screen off \u2014 turn on"),
+                           QCoreApplication::translate("Switch_Page", "Full screen")};
     case Action::Scan_Mode:
-      if (v[Scan_Mode] != 0) return {QStringLiteral("Step scan \u2014 scan by itself"), QStringLiteral("Auto scan")};
+      if (v[Scan_Mode] != 0)
+        return {QCoreApplication::translate("Switch_Page", "Step scan \u2014 scan by itself"),
+                QCoreApplication::translate("Switch_Page", "Auto scan")};
       // With one switch step scanning could step but never pick: the caption says why it is not offered.
       if (v[Second_Switch] == 0)
-        return {QStringLiteral("Auto scan \u2014 step needs 2 switches"), QStringLiteral("Needs two switches")};
-      return {QStringLiteral("Auto scan \u2014 step with 2 switches"), QStringLiteral("Step scan")};
+        return {QCoreApplication::translate("Switch_Page", "Auto scan \u2014 step needs 2 switches"),
+                QCoreApplication::translate("Switch_Page", "Needs two switches")};
+      return {QCoreApplication::translate("Switch_Page", "Auto scan \u2014 step with 2 switches"),
+              QCoreApplication::translate("Switch_Page", "Step scan")};
     case Action::Flash: {
-      const int look = std::clamp(v[Flash_Look], 0, 2);
-      return {QStringLiteral("Screen flash %1 \u2014 change").arg(flash_looks[look]), QStringLiteral("Flash"),
-              QStringLiteral("Flash %1").arg(flash_looks[look])};
+      const QString look = page_text(flash_looks[std::clamp(v[Flash_Look], 0, 2)]);
+      return {QCoreApplication::translate("Switch_Page", "Screen flash %1 \u2014 change").arg(look),
+              QCoreApplication::translate("Switch_Page", "Flash"),
+              QCoreApplication::translate("Switch_Page", "Flash %1").arg(look)};
     }
   }
   return {};
@@ -158,9 +221,9 @@ Caption caption_of(const Page_Button& b, const std::array<std::int32_t, Page_Sho
 
 QGroupBox* TMainForm1::create_switch_page_side(const char* name, const char* title, const char* said, int side) {
   auto* box = add_component<QGroupBox>(static_cast<QWidget*>(this));
-  box->setTitle(title);
+  box->setTitle(QCoreApplication::translate("Switch_Page", title));
   // Said with its first button within one scan step.
-  box->setProperty("Spoken_Title", said);
+  box->setProperty("Spoken_Title", QCoreApplication::translate("Switch_Page", said));
   box->setObjectName(name);
   box->setGeometry(Page_Left, Page_Top, Page_Width, Page_Height);
   box->setAutoFillBackground(true);
@@ -173,7 +236,7 @@ QGroupBox* TMainForm1::create_switch_page_side(const char* name, const char* tit
     const Page_Button& b = side == 0 ? Page_Buttons[i] : More_Buttons[i];
     auto* button = add_component<QPushButton>(static_cast<QWidget*>(box));
     button->setObjectName(b.name);
-    button->setToolTip(b.hint);
+    button->setToolTip(QCoreApplication::translate("Switch_Page", b.hint));
     const int column = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
     button->setGeometry(Margin + column * (Column_Width + Margin), Row_Top + row * Row_Pitch, Column_Width,
                         Button_Height);
@@ -196,8 +259,11 @@ QGroupBox* TMainForm1::create_switch_page_side(const char* name, const char* tit
 
 void TMainForm1::create_switch_settings_page() {
   Switch_Settings_GroupBox =
-      create_switch_page_side("Switch_Settings_GroupBox", " Settings for the Switch ", "Settings", 0);
-  Switch_More_GroupBox = create_switch_page_side("Switch_More_GroupBox", " More Settings for the Switch ", "More", 1);
+      create_switch_page_side("Switch_Settings_GroupBox", QT_TRANSLATE_NOOP("Switch_Page", " Settings for the Switch "),
+                              QT_TRANSLATE_NOOP("Switch_Page", "Settings"), 0);
+  Switch_More_GroupBox = create_switch_page_side("Switch_More_GroupBox",
+                                                 QT_TRANSLATE_NOOP("Switch_Page", " More Settings for the Switch "),
+                                                 QT_TRANSLATE_NOOP("Switch_Page", "More"), 1);
   switch_page_light_.set_buttons({Switch_Settings_Buttons.begin(), Switch_Settings_Buttons.end()});
   switch_more_light_.set_buttons({Switch_More_Buttons.begin(), Switch_More_Buttons.end()});
 }

@@ -360,7 +360,9 @@ int main(int argc, char** argv) {
         return;
       }
       if (failure.empty()) return;  // cancelled: the game goes on as it was
-      failure = "The network game could not be hosted: " + failure + ".";
+      failure = QCoreApplication::translate("Network", "The network game could not be hosted: %1.")
+                    .arg(QString::fromStdString(failure))
+                    .toStdString();
       boxes.show(Message_Kind::Warning, failure);
     };
     settings_form.Restart_For_Network = [&](const QStringList& options) {

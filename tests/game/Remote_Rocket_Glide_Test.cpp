@@ -63,7 +63,8 @@ Played play(const std::string& settings_file, bool glide) {
   while (driver->tick() < 150) driver->script_tick(script.events, next);
 
   TMainForm1& main = *cabinet.main;
-  Cabinet_Rollback game(*driver, cabinet.keys, main.Switch_Keys(), nullptr, glide ? main.Glide_Remote_Rocket(0) : nullptr);
+  Cabinet_Rollback game(*driver, cabinet.keys, main.Switch_Keys(), nullptr,
+                        glide ? main.Glide_Remote_Rocket(0) : nullptr);
   const TAnimation& engine = *main.The_Animation;
   const auto rocket = [&] { return engine.First_Sprite_Of_Type(main.Types().Player_2_Ship_Type); };
   const std::array<net::Net_Input, 2> guessed{0, Input_Thrust};

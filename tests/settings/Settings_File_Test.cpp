@@ -261,7 +261,8 @@ TEST_F(Settings_Test, SavingIntoAnExistingFileReplacesOnlyTheSettingsKeys) {
       << after;
   EXPECT_NE(after.find("Smooth_Motion_CheckBox=1\r\nNet_Host_Port=47600\r\nNet_Input_Delay_Ticks=0\r\n"
                        "Net_Max_Rollback_Ticks=8\r\nNet_Require_Code=1\r\nNet_Open_Port=1\r\nScreen_Flash=0\r\n"
-                       "Pause_On_Focus_Loss=1\r\nSwitch_Steering=0\r\nShow_Startup_Message=1\r\nNet_Input_Delay_Auto=1\r\nNet_Relay=\r\n"
+                       "Pause_On_Focus_Loss=1\r\nSwitch_Steering=0\r\nShow_Startup_Message=1\r\nNet_Input_Delay_Auto="
+                       "1\r\nNet_Relay=\r\n"
                        "Speech_Volume=35\r\nKeep_Aspect_Full_Screen=1\r\nNet_Reconnect_Seconds=30\r\n"
                        "Net_Join_Address=127.0.0.1:47600\r\n\r\n[Other]\r\n"
                        "x=1\r\n"),

@@ -17,6 +17,10 @@
 #include "platform/widgets/Qt_Messages.h"
 #include "platform/widgets/Translations.h"
 #include "settings/Help_Window.h"
+#include "settings/Settings_Scan.h"
+#include "shell/Game_Over_Overlay.h"
+#include "shell/Join_Window.h"
+#include "shell/Scan_Feedback.h"
 #include "shell/Version.h"
 
 namespace orbivar::testing {
@@ -120,6 +124,22 @@ class Language_Test : public Cabinet_Test {
     QCoreApplication::processEvents();
     save_window_png(window, picture);
     EXPECT_EQ(listed(cut_captions(window)), "") << picture;
+    if (pseudo_language) {
+      EXPECT_EQ(listed(untranslated_buttons(window)), "") << picture;
+    }
+  }
+
+  // In the pseudo-language every button that says words says them accented, in brackets
+  // (an address or a number is no word to translate).
+  static std::vector<std::string> untranslated_buttons(QWidget& window) {
+    std::vector<std::string> plain;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      const QString text = button->text();
+      if (!button->isVisibleTo(&window) || !text.contains(QRegularExpression("[A-Za-z]")) || text.contains('['))
+        continue;
+      plain.push_back(button->objectName().toStdString() + " \"" + text.toStdString() + "\"");
+    }
+    return plain;
   }
 
   // Every window a player meets, each checked and photographed.
@@ -137,12 +157,17 @@ class Language_Test : public Cabinet_Test {
     main->Open_Switch_Settings();
     ASSERT_FALSE(main->Switch_Settings_GroupBox->isHidden());
     check_window(*main, prefix + "switch-page.png");
+    main->Move_Pause_Highlight(Switch_Page_More_Button);
+    press_switch();
+    ASSERT_FALSE(main->Switch_More_GroupBox->isHidden());
+    check_window(*main, prefix + "switch-page-more.png");
 
     settings_form->show();
     for (int page = 0; page < settings_form->Settings_PageControl->count(); ++page) {
       settings_form->Set_Active_Page_Index(page);
       check_window(*settings_form, prefix + "settings-" + std::to_string(page) + ".png");
     }
+    check_scanning_boxes(prefix);
     keyboard->show();
     check_window(*keyboard, prefix + "key-capture.png");
     keyboard->hide();
@@ -152,6 +177,53 @@ class Language_Test : public Cabinet_Test {
     check_window(*settings_form->Help_Window_Shown(), prefix + "help.png");
     check_window(*splash, prefix + "splash.png");
     check_start_up_box(prefix + "start-up-box.png");
+    check_join_window(prefix + "join.png");
+  }
+
+  bool pseudo_language = false;  // every text goes through the pseudo-language
+
+  // A press of the switch on the lit button, as the tick sees it.
+  void press_switch() {
+    keys.press(VK_Space);
+    tick();
+    keys.release(VK_Space);
+    tick();
+  }
+
+  // The boxes the switch works the settings window by: a number's actions under the
+  // longest title (the switch's own setting), a choice's, and the question Join asks.
+  void check_scanning_boxes(const std::string& prefix) {
+    Settings_Scan& scan = settings_form->Scan();
+    const auto open_page_of = [this](QWidget* control) {
+      QTabWidget& pages = *settings_form->Settings_PageControl;
+      for (int page = 0; page < pages.count(); ++page)
+        if (pages.widget(page)->isAncestorOf(control)) settings_form->Set_Active_Page_Index(page);
+    };
+    const std::pair<QWidget*, const char*> controls[] = {
+        {settings_form->Switch_Scan_Millisec_SpinEdit, "settings-number-actions.png"},
+        {settings_form->Screen_Flash_RadioGroup, "settings-choice-actions.png"},
+    };
+    for (const auto& [control, picture] : controls) {
+      open_page_of(control);
+      scan.to_actions(control);
+      ASSERT_FALSE(scan.Action_Panel->isHidden()) << picture;
+      check_window(*settings_form, prefix + picture);
+    }
+    scan.to_tabs();
+    settings_form->Net_Join_BitBtn->click();
+    ASSERT_EQ(scan.level(), Settings_Scan::Level::Question);
+    check_window(*settings_form, prefix + "settings-question.png");
+    scan.Question_No->click();
+  }
+
+  // The join window while it tries a host that never answers (on this machine), Cancel lit.
+  void check_join_window(const std::string& picture) {
+    Join_Window join(main.get(), messages);
+    join.Open("127.0.0.1:9", "ORBIT7", {"192.0.2.1:47600", "198.51.100.7:47600"});
+    join.Join();
+    ASSERT_TRUE(join.Trying());
+    check_window(join, picture);
+    join.Cancel();
   }
 
   // The start-up message in the game's own box, with its box to tick.
@@ -181,6 +253,7 @@ TEST_F(Language_Test, TheEnglishWindowsCutNoCaption) { check_every_window("engli
 TEST_F(Language_Test, ALanguageFortyPercentLongerFitsInEveryWindow) {
   Pseudo_Translator translator;
   QCoreApplication::installTranslator(&translator);
+  pseudo_language = true;
   build(scratch.filePath("Pseudo.INI").toStdString());
   check_every_window("pseudo-");
   // A text that bypassed the translation shows as plain English among the accents.
@@ -224,6 +297,10 @@ TEST_F(Language_Test, TheChosenLanguageIsSpokenInEveryWindow) {
   EXPECT_EQ(main->Pause_Buttons[0]->text(), "Seguir");
   EXPECT_EQ(settings_form->Settings_PageControl->tabText(2), "Platillo");
   EXPECT_EQ(main->Switch_Settings_Buttons[0]->text(), "Volver");
+  // What is said goes through the catalogue too: a result, a short caption, a page's title.
+  EXPECT_EQ(Result_Of_Game(Mode_Deathmatch, 12, 8).spoken, "Gana el jugador 1, 12 a 8");
+  EXPECT_EQ(Spoken_Caption(*main->Switch_More_Buttons[1]), "Sonido no") << "what a press on the sound does";
+  EXPECT_EQ(main->Switch_More_GroupBox->property("Spoken_Title").toString(), "Más");
   EXPECT_EQ(Install_Translations(ORBIVAR_BUILD_DIR, "en"), "en") << "English needs no catalogue";
 }
 
