@@ -2,7 +2,8 @@
 # A host behind a masquerading home router with Debian's miniupnpd is joined from outside
 # by the address and code it prints, and both play to the same hash: once by UPnP IGD, once
 # by PCP (UPnP off), once by NAT-PMP (PCP's requests dropped on their way in: miniupnpd
-# answers both on one port); with no router answering, the host says what to do. Three network
+# answers both on one port); with no router answering, the host says what to do, and then
+# goes through a TURN relay outside (coturn), joined by its relayed address. Three network
 # namespaces (host, router, outside), made and removed here; skips (77) where they cannot be.
 set -uo pipefail
 build=$(cd "$1" && pwd)
@@ -184,5 +185,51 @@ grep -q "orbivar: The router opened no port .*forward UDP port $port on the rout
 kill $host_pid 2>/dev/null
 wait $host_pid 2>/dev/null
 
+# Behind a router that opens nothing, both go through a TURN relay outside (Debian's coturn):
+# the host gives its relayed address, the joiner joins it from outside, one game on both.
+if command -v turnserver >/dev/null; then
+  cat >"$work/turn.conf" <<CONF
+listening-ip=11.77.0.2
+relay-ip=11.77.0.2
+listening-port=3478
+lt-cred-mech
+realm=orbivar.test
+user=player:letmein
+no-tls
+no-dtls
+no-tcp
+no-tcp-relay
+no-cli
+relay-threads=1
+userdb=$work/turndb
+pidfile=$work/turn.pid
+log-file=stdout
+CONF
+  ip netns exec $W turnserver -c "$work/turn.conf" >"$work/turn.log" 2>&1 &
+  sleep 1
+  relayed() { script "$@"; printf 'setting Net_Relay=player@11.77.0.2:3478\n'; }
+  relayed 5 14 >"$work/host.txt"
+  relayed 12 22 >"$work/joiner.txt"
+  ORBIVAR_RELAY_PASSWORD=letmein DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent start_host
+  echo "relay: $line"
+  [[ "$line" == "netplay: others join at 11.77.0.2:$port code $code (by relay)" ]] || fail "relay: the host said '$line': $(cat "$work/host.err")"
+  ORBIVAR_RELAY_PASSWORD=letmein DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent timeout 120 ip netns exec $W \
+    "$build/orbivar" --join "$address" --code "$code" --timedemo 300 --input "$work/joiner.txt" \
+    >"$work/joiner.out" 2>"$work/joiner.err"
+  joined=$?
+  wait $host_pid
+  hosted=$?
+  [ $joined = 0 ] && [ $hosted = 0 ] || fail "relay: exit codes $hosted / $joined: $(cat "$work/host.err" "$work/joiner.out" "$work/joiner.err")"
+  for kind in state hash; do
+    mine=$(grep "^$kind: " "$work/host.out")
+    theirs=$(grep "^$kind: " "$work/joiner.out")
+    [ -n "$mine" ] && [ "$mine" = "$theirs" ] || fail "relay: $kind '$mine' on the host, '$theirs' outside"
+  done
+  echo "relay: $(grep '^hash: ' "$work/host.out") on both ends"
+  kill "$(cat "$work/turn.pid" 2>/dev/null)" 2>/dev/null
+else
+  echo "relay: skipped, turnserver is not installed (Debian's coturn)"
+fi
+
 [ $failures = 0 ] || exit 1
-echo "router mapping: joined from outside by upnp, pcp and nat-pmp; with no router, told what to do"
+echo "router mapping: joined from outside by upnp, pcp and nat-pmp, and through a relay; with no router, told what to do"
