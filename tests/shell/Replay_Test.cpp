@@ -53,6 +53,22 @@ class Replay : public ::testing::Test {
     return scratch.filePath(name).toStdString();
   }
 
+  // The file played with no window at all, the sync test on: it ends on `state` with no
+  // mismatch. What it printed.
+  static std::string played_without_window(const Input_Script& script, const std::string& settings_file,
+                                           const std::string& state) {
+    ::testing::internal::CaptureStdout();
+    const int code = Run_Headless(script, {.ticks = static_cast<int>(script.events.back().tick),
+                                           .sync_rollback = 4,
+                                           .settings_file = settings_file,
+                                           .program_folder = ORBIVAR_BUILD_DIR});
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0) << printed;
+    EXPECT_NE(printed.find(state + "\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(", mismatches 0"), std::string::npos) << printed;
+    return printed;
+  }
+
   QTemporaryDir scratch;
 };
 
@@ -255,15 +271,7 @@ TEST_F(Replay, AGamePlayedWithTheMouseReplaysToTheStateItRecorded) {
     EXPECT_EQ(run.Final_State(), recorded_state);
   }
   // Without any window the clicks name the same controls and play the same game.
-  ::testing::internal::CaptureStdout();
-  const int code = Run_Headless(loaded.script, {.ticks = static_cast<int>(loaded.script.events.back().tick),
-                                                .sync_rollback = 4,
-                                                .settings_file = own_settings,
-                                                .program_folder = ORBIVAR_BUILD_DIR});
-  const std::string printed = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(code, 0) << printed;
-  EXPECT_NE(printed.find(recorded_state + "\n"), std::string::npos) << printed;
-  EXPECT_NE(printed.find(", mismatches 0"), std::string::npos) << printed;
+  played_without_window(loaded.script, own_settings, recorded_state);
 }
 
 // Settings a person changes in the settings window during a recorded game are its
@@ -316,15 +324,7 @@ TEST_F(Replay, SettingsChangedDuringARecordedGameAreReplayedAtTheirTicks) {
   std::erase_if(unchanged.events, [](const Input_Event& e) { return e.kind == Input_Kind::Setting; });
   EXPECT_NE(replayed_in_window(unchanged), recorded_state) << "the changes made no difference to the game";
 
-  ::testing::internal::CaptureStdout();
-  const int code = Run_Headless(loaded.script, {.ticks = static_cast<int>(loaded.script.events.back().tick),
-                                                .sync_rollback = 4,
-                                                .settings_file = own_settings,
-                                                .program_folder = ORBIVAR_BUILD_DIR});
-  const std::string printed = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(code, 0) << printed;
-  EXPECT_NE(printed.find(recorded_state + "\n"), std::string::npos) << printed;
-  EXPECT_NE(printed.find(", mismatches 0"), std::string::npos) << printed;
+  const std::string printed = played_without_window(loaded.script, own_settings, recorded_state);
   EXPECT_NE(printed.find("12 ticks not run again"), std::string::npos) << printed;
 }
 
