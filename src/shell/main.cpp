@@ -438,6 +438,8 @@ int main(int argc, char** argv) {
     if (networked) return networked->exit_code();
     if (run.timedemo_ticks > 0 && main_form.Last_Save_Failed) return 1;
     if (!next_round || session_end.Signalled()) break;
+    // The session plays on the round's match: it goes before the match does.
+    session.reset();
     round = std::move(next);
     first_round = false;
   }
