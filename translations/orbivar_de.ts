@@ -1304,12 +1304,12 @@ Aktion drücken.</translation>
         <translation>Einmal eingegeben und beim Speichern der Einstellungen im Passwortspeicher des Desktops aufbewahrt, nie in der Datei der Einstellungen; leer behält das gespeicherte</translation>
     </message>
     <message>
-        <source>Join ends it and starts the game again, joined to %1.</source>
-        <translation>„Beitreten“ beendet es und startet das Spiel neu, verbunden mit %1.</translation>
+        <source>A game joined at %1 takes its place once it begins.</source>
+        <translation>Ein Spiel, dem du bei %1 beitrittst, tritt an seine Stelle, sobald es beginnt.</translation>
     </message>
     <message>
-        <source>Host ends it and starts the game again, as the host of a network game.</source>
-        <translation>„Gastgeber“ beendet es und startet das Spiel neu, als Gastgeber eines Netzwerkspiels.</translation>
+        <source>A network game you host takes its place once a player joins.</source>
+        <translation>Ein Netzwerkspiel, dessen Gastgeber du bist, tritt an seine Stelle, sobald ein Spieler beitritt.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; is missing, so Help has nothing to show; reinstalling the game brings it back. Press your switch to close this box.</source>

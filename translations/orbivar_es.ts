@@ -1304,12 +1304,12 @@ usar para esta acción.</translation>
         <translation>Se escribe una vez y se guarda en el almacén de contraseñas del escritorio al guardar los ajustes, nunca en el archivo de ajustes; vacío conserva la guardada</translation>
     </message>
     <message>
-        <source>Join ends it and starts the game again, joined to %1.</source>
-        <translation>«Unirse» la termina y empieza el juego de nuevo, unido a %1.</translation>
+        <source>A game joined at %1 takes its place once it begins.</source>
+        <translation>Una partida a la que te unas en %1 ocupará su lugar en cuanto empiece.</translation>
     </message>
     <message>
-        <source>Host ends it and starts the game again, as the host of a network game.</source>
-        <translation>«Anfitrión» la termina y empieza el juego de nuevo, como anfitrión de una partida en red.</translation>
+        <source>A network game you host takes its place once a player joins.</source>
+        <translation>Una partida en red que organices ocupará su lugar en cuanto se una un jugador.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; is missing, so Help has nothing to show; reinstalling the game brings it back. Press your switch to close this box.</source>

@@ -372,16 +372,17 @@ void TSettings_Form::bind_handlers() {
   Save_Settings_To_INI_File_BitBtn->On_Click([this] { Save_Settings_To_INI_File_BitBtnClick(); });
   Restore_Factory_Defaults_BitBtn->On_Click([this] { Restore_Factory_Defaults_BitBtnClick(); });
   Close_BitBtn->On_Click([this] { Close_BitBtnClick(); });
-  // Either starts the program again: the game under way ends, so one stray press must not do it.
+  // Either leads to a network game that takes the place of the game under way, so one stray
+  // press must not do it.
   Net_Join_BitBtn->On_Click([this] {
-    scan_->ask_leave(QCoreApplication::translate("Settings", "Join ends it and starts the game again, joined to %1.")
+    scan_->ask_leave(QCoreApplication::translate("Settings", "A game joined at %1 takes its place once it begins.")
                          .arg(Net_Join_Address_Edit->text().trimmed()),
                      Net_Join_BitBtn, [this] { Net_Join_BitBtnClick(); });
   });
   Net_Host_BitBtn->On_Click([this] {
-    scan_->ask_leave(QCoreApplication::translate(
-                         "Settings", "Host ends it and starts the game again, as the host of a network game."),
-                     Net_Host_BitBtn, [this] { Net_Host_BitBtnClick(); });
+    scan_->ask_leave(
+        QCoreApplication::translate("Settings", "A network game you host takes its place once a player joins."),
+        Net_Host_BitBtn, [this] { Net_Host_BitBtnClick(); });
   });
   Author_WEB_Site_Link_Label_StaticText->On_Click([this] { Author_WEB_Site_Link_Label_StaticTextClick(); });
   Orbivar_Fans_WEB_Link_Label_StaticText->On_Click([this] { Orbivar_Fans_WEB_Link_Label_StaticTextClick(); });
