@@ -2,8 +2,11 @@
 // one-switch controls, the game types, the settings pages and the keys.
 #include "Help_Document.h"
 
+#include "Help_Translations.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -489,9 +492,23 @@ QImage enlarged(const QImage& strip, int frame_width, int frame, int factor) {
       .scaled(frame_width * factor, strip.height() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QString body() {
+QString english_body() {
   return title_page() + how_to_play() + one_switch() + switch_access() + game_types() + settings_pages() +
          controls_and_file() + recording_and_replay();
+}
+
+// One guide per language the game speaks; the English one keeps the plain names
+// the game has always shipped, the others carry their language code.
+struct Guide {
+  const char* suffix;
+  QString title;
+  QString body;
+};
+
+std::vector<Guide> guides() {
+  return {{"", QStringLiteral("Orbivar Simulator - Player's Guide"), english_body()},
+          {"_de", QStringLiteral("Orbivar Simulator - Spielanleitung"), german_guide_body()},
+          {"_es", QStringLiteral("Orbivar Simulator - Guía del jugador"), spanish_guide_body()}};
 }
 
 struct Named_Picture {
@@ -506,20 +523,20 @@ std::vector<Named_Picture> pictures_of(const Help_Pictures& pictures) {
           {"saucer.png", enlarged(pictures.saucer, 40, 0, 4)}};
 }
 
-bool write_pdf(const QString& path, const std::vector<Named_Picture>& pictures) {
+bool write_pdf(const QString& path, const std::vector<Named_Picture>& pictures, const Guide& guide) {
   {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
     writer.setResolution(300);
-    writer.setTitle(QStringLiteral("Orbivar Simulator - Player's Guide"));
+    writer.setTitle(guide.title);
     writer.setCreator(QStringLiteral("Orbivar Simulator"));
 
     QTextDocument document;
     document.setDefaultStyleSheet(QString::fromUtf8(style_sheet));
     for (const auto& picture : pictures)
       document.addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(picture.name)), picture.image);
-    document.setHtml(QStringLiteral("<html><body>") + body() + QStringLiteral("</body></html>"));
+    document.setHtml(QStringLiteral("<html><body>") + guide.body + QStringLiteral("</body></html>"));
     document.print(&writer);
   }
   QFile written(path);
@@ -528,17 +545,14 @@ bool write_pdf(const QString& path, const std::vector<Named_Picture>& pictures) 
 
 // The same pages as one HTML file with its pictures beside it, for the game's
 // own help window where no PDF viewer is at hand.
-bool write_html(const QString& folder, const std::vector<Named_Picture>& pictures) {
-  if (!QDir().mkpath(folder)) return false;
-  for (const auto& picture : pictures)
-    if (!picture.image.save(folder + QLatin1Char('/') + QString::fromLatin1(picture.name), "PNG")) return false;
-  QSaveFile file(folder + QStringLiteral("/Orbivar.html"));
+bool write_html(const QString& folder, const Guide& guide) {
+  QSaveFile file(folder + QStringLiteral("/Orbivar") + QString::fromLatin1(guide.suffix) + QStringLiteral(".html"));
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QString html = QStringLiteral(
                            "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
-                           "<title>Orbivar Simulator - Player's Guide</title><style>") +
-                       QString::fromUtf8(style_sheet) + QStringLiteral("</style></head><body>") + body() +
-                       QStringLiteral("</body></html>\n");
+                           "<title>") +
+                       guide.title + QStringLiteral("</title><style>") + QString::fromUtf8(style_sheet) +
+                       QStringLiteral("</style></head><body>") + guide.body + QStringLiteral("</body></html>\n");
   file.write(html.toUtf8());
   return file.commit();
 }
@@ -547,7 +561,17 @@ bool write_html(const QString& folder, const std::vector<Named_Picture>& picture
 
 bool write_help_document(const QString& pdf_path, const QString& html_folder, const Help_Pictures& pictures) {
   const auto named = pictures_of(pictures);
-  return write_pdf(pdf_path, named) && write_html(html_folder, named);
+  if (!QDir().mkpath(html_folder)) return false;
+  for (const auto& picture : named)
+    if (!picture.image.save(html_folder + QLatin1Char('/') + QString::fromLatin1(picture.name), "PNG")) return false;
+  // The translated PDFs sit beside the English one: Orbivar.PDF becomes Orbivar_de.PDF.
+  const QFileInfo pdf(pdf_path);
+  for (const Guide& guide : guides()) {
+    const QString pdf_file = pdf.path() + QLatin1Char('/') + pdf.completeBaseName() +
+                             QString::fromLatin1(guide.suffix) + QLatin1Char('.') + pdf.suffix();
+    if (!write_pdf(pdf_file, named, guide) || !write_html(html_folder, guide)) return false;
+  }
+  return true;
 }
 
 }  // namespace orbivar_art

@@ -60,6 +60,7 @@ grep -q "orbivar-data (= $version)" <<<"$depends" || fail "Depends lacks its own
 contents=$(dpkg-deb --contents "$deb"; dpkg-deb --contents "$data_deb")
 for f in ./usr/games/orbivar ./usr/share/orbivar/bitmaps/tv_screen.bmp ./usr/share/orbivar/sounds/hum.wav \
          ./usr/share/orbivar/Orbivar.PDF ./usr/share/orbivar/help/Orbivar.html \
+         ./usr/share/orbivar/Orbivar_de.PDF ./usr/share/orbivar/help/Orbivar_es.html \
          ./usr/share/doc/orbivar/copyright ./usr/share/doc/orbivar/changelog.gz ./usr/share/man/man6/orbivar.6.gz \
          ./usr/share/doc-base/orbivar-data.orbivar \
          ./usr/share/applications/io.github.orbivar.Orbivar.desktop \

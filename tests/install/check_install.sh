@@ -18,6 +18,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/orbivar \
          share/orbivar/bitmaps/tv_screen.bmp share/orbivar/bitmaps/Rocket.bmp share/orbivar/sounds \
          share/orbivar/Orbivar.PDF share/orbivar/help/Orbivar.html share/orbivar/help/cabinet.png \
+         share/orbivar/Orbivar_de.PDF share/orbivar/Orbivar_es.PDF \
+         share/orbivar/help/Orbivar_de.html share/orbivar/help/Orbivar_es.html \
          share/orbivar/translations/orbivar_de.qm share/orbivar/translations/orbivar_es.qm \
          share/doc/orbivar/copyright share/doc/orbivar/changelog.gz share/man/man6/orbivar.6.gz \
          share/man/de/man6/orbivar.6.gz share/man/es/man6/orbivar.6.gz \

@@ -22,6 +22,10 @@
 #include <QTextCursor>
 #include "settings/Guide_Html.h"
 
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "platform/widgets/Translations.h"
 #include "settings/Help_Window.h"
 #include "settings/Settings_Fixture.h"
 
@@ -473,6 +477,73 @@ TEST_F(Settings_Test, AGuidesRefusedPicturesAreToldOnceAndTheGuideIsShown) {
   EXPECT_TRUE(opened.empty()) << "no PDF viewer for a switch player";
   form->Help_BitBtn->click();
   EXPECT_EQ(messages.entries.size(), 1u);
+}
+
+// Help shows the guide in the game's language, and its PDF button the PDF in that
+// language; where the translation is missing, or the language has none, the English guide.
+TEST_F(Settings_Test, HelpShowsTheGuideInTheGamesLanguage) {
+  const QString built = QString(ORBIVAR_BUILD_DIR) + "/";
+  const QString help = folder.filePath("help") + "/";
+  QDir().mkpath(help);
+  for (const char* name : {"Orbivar.html", "Orbivar_de.html", "Orbivar_es.html", "cabinet.png", "rocket1.png",
+                           "rocket2.png", "saucer.png"})
+    ASSERT_TRUE(QFile::copy(built + "help/" + name, help + name)) << name;
+  for (const char* name : {"Orbivar.PDF", "Orbivar_de.PDF", "Orbivar_es.PDF"})
+    ASSERT_TRUE(QFile::copy(built + name, folder.filePath(name))) << name;
+  form->P1_One_Button_Game_CheckBox->Set_Checked(true);
+  struct Case {
+    const char* language;
+    const char* removed;  // a translation taken away first
+    const char* heading;
+    const char* pdf;
+  };
+  const Case cases[] = {{"de", nullptr, "Schnellstart", "Orbivar_de.PDF"},
+                        {"es", nullptr, "Para empezar", "Orbivar_es.PDF"},
+                        {"en", nullptr, "Quick start", "Orbivar.PDF"},
+                        {"fr", nullptr, "Quick start", "Orbivar.PDF"},
+                        {"es", "Orbivar_es", "Quick start", "Orbivar.PDF"}};
+  for (const Case& c : cases) {
+    if (c.removed) {
+      ASSERT_TRUE(QFile::remove(help + c.removed + ".html"));
+      ASSERT_TRUE(QFile::remove(folder.filePath(QString(c.removed) + ".PDF")));
+    }
+    Install_Translations(ORBIVAR_BUILD_DIR, c.language);
+    opened.clear();
+    form->Help_BitBtn->click();
+    ASSERT_NE(form->Help_Window_Shown(), nullptr) << c.language;
+    Help_Window& window = *form->Help_Window_Shown();
+    EXPECT_TRUE(window.isVisible()) << c.language;
+    EXPECT_TRUE(window.Browser->toPlainText().contains(c.heading)) << c.language << ": " << c.heading;
+    window.Open_Pdf_Button->click();
+    ASSERT_EQ(opened.size(), 1u) << c.language;
+    EXPECT_EQ(QFileInfo(QString::fromStdString(opened[0])).fileName(), c.pdf) << c.language;
+  }
+  EXPECT_TRUE(messages.entries.empty()) << messages.entries.front().text;
+  Install_Translations(ORBIVAR_BUILD_DIR, "en");
+}
+
+// A translated guide keeps every chapter, paragraph, table row and picture of the
+// English one, in the same order, and its keys and command lines word for word.
+TEST(Translated_Guides, HoldTheSameSectionsPicturesAndKeysAsTheEnglishGuide) {
+  const auto skeleton = [](const QString& file) {
+    QFile in(QString(ORBIVAR_BUILD_DIR) + "/help/" + file);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QString html = QString::fromUtf8(in.readAll());
+    QStringList tags, keys;
+    static const QRegularExpression tag(R"(<(/?(?:h1|h2|h3|p|img|table|tr|th|td|ul|ol|li)\b[^>]*)>)"),
+        key(R"(<span class="key">(.*?)</span>)");
+    for (const auto& match : tag.globalMatch(html)) tags << match.captured(1);
+    for (const auto& match : key.globalMatch(html)) keys << match.captured(1);
+    return std::pair(tags, keys);
+  };
+  const auto [english_tags, english_keys] = skeleton("Orbivar.html");
+  ASSERT_GT(english_tags.filter(QRegularExpression("^h[123]\\b")).size(), 30);
+  ASSERT_GT(english_tags.filter(QRegularExpression("^img ")).size(), 5);
+  for (const char* file : {"Orbivar_de.html", "Orbivar_es.html"}) {
+    const auto [tags, keys] = skeleton(file);
+    EXPECT_EQ(tags, english_tags) << file;
+    EXPECT_EQ(keys, english_keys) << file;
+  }
 }
 
 }  // namespace

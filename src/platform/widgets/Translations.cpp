@@ -17,6 +17,8 @@ QString Game_Language_Of(const QString& code) {
 
 namespace {
 
+QString spoken = "en";
+
 // A catalogue is a child of the application, so it lives as long as the windows that use it.
 bool install(const QString& name, const QLocale& locale, const QString& folder) {
   auto* catalogue = new QTranslator(QCoreApplication::instance());
@@ -25,9 +27,7 @@ bool install(const QString& name, const QLocale& locale, const QString& folder) 
   return false;
 }
 
-}  // namespace
-
-QString Install_Translations(const std::string& data_folder, const QString& language) {
+QString install_translations(const std::string& data_folder, const QString& language) {
   const QString folder = QString::fromStdString(data_folder) + "/translations";
   // The desktop's preferences in order, so "LANGUAGE=fr:es" speaks Spanish; English
   // among them before any catalogue of ours means the source texts.
@@ -44,5 +44,14 @@ QString Install_Translations(const std::string& data_folder, const QString& lang
   }
   return "en";
 }
+
+}  // namespace
+
+QString Install_Translations(const std::string& data_folder, const QString& language) {
+  spoken = install_translations(data_folder, language);
+  return spoken;
+}
+
+QString Spoken_Language() { return spoken; }
 
 }  // namespace orbivar

@@ -20,4 +20,8 @@ QString Game_Language_Of(const QString& code);
 // language now spoken ("en" when none of the game's catalogues matched).
 QString Install_Translations(const std::string& data_folder, const QString& language);
 
+// The language Install_Translations last settled on ("en" before it ran), for what
+// the catalogues do not carry, such as the player's guide.
+QString Spoken_Language();
+
 }  // namespace orbivar
