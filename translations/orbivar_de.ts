@@ -620,6 +620,45 @@ Aktion drücken.</translation>
         <source>Waiting for player %1 — %2 s</source>
         <translation>Warte auf Spieler %1 — %2 s</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Zuschauen</translation>
+    </message>
+    <message>
+        <source>See the game the host plays, without playing in it</source>
+        <translation>Das Spiel des Gastgebers ansehen, ohne mitzuspielen</translation>
+    </message>
+    <message>
+        <source>Joining %1 to watch... %2 s left</source>
+        <translation>Verbinde mit %1 zum Zuschauen... noch %2 s</translation>
+    </message>
+    <message>
+        <source>Watching failed: %1.</source>
+        <translation>Zuschauen fehlgeschlagen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watching</source>
+        <translation>
+            <numerusform>%n schaut zu</numerusform>
+            <numerusform>%n schauen zu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Watching the network game: press the switch twice to stop</source>
+        <translation>Sie schauen dem Netzwerkspiel zu: zweimal den Schalter drücken zum Beenden</translation>
+    </message>
+    <message>
+        <source>The watched game has ended (%1)</source>
+        <translation>Das angesehene Spiel ist zu Ende (%1)</translation>
+    </message>
+    <message>
+        <source>The watched game went out of step at tick %1</source>
+        <translation>Das angesehene Spiel lief bei Takt %1 auseinander</translation>
+    </message>
+    <message>
+        <source>Press the switch again to stop watching</source>
+        <translation>Noch einmal den Schalter drücken, um das Zuschauen zu beenden</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -620,6 +620,45 @@ usar para esta acción.</translation>
         <source>Waiting for player %1 — %2 s</source>
         <translation>Esperando al jugador %1 — %2 s</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>Mirar</translation>
+    </message>
+    <message>
+        <source>See the game the host plays, without playing in it</source>
+        <translation>Ver la partida del anfitrión sin jugar en ella</translation>
+    </message>
+    <message>
+        <source>Joining %1 to watch... %2 s left</source>
+        <translation>Conectando con %1 para mirar... quedan %2 s</translation>
+    </message>
+    <message>
+        <source>Watching failed: %1.</source>
+        <translation>No se pudo mirar: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watching</source>
+        <translation>
+            <numerusform>%n mirando</numerusform>
+            <numerusform>%n mirando</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Watching the network game: press the switch twice to stop</source>
+        <translation>Mirando la partida en red: pulse el conmutador dos veces para dejar de mirar</translation>
+    </message>
+    <message>
+        <source>The watched game has ended (%1)</source>
+        <translation>La partida que miraba ha terminado (%1)</translation>
+    </message>
+    <message>
+        <source>The watched game went out of step at tick %1</source>
+        <translation>La partida que miraba se desincronizó en el tic %1</translation>
+    </message>
+    <message>
+        <source>Press the switch again to stop watching</source>
+        <translation>Pulse el conmutador otra vez para dejar de mirar</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

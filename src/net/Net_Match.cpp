@@ -372,9 +372,6 @@ void Net_Match::disconnect() {
 bool Net_Match::begin_watching(Rollback_Game& game) {
   game_ = &game;
   if (!handover_ || !take_handover(*handover_)) return false;
-  watched_base_ = handover_->tick;
-  watched_.clear();
-  watched_at_ = 0;
   handover_.reset();
   phase_ = Phase::Playing;
   return true;
@@ -406,6 +403,10 @@ void Net_Match::as_watcher(std::uint8_t channel, const Packet& packet) {
       has_settings_ = true;
     } else if (const auto* handover = std::get_if<Handover_Packet>(&packet); handover && has_settings_) {
       handover_ = *handover;
+      // The inputs that follow are kept from here, however long the game takes to be built.
+      watched_base_ = handover->tick;
+      watched_.clear();
+      watched_at_ = 0;
       phase_ = Phase::Ready;
     } else if (std::holds_alternative<Refused_Packet>(packet)) {
       fail("The host has no room for another watcher");
@@ -419,7 +420,7 @@ void Net_Match::as_watcher(std::uint8_t channel, const Packet& packet) {
     return;
   }
   const auto* watched = std::get_if<Watched_Inputs_Packet>(&packet);
-  if (watched == nullptr || phase_ != Phase::Playing) {
+  if (watched == nullptr || (phase_ != Phase::Playing && phase_ != Phase::Ready)) {
     if (const auto* bye = std::get_if<Bye_Packet>(&packet); bye && phase_ == Phase::Playing)
       fail("The host closed the game");
     else

@@ -46,8 +46,9 @@ struct Parser_Setup {
                           "file plays it (exit 1 on failure).",
                           "ADDRESS:PORT"};
   QCommandLineOption watch{"watch",
-                           "With --timedemo N: watch the game hosted at ADDRESS:PORT to its tick N, a few ticks "
-                           "behind the players and with its sounds, taking no part; then print its lines as they do.",
+                           "Watch the game hosted at ADDRESS:PORT, a few ticks behind the players and with its "
+                           "sounds, taking no part, from the game's join window (two presses of the switch stop "
+                           "watching). With --timedemo N: to its tick N, then print its lines as they do.",
                            "ADDRESS:PORT"};
   QCommandLineOption code{"code",
                           "With --host: the game's join code instead of a random one; with --join: the code the "
@@ -201,7 +202,6 @@ Command_Line parse_command_line(const QStringList& arguments) {
     std::string error;
     if (!net::parse_net_address(parser.value(setup.watch).toStdString(), true, error))
       return mistake("--watch: " + QString::fromStdString(error), parser);
-    if (o.timedemo_ticks == 0) return mistake("--watch goes with --timedemo N", parser);
     if (!o.input_file.empty() || o.sync_rollback > 0 || o.headless)
       return mistake("--watch plays nothing of its own: not with --input, --sync-test or --headless", parser);
     o.net_watch = parser.value(setup.watch).toStdString();

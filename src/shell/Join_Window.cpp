@@ -95,10 +95,14 @@ Join_Window::Join_Window(QWidget* parent, Message_Sink& messages) : QWidget(pare
     return button;
   };
   Join_Button = add("Join_Join_Button", QT_TRANSLATE_NOOP("Network", "Join"));
+  Watch_Button = add("Join_Watch_Button", QT_TRANSLATE_NOOP("Network", "Watch"));
+  Watch_Button->setToolTip(
+      QCoreApplication::translate("Network", "See the game the host plays, without playing in it"));
   Cancel_Button = add("Join_Cancel_Button", QT_TRANSLATE_NOOP("Network", "Cancel"));
   row->addStretch(1);
   layout->addLayout(row);
   connect(Join_Button, &QPushButton::clicked, this, [this] { Join(); });
+  connect(Watch_Button, &QPushButton::clicked, this, [this] { Watch(); });
   connect(Cancel_Button, &QPushButton::clicked, this, [this] { Cancel(); });
   connect(Address_Edit, &QLineEdit::returnPressed, this, [this] { Join(); });
   looker_.setInterval(20);
@@ -130,16 +134,25 @@ void Join_Window::light_what_can_be_picked() {
   if (!Trying())
     for (QPushButton* button : Recent_Buttons)
       if (!button->isHidden()) buttons.push_back(button);
-  if (!Trying()) buttons.push_back(Join_Button);
+  if (!Trying()) {
+    buttons.push_back(Join_Button);
+    buttons.push_back(Watch_Button);
+  }
   buttons.push_back(Cancel_Button);
   Join_Button->setEnabled(!Trying());
+  Watch_Button->setEnabled(!Trying());
   Address_Edit->setEnabled(!Trying());
   Code_Edit->setEnabled(!Trying());
   Light.set_buttons(std::move(buttons));
 }
 
-void Join_Window::Join() {
+void Join_Window::Join() { try_to_join(false); }
+
+void Join_Window::Watch() { try_to_join(true); }
+
+void Join_Window::try_to_join(bool watching) {
   if (Trying()) return;
+  watching_ = watching;
   std::string error;
   const std::string address = Address_Edit->text().trimmed().toStdString();
   const auto parsed = net::parse_net_address(address, true, error);
@@ -161,21 +174,24 @@ void Join_Window::Join() {
     code = *checked;
   }
   // Through the relay when the settings name one (its allocation is asked for first, for
-  // at most a few seconds); a relay that cannot be used is a failure like any other.
-  const std::optional<Relay_Use> relay = Settings_Path ? Relay_Of(Settings_Path(), {}, error) : std::nullopt;
+  // at most a few seconds); a relay that cannot be used is a failure like any other. A
+  // watcher goes to the host directly.
+  const std::optional<Relay_Use> relay =
+      Settings_Path && !watching ? Relay_Of(Settings_Path(), {}, error) : std::nullopt;
   if (!relay && !error.empty()) {
     fail(error);
     return;
   }
-  match_ = relay ? net::join_through_relay(relay->account, relay->password, *parsed, error, code, Wait_Milliseconds)
-                 : net::Net_Match::join(*parsed, error, net::Protocol_Version, Wait_Milliseconds, code);
+  match_ = watching ? net::Net_Match::watch(*parsed, error, Wait_Milliseconds, code)
+           : relay  ? net::join_through_relay(relay->account, relay->password, *parsed, error, code, Wait_Milliseconds)
+                    : net::Net_Match::join(*parsed, error, net::Protocol_Version, Wait_Milliseconds, code);
   if (!match_) {
     fail(error);
     return;
   }
   joining_ = address;
   began_ = std::chrono::steady_clock::now();
-  std::fprintf(stderr, "orbivar: joining %s\n", address.c_str());
+  std::fprintf(stderr, "orbivar: %s %s\n", watching ? "joining to watch" : "joining", address.c_str());
   light_what_can_be_picked();
   look();
   looker_.start();
@@ -211,7 +227,8 @@ void Join_Window::look() {
   const auto gone =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began_).count();
   const auto left = std::max<long long>(0, (static_cast<long long>(Wait_Milliseconds) - gone + 999) / 1000);
-  Progress_Label->setText(QCoreApplication::translate("Network", "Joining %1... %2 s left")
+  Progress_Label->setText((watching_ ? QCoreApplication::translate("Network", "Joining %1 to watch... %2 s left")
+                                     : QCoreApplication::translate("Network", "Joining %1... %2 s left"))
                               .arg(QString::fromStdString(joining_), QString::number(left)));
 }
 
@@ -222,9 +239,10 @@ void Join_Window::fail(std::string why) {
   light_what_can_be_picked();
   hide();
   Progress_Label->clear();
-  messages_.show(
-      Message_Kind::Warning,
-      QCoreApplication::translate("Network", "Joining failed: %1.").arg(QString::fromStdString(why)).toStdString());
+  messages_.show(Message_Kind::Warning, (watching_ ? QCoreApplication::translate("Network", "Watching failed: %1.")
+                                                   : QCoreApplication::translate("Network", "Joining failed: %1."))
+                                            .arg(QString::fromStdString(why))
+                                            .toStdString());
 }
 
 }  // namespace orbivar

@@ -1,5 +1,5 @@
 // Joining a network game from inside the game: a window of its own over the cabinet with
-// the host's address (or one of the hosts joined last), the join code, Join and Cancel.
+// the host's address (or one of the hosts joined last), the join code, Join, Watch and Cancel.
 // While it tries it says so and how long it waits; a failure is told in a box, and the
 // game that was running goes on.
 #pragma once
@@ -41,6 +41,9 @@ class Join_Window final : public QWidget {
   void Open(const std::string& address, const std::string& code, const std::vector<std::string>& recent);
   // Joins at what the fields say (the Join button's click).
   void Join();
+  // Joins as a watcher of the game hosted there (the Watch button's click): the match told
+  // by Joined is then a watcher's.
+  void Watch();
   // Stops trying, if it was, and closes (the Cancel button's click).
   void Cancel();
   bool Trying() const { return match_ != nullptr; }
@@ -57,12 +60,14 @@ class Join_Window final : public QWidget {
   QLineEdit* Code_Edit = nullptr;
   std::vector<QPushButton*> Recent_Buttons;  // one a host, as many as there are
   QPushButton* Join_Button = nullptr;
+  QPushButton* Watch_Button = nullptr;
   QPushButton* Cancel_Button = nullptr;
   QLabel* Progress_Label = nullptr;
   // Over the hosts joined last, Join and Cancel; the cabinet's switch steps and presses it.
   Scanning_Light Light;
 
  private:
+  void try_to_join(bool watching);
   void look();
   void fail(std::string why);
   void light_what_can_be_picked();
@@ -70,6 +75,7 @@ class Join_Window final : public QWidget {
   Message_Sink& messages_;
   std::unique_ptr<net::Net_Match> match_;
   std::string joining_;
+  bool watching_ = false;
   std::chrono::steady_clock::time_point began_{};
   QTimer looker_;
 };

@@ -101,7 +101,8 @@ Net_Play::Net_Play(TMainForm1& main_form, const net::Settings_Packet& settings, 
       live_keys_(live_keys),
       match_(match),
       options_(std::move(options)),
-      status_(new QLabel(&main_form)) {
+      status_(new QLabel(&main_form)),
+      watchers_(new QLabel(&main_form)) {
   main_form_.Random_Seed = settings.seed;
   // The host's settings are this game's, not this player's: nothing of them is saved.
   main_form_.Keep_Settings_File = true;
@@ -114,6 +115,10 @@ Net_Play::Net_Play(TMainForm1& main_form, const net::Settings_Packet& settings, 
       "QLabel { background: rgba(0, 0, 0, 200); color: #ffe066; padding: 6px 12px; "
       "font-size: 15px; border: 1px solid #ffe066; }");
   status_->hide();
+  watchers_->setObjectName("Net_Watchers_Label");
+  watchers_->setStyleSheet(
+      "QLabel { background: rgba(0, 0, 0, 160); color: #ffe066; padding: 2px 8px; font-size: 13px; }");
+  watchers_->hide();
   pacer_.setTimerType(Qt::PreciseTimer);
   pacer_.setInterval(2);
   connect(&pacer_, &QTimer::timeout, this, [this] { step(); });
@@ -159,6 +164,7 @@ void Net_Play::step() {
   if (stepping_ || !driver_ || !game_ || main_form_.Game_Mode() == Mode_Exiting) return;
   stepping_ = true;
   if (!alone_) match_.service(0);
+  show_watchers();
   switch (match_.phase()) {
     case net::Net_Match::Phase::Waiting: show_status(waiting_line()); break;
     case net::Net_Match::Phase::Ready: start_session(); break;
@@ -367,6 +373,23 @@ std::string Net_Play::waiting_line() const {
          (refused > 0 ? QCoreApplication::translate("Network", " (%1 refused)").arg(refused).toStdString()
                       : std::string()) +
          (router_advice_.empty() ? std::string() : "\n" + router_advice_);
+}
+
+// The players know who sees their game: the host counts its watchers.
+void Net_Play::show_watchers() {
+  const std::size_t count = alone_ ? 0 : match_.watchers();
+  if (count == watchers_shown_) return;
+  watchers_shown_ = count;
+  std::fprintf(stderr, "orbivar: %zu watching\n", count);
+  if (count == 0) {
+    watchers_->hide();
+    return;
+  }
+  watchers_->setText(QCoreApplication::translate("Network", "%n watching", nullptr, static_cast<int>(count)));
+  watchers_->adjustSize();
+  watchers_->move(8, 8);
+  watchers_->raise();
+  watchers_->show();
 }
 
 void Net_Play::show_status(const std::string& text) {

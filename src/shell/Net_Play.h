@@ -92,6 +92,7 @@ class Net_Play final : public QObject {
   void tick_session();
   net::Net_Input local_input();
   void show_status(const std::string& text);
+  void show_watchers();
   std::string waiting_line() const;
   void write_recordings();
 
@@ -104,7 +105,9 @@ class Net_Play final : public QObject {
   std::unique_ptr<Input_Driver> driver_;
   std::unique_ptr<Cabinet_Rollback> game_;
   net::Rollback_Session* session_ = nullptr;
-  QLabel* status_ = nullptr;  // the window's child
+  QLabel* status_ = nullptr;    // the window's child
+  QLabel* watchers_ = nullptr;  // how many watch the host's game, in a corner of the cabinet
+  std::size_t watchers_shown_ = 0;
   QTimer pacer_;
   std::chrono::steady_clock::time_point next_tick_{};
   std::optional<std::chrono::steady_clock::time_point> stalled_since_;  // waiting on the other end's inputs

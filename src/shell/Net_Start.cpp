@@ -18,8 +18,9 @@ Net_Request Net_Request_Of(const QStringList& options) {
   Net_Request request;
   for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
     const std::string value = options[i + 1].toStdString();
-    if (options[i] == "--host" || options[i] == "--join") {
+    if (options[i] == "--host" || options[i] == "--join" || options[i] == "--watch") {
       request.hosting = options[i] == "--host";
+      request.watching = options[i] == "--watch";
       request.address = value;
     } else if (options[i] == "--code") {
       request.code = value;
@@ -86,8 +87,11 @@ std::string Waiting_Text(net::Net_Match& match) {
                          .arg(address)
                    : QCoreApplication::translate("Network", "Waiting for player 2 to join at %1, code %2...")
                          .arg(address, QString::fromStdString(code));
+  const int watching = static_cast<int>(match.watchers());
   return (waiting +
-          (refused > 0 ? "\n" + QCoreApplication::translate("Network", "%1 attempts refused").arg(refused) : QString()))
+          (refused > 0 ? "\n" + QCoreApplication::translate("Network", "%1 attempts refused").arg(refused)
+                       : QString()) +
+          (watching > 0 ? "\n" + QCoreApplication::translate("Network", "%n watching", nullptr, watching) : QString()))
       .toStdString();
 }
 

@@ -20,8 +20,9 @@ class Qt_Messages;
 
 struct Net_Request {
   bool hosting = false;
-  std::string address;  // "[ADDRESS:]PORT" to host on, "ADDRESS:PORT" to join
-  std::string code;     // in capitals; empty: none given
+  bool watching = false;  // joining to watch
+  std::string address;    // "[ADDRESS:]PORT" to host on, "ADDRESS:PORT" to join
+  std::string code;       // in capitals; empty: none given
 };
 
 // The relay the settings name (`Net_Relay`, the file's value with `overrides` over it), with
@@ -36,7 +37,7 @@ std::optional<Relay_Use> Relay_Of(const std::string& settings_path,
                                   const std::vector<std::pair<std::string, std::string>>& overrides,
                                   std::string& error);
 
-// `--host ADDRESS` or `--join ADDRESS`, with `--code CODE`, as the settings window asks for them.
+// `--host ADDRESS`, `--join ADDRESS` or `--watch ADDRESS`, with `--code CODE`, as the settings window asks for them.
 Net_Request Net_Request_Of(const QStringList& options);
 
 // The host's match, its game made from `script` and the settings file with a fresh seed;

@@ -40,6 +40,7 @@
 #include "shell/Net_Play.h"
 #include "shell/Net_Start.h"
 #include "shell/Net_Timed_Demo.h"
+#include "shell/Net_Watch.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 #include "shell/Session_End.h"
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
   // A network game in the windows runs on the game's own clock and keys, as a replay does:
   // both ends must step the same game through the same ticks.
   const bool live_net = (!run.net_host.empty() || !run.net_join.empty()) && run.input_file.empty();
+  // A watcher without a timed run watches in the window, as the join window's Watch does.
+  const bool live_watch = !run.net_watch.empty() && run.timedemo_ticks == 0;
   Steady_Clock steady_clock;
   Qt_Message_Pump pump;
   Qt_Key_State live_keys(Virtual_Key_Code);
@@ -159,7 +162,7 @@ int main(int argc, char** argv) {
   // Each end's delay and rollback limit are its own: read before the host's settings replace
   // a joiner's setting lines.
   Net_Play_Options net_options = Read_Net_Play_Options(read_path, script.settings);
-  if ((!live_net && (!run.net_host.empty() || !run.net_join.empty())) || !run.net_watch.empty()) {
+  if ((!live_net && (!run.net_host.empty() || !run.net_join.empty())) || (!run.net_watch.empty() && !live_watch)) {
     std::string error;
     // Both ends go through the relay when it is set: its password comes from the secret
     // store (or the environment), is handed to the relay's client and goes nowhere else.
@@ -249,8 +252,9 @@ int main(int argc, char** argv) {
   Round round;
   if (live_net) {
     const bool hosting = !run.net_host.empty();
-    round.request = Net_Request{hosting, hosting ? run.net_host : run.net_join, run.net_code};
+    round.request = Net_Request{hosting, false, hosting ? run.net_host : run.net_join, run.net_code};
   }
+  if (live_watch) round.request = Net_Request{false, true, run.net_watch, run.net_code};
   bool first_round = true;
   bool quitting = false;
   TMainForm1* current_form = nullptr;
@@ -349,7 +353,10 @@ int main(int argc, char** argv) {
         const Ini_File file(saved_settings());
         join_window.Open(request.address, request.code,
                          Recent_Hosts_Of(file.read_string(Settings_Section, Recent_Hosts_Key).value_or("")));
-        if (at_once) join_window.Join();
+        if (at_once && request.watching)
+          join_window.Watch();
+        else if (at_once)
+          join_window.Join();
         return;
       }
       settings_form.hide();
@@ -375,7 +382,12 @@ int main(int argc, char** argv) {
     Scripted_Timed_Demo* scripted = nullptr;
     Net_Timed_Demo* networked = nullptr;
     Game_Recorder* recorder = nullptr;
-    if (network_round) {
+    if (network_round && round.network->watching()) {
+      auto watch = std::make_unique<Net_Watch>(main_form, round.network->settings(), virtual_clock, scripted_keys,
+                                               live_keys, *round.network);
+      watch->Ended = [&play_next](const std::string& message) { play_next({nullptr, message, {}}); };
+      session = std::move(watch);
+    } else if (network_round) {
       // This player's own delay and rollback limit as the settings stand now (a change on the
       // settings window was saved before Host or Join).
       Net_Play_Options options = Read_Net_Play_Options(saved_settings());

@@ -70,7 +70,7 @@ TEST(Command_Line, EachCaseRunsOrStopsWithItsCode) {
       {{"--headless", "--timedemo", "5", "--input", "a.txt", "--join", "127.0.0.1:5000"}, 2, "plays alone"},
       {{"--code", "KQZVXB"}, 2, "--code goes with --host, --join or --watch"},
       {{"--watch", "127.0.0.1:5000", "--timedemo", "300", "--code", "KQZVXB"}, -1, ""},
-      {{"--watch", "127.0.0.1:5000"}, 2, "--watch goes with --timedemo N"},
+      {{"--watch", "127.0.0.1:5000"}, -1, ""},
       {{"--watch", "5000", "--timedemo", "300"}, 2, "needs an address before the port"},
       {{"--watch", "127.0.0.1:5000", "--join", "127.0.0.1:5000"}, 2, "not with --host or --join"},
       {{"--watch", "127.0.0.1:5000", "--timedemo", "300", "--input", "a.txt"}, 2, "plays nothing of its own"},

@@ -132,7 +132,7 @@ TEST(Join_Window, the_switch_picks_a_host_joined_before_and_joins_it) {
   Waiting_Host host;
   Join_Fixture f;
   f.window.Open("", "ORBIT7", {"192.0.2.1:47600", host.address()});
-  ASSERT_EQ(f.window.Light.buttons().size(), 4u) << "two hosts, Join and Cancel";
+  ASSERT_EQ(f.window.Light.buttons().size(), 5u) << "two hosts, Join, Watch and Cancel";
   EXPECT_TRUE(f.window.Recent_Buttons[2]->isHidden());
   f.window.Light.restart(0);
   f.window.Light.move(1, 0);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Cabinet_Fixture.h"
 #include "net/Net_Match.h"
@@ -20,6 +21,7 @@
 #include "shell/Input_Driver.h"
 #include "shell/Net_Play.h"
 #include "shell/Net_Timed_Demo.h"
+#include "shell/Net_Watch.h"
 #include "support/Driven_Cabinet.h"
 #include "support/Fake_Key_State.h"
 #include "support/Test_Application.h"
@@ -256,6 +258,59 @@ TEST(Net_Play_Windows, a_vanished_host_is_noticed_then_co_op_goes_on_and_deathma
     EXPECT_TRUE(w.joiner->settings_form->Game_Speed_Percent_SpinEdit->isEnabled());
     EXPECT_GT(w.joiner->settings_form->Light.buttons().size(), 1u) << "the pages are the switch's again";
   }
+}
+
+// A third window watches the game under way: handed it mid-game, it runs the players' game
+// (their hashes agree with its own), the host counts it, its keys change nothing, and two
+// presses of its switch stop the watching while the players play on.
+TEST(Net_Play_Windows, a_watching_window_runs_the_players_game_and_two_presses_stop_it) {
+  Two_Windows w(1);
+  ASSERT_TRUE(run_until([&] { return w.ticked(10); }));
+  w.joiner_switch();
+  ASSERT_TRUE(run_until([&] { return w.joiner->main->Game_Mode() == Mode_Co_Op; }));
+  std::string error;
+  auto watch_match = net::Net_Match::watch({"127.0.0.1", w.host_match->link().port()}, error);
+  ASSERT_TRUE(watch_match) << error;
+  ASSERT_TRUE(run_until([&] { return watch_match->service(0) != net::Net_Match::Phase::Waiting; }));
+  ASSERT_EQ(watch_match->phase(), net::Net_Match::Phase::Ready) << watch_match->message();
+  // The players go on while the watcher's window is built, as the program builds it anew;
+  // what comes meanwhile is kept for it.
+  const std::uint32_t handed_at = w.host_play->ticks();
+  ASSERT_TRUE(run_until([&] {
+    watch_match->service(0);
+    return w.ticked(handed_at + 30);
+  }));
+  Driven_Cabinet viewer(w.path("viewer.INI"));
+  viewer.settings->Overrides = watch_match->settings().entries;
+  Fake_Key_State viewer_keys;
+  Net_Watch watching(*viewer.main, watch_match->settings(), viewer.clock, viewer.keys, viewer_keys, *watch_match);
+  std::optional<std::string> ended;
+  watching.Ended = [&ended](const std::string& message) { ended = message; };
+  viewer.start();
+  ASSERT_TRUE(run_until([&] { return watching.hashes_agreed() >= 4 || ended; }, 30000));
+  ASSERT_FALSE(ended) << *ended;
+  EXPECT_GT(watching.tick(), handed_at);
+  EXPECT_EQ(viewer.main->Game_Mode(), Mode_Co_Op);
+  const QLabel* count = w.host->main->findChild<QLabel*>("Net_Watchers_Label");
+  ASSERT_NE(count, nullptr);
+  EXPECT_TRUE(count->isVisible());
+  EXPECT_EQ(count->text().toStdString(), "1 watching");
+  // The viewer's Escape pauses nothing: it is a first press, saying how to stop.
+  viewer.key(Qt::Key_Escape, true);
+  viewer.key(Qt::Key_Escape, false);
+  const std::uint32_t after_key = w.host_play->ticks() + 20;
+  ASSERT_TRUE(run_until([&] { return w.ticked(after_key); }));
+  EXPECT_FALSE(w.host->main->Settings()->Paused());
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(watching.status().text().toStdString(), "Press the switch again to stop watching");
+  viewer.key(Qt::Key_Space, true);
+  viewer.key(Qt::Key_Space, false);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(*ended, "");
+  ASSERT_TRUE(run_until([&] { return count->isHidden(); }, 10000)) << "the host no longer counts it";
+  const std::uint32_t after = w.host_play->ticks() + 20;
+  ASSERT_TRUE(run_until([&] { return w.ticked(after); }));
+  EXPECT_EQ(w.host_match->phase(), net::Net_Match::Phase::Playing) << w.host_match->message();
 }
 
 // The host's window says where to join and with which code, and counts who it turned away.

@@ -441,7 +441,7 @@ TEST_F(Netplay, a_failed_join_says_why_and_exits_1_and_a_lost_joiner_stops_the_h
 
 // The windowed game hosts and joins inside the running program. A join that fails says why
 // in a box and the program goes on with its game; a player whose program goes away ends the
-// network game for the other, who is told so and whose program goes on too.
+// network game for the other, who is told so and whose program goes on too, as a watcher's does.
 TEST_F(Netplay, windowed_games_that_fail_to_join_or_lose_their_other_end_go_on_running) {
   struct Running {
     std::unique_ptr<QProcess> process;
@@ -472,17 +472,27 @@ TEST_F(Netplay, windowed_games_that_fail_to_join_or_lose_their_other_end_go_on_r
   ASSERT_TRUE(host.said("the network game begins; this end is player 1")) << host.err;
   Running third{start({"--join", address, "--code", "ORBIT7"}), {}};
   ASSERT_TRUE(third.said("Joining failed: The host already has a second player.")) << third.err;
+  // A watcher's window is handed the game under way, and the host counts it.
+  Running watcher{start({"--watch", address, "--code", "ORBIT7"}), {}};
+  ASSERT_TRUE(watcher.said("watching the network game from tick")) << watcher.err;
+  ASSERT_TRUE(host.said("orbivar: 1 watching")) << host.err;
+  QThread::msleep(3000);  // long enough for the players' hashes to reach the watcher a few times
   // The host's program is closed (as its player's Exit or a logout would).
   host.process->terminate();
   ASSERT_TRUE(host.process->waitForFinished(10000));
   EXPECT_EQ(host.process->exitCode(), 0);
   ASSERT_TRUE(joiner.said("Player 1 has left the game")) << joiner.err;
+  ASSERT_TRUE(watcher.said("The watched game has ended")) << watcher.err;
+  const QRegularExpression checked("the players' game checked alike (\\d+) times");
+  const auto alike = checked.match(QString::fromStdString(watcher.err));
+  ASSERT_TRUE(alike.hasMatch()) << watcher.err;
+  EXPECT_GT(alike.captured(1).toInt(), 0) << watcher.err;
   ASSERT_TRUE(unanswered.said("Joining failed: No host answered at 127.0.0.1:" + std::to_string(silent.port()) +
                               " within 10 s."))
       << unanswered.err;
   // Each of them is still running its own game a while later, and closes as a game does.
   QThread::msleep(1500);
-  for (Running* left : {&unanswered, &wrong, &joiner, &third}) {
+  for (Running* left : {&unanswered, &wrong, &joiner, &third, &watcher}) {
     EXPECT_EQ(left->process->state(), QProcess::Running) << left->err;
     left->process->terminate();
     ASSERT_TRUE(left->process->waitForFinished(10000));

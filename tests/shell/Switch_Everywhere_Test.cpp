@@ -86,6 +86,8 @@ TEST_F(Switch_Everywhere_Test, TheJoinWindowIsWorkedAndClosedByTheSwitchAlone) {
   step_light();
   EXPECT_EQ(join.Light.lit_button(), join.Join_Button);
   step_light();
+  EXPECT_EQ(join.Light.lit_button(), join.Watch_Button);
+  step_light();
   EXPECT_EQ(join.Light.lit_button(), join.Cancel_Button);
   save_window_png(join, "join-window-scanning.png");
   EXPECT_EQ(main->Game_Mode(), Mode_Demo) << "the switch's presses started no game behind it";
