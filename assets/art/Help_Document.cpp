@@ -407,10 +407,15 @@ terminal: <span class="key">orbivar --host PORT</span> and
 and the code to give. Its one button, <i>Cancel</i>, is lit: a press of your switch stops hosting and
 the game goes on.</p>
 <p><b>Joining.</b> <i>Join</i> opens the join window: the host's address, buttons with the last five hosts
-you joined (a pick puts one in the address), the join code, <i>Join</i> and <i>Cancel</i>. The light steps
+you joined (a pick puts one in the address), the join code, <i>Join</i>, <i>Watch</i> and <i>Cancel</i>. The light steps
 over them as in the other windows. While it tries, the window shows "Joining ... N s left" and
 <i>Cancel</i> stops it. When a join fails, a box says why (no host answered, the host did not take the
 code, the game already has two players, another version of the game) and your game goes on.</p>
+<p><b>Watching.</b> <i>Watch</i> in the join window (or <span class="key">orbivar --watch ADDRESS:PORT --code
+CODE</span>) shows a game that two others play, a few moments behind them and with its sounds; up to eight
+may watch one game, and nothing you do changes it. One press of your switch says "Press the switch again to
+stop watching"; a second within four seconds takes you back to your own demo, as the end of the game does.
+The host's cabinet shows how many watch.</p>
 <p><b>Leaving.</b> <i>Demo</i>, <i>Exit</i> or a new game on the pause panel, answered <i>Yes</i>, ends the
 network game for both players. You go on with what you picked; the other player is told "Player 1 has
 left the game" (or 2) and goes back to the demo, the program still running. Closing the program, or a

@@ -396,10 +396,16 @@ Adresse und den weiterzugebenden Code zeigt. Sein einziger Knopf, <i>Abbrechen</
 deinen Schalter beendet das Warten, und das Spiel geht weiter.</p>
 <p><b>Beitreten.</b> <i>Beitreten</i> öffnet das Fenster zum Beitreten: die Adresse des Gastgebers, Knöpfe mit den
 letzten fünf Gastgebern, denen du beigetreten bist (eine Wahl setzt die Adresse ein), der Beitrittscode,
-<i>Beitreten</i> und <i>Abbrechen</i>. Das Licht wandert über sie wie in den anderen Fenstern. Während des
+<i>Beitreten</i>, <i>Zuschauen</i> und <i>Abbrechen</i>. Das Licht wandert über sie wie in den anderen Fenstern. Während des
 Versuchs zeigt das Fenster &quot;Beitritt zu ... noch N s&quot;, und <i>Abbrechen</i> beendet ihn. Scheitert ein
 Beitritt, sagt ein Kasten warum (kein Gastgeber hat geantwortet, der Gastgeber hat den Code nicht angenommen,
 das Spiel hat schon zwei Spieler, eine andere Version des Spiels), und dein Spiel geht weiter.</p>
+<p><b>Zuschauen.</b> <i>Zuschauen</i> im Fenster zum Beitreten (oder <span class="key">orbivar --watch
+ADRESSE:PORT --code CODE</span>) zeigt ein Spiel, das zwei andere spielen, einen Augenblick hinter ihnen und
+mit seinen Klängen; bis zu acht können einem Spiel zuschauen, und nichts, was du tust, ändert es. Ein Druck
+auf deinen Schalter sagt &quot;Noch einmal den Schalter drücken, um das Zuschauen zu beenden&quot;; ein zweiter
+innerhalb von vier Sekunden bringt dich zurück zu deiner eigenen Demo, wie auch das Ende des Spiels. Der
+Automat des Gastgebers zeigt, wie viele zuschauen.</p>
 <p><b>Verlassen.</b> <i>Demo</i>, <i>Beenden</i> oder ein neues Spiel auf der Pausentafel, mit <i>Ja</i>
 beantwortet, beendet das Netzwerkspiel für beide Spieler. Du machst mit dem weiter, was du gewählt hast; dem
 anderen Spieler wird &quot;Spieler 1 hat das Spiel verlassen&quot; (oder 2) gesagt, und er kehrt zur Demo zurück,

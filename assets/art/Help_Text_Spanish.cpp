@@ -390,11 +390,17 @@ terminal: <span class="key">orbivar --host PORT</span> y
 dirección y el código que hay que dar. Su único botón, <i>Cancelar</i>, está iluminado: una pulsación de tu
 pulsador deja de esperar y el juego sigue.</p>
 <p><b>Unirse.</b> <i>Unirse</i> abre la ventana para unirse: la dirección del anfitrión, botones con los cinco
-últimos anfitriones a los que te uniste (elegir uno pone su dirección), el código de acceso, <i>Unirse</i> y
+últimos anfitriones a los que te uniste (elegir uno pone su dirección), el código de acceso, <i>Unirse</i>, <i>Mirar</i> y
 <i>Cancelar</i>. La luz los recorre como en las demás ventanas. Mientras lo intenta, la ventana muestra
 &quot;Uniéndose a ... quedan N s&quot; y <i>Cancelar</i> lo detiene. Cuando falla, un cuadro dice por qué (no
 respondió ningún anfitrión, el anfitrión no aceptó el código, la partida ya tiene dos jugadores, otra versión
 del juego) y tu juego sigue.</p>
+<p><b>Mirar.</b> <i>Mirar</i> en la ventana para unirse (o <span class="key">orbivar --watch DIRECCIÓN:PUERTO
+--code CÓDIGO</span>) muestra una partida que juegan otros dos, un momento por detrás de ellos y con sus
+sonidos; hasta ocho pueden mirar una partida, y nada de lo que hagas la cambia. Una pulsación de tu
+conmutador dice &quot;Pulse el conmutador otra vez para dejar de mirar&quot;; una segunda antes de cuatro segundos
+te devuelve a tu propia demo, como también el final de la partida. La máquina del anfitrión muestra cuántos
+miran.</p>
 <p><b>Salir.</b> <i>Demo</i>, <i>Salir</i> o una partida nueva en el panel de pausa, respondidos con <i>Sí</i>,
 terminan la partida en red para ambos jugadores. Tú sigues con lo que elegiste; al otro jugador se le dice
 &quot;El jugador 1 ha dejado la partida&quot; (o 2) y vuelve a la demo, con el programa aún en marcha. Cerrar el
