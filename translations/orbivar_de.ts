@@ -659,6 +659,182 @@ Aktion drücken.</translation>
         <source>Press the switch again to stop watching</source>
         <translation>Noch einmal den Schalter drücken, um das Zuschauen zu beenden</translation>
     </message>
+    <message>
+        <source>No host answered at %1 through the relay within %2 s</source>
+        <translation>Kein Gastgeber hat unter %1 über das Relay innerhalb von %2 s geantwortet</translation>
+    </message>
+    <message>
+        <source>No host answered at %1 within %2 s</source>
+        <translation>Kein Gastgeber hat unter %1 innerhalb von %2 s geantwortet</translation>
+    </message>
+    <message>
+        <source>The line stayed quiet for %1 s: the network game is over</source>
+        <translation>Die Leitung blieb %1 s lang still: das Netzwerkspiel ist zu Ende</translation>
+    </message>
+    <message>
+        <source>Player 2 has left (this game cannot be handed over)</source>
+        <translation>Spieler 2 ist gegangen (dieses Spiel lässt sich nicht übergeben)</translation>
+    </message>
+    <message>
+        <source>The game could not be taken over: %1</source>
+        <translation>Das Spiel konnte nicht übernommen werden: %1</translation>
+    </message>
+    <message>
+        <source>The games went out of step at tick %1</source>
+        <translation>Die Spiele liefen bei Takt %1 auseinander</translation>
+    </message>
+    <message>
+        <source>Player %1 has left</source>
+        <translation>Spieler %1 ist gegangen</translation>
+    </message>
+    <message>
+        <source>The host closed the game</source>
+        <translation>Der Gastgeber hat das Spiel geschlossen</translation>
+    </message>
+    <message>
+        <source>You left the game</source>
+        <translation>Du hast das Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>The host has no room for another watcher</source>
+        <translation>Beim Gastgeber ist kein Platz für einen weiteren Zuschauer</translation>
+    </message>
+    <message>
+        <source>The watched game skipped ticks %1 to %2</source>
+        <translation>Dem angesehenen Spiel fehlen die Takte %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s copy speaks netplay protocol version %1, this one %2: both players need the same version of Orbivar Simulator</source>
+        <translation>Die Kopie von Spieler 2 spricht Netzprotokoll-Version %1, diese %2: beide Spieler brauchen dieselbe Version von Orbivar Simulator</translation>
+    </message>
+    <message>
+        <source>The host&apos;s copy speaks netplay protocol version %1, this one %2: both players need the same version of Orbivar Simulator</source>
+        <translation>Die Kopie des Gastgebers spricht Netzprotokoll-Version %1, diese %2: beide Spieler brauchen dieselbe Version von Orbivar Simulator</translation>
+    </message>
+    <message>
+        <source>The host&apos;s copy speaks another netplay protocol</source>
+        <translation>Die Kopie des Gastgebers spricht ein anderes Netzprotokoll</translation>
+    </message>
+    <message>
+        <source>The host already has a second player</source>
+        <translation>Der Gastgeber hat schon einen zweiten Spieler</translation>
+    </message>
+    <message>
+        <source>The game is over on both ends</source>
+        <translation>Das Spiel ist an beiden Enden zu Ende</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>Das Spiel ist zu Ende</translation>
+    </message>
+    <message>
+        <source>The host closed the connection</source>
+        <translation>Der Gastgeber hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>Player 2 left before the game began</source>
+        <translation>Spieler 2 ist gegangen, bevor das Spiel begann</translation>
+    </message>
+    <message>
+        <source>The host wants a join code: ask the host for it</source>
+        <translation>Der Gastgeber verlangt einen Beitrittscode: frag den Gastgeber danach</translation>
+    </message>
+    <message>
+        <source>The host did not take the join code %1: ask the host for it again</source>
+        <translation>Der Gastgeber hat den Beitrittscode %1 nicht angenommen: frag den Gastgeber noch einmal danach</translation>
+    </message>
+    <message>
+        <source>The network library could not start</source>
+        <translation>Die Netzwerkbibliothek konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>There is not the memory to make the join code&apos;s key</source>
+        <translation>Es fehlt der Speicher für den Schlüssel des Beitrittscodes</translation>
+    </message>
+    <message>
+        <source>The address &apos;%1&apos; is not known</source>
+        <translation>Die Adresse „%1“ ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>Cannot listen on port %1 (is it in use?)</source>
+        <translation>Auf Port %1 lässt sich nicht lauschen (ist er belegt?)</translation>
+    </message>
+    <message>
+        <source>Cannot open a network socket</source>
+        <translation>Es lässt sich kein Netzwerk-Socket öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot start connecting to %1</source>
+        <translation>Die Verbindung zu %1 lässt sich nicht beginnen</translation>
+    </message>
+    <message>
+        <source>the port %1 is out of range (%2 to 65535)</source>
+        <translation>der Port %1 liegt außerhalb des Bereichs (%2 bis 65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no port number (%2 to 65535) after the last &apos;:&apos;</source>
+        <translation>„%1“ hat nach dem letzten „:“ keine Portnummer (%2 bis 65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs an address before the port, as in 192.168.1.20:%2</source>
+        <translation>„%1“ braucht eine Adresse vor dem Port, wie in 192.168.1.20:%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a join code (%2 to %3 letters or digits)</source>
+        <translation>„%1“ ist kein Beitrittscode (%2 bis %3 Buchstaben oder Ziffern)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a relay as USER@HOST:PORT</source>
+        <translation>„%1“ ist kein Relay der Form BENUTZER@RECHNER:PORT</translation>
+    </message>
+    <message>
+        <source>the relay&apos;s port &apos;%1&apos; is not a port number (1 to 65535)</source>
+        <translation>der Port „%1“ des Relays ist keine Portnummer (1 bis 65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no relay after the &apos;@&apos;</source>
+        <translation>„%1“ nennt nach dem „@“ kein Relay</translation>
+    </message>
+    <message>
+        <source>The system&apos;s random source is not there</source>
+        <translation>Die Zufallsquelle des Systems fehlt</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s address &apos;%1&apos; is not known</source>
+        <translation>Die Adresse „%1“ des Relays ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>Cannot open a socket to %1</source>
+        <translation>Es lässt sich kein Socket zu %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Nothing answers at the relay %1 (is it running, and is the port right?)</source>
+        <translation>Beim Relay %1 antwortet nichts (läuft es, und stimmt der Port?)</translation>
+    </message>
+    <message>
+        <source>The relay %1 did not answer within %2 s</source>
+        <translation>Das Relay %1 hat innerhalb von %2 s nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>The relay %1 gave no IPv4 address to relay through</source>
+        <translation>Das Relay %1 hat keine IPv4-Adresse zum Weiterleiten gegeben</translation>
+    </message>
+    <message>
+        <source>The relay %1 would not let other players reach this end</source>
+        <translation>Das Relay %1 lässt andere Spieler dieses Ende nicht erreichen</translation>
+    </message>
+    <message>
+        <source>Cannot open a local socket for the relay</source>
+        <translation>Es lässt sich kein lokaler Socket für das Relay öffnen</translation>
+    </message>
+    <message>
+        <source>The relay %1 did not take the password of its user %2 (401 Unauthorized): check the relay password</source>
+        <translation>Das Relay %1 hat das Passwort seines Benutzers %2 nicht angenommen (401 Unauthorized): prüfe das Relay-Passwort</translation>
+    </message>
+    <message>
+        <source>The game could not be handed over</source>
+        <translation>Das Spiel konnte nicht übergeben werden</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

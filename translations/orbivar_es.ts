@@ -659,6 +659,182 @@ usar para esta acción.</translation>
         <source>Press the switch again to stop watching</source>
         <translation>Pulse el conmutador otra vez para dejar de mirar</translation>
     </message>
+    <message>
+        <source>No host answered at %1 through the relay within %2 s</source>
+        <translation>Ningún anfitrión respondió en %1 a través del relé en %2 s</translation>
+    </message>
+    <message>
+        <source>No host answered at %1 within %2 s</source>
+        <translation>Ningún anfitrión respondió en %1 en %2 s</translation>
+    </message>
+    <message>
+        <source>The line stayed quiet for %1 s: the network game is over</source>
+        <translation>La línea estuvo en silencio %1 s: la partida en red ha terminado</translation>
+    </message>
+    <message>
+        <source>Player 2 has left (this game cannot be handed over)</source>
+        <translation>El jugador 2 se ha ido (esta partida no se puede entregar)</translation>
+    </message>
+    <message>
+        <source>The game could not be taken over: %1</source>
+        <translation>No se pudo recibir la partida: %1</translation>
+    </message>
+    <message>
+        <source>The games went out of step at tick %1</source>
+        <translation>Las partidas se desincronizaron en el tic %1</translation>
+    </message>
+    <message>
+        <source>Player %1 has left</source>
+        <translation>El jugador %1 se ha ido</translation>
+    </message>
+    <message>
+        <source>The host closed the game</source>
+        <translation>El anfitrión cerró la partida</translation>
+    </message>
+    <message>
+        <source>You left the game</source>
+        <translation>Has dejado la partida</translation>
+    </message>
+    <message>
+        <source>The host has no room for another watcher</source>
+        <translation>El anfitrión no tiene sitio para otro espectador</translation>
+    </message>
+    <message>
+        <source>The watched game skipped ticks %1 to %2</source>
+        <translation>A la partida que mira le faltan los tics %1 a %2</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s copy speaks netplay protocol version %1, this one %2: both players need the same version of Orbivar Simulator</source>
+        <translation>La copia del jugador 2 usa la versión %1 del protocolo de red, esta la %2: ambos jugadores necesitan la misma versión de Orbivar Simulator</translation>
+    </message>
+    <message>
+        <source>The host&apos;s copy speaks netplay protocol version %1, this one %2: both players need the same version of Orbivar Simulator</source>
+        <translation>La copia del anfitrión usa la versión %1 del protocolo de red, esta la %2: ambos jugadores necesitan la misma versión de Orbivar Simulator</translation>
+    </message>
+    <message>
+        <source>The host&apos;s copy speaks another netplay protocol</source>
+        <translation>La copia del anfitrión usa otro protocolo de red</translation>
+    </message>
+    <message>
+        <source>The host already has a second player</source>
+        <translation>El anfitrión ya tiene un segundo jugador</translation>
+    </message>
+    <message>
+        <source>The game is over on both ends</source>
+        <translation>La partida ha terminado en ambos extremos</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>La partida ha terminado</translation>
+    </message>
+    <message>
+        <source>The host closed the connection</source>
+        <translation>El anfitrión cerró la conexión</translation>
+    </message>
+    <message>
+        <source>Player 2 left before the game began</source>
+        <translation>El jugador 2 se fue antes de que empezara la partida</translation>
+    </message>
+    <message>
+        <source>The host wants a join code: ask the host for it</source>
+        <translation>El anfitrión pide un código de acceso: pídeselo al anfitrión</translation>
+    </message>
+    <message>
+        <source>The host did not take the join code %1: ask the host for it again</source>
+        <translation>El anfitrión no aceptó el código de acceso %1: pídeselo otra vez al anfitrión</translation>
+    </message>
+    <message>
+        <source>The network library could not start</source>
+        <translation>La biblioteca de red no pudo arrancar</translation>
+    </message>
+    <message>
+        <source>There is not the memory to make the join code&apos;s key</source>
+        <translation>No hay memoria para crear la clave del código de acceso</translation>
+    </message>
+    <message>
+        <source>The address &apos;%1&apos; is not known</source>
+        <translation>La dirección «%1» no es conocida</translation>
+    </message>
+    <message>
+        <source>Cannot listen on port %1 (is it in use?)</source>
+        <translation>No se puede escuchar en el puerto %1 (¿está en uso?)</translation>
+    </message>
+    <message>
+        <source>Cannot open a network socket</source>
+        <translation>No se puede abrir un socket de red</translation>
+    </message>
+    <message>
+        <source>Cannot start connecting to %1</source>
+        <translation>No se puede empezar a conectar con %1</translation>
+    </message>
+    <message>
+        <source>the port %1 is out of range (%2 to 65535)</source>
+        <translation>el puerto %1 está fuera de rango (%2 a 65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no port number (%2 to 65535) after the last &apos;:&apos;</source>
+        <translation>«%1» no tiene número de puerto (%2 a 65535) tras el último «:»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs an address before the port, as in 192.168.1.20:%2</source>
+        <translation>«%1» necesita una dirección antes del puerto, como en 192.168.1.20:%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a join code (%2 to %3 letters or digits)</source>
+        <translation>«%1» no es un código de acceso (de %2 a %3 letras o cifras)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a relay as USER@HOST:PORT</source>
+        <translation>«%1» no es un relé con la forma USUARIO@EQUIPO:PUERTO</translation>
+    </message>
+    <message>
+        <source>the relay&apos;s port &apos;%1&apos; is not a port number (1 to 65535)</source>
+        <translation>el puerto «%1» del relé no es un número de puerto (1 a 65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no relay after the &apos;@&apos;</source>
+        <translation>«%1» no nombra ningún relé tras la «@»</translation>
+    </message>
+    <message>
+        <source>The system&apos;s random source is not there</source>
+        <translation>Falta la fuente de azar del sistema</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s address &apos;%1&apos; is not known</source>
+        <translation>La dirección «%1» del relé no es conocida</translation>
+    </message>
+    <message>
+        <source>Cannot open a socket to %1</source>
+        <translation>No se puede abrir un socket hacia %1</translation>
+    </message>
+    <message>
+        <source>Nothing answers at the relay %1 (is it running, and is the port right?)</source>
+        <translation>Nada responde en el relé %1 (¿está en marcha y es correcto el puerto?)</translation>
+    </message>
+    <message>
+        <source>The relay %1 did not answer within %2 s</source>
+        <translation>El relé %1 no respondió en %2 s</translation>
+    </message>
+    <message>
+        <source>The relay %1 gave no IPv4 address to relay through</source>
+        <translation>El relé %1 no dio ninguna dirección IPv4 para retransmitir</translation>
+    </message>
+    <message>
+        <source>The relay %1 would not let other players reach this end</source>
+        <translation>El relé %1 no deja que otros jugadores lleguen a este extremo</translation>
+    </message>
+    <message>
+        <source>Cannot open a local socket for the relay</source>
+        <translation>No se puede abrir un socket local para el relé</translation>
+    </message>
+    <message>
+        <source>The relay %1 did not take the password of its user %2 (401 Unauthorized): check the relay password</source>
+        <translation>El relé %1 no aceptó la contraseña de su usuario %2 (401 Unauthorized): comprueba la contraseña del relé</translation>
+    </message>
+    <message>
+        <source>The game could not be handed over</source>
+        <translation>No se pudo entregar la partida</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

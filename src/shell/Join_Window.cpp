@@ -13,6 +13,7 @@
 #include "net/Join_Code.h"
 #include "net/Relay_Match.h"
 #include "platform/Messages.h"
+#include "shell/Net_Reasons.h"
 #include "shell/Net_Start.h"
 
 namespace orbivar {
@@ -158,7 +159,7 @@ void Join_Window::try_to_join(bool watching) {
   const auto parsed = net::parse_net_address(address, true, error);
   if (!parsed) {
     messages_.show(Message_Kind::Warning, QCoreApplication::translate("Network", "Joining needs ADDRESS:PORT: %1.")
-                                              .arg(QString::fromStdString(error))
+                                              .arg(QString::fromStdString(Net_Reason_Text(error)))
                                               .toStdString());
     return;
   }
@@ -167,7 +168,7 @@ void Join_Window::try_to_join(bool watching) {
     const auto checked = net::parse_join_code(typed.toStdString(), error);
     if (!checked) {
       messages_.show(Message_Kind::Warning, QCoreApplication::translate("Network", "Joining needs the host's code: %1.")
-                                                .arg(QString::fromStdString(error))
+                                                .arg(QString::fromStdString(Net_Reason_Text(error)))
                                                 .toStdString());
       return;
     }

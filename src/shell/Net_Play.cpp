@@ -19,6 +19,7 @@
 #include "settings/Settings_Table.h"
 #include "shell/Cabinet_Rollback.h"
 #include "shell/Input_Driver.h"
+#include "shell/Net_Reasons.h"
 #include "shell/Orbivarp.h"
 
 namespace orbivar {
@@ -304,11 +305,11 @@ void Net_Play::stop_session() {
                      .arg(2 - match_.local_player())
                      .toStdString();
     }
-    end_by_other_end(message_);
+    end_by_other_end(Net_Reason_Text(message_));
     return;
   }
   std::fprintf(stderr, "orbivar: %s\n", message_.c_str());
-  show_status(message_);
+  show_status(Net_Reason_Text(message_));
   if (!session_) {
     // No game was shared yet: the window is a single machine again, on its own keys and timers.
     pacer_.stop();

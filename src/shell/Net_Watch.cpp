@@ -15,6 +15,7 @@
 #include "platform/Switch_Aliases.h"
 #include "shell/Cabinet_Rollback.h"
 #include "shell/Input_Driver.h"
+#include "shell/Net_Reasons.h"
 #include "shell/Orbivarp.h"
 
 namespace orbivar {
@@ -81,7 +82,9 @@ void Net_Watch::begin() {
   };
   game_ = std::make_unique<Cabinet_Rollback>(*driver_, keys_, main_form_.Switch_Keys(), &main_form_.Cabinet_Value());
   if (!match_.begin_watching(*game_)) {
-    end(match_.message().empty() ? "the game could not be handed over" : match_.message());
+    end(match_.message().empty()
+            ? QCoreApplication::translate("Network", "The game could not be handed over").toStdString()
+            : Net_Reason_Text(match_.message()));
     return;
   }
   tick_ = match_.watched_tick();
@@ -115,7 +118,7 @@ void Net_Watch::step() {
     std::fprintf(stderr, "orbivar: watched %u ticks to tick %u, the players' game checked alike %u times\n", ticks_run_,
                  tick_, hashes_agreed_);
     end(QCoreApplication::translate("Network", "The watched game has ended (%1)")
-            .arg(QString::fromStdString(match_.message()))
+            .arg(QString::fromStdString(Net_Reason_Text(match_.message())))
             .toStdString());
     return;
   }

@@ -38,6 +38,7 @@
 #include "shell/Headless_Run.h"
 #include "shell/Join_Window.h"
 #include "shell/Net_Play.h"
+#include "shell/Net_Reasons.h"
 #include "shell/Net_Start.h"
 #include "shell/Net_Timed_Demo.h"
 #include "shell/Net_Watch.h"
@@ -368,7 +369,7 @@ int main(int argc, char** argv) {
       }
       if (failure.empty()) return;  // cancelled: the game goes on as it was
       failure = QCoreApplication::translate("Network", "The network game could not be hosted: %1.")
-                    .arg(QString::fromStdString(failure))
+                    .arg(QString::fromStdString(Net_Reason_Text(failure)))
                     .toStdString();
       boxes.show(Message_Kind::Warning, failure);
     };

@@ -14,12 +14,15 @@
 #include <QTranslator>
 
 #include "Cabinet_Fixture.h"
+#include "net/Join_Code.h"
+#include "net/Turn_Relay.h"
 #include "platform/widgets/Qt_Messages.h"
 #include "platform/widgets/Translations.h"
 #include "settings/Help_Window.h"
 #include "settings/Settings_Scan.h"
 #include "shell/Game_Over_Overlay.h"
 #include "shell/Join_Window.h"
+#include "shell/Net_Reasons.h"
 #include "shell/Scan_Feedback.h"
 #include "shell/Version.h"
 
@@ -323,6 +326,38 @@ TEST(Catalogues, GermanAndSpanishTranslateEveryText) {
     EXPECT_EQ(catalogue.translate("Settings", "Rocket"), language == std::string("de") ? "Rakete" : "Cohete");
     EXPECT_EQ(catalogue.translate("Settings", "Saucer"), language == std::string("de") ? "Untertasse" : "Platillo");
   }
+}
+
+// The network layer's reasons, as it words them, reach a German player in German with their
+// addresses, codes and seconds; a reason it does not know goes as it came.
+TEST(Catalogues, NetworkReasonsAreToldInTheGamesLanguage) {
+  ensure_application();
+  QTranslator german;
+  ASSERT_TRUE(german.load(QString(ORBIVAR_BUILD_DIR) + "/translations/orbivar_de.qm"));
+  QCoreApplication::installTranslator(&german);
+  std::string port_error, code_error, relay_error;
+  EXPECT_FALSE(net::parse_net_address("10.0.0.2:70000", true, port_error));
+  EXPECT_FALSE(net::parse_join_code("ab", code_error));
+  EXPECT_FALSE(net::parse_relay_account("nobody", relay_error));
+  const std::pair<std::string, std::string> cases[] = {
+      {port_error, "der Port 70000 liegt außerhalb des Bereichs (1 bis 65535)"},
+      {code_error, "„ab“ ist kein Beitrittscode (4 bis 32 Buchstaben oder Ziffern)"},
+      {relay_error, "„nobody“ ist kein Relay der Form BENUTZER@RECHNER:PORT"},
+      {"No host answered at 10.0.0.2:47600 within 10 s",
+       "Kein Gastgeber hat unter 10.0.0.2:47600 innerhalb von 10 s geantwortet"},
+      {"No host answered at 10.0.0.2:47600 through the relay within 10 s",
+       "Kein Gastgeber hat unter 10.0.0.2:47600 über das Relay innerhalb von 10 s geantwortet"},
+      {"The host did not take the join code ORBIT8: ask the host for it again",
+       "Der Gastgeber hat den Beitrittscode ORBIT8 nicht angenommen: frag den Gastgeber noch einmal danach"},
+      {"Player 1 has left", "Spieler 1 ist gegangen"},
+      {"The games went out of step at tick 120", "Die Spiele liefen bei Takt 120 auseinander"},
+      // A typed address that holds a place marker of its own keeps it as typed.
+      {"The address '%2x' is not known", "Die Adresse „%2x“ ist nicht bekannt"},
+      {"The host already has a second player, and more", "The host already has a second player, and more"},
+      {"", ""},
+  };
+  for (const auto& [english, in_german] : cases) EXPECT_EQ(Net_Reason_Text(english), in_german) << english;
+  QCoreApplication::removeTranslator(&german);
 }
 
 TEST(Catalogues, LanguageCodesNameTheGamesLanguagesOnly) {
