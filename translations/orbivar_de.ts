@@ -1032,7 +1032,7 @@ Aktion drücken.</translation>
     </message>
     <message>
         <source>Opens the help document, Orbivar.PDF</source>
-        <translation>Öffnet das Hilfedokument Orbivar.PDF</translation>
+        <translation>Öffnet das Hilfedokument Orbivar_de.PDF</translation>
     </message>
     <message>
         <source>Developer / Tester :</source>
@@ -1044,7 +1044,7 @@ Aktion drücken.</translation>
     </message>
     <message>
         <source>How to play (Orbivar.PDF)</source>
-        <translation>So wird gespielt (Orbivar.PDF)</translation>
+        <translation>So wird gespielt (Orbivar_de.PDF)</translation>
     </message>
     <message>
         <source>Consultant / Tester :</source>
@@ -1056,7 +1056,7 @@ Aktion drücken.</translation>
     </message>
     <message>
         <source>Keys, settings and scoring (Orbivar.PDF)</source>
-        <translation>Tasten, Einstellungen und Punkte (Orbivar.PDF)</translation>
+        <translation>Tasten, Einstellungen und Punkte (Orbivar_de.PDF)</translation>
     </message>
     <message>
         <source>Orbivar Simulator: every picture and sound in it is drawn and made by the game itself.</source>
@@ -1647,7 +1647,7 @@ Aktion drücken.</translation>
     </message>
     <message>
         <source>Orbivar.PDF - how to play</source>
-        <translation>Orbivar.PDF - so wird gespielt</translation>
+        <translation>Orbivar_de.PDF - so wird gespielt</translation>
     </message>
     <message>
         <source>To pause a game, hold your switch down for %1 seconds (or press ESC). </source>
@@ -1671,7 +1671,7 @@ Aktion drücken.</translation>
     </message>
     <message>
         <source>See &quot;Orbivar.PDF&quot; for further details, or pick &quot;Help&quot; on the pause panel. A press of any player&apos;s switch, Enter, Space or ESC closes this message.</source>
-        <translation>Mehr steht in „Orbivar.PDF“ oder unter „Hilfe“ auf der Pausentafel. Ein Druck auf den Schalter eines Spielers, Eingabe, Leertaste oder ESC schließt diese Meldung.</translation>
+        <translation>Mehr steht in „Orbivar_de.PDF“ oder unter „Hilfe“ auf der Pausentafel. Ein Druck auf den Schalter eines Spielers, Eingabe, Leertaste oder ESC schließt diese Meldung.</translation>
     </message>
     <message>
         <source>Show this message at start-up</source>
@@ -1699,7 +1699,7 @@ Aktion drücken.</translation>
     </message>
     <message>
         <source>See &quot;Orbivar.PDF&quot; for further details, or pick &quot;Help&quot; on the pause panel. Press your switch to close this message (or Enter, Space or ESC).</source>
-        <translation>Mehr steht in „Orbivar.PDF“ oder unter „Hilfe“ auf der Pausentafel. Ein Druck auf deinen Schalter schließt diese Meldung (oder Eingabe, Leertaste oder ESC).</translation>
+        <translation>Mehr steht in „Orbivar_de.PDF“ oder unter „Hilfe“ auf der Pausentafel. Ein Druck auf deinen Schalter schließt diese Meldung (oder Eingabe, Leertaste oder ESC).</translation>
     </message>
 </context>
 <context>

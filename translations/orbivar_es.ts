@@ -1032,7 +1032,7 @@ usar para esta acción.</translation>
     </message>
     <message>
         <source>Opens the help document, Orbivar.PDF</source>
-        <translation>Abre el documento de ayuda, Orbivar.PDF</translation>
+        <translation>Abre el documento de ayuda, Orbivar_es.PDF</translation>
     </message>
     <message>
         <source>Developer / Tester :</source>
@@ -1044,7 +1044,7 @@ usar para esta acción.</translation>
     </message>
     <message>
         <source>How to play (Orbivar.PDF)</source>
-        <translation>Cómo se juega (Orbivar.PDF)</translation>
+        <translation>Cómo se juega (Orbivar_es.PDF)</translation>
     </message>
     <message>
         <source>Consultant / Tester :</source>
@@ -1056,7 +1056,7 @@ usar para esta acción.</translation>
     </message>
     <message>
         <source>Keys, settings and scoring (Orbivar.PDF)</source>
-        <translation>Teclas, ajustes y puntuación (Orbivar.PDF)</translation>
+        <translation>Teclas, ajustes y puntuación (Orbivar_es.PDF)</translation>
     </message>
     <message>
         <source>Orbivar Simulator: every picture and sound in it is drawn and made by the game itself.</source>
@@ -1647,7 +1647,7 @@ usar para esta acción.</translation>
     </message>
     <message>
         <source>Orbivar.PDF - how to play</source>
-        <translation>Orbivar.PDF - cómo se juega</translation>
+        <translation>Orbivar_es.PDF - cómo se juega</translation>
     </message>
     <message>
         <source>To pause a game, hold your switch down for %1 seconds (or press ESC). </source>
@@ -1671,7 +1671,7 @@ usar para esta acción.</translation>
     </message>
     <message>
         <source>See &quot;Orbivar.PDF&quot; for further details, or pick &quot;Help&quot; on the pause panel. A press of any player&apos;s switch, Enter, Space or ESC closes this message.</source>
-        <translation>Más detalles en «Orbivar.PDF» o en «Ayuda» del panel de pausa. Una pulsación del pulsador de cualquier jugador, Intro, Espacio o ESC cierra este mensaje.</translation>
+        <translation>Más detalles en «Orbivar_es.PDF» o en «Ayuda» del panel de pausa. Una pulsación del pulsador de cualquier jugador, Intro, Espacio o ESC cierra este mensaje.</translation>
     </message>
     <message>
         <source>Show this message at start-up</source>
@@ -1699,7 +1699,7 @@ usar para esta acción.</translation>
     </message>
     <message>
         <source>See &quot;Orbivar.PDF&quot; for further details, or pick &quot;Help&quot; on the pause panel. Press your switch to close this message (or Enter, Space or ESC).</source>
-        <translation>Más detalles en «Orbivar.PDF» o en «Ayuda» del panel de pausa. Pulsa tu pulsador para cerrar este mensaje (o Intro, Espacio o ESC).</translation>
+        <translation>Más detalles en «Orbivar_es.PDF» o en «Ayuda» del panel de pausa. Pulsa tu pulsador para cerrar este mensaje (o Intro, Espacio o ESC).</translation>
     </message>
 </context>
 <context>

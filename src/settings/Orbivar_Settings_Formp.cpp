@@ -55,19 +55,6 @@ bool is_group_page(int page) { return Page_Groups[page] != nullptr; }
 constexpr const char* Help_Document = "Orbivar.PDF";
 constexpr const char* Help_Pages = "help/Orbivar.html";  // the same guide, for the help window
 
-// The guide in the language the game speaks ("help/Orbivar_de.html" beside
-// "help/Orbivar.html"), or the English one where that translation is not at hand.
-std::string in_spoken_language(const Data_Files& files, const std::string& english) {
-  const QString language = Spoken_Language();
-  if (language != "en") {
-    const auto dot = english.rfind('.');
-    const std::string translated = english.substr(0, dot) + "_" + language.toStdString() + english.substr(dot);
-    const std::string path = files.resolve_document(translated);
-    if (file_exists(path)) return path;
-  }
-  return files.resolve_document(english);
-}
-
 QStringList items_of(const Setting_Row& row) {
   QStringList items;
   for (int i = 0; row.items[i] != nullptr; ++i) items << QCoreApplication::translate("Settings", row.items[i]);
@@ -605,26 +592,26 @@ void TSettings_Form::open_help_document() {
   // Looked for beside the program (or where an installed copy keeps its documents),
   // not in whatever folder the game was started from.
   const Data_Files files(link_.Program_Folder());
-  const std::string path = in_spoken_language(files, Help_Document);
+  const std::string path = In_Spoken_Language(files, Help_Document);
   const bool one_button = P1_One_Button_Game_CheckBox->Checked() || P2_One_Button_Game_CheckBox->Checked();
   if (one_button && show_guide_window()) return;
   // A desktop viewer would take the switch's presses and never give them back: one-button
   // play says what is missing, in a box the switch closes, and opens nothing outside.
   if (one_button) {
-    if (!file_exists(in_spoken_language(files, Help_Pages)))
+    if (!file_exists(In_Spoken_Language(files, Help_Pages)))
       messages_.show(Message_Kind::Information,
                      QCoreApplication::translate("Settings",
                                                  "The guide \"%1\" is missing, so Help has nothing to show; "
                                                  "reinstalling the game brings it back. Press your switch to close "
                                                  "this box.")
-                         .arg(QString::fromStdString(in_spoken_language(files, Help_Pages)))
+                         .arg(QString::fromStdString(In_Spoken_Language(files, Help_Pages)))
                          .toStdString());
     return;
   }
   const bool present = file_exists(path);
   if (present && Open_Document(QString::fromStdString(path))) return;
   // Without a PDF viewer the player would otherwise see nothing at all.
-  const bool in_window = !one_button && file_exists(in_spoken_language(files, Help_Pages)) && show_guide_window();
+  const bool in_window = !one_button && file_exists(In_Spoken_Language(files, Help_Pages)) && show_guide_window();
   messages_.show(
       Message_Kind::Information,
       (in_window ? QCoreApplication::translate("Settings",
@@ -641,9 +628,9 @@ bool TSettings_Form::show_guide_window() {
   const Data_Files files(link_.Program_Folder());
   if (!help_window_) {
     help_window_ = std::make_unique<Help_Window>();
-    help_window_->Open_Pdf = [this, files] { open_pdf_viewer(in_spoken_language(files, Help_Document)); };
+    help_window_->Open_Pdf = [this, files] { open_pdf_viewer(In_Spoken_Language(files, Help_Document)); };
   }
-  const Guide_Load guide = help_window_->Load_Guide(QString::fromStdString(in_spoken_language(files, Help_Pages)));
+  const Guide_Load guide = help_window_->Load_Guide(QString::fromStdString(In_Spoken_Language(files, Help_Pages)));
   if (!guide.problems.empty()) {
     std::string text;
     for (const std::string& problem : guide.problems) text += (text.empty() ? "" : "\r\n") + problem;

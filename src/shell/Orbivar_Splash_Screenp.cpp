@@ -1,5 +1,7 @@
 #include "shell/Orbivar_Splash_Screenp.h"
 
+#include "platform/widgets/Translations.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -107,9 +109,10 @@ void TOrbivar_Splash_Screen_Form::Timer2Timer() {
   close();
 }
 
-// There is no web site: the link opens the help document beside the program.
+// There is no web site: the link opens the help document beside the program, in the
+// language the game speaks.
 void TOrbivar_Splash_Screen_Form::WEB_Link_LabelClick() {
-  Open_With_Desktop(QString::fromStdString(Data_Files(program_folder_).resolve_document("Orbivar.PDF")));
+  Open_With_Desktop(QString::fromStdString(In_Spoken_Language(Data_Files(program_folder_), "Orbivar.PDF")));
 }
 
 void TOrbivar_Splash_Screen_Form::set_range(int minimum, int maximum) { ProgressBar1->setRange(minimum, maximum); }

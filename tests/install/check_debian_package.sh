@@ -62,7 +62,8 @@ for f in ./usr/games/orbivar ./usr/share/orbivar/bitmaps/tv_screen.bmp ./usr/sha
          ./usr/share/orbivar/Orbivar.PDF ./usr/share/orbivar/help/Orbivar.html \
          ./usr/share/orbivar/Orbivar_de.PDF ./usr/share/orbivar/help/Orbivar_es.html \
          ./usr/share/doc/orbivar/copyright ./usr/share/doc/orbivar/changelog.gz ./usr/share/man/man6/orbivar.6.gz \
-         ./usr/share/doc-base/orbivar-data.orbivar \
+         ./usr/share/doc-base/orbivar-data.orbivar ./usr/share/doc-base/orbivar-data.orbivar-de \
+         ./usr/share/doc-base/orbivar-data.orbivar-es \
          ./usr/share/applications/io.github.orbivar.Orbivar.desktop \
          ./usr/share/metainfo/io.github.orbivar.Orbivar.metainfo.xml; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"

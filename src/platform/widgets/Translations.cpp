@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/Data_Files.h"
+
 namespace orbivar {
 
 QStringList Game_Languages() { return {"en", "de", "es"}; }
@@ -53,5 +55,15 @@ QString Install_Translations(const std::string& data_folder, const QString& lang
 }
 
 QString Spoken_Language() { return spoken; }
+
+std::string In_Spoken_Language(const Data_Files& files, const std::string& english) {
+  if (spoken != "en") {
+    const auto dot = english.rfind('.');
+    const std::string translated = english.substr(0, dot) + "_" + spoken.toStdString() + english.substr(dot);
+    const std::string path = files.resolve_document(translated);
+    if (file_exists(path)) return path;
+  }
+  return files.resolve_document(english);
+}
 
 }  // namespace orbivar

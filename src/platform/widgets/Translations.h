@@ -24,4 +24,10 @@ QString Install_Translations(const std::string& data_folder, const QString& lang
 // the catalogues do not carry, such as the player's guide.
 QString Spoken_Language();
 
+class Data_Files;
+
+// A document of the guide in the language the game speaks ("Orbivar_de.PDF" beside
+// "Orbivar.PDF"), or the English one where that translation is not at hand.
+std::string In_Spoken_Language(const Data_Files& files, const std::string& english);
+
 }  // namespace orbivar
