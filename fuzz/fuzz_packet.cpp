@@ -116,6 +116,17 @@ void take_handed_state(std::span<const std::uint8_t> bytes, std::uint64_t hash) 
   } else if (why.empty()) {
     std::abort();  // a refusal names its reason
   }
+  // The same bytes as a handover framed with the holds under way.
+  std::vector<orbivar::Handed_Hold> holds;
+  why.clear();
+  if (orbivar::Unpack_Handover(bytes, hash, limits, *slot, holds, why)) {
+    if (Hash_Slot(*slot) != hash || holds.size() > 2) std::abort();
+    for (const orbivar::Handed_Hold& hold : holds)
+      if ((hold.player != 1 && hold.player != 2) || hold.at_start->engine.sprite_count > orbivar::Max_Sprites_On_Screen)
+        std::abort();
+  } else if (why.empty()) {
+    std::abort();
+  }
 }
 
 }  // namespace

@@ -732,6 +732,22 @@ void Cabinet_Rules::keep_hold_start(int player) {
   start.kept = true;
 }
 
+bool Cabinet_Rules::kept_hold(int player, std::uint32_t since, Engine_Slot& engine, Cabinet& cabinet) const {
+  const Hold_Start& start = hold_starts_[static_cast<std::size_t>(player - 1)];
+  if (!start.kept || start.since != since) return false;
+  engine = *start.engine;
+  cabinet = start.cabinet;
+  return true;
+}
+
+void Cabinet_Rules::take_kept_hold(int player, std::uint32_t since, const Engine_Slot& engine, const Cabinet& cabinet) {
+  Hold_Start& start = hold_starts_[static_cast<std::size_t>(player - 1)];
+  *start.engine = engine;
+  start.cabinet = cabinet;
+  start.since = since;
+  start.kept = true;
+}
+
 // The switches, the settings and the lights stay as they are now: only the game goes back.
 void Cabinet_Rules::take_back_hold(int player) {
   Hold_Start& start = hold_starts_[static_cast<std::size_t>(player - 1)];

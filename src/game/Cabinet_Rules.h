@@ -86,6 +86,12 @@ class Cabinet_Rules final {
   // The once-a-second timer: the game clock's second and the frame counter.
   void second_passed();
 
+  // ---- A game handed to another machine ------------------------------------------------------
+  // Where `player`'s hold began, when the one kept belongs to its press that began at
+  // `since`: the receiver of a game handed over mid-hold takes it back as this end would.
+  bool kept_hold(int player, std::uint32_t since, Engine_Slot& engine, Cabinet& cabinet) const;
+  void take_kept_hold(int player, std::uint32_t since, const Engine_Slot& engine, const Cabinet& cabinet);
+
   // ---- Modes and what the panel, the menu and the keys do -----------------------------------
   void start_game();
   void demo();

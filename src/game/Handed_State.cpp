@@ -119,4 +119,89 @@ bool Unpack_State(std::span<const std::uint8_t> bytes, std::uint64_t hash, const
   return true;
 }
 
+namespace {
+
+void put_u32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+void put_u64(std::vector<std::uint8_t>& out, std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// Reads little-endian fields from the front of `rest`; false once it runs short.
+struct Reader {
+  std::span<const std::uint8_t> rest;
+  bool take(std::size_t count, std::uint64_t& value) {
+    if (rest.size() < count) return false;
+    value = 0;
+    for (std::size_t i = 0; i < count; ++i) value |= std::uint64_t{rest[i]} << (8 * i);
+    rest = rest.subspan(count);
+    return true;
+  }
+  bool part(std::span<const std::uint8_t>& bytes) {
+    std::uint64_t length = 0;
+    if (!take(4, length) || length > rest.size()) return false;
+    bytes = rest.first(static_cast<std::size_t>(length));
+    rest = rest.subspan(static_cast<std::size_t>(length));
+    return true;
+  }
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> Pack_Handover(const Game_State_Slot& game, const std::vector<Handed_Hold>& holds) {
+  const std::vector<std::uint8_t> packed = Pack_State(game);
+  if (packed.empty()) return {};
+  std::vector<std::uint8_t> out;
+  put_u32(out, static_cast<std::uint32_t>(packed.size()));
+  out.insert(out.end(), packed.begin(), packed.end());
+  out.push_back(static_cast<std::uint8_t>(holds.size()));
+  for (const Handed_Hold& hold : holds) {
+    const std::vector<std::uint8_t> start = Pack_State(*hold.at_start);
+    if (start.empty()) return {};
+    out.push_back(static_cast<std::uint8_t>(hold.player));
+    put_u32(out, hold.since);
+    put_u64(out, Hash_Slot(*hold.at_start));
+    put_u32(out, static_cast<std::uint32_t>(start.size()));
+    out.insert(out.end(), start.begin(), start.end());
+  }
+  return out;
+}
+
+bool Unpack_Handover(std::span<const std::uint8_t> bytes, std::uint64_t hash, const Handed_State_Limits& limits,
+                     Game_State_Slot& game, std::vector<Handed_Hold>& holds, std::string& why) {
+  Reader read{bytes};
+  std::span<const std::uint8_t> main;
+  std::uint64_t count = 0;
+  if (!read.part(main) || !read.take(1, count) || count > 2) {
+    why = "the game sent is not a whole state";
+    return false;
+  }
+  auto taken = std::make_unique<Game_State_Slot>();
+  if (!Unpack_State(main, hash, limits, *taken, why)) return false;
+  std::vector<Handed_Hold> kept(static_cast<std::size_t>(count));
+  for (Handed_Hold& hold : kept) {
+    std::uint64_t player = 0, since = 0, digest = 0;
+    std::span<const std::uint8_t> start;
+    if (!read.take(1, player) || !read.take(4, since) || !read.take(8, digest) || !read.part(start) ||
+        (player != 1 && player != 2) || (&hold != kept.data() && kept.front().player == static_cast<int>(player))) {
+      why = "the game sent has a hold on no switch";
+      return false;
+    }
+    hold.player = static_cast<int>(player);
+    hold.since = static_cast<std::uint32_t>(since);
+    if (!Unpack_State(start, digest, limits, *hold.at_start, why)) {
+      why = "where a hold began: " + why;
+      return false;
+    }
+  }
+  if (!read.rest.empty()) {
+    why = "the game sent goes on past its end";
+    return false;
+  }
+  game = *taken;
+  holds = std::move(kept);
+  return true;
+}
+
 }  // namespace orbivar

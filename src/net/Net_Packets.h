@@ -15,7 +15,7 @@
 namespace orbivar::net {
 
 // Raised whenever a packet's layout or meaning changes; both ends must agree on it.
-inline constexpr std::uint16_t Protocol_Version = 2;
+inline constexpr std::uint16_t Protocol_Version = 3;
 inline constexpr std::array<std::uint8_t, 4> Protocol_Magic{'O', 'R', 'B', 'N'};
 
 // One player's controls for one tick, as the game packs them.

@@ -12,6 +12,7 @@
 #include "platform/Scripted_Key_State.h"
 #include "platform/Switch_Aliases.h"
 #include "shell/Input_Driver.h"
+#include "shell/Orbivarp.h"
 
 namespace orbivar {
 
@@ -93,26 +94,47 @@ std::uint64_t Cabinet_Rollback::state_hash() const { return state_.hash(); }
 
 namespace orbivar {
 
+std::vector<std::uint8_t> Cabinet_Rollback::pack_with_holds(const Game_State_Slot& game) const {
+  std::vector<Handed_Hold> holds;
+  const Cabinet_Rules& rules = driver_.main_form().Rules();
+  for (int player = 1; player <= 2; ++player) {
+    const Cabinet::Switch& edge = game.cabinet.switch_of(player);
+    if (!edge.press.down) continue;
+    Handed_Hold hold;
+    hold.player = player;
+    hold.since = edge.press.down_since;
+    if (!rules.kept_hold(player, hold.since, hold.at_start->engine, hold.at_start->cabinet)) continue;
+    hold.at_start->clock = game.clock;
+    holds.push_back(std::move(hold));
+  }
+  return Pack_Handover(game, holds);
+}
+
 std::vector<std::uint8_t> Cabinet_Rollback::pack_state() const {
   state_.save(*handed_);
-  return Pack_State(*handed_);
+  return pack_with_holds(*handed_);
 }
 
 std::vector<std::uint8_t> Cabinet_Rollback::pack_saved(int slot, std::uint64_t& hash) const {
   const Game_State_Slot& saved = *slots_.at(static_cast<std::size_t>(slot));
   hash = Hash_Slot(saved);
-  return Pack_State(saved);
+  return pack_with_holds(saved);
 }
 
 // The restored game must hash as the sender's did: a cabinet that puts back less than it
-// was given would go on as another game.
+// was given would go on as another game. A hold under way goes on as the sender's would:
+// if it becomes a pause, the same game is put back on both machines.
 bool Cabinet_Rollback::take_state(std::span<const std::uint8_t> bytes, std::uint64_t hash, std::string& why) {
-  if (!Unpack_State(bytes, hash, Limits_Of(state_.engine()), *handed_, why)) return false;
+  std::vector<Handed_Hold> holds;
+  if (!Unpack_Handover(bytes, hash, Limits_Of(state_.engine()), *handed_, holds, why)) return false;
   state_.restore(*handed_);
   if (state_.hash() != hash) {
     why = "the game put back is not the game sent";
     return false;
   }
+  Cabinet_Rules& rules = driver_.main_form().Rules();
+  for (const Handed_Hold& hold : holds)
+    rules.take_kept_hold(hold.player, hold.since, hold.at_start->engine, hold.at_start->cabinet);
   return true;
 }
 

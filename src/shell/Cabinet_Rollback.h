@@ -53,6 +53,8 @@ class Cabinet_Rollback final : public net::Rollback_Game {
     std::array<net::Net_Input, 2> last_inputs{};
   };
   void watch_leaving(const Cabinet& before, const std::array<net::Net_Input, 2>& inputs);
+  // The game and the one-switch holds under way in it, as a machine that takes it over needs them.
+  std::vector<std::uint8_t> pack_with_holds(const Game_State_Slot& game) const;
 
   Input_Driver& driver_;
   Game_State& state_;

@@ -51,6 +51,7 @@ class Input_Driver final : public QObject, public Scripted_Ticks {
 
   // The game as a value; null when start-up made no engine.
   Game_State* state() override { return state_.get(); }
+  TMainForm1& main_form() { return main_form_; }
   std::uint32_t tick() const { return state_ ? state_->tick() : 0; }
   std::uint32_t tick_interval_ms() const;
   bool released() const { return released_; }

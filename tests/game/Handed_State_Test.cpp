@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/Handed_State.h"
 
@@ -138,6 +139,71 @@ TEST(Handed_State, bytes_that_are_not_this_game_are_refused_for_their_reason) {
     EXPECT_FALSE(Unpack_State(w.bytes, w.hash, some_limits(), *slot, why)) << w.what;
     EXPECT_NE(why.find(w.says), std::string::npos) << w.what << ": " << why;
     EXPECT_EQ(slot->clock.tick, 99u) << w.what;
+  }
+}
+
+// The game with the holds under way in it: each comes back whole, and a frame that is not
+// such a message (cut, a hold on no switch or twice on one, a hold that is not the game its
+// digest names, bytes past the end) is refused with game and holds left alone.
+TEST(Handed_State, a_game_with_its_holds_comes_back_whole_and_a_wrong_frame_is_refused) {
+  const auto game = some_game();
+  const auto hold_of = [](int player, std::uint32_t since) {
+    Handed_Hold hold;
+    hold.player = player;
+    hold.since = since;
+    *hold.at_start = *some_game();
+    hold.at_start->engine.sprites[1].X = 50.0 + player;
+    return hold;
+  };
+  std::vector<Handed_Hold> sent;
+  sent.push_back(hold_of(2, 7777));
+  const std::vector<std::uint8_t> bytes = Pack_Handover(*game, sent);
+  auto taken = std::make_unique<Game_State_Slot>();
+  std::vector<Handed_Hold> holds;
+  std::string why;
+  ASSERT_TRUE(Unpack_Handover(bytes, Hash_Slot(*game), some_limits(), *taken, holds, why)) << why;
+  EXPECT_EQ(Hash_Slot(*taken), Hash_Slot(*game));
+  ASSERT_EQ(holds.size(), 1u);
+  EXPECT_EQ(holds[0].player, 2);
+  EXPECT_EQ(holds[0].since, 7777u);
+  EXPECT_EQ(holds[0].at_start->engine.sprites[1].X, 52.0);
+  ASSERT_TRUE(Unpack_Handover(Pack_Handover(*game, {}), Hash_Slot(*game), some_limits(), *taken, holds, why)) << why;
+  EXPECT_TRUE(holds.empty()) << "no hold under way";
+
+  const auto framed = [&game](std::vector<Handed_Hold> with) { return Pack_Handover(*game, with); };
+  std::vector<Handed_Hold> no_switch, twice;
+  no_switch.push_back(hold_of(3, 1));
+  twice.push_back(hold_of(1, 1));
+  twice.push_back(hold_of(1, 2));
+  std::vector<std::uint8_t> past_end = bytes, cut = bytes, wrong_digest = bytes;
+  past_end.push_back(0);
+  cut.resize(cut.size() - 3);
+  // The hold's digest sits after its player and press time, past the game's part.
+  const std::size_t game_part = 4 + Pack_State(*game).size() + 1;
+  wrong_digest[game_part + 1 + 4] ^= 1;
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* says;
+  } wrong[] = {
+      {"nothing", {}, "not a whole state"},
+      {"the game alone, unframed", Pack_State(*game), "not a whole state"},
+      {"a hold cut short", cut, "a hold on no switch"},
+      {"a hold on no switch", framed(std::move(no_switch)), "a hold on no switch"},
+      {"two holds on one switch", framed(std::move(twice)), "a hold on no switch"},
+      {"a hold that is not the game its digest names", wrong_digest, "where a hold began"},
+      {"bytes past the end", past_end, "past its end"},
+  };
+  for (const auto& w : wrong) {
+    auto slot = some_game();
+    slot->clock.tick = 99;
+    std::vector<Handed_Hold> left;
+    left.push_back(hold_of(1, 5));
+    EXPECT_FALSE(Unpack_Handover(w.bytes, Hash_Slot(*game), some_limits(), *slot, left, why)) << w.what;
+    EXPECT_NE(why.find(w.says), std::string::npos) << w.what << ": " << why;
+    EXPECT_EQ(slot->clock.tick, 99u) << w.what;
+    ASSERT_EQ(left.size(), 1u) << w.what;
+    EXPECT_EQ(left[0].since, 5u) << w.what;
   }
 }
 

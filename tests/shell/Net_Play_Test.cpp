@@ -519,5 +519,56 @@ TEST(Net_Play_Windows, the_player_who_answers_the_question_is_the_one_who_left) 
   }
 }
 
+// A game handed to another machine while a one-switch player holds the switch (a player
+// who comes back, a watcher): when the hold becomes a pause, the machine that took the game
+// puts back the same steering the sender does, and the two games stay one.
+TEST(Cabinet_Rollback_Handover, a_hold_under_way_becomes_the_same_pause_on_the_machine_handed_the_game) {
+  testing::ensure_application();
+  QTemporaryDir folder;
+  struct End {
+    std::unique_ptr<Driven_Cabinet> cabinet;
+    std::unique_ptr<Input_Driver> driver;
+    std::unique_ptr<Cabinet_Rollback> game;
+  };
+  const auto make = [&folder](const char* name) {
+    End end;
+    end.cabinet = std::make_unique<Driven_Cabinet>(folder.filePath(name).toStdString());
+    end.cabinet->settings->Overrides = {{"Next_Game_Type_RadioGroup", "1"}};
+    end.cabinet->start();
+    end.driver = std::make_unique<Input_Driver>(*end.cabinet->main, end.cabinet->clock, end.cabinet->keys);
+    EXPECT_NE(end.driver->state(), nullptr);
+    end.game = std::make_unique<Cabinet_Rollback>(*end.driver, end.cabinet->keys, end.cabinet->main->Switch_Keys(),
+                                                  &end.cabinet->main->Cabinet_Value());
+    return end;
+  };
+  End sender = make("sender.INI");
+  End taker = make("taker.INI");
+  ASSERT_TRUE(sender.driver->state() && taker.driver->state());
+  const auto tick = [](End& end, net::Net_Input player_1) { end.game->advance_tick({player_1, 0}, false); };
+  tick(sender, Input_Start_Pressed);
+  for (int i = 0; i < 20; ++i) tick(sender, 0);
+  ASSERT_EQ(sender.cabinet->main->Game_Mode(), Mode_Co_Op);
+  // Player 1's switch goes down and stays down: the rocket turns and fires, then the hold pauses.
+  for (int i = 0; i < 40; ++i) tick(sender, Input_Fire);
+  ASSERT_FALSE(sender.cabinet->main->Settings()->Paused());
+  const std::vector<std::uint8_t> handed = sender.game->pack_state();
+  std::string why;
+  ASSERT_TRUE(taker.game->take_state(handed, sender.game->state_hash(), why)) << why;
+  int paused_at = -1;
+  for (int i = 0; i < 400 && paused_at < 0; ++i) {
+    tick(sender, Input_Fire);
+    tick(taker, Input_Fire);
+    ASSERT_EQ(taker.game->state_hash(), sender.game->state_hash()) << "tick " << i << " after the handover";
+    if (sender.cabinet->main->Settings()->Paused()) paused_at = i;
+  }
+  ASSERT_GE(paused_at, 0) << "the hold paused the game";
+  EXPECT_TRUE(taker.cabinet->main->Settings()->Paused());
+  for (int i = 0; i < 10; ++i) {
+    tick(sender, 0);
+    tick(taker, 0);
+  }
+  EXPECT_EQ(taker.game->state_hash(), sender.game->state_hash());
+}
+
 }  // namespace
 }  // namespace orbivar
