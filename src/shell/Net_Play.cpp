@@ -94,6 +94,26 @@ void Shape_For_Network(net::Settings_Packet& settings) {
   settings.playfield_height = Design_Client_Height;
 }
 
+QLabel* Make_Net_Status_Label(QWidget& form) {
+  auto* label = new QLabel(&form);
+  label->setObjectName("Net_Status_Label");
+  label->setStyleSheet(
+      "QLabel { background: rgba(0, 0, 0, 200); color: #ffe066; padding: 6px 12px; "
+      "font-size: 15px; border: 1px solid #ffe066; }");
+  label->hide();
+  return label;
+}
+
+void Show_Net_Status(QLabel& label, const QWidget& form, const QString& text) {
+  if (label.text() != text) {
+    label.setText(text);
+    label.adjustSize();
+  }
+  label.move(std::max(0, (form.width() - label.width()) / 2), 8);
+  label.raise();
+  label.show();
+}
+
 Net_Play::Net_Play(TMainForm1& main_form, const net::Settings_Packet& settings, Virtual_Clock& clock,
                    Scripted_Key_State& keys, Key_State& live_keys, net::Net_Match& match, Net_Play_Options options)
     : main_form_(main_form),
@@ -102,7 +122,7 @@ Net_Play::Net_Play(TMainForm1& main_form, const net::Settings_Packet& settings, 
       live_keys_(live_keys),
       match_(match),
       options_(std::move(options)),
-      status_(new QLabel(&main_form)),
+      status_(Make_Net_Status_Label(main_form)),
       watchers_(new QLabel(&main_form)) {
   main_form_.Random_Seed = settings.seed;
   // The host's settings are this game's, not this player's: nothing of them is saved.
@@ -111,11 +131,6 @@ Net_Play::Net_Play(TMainForm1& main_form, const net::Settings_Packet& settings, 
     if (code > 0 && presses_.size() < Max_Presses_Per_Tick) presses_.push_back(code);
   };
   main_form_.Started = [this] { begin(); };
-  status_->setObjectName("Net_Status_Label");
-  status_->setStyleSheet(
-      "QLabel { background: rgba(0, 0, 0, 200); color: #ffe066; padding: 6px 12px; "
-      "font-size: 15px; border: 1px solid #ffe066; }");
-  status_->hide();
   watchers_->setObjectName("Net_Watchers_Label");
   watchers_->setStyleSheet(
       "QLabel { background: rgba(0, 0, 0, 160); color: #ffe066; padding: 2px 8px; font-size: 13px; }");
@@ -394,14 +409,7 @@ void Net_Play::show_watchers() {
 }
 
 void Net_Play::show_status(const std::string& text) {
-  const QString shown = QString::fromStdString(text);
-  if (status_->text() != shown) {
-    status_->setText(shown);
-    status_->adjustSize();
-  }
-  status_->move(std::max(0, (main_form_.width() - status_->width()) / 2), 8);
-  status_->raise();
-  status_->show();
+  Show_Net_Status(*status_, main_form_, QString::fromStdString(text));
 }
 
 void Net_Play::write_recordings() {

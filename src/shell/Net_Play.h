@@ -17,6 +17,7 @@
 #include "net/Net_Match.h"
 
 class QLabel;
+class QWidget;
 
 namespace orbivar {
 
@@ -54,6 +55,11 @@ Net_Play_Options Read_Net_Play_Options(const std::string& settings_path,
 // How this end's session plays: its own delay and rollback limit, the delay following the
 // round trip, and `tick_milliseconds` the game's tick.
 net::Session_Config Session_Config_Of(const Net_Play_Options& options, std::uint32_t tick_milliseconds);
+
+// The line over the top of the cabinet that says what the network is doing (hidden until
+// shown), and showing it there with `text`, centred and above the picture.
+QLabel* Make_Net_Status_Label(QWidget& form);
+void Show_Net_Status(QLabel& label, const QWidget& form, const QString& text);
 
 class Net_Play final : public QObject {
  public:

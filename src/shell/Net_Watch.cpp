@@ -15,6 +15,7 @@
 #include "platform/Switch_Aliases.h"
 #include "shell/Cabinet_Rollback.h"
 #include "shell/Input_Driver.h"
+#include "shell/Net_Play.h"
 #include "shell/Net_Reasons.h"
 #include "shell/Orbivarp.h"
 
@@ -36,7 +37,7 @@ Net_Watch::Net_Watch(TMainForm1& main_form, const net::Settings_Packet& settings
       keys_(keys),
       live_keys_(live_keys),
       match_(match),
-      status_(new QLabel(&main_form)) {
+      status_(Make_Net_Status_Label(main_form)) {
   main_form_.Random_Seed = settings.seed;
   // The host's settings are this game's, not this viewer's: nothing of them is saved.
   main_form_.Keep_Settings_File = true;
@@ -46,11 +47,6 @@ Net_Watch::Net_Watch(TMainForm1& main_form, const net::Settings_Packet& settings
     if (code > 0) switch_pressed();
   };
   main_form_.Started = [this] { begin(); };
-  status_->setObjectName("Net_Status_Label");
-  status_->setStyleSheet(
-      "QLabel { background: rgba(0, 0, 0, 200); color: #ffe066; padding: 6px 12px; "
-      "font-size: 15px; border: 1px solid #ffe066; }");
-  status_->hide();
   status_hider_.setSingleShot(true);
   connect(&status_hider_, &QTimer::timeout, status_, &QWidget::hide);
   pacer_.setTimerType(Qt::PreciseTimer);
@@ -183,14 +179,6 @@ void Net_Watch::end(std::string message) {
   if (Ended) Ended(message);
 }
 
-void Net_Watch::show_status(const QString& text) {
-  if (status_->text() != text) {
-    status_->setText(text);
-    status_->adjustSize();
-  }
-  status_->move(std::max(0, (main_form_.width() - status_->width()) / 2), 8);
-  status_->raise();
-  status_->show();
-}
+void Net_Watch::show_status(const QString& text) { Show_Net_Status(*status_, main_form_, text); }
 
 }  // namespace orbivar
