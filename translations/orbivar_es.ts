@@ -645,7 +645,7 @@ usar para esta acción.</translation>
     </message>
     <message>
         <source>Watching the network game: press the switch twice to stop</source>
-        <translation>Mirando la partida en red: pulse el conmutador dos veces para dejar de mirar</translation>
+        <translation>Mirando la partida en red: pulsa tu pulsador dos veces para dejar de mirar</translation>
     </message>
     <message>
         <source>The watched game has ended (%1)</source>
@@ -657,7 +657,7 @@ usar para esta acción.</translation>
     </message>
     <message>
         <source>Press the switch again to stop watching</source>
-        <translation>Pulse el conmutador otra vez para dejar de mirar</translation>
+        <translation>Pulsa tu pulsador otra vez para dejar de mirar</translation>
     </message>
     <message>
         <source>No host answered at %1 through the relay within %2 s</source>

@@ -231,6 +231,23 @@ int main(int argc, char** argv) {
   pictures.push_back({"Splash_Title", splash_title(find(pictures, "Rocket"), find(pictures, "Saucer")), 0});
   check(pictures);
   for (const auto& picture : pictures) save_bitmap(bitmaps, picture);
+  // The pictures that carry words, again in each other language the game speaks, in a
+  // folder of that language's name: the game takes them from there when it speaks it.
+  for (const char* language : Painted_Languages) {
+    const Cabinet_Words& words = Words_Of(QString::fromLatin1(language));
+    const std::vector<Picture> worded = {
+        {"Attraction_Panel", attraction_panel(words), 0},
+        {"Start_Game_Button", start_game_button(words), 0},
+        {"Rocket_Saucer_Time_Labels_1pVsS", score_labels(Label_Set::One_Player, words), 0},
+        {"Rocket_Saucer_Time_Labels_2pVsS", score_labels(Label_Set::Co_Op, words), 0},
+        {"Rocket_Saucer_Time_Labels_pVsp", score_labels(Label_Set::Deathmatch, words), 0},
+        {"Splash_Title", splash_title(find(pictures, "Rocket"), find(pictures, "Saucer"), words), 0},
+    };
+    check(worded);
+    const QString folder = bitmaps + QLatin1Char('/') + QString::fromLatin1(language);
+    if (!QDir().mkpath(folder)) complain(QStringLiteral("cannot create ") + folder);
+    for (const auto& picture : worded) save_bitmap(folder, picture);
+  }
 
   const QImage icon = desktop_icon(find(pictures, "Rocket"), find(pictures, "Saucer"));
   write_icon_theme(out + QStringLiteral("/icons/hicolor"), icon);

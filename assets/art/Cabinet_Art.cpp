@@ -2,6 +2,8 @@
 // and the desktop icon; every size here is the picture's design bounds.
 #include "Cabinet_Art.h"
 
+#include <iterator>
+
 #include "Pixel_Art.h"
 #include "Sprite_Art.h"
 
@@ -272,31 +274,32 @@ void draw_panel_title(QPainter& p) {
 }
 
 // The instruction card, the way an operator would tape it beside the buttons.
-void draw_instruction_card(QPainter& p) {
+void draw_instruction_card(QPainter& p, const Cabinet_Words& words) {
   const QRectF card(306, 38, 200, 62);
   p.setBrush(QColor(232, 226, 204));
   p.setPen(QPen(QColor(90, 80, 60), 1.5));
   p.drawRoundedRect(card, 4, 4);
   const struct {
-    const char* text;
     double size;
     bool bold;
     double baseline;
-  } lines[] = {{"ONE SWITCH:", 12.5, true, 53},
-               {"HOLD TO TURN AND FIRE", 12.5, true, 68},
-               {"Your rocket thrusts by itself", 9.5, false, 82},
-               {"1 or 2 players", 9.5, false, 94}};
+  } lines[] = {{12.5, true, 53}, {12.5, true, 68}, {9.5, false, 82}, {9.5, false, 94}};
   p.setPen(QColor(30, 26, 40));
-  for (const auto& line : lines) {
-    const QFont font = Fonts::condensed(line.size, line.bold);
-    const QString text = QString::fromLatin1(line.text);
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    const QString& text = words.card[i];
+    // A longer language's line is set smaller rather than past the card's edge.
+    double size = lines[i].size;
+    while (size > 6.0 &&
+           QFontMetricsF(Fonts::condensed(size, lines[i].bold)).horizontalAdvance(text) > card.width() - 8)
+      size -= 0.5;
+    const QFont font = Fonts::condensed(size, lines[i].bold);
     p.setFont(font);
-    p.drawText(QPointF(card.center().x() - QFontMetricsF(font).horizontalAdvance(text) / 2, line.baseline), text);
+    p.drawText(QPointF(card.center().x() - QFontMetricsF(font).horizontalAdvance(text) / 2, lines[i].baseline), text);
   }
 }
 
 // The two one-switch buttons, player 1 cyan and player 2 orange like their rockets.
-void draw_player_buttons(QPainter& p) {
+void draw_player_buttons(QPainter& p, const Cabinet_Words& words) {
   const QColor caps[2] = {QColor(40, 200, 255), QColor(255, 140, 30)};
   for (int i = 0; i < 2; ++i) {
     const QPointF c(530 + i * 46, 64);
@@ -312,7 +315,7 @@ void draw_player_buttons(QPainter& p) {
     p.drawEllipse(c, 14, 14);
     p.setPen(QColor(235, 235, 240));
     p.setFont(Fonts::sans(9));
-    p.drawText(QRectF(c.x() - 20, 86, 40, 14), Qt::AlignCenter, i == 0 ? QStringLiteral("1P") : QStringLiteral("2P"));
+    p.drawText(QRectF(c.x() - 20, 86, 40, 14), Qt::AlignCenter, words.player_buttons[i]);
   }
 }
 
@@ -324,20 +327,19 @@ struct Score_Label {
 };
 
 // Player 1's colours are the cyan of their rocket, player 2's the orange of theirs.
-std::array<Score_Label, 3> score_label_texts(Label_Set set) {
+std::array<Score_Label, 3> score_label_texts(Label_Set set, const Cabinet_Words& words) {
   const QColor cyan_top(220, 255, 255), cyan(40, 200, 255), orange_top(255, 245, 190), orange(255, 130, 30);
   const QColor green_top(220, 255, 200), green(60, 230, 90), gold_top(255, 255, 210), gold(255, 200, 40);
-  const Score_Label time{QStringLiteral("TIME"), gold_top, gold, gold};
-  const Score_Label saucers{QStringLiteral("SAUCERS"), green_top, green, green};
+  const Score_Label time{words.time, gold_top, gold, gold};
+  const Score_Label saucers{words.saucers, green_top, green, green};
   switch (set) {
-    case Label_Set::Co_Op:
-      return {Score_Label{QStringLiteral("ROCKETS"), cyan_top, orange, QColor(150, 170, 160)}, saucers, time};
+    case Label_Set::Co_Op: return {Score_Label{words.rockets, cyan_top, orange, QColor(150, 170, 160)}, saucers, time};
     case Label_Set::Deathmatch:
-      return {Score_Label{QStringLiteral("PLAYER 1"), cyan_top, cyan, cyan},
-              Score_Label{QStringLiteral("PLAYER 2"), orange_top, orange, orange}, time};
+      return {Score_Label{words.player_1, cyan_top, cyan, cyan},
+              Score_Label{words.player_2, orange_top, orange, orange}, time};
     case Label_Set::One_Player: break;
   }
-  return {Score_Label{QStringLiteral("ROCKET"), cyan_top, cyan, cyan}, saucers, time};
+  return {Score_Label{words.rocket, cyan_top, cyan, cyan}, saucers, time};
 }
 
 void draw_column_trim(QPainter& p, double height) {
@@ -362,11 +364,17 @@ void draw_speaker_grille(QPainter& p, QPointF centre) {
 }
 
 // A nudge towards the start button that sits below the column.
-void draw_push_start(QPainter& p) {
-  QFont push = Fonts::condensed(9.5);
+void draw_push_start(QPainter& p, const QString& words) {
+  double size = 9.5;
+  QFont push = Fonts::condensed(size);
   push.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-  draw_glowing_text(p, text_path(QStringLiteral("PUSH START"), push, QPointF(46, 418)), QColor(255, 235, 220),
-                    QColor(255, 90, 70), QColor(255, 60, 40), 1.6);
+  while (size > 6.0 && QFontMetricsF(push).horizontalAdvance(words) > 82) {
+    size -= 0.5;
+    push = Fonts::condensed(size);
+    push.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+  }
+  draw_glowing_text(p, text_path(words, push, QPointF(46, 418)), QColor(255, 235, 220), QColor(255, 90, 70),
+                    QColor(255, 60, 40), 1.6);
   QPainterPath down;
   down.moveTo(40, 424);
   down.lineTo(52, 424);
@@ -437,7 +445,7 @@ void draw_planet_and_moon(QPainter& p) {
   p.drawEllipse(QPointF(556, 412), 20, 20);
 }
 
-void draw_splash_words(QPainter& p) {
+void draw_splash_words(QPainter& p, const QString& edition_words) {
   QFont title = Fonts::sans(84);
   title.setItalic(true);
   title.setLetterSpacing(QFont::AbsoluteSpacing, 4.0);
@@ -450,11 +458,60 @@ void draw_splash_words(QPainter& p) {
   // Between the progress band and the credit lines.
   QFont edition = Fonts::serif(22);
   edition.setItalic(true);
-  draw_glowing_text(p, text_path(QStringLiteral("One Switch version"), edition, QPointF(305, 360)),
-                    QColor(255, 255, 255), QColor(190, 220, 255), QColor(80, 140, 255), 3.0);
+  draw_glowing_text(p, text_path(edition_words, edition, QPointF(305, 360)), QColor(255, 255, 255),
+                    QColor(190, 220, 255), QColor(80, 140, 255), 3.0);
 }
 
 }  // namespace
+
+const Cabinet_Words& Words_Of(const QString& language) {
+  // The same words the windows use where they say them (the result overlay's labels, the
+  // title's edition), so the cabinet and its windows agree.
+  static const Cabinet_Words english{
+      {QStringLiteral("ONE SWITCH:"), QStringLiteral("HOLD TO TURN AND FIRE"),
+       QStringLiteral("Your rocket thrusts by itself"), QStringLiteral("1 or 2 players")},
+      {QStringLiteral("1P"), QStringLiteral("2P")},
+      QStringLiteral("SCORE"),
+      QStringLiteral("ROCKET"),
+      QStringLiteral("ROCKETS"),
+      QStringLiteral("SAUCERS"),
+      QStringLiteral("TIME"),
+      QStringLiteral("PLAYER 1"),
+      QStringLiteral("PLAYER 2"),
+      QStringLiteral("PUSH START"),
+      QStringLiteral("START"),
+      QStringLiteral("One Switch version")};
+  static const Cabinet_Words german{
+      {QStringLiteral("EIN SCHALTER:"), QStringLiteral("HALTEN: DREHEN UND FEUERN"),
+       QStringLiteral("Deine Rakete gibt von selbst Schub"), QStringLiteral("1 oder 2 Spieler")},
+      {QStringLiteral("1S"), QStringLiteral("2S")},
+      QStringLiteral("PUNKTE"),
+      QStringLiteral("RAKETE"),
+      QStringLiteral("RAKETEN"),
+      QStringLiteral("UNTERTASSEN"),
+      QStringLiteral("ZEIT"),
+      QStringLiteral("SPIELER 1"),
+      QStringLiteral("SPIELER 2"),
+      QStringLiteral("START DRÜCKEN"),
+      QStringLiteral("START"),
+      QStringLiteral("Ein-Schalter-Ausgabe")};
+  static const Cabinet_Words spanish{{QStringLiteral("UN PULSADOR:"), QStringLiteral("MANTÉN PARA GIRAR Y DISPARAR"),
+                                      QStringLiteral("Tu cohete avanza solo"), QStringLiteral("1 o 2 jugadores")},
+                                     {QStringLiteral("1J"), QStringLiteral("2J")},
+                                     QStringLiteral("PUNTOS"),
+                                     QStringLiteral("COHETE"),
+                                     QStringLiteral("COHETES"),
+                                     QStringLiteral("PLATILLOS"),
+                                     QStringLiteral("TIEMPO"),
+                                     QStringLiteral("JUGADOR 1"),
+                                     QStringLiteral("JUGADOR 2"),
+                                     QStringLiteral("PULSA INICIO"),
+                                     QStringLiteral("INICIO"),
+                                     QStringLiteral("Edición de un pulsador")};
+  if (language == QLatin1String("de")) return german;
+  if (language == QLatin1String("es")) return spanish;
+  return english;
+}
 
 int score_digit_top(int index) {
   static const int percent[] = {30, 55, 80};
@@ -486,20 +543,20 @@ QImage tv_screen() {
   return finish(image);
 }
 
-QImage attraction_panel() {
+QImage attraction_panel(const Cabinet_Words& words) {
   QImage image = black_canvas(617, 117);
   fill_walnut(image, 0, 412);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
   draw_control_deck(p);
   draw_panel_title(p);
-  draw_instruction_card(p);
-  draw_player_buttons(p);
+  draw_instruction_card(p, words);
+  draw_player_buttons(p, words);
   p.end();
   return finish(image);
 }
 
-QImage start_game_button() {
+QImage start_game_button(const Cabinet_Words& words) {
   QImage image = black_canvas(89, 89);
   fill_walnut(image, Label_Column_Left, 440);
   QPainter p(&image);
@@ -532,15 +589,22 @@ QImage start_game_button() {
   p.setBrush(QColor(255, 255, 255, 90));
   p.drawEllipse(QRectF(c.x() - 17, c.y() - 22, 22, 11));
 
-  QFont font = Fonts::sans(14);
+  double size = 14.0;
+  QFont font = Fonts::sans(size);
   font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-  draw_glowing_text(p, text_path(QStringLiteral("START"), font, QPointF(c.x(), c.y() + 6)), QColor(255, 255, 255),
+  // Within the dome, whatever the word.
+  while (size > 8.0 && QFontMetricsF(font).horizontalAdvance(words.start) > 52) {
+    size -= 0.5;
+    font = Fonts::sans(size);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+  }
+  draw_glowing_text(p, text_path(words.start, font, QPointF(c.x(), c.y() + 6)), QColor(255, 255, 255),
                     QColor(255, 230, 200), QColor(255, 80, 60), 2.5);
   p.end();
   return finish(image);
 }
 
-QImage score_labels(Label_Set set) {
+QImage score_labels(Label_Set set, const Cabinet_Words& words) {
   QImage image = black_canvas(89, 441);
   fill_walnut(image, Label_Column_Left, 0);
   QPainter p(&image);
@@ -549,17 +613,17 @@ QImage score_labels(Label_Set set) {
   draw_speaker_grille(p, QPointF(46, 50));
   QFont header = Fonts::condensed(12);
   header.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
-  draw_glowing_text(p, text_path(QStringLiteral("SCORE"), header, QPointF(46, 104)), QColor(240, 240, 250),
-                    QColor(170, 176, 196), QColor(120, 130, 160), 2.0);
-  const auto labels = score_label_texts(set);
+  draw_glowing_text(p, text_path(words.score, header, QPointF(46, 104)), QColor(240, 240, 250), QColor(170, 176, 196),
+                    QColor(120, 130, 160), 2.0);
+  const auto labels = score_label_texts(set, words);
   // Each plate is centred on its digits: their top plus half their 42-pixel height.
   for (int i = 0; i < 3; ++i) draw_score_plate(p, labels[i], score_digit_top(i) + 21.0);
-  draw_push_start(p);
+  draw_push_start(p, words.push_start);
   p.end();
   return finish(image);
 }
 
-QImage splash_title(const QImage& rocket_strip, const QImage& saucer_strip) {
+QImage splash_title(const QImage& rocket_strip, const QImage& saucer_strip, const Cabinet_Words& words) {
   QImage image = black_canvas(610, 456);
   paint_space(image, 777u, 0.35);
   Repeatable_Random random(610456u);
@@ -574,7 +638,7 @@ QImage splash_title(const QImage& rocket_strip, const QImage& saucer_strip) {
   stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 2, 0), QPointF(150, 192), 2);
   stamp_sprite(p, saucer_strip, saucer.translated(Saucer_Frame_Width * 3, 0), QPointF(452, 174), 2);
   stamp_sprite(p, rocket_strip, QRect(Rocket_Frame, 0, Rocket_Frame, Rocket_Frame), QPointF(305 - 48, 148), 3);
-  draw_splash_words(p);
+  draw_splash_words(p, words.edition);
   p.end();
   return finish(image);
 }

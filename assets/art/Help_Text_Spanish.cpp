@@ -398,7 +398,7 @@ del juego) y tu juego sigue.</p>
 <p><b>Mirar.</b> <i>Mirar</i> en la ventana para unirse (o <span class="key">orbivar --watch DIRECCIÓN:PUERTO
 --code CÓDIGO</span>) muestra una partida que juegan otros dos, un momento por detrás de ellos y con sus
 sonidos; hasta ocho pueden mirar una partida, y nada de lo que hagas la cambia. Una pulsación de tu
-conmutador dice &quot;Pulse el conmutador otra vez para dejar de mirar&quot;; una segunda antes de cuatro segundos
+pulsador dice &quot;Pulsa tu pulsador otra vez para dejar de mirar&quot;; una segunda antes de cuatro segundos
 te devuelve a tu propia demo, como también el final de la partida. La máquina del anfitrión muestra cuántos
 miran.</p>
 <p><b>Salir.</b> <i>Demo</i>, <i>Salir</i> o una partida nueva en el panel de pausa, respondidos con <i>Sí</i>,

@@ -33,7 +33,7 @@ TOrbivar_Splash_Screen_Form::TOrbivar_Splash_Screen_Form(std::string program_fol
   // The game's own loader: a FIFO or a device in the picture's place must not hang start-up.
   Bitmap title;
   std::string reason;
-  if (title.load_file(Data_Files(program_folder_).resolve("bitmaps\\Splash_Title.bmp"), reason))
+  if (title.load_file(Picture_In_Spoken_Language(Data_Files(program_folder_), "bitmaps\\Splash_Title.bmp"), reason))
     Image1->setPixmap(QPixmap::fromImage(title.to_image()));
   else
     Image1->setStyleSheet("background: black;");

@@ -8,6 +8,7 @@
 
 #include "platform/Data_Files.h"
 #include "platform/Ini_File.h"
+#include "platform/widgets/Translations.h"
 #include "shell/Orbivar_Splash_Screenp.h"
 #include "shell/Orbivarp.h"
 #include "shell/Scan_Feedback.h"
@@ -160,7 +161,8 @@ bool TMainForm1::Load_Image_From_File(QLabel* image, const std::string& file_nam
 }
 
 bool TMainForm1::Load_Picture_From_File(const std::string& file_name, QPixmap& picture) {
-  const std::string path = data_file(file_name);
+  // The cabinet's words are painted in the language the game speaks, where drawn for it.
+  const std::string path = Picture_In_Spoken_Language(Data_Files(services_.program_folder), file_name);
   if (Data_File_Missing(path)) {
     services_.messages.show(Message_Kind::Error,
                             "Load_Image_From_File - Error: The following file does NOT exist : " + path);

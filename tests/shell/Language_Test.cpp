@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "Cabinet_Fixture.h"
 #include "net/Join_Code.h"
 #include "net/Turn_Relay.h"
+#include "platform/Data_Files.h"
 #include "platform/widgets/Qt_Messages.h"
 #include "platform/widgets/Translations.h"
 #include "settings/Help_Window.h"
@@ -290,6 +292,18 @@ TEST_F(Language_Test, AGermanDesktopGetsGermanWindows) {
       << messages.entries.front().text;
   EXPECT_NE(messages.entries.front().text.find("die Taste „Leertaste“"), std::string::npos);
   EXPECT_EQ(messages.check_captions.front(), "Diese Meldung beim Start zeigen");
+  // The cabinet's painted words too: its pictures with words are the German ones drawn for it.
+  const auto shown = [](const QLabel& image) { return image.pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+  const auto drawn = [](const char* path) {
+    return QImage(QString(ORBIVAR_BUILD_DIR) + "/bitmaps/" + path).convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_EQ(shown(*main->Attraction_Panel_Image), drawn("de/Attraction_Panel.bmp"));
+  EXPECT_NE(shown(*main->Attraction_Panel_Image), drawn("Attraction_Panel.bmp"));
+  EXPECT_EQ(shown(*main->Start_Button_Image), drawn("de/Start_Game_Button.bmp"));
+  EXPECT_EQ(shown(*main->Rocket_Saucer_Time_Image), drawn("de/Rocket_Saucer_Time_Labels_1pVsS.bmp"));
+  // A picture with no German drawing of its own is the one named.
+  EXPECT_EQ(Picture_In_Spoken_Language(Data_Files(ORBIVAR_BUILD_DIR), "Bitmaps\\tv_screen.bmp"),
+            Data_Files(ORBIVAR_BUILD_DIR).resolve("Bitmaps\\tv_screen.bmp"));
 }
 
 // As --lang es does it, whatever the desktop speaks.

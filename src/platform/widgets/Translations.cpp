@@ -66,4 +66,17 @@ std::string In_Spoken_Language(const Data_Files& files, const std::string& engli
   return files.resolve_document(english);
 }
 
+std::string Picture_In_Spoken_Language(const Data_Files& files, const std::string& relative_name) {
+  if (spoken != "en") {
+    const auto split = relative_name.find_last_of("\\/");
+    if (split != std::string::npos) {
+      const std::string translated = relative_name.substr(0, split + 1) + spoken.toStdString() + relative_name[split] +
+                                     relative_name.substr(split + 1);
+      const std::string path = files.resolve(translated);
+      if (!Data_File_Missing(path)) return path;
+    }
+  }
+  return files.resolve(relative_name);
+}
+
 }  // namespace orbivar

@@ -30,4 +30,8 @@ class Data_Files;
 // "Orbivar.PDF"), or the English one where that translation is not at hand.
 std::string In_Spoken_Language(const Data_Files& files, const std::string& english);
 
+// A picture with words in the language the game speaks: "Bitmaps\\de\\Attraction_Panel.bmp"
+// for "Bitmaps\\Attraction_Panel.bmp" where that is at hand, else the picture as named.
+std::string Picture_In_Spoken_Language(const Data_Files& files, const std::string& relative_name);
+
 }  // namespace orbivar
