@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 using namespace orbivar_art;
@@ -233,6 +234,7 @@ int main(int argc, char** argv) {
   for (const auto& picture : pictures) save_bitmap(bitmaps, picture);
   // The pictures that carry words, again in each other language the game speaks, in a
   // folder of that language's name: the game takes them from there when it speaks it.
+  std::vector<std::pair<QString, QImage>> translated_cabinets;
   for (const char* language : Painted_Languages) {
     const Cabinet_Words& words = Words_Of(QString::fromLatin1(language));
     const std::vector<Picture> worded = {
@@ -247,13 +249,20 @@ int main(int argc, char** argv) {
     const QString folder = bitmaps + QLatin1Char('/') + QString::fromLatin1(language);
     if (!QDir().mkpath(folder)) complain(QStringLiteral("cannot create ") + folder);
     for (const auto& picture : worded) save_bitmap(folder, picture);
+    // The guide in that language shows the cabinet as the game in that language does.
+    std::vector<Picture> cabinet = pictures;
+    for (Picture& picture : cabinet)
+      for (const Picture& words_drawn : worded)
+        if (picture.name == words_drawn.name) picture.image = words_drawn.image;
+    translated_cabinets.push_back(
+        {QString::fromLatin1(language), cabinet_mock(cabinet, "Rocket_Saucer_Time_Labels_1pVsS")});
   }
 
   const QImage icon = desktop_icon(find(pictures, "Rocket"), find(pictures, "Saucer"));
   write_icon_theme(out + QStringLiteral("/icons/hicolor"), icon);
 
   const Help_Pictures help{find(pictures, "Rocket"), find(pictures, "Rocket_2"), find(pictures, "Saucer"),
-                           cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_1pVsS")};
+                           cabinet_mock(pictures, "Rocket_Saucer_Time_Labels_1pVsS"), translated_cabinets};
   if (!write_help_document(out + QStringLiteral("/Orbivar.PDF"), out + QStringLiteral("/help"), help))
     complain(QStringLiteral("cannot write the help document"));
 

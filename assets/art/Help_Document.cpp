@@ -517,15 +517,27 @@ std::vector<Guide> guides() {
 }
 
 struct Named_Picture {
-  const char* name;
+  QString name;
   QImage image;
 };
 
 std::vector<Named_Picture> pictures_of(const Help_Pictures& pictures) {
-  return {{"cabinet.png", pictures.cabinet},
-          {"rocket1.png", enlarged(pictures.rocket_1, 32, 1, 4)},
-          {"rocket2.png", enlarged(pictures.rocket_2, 32, 2, 4)},
-          {"saucer.png", enlarged(pictures.saucer, 40, 0, 4)}};
+  std::vector<Named_Picture> named = {{QStringLiteral("cabinet.png"), pictures.cabinet},
+                                      {QStringLiteral("rocket1.png"), enlarged(pictures.rocket_1, 32, 1, 4)},
+                                      {QStringLiteral("rocket2.png"), enlarged(pictures.rocket_2, 32, 2, 4)},
+                                      {QStringLiteral("saucer.png"), enlarged(pictures.saucer, 40, 0, 4)}};
+  for (const auto& [language, cabinet] : pictures.translated_cabinets)
+    named.push_back({QStringLiteral("cabinet_") + language + QStringLiteral(".png"), cabinet});
+  return named;
+}
+
+// A guide whose language has its own picture of the cabinet shows that one.
+Guide with_its_cabinet(Guide guide, const std::vector<Named_Picture>& pictures) {
+  const QString own = QStringLiteral("cabinet") + QString::fromLatin1(guide.suffix) + QStringLiteral(".png");
+  for (const auto& picture : pictures)
+    if (guide.suffix[0] != '\0' && picture.name == own)
+      guide.body.replace(QStringLiteral("src=\"cabinet.png\""), QStringLiteral("src=\"") + own + QStringLiteral("\""));
+  return guide;
 }
 
 bool write_pdf(const QString& path, const std::vector<Named_Picture>& pictures, const Guide& guide) {
@@ -540,7 +552,7 @@ bool write_pdf(const QString& path, const std::vector<Named_Picture>& pictures, 
     QTextDocument document;
     document.setDefaultStyleSheet(QString::fromUtf8(style_sheet));
     for (const auto& picture : pictures)
-      document.addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(picture.name)), picture.image);
+      document.addResource(QTextDocument::ImageResource, QUrl(picture.name), picture.image);
     document.setHtml(QStringLiteral("<html><body>") + guide.body + QStringLiteral("</body></html>"));
     document.print(&writer);
   }
@@ -568,10 +580,11 @@ bool write_help_document(const QString& pdf_path, const QString& html_folder, co
   const auto named = pictures_of(pictures);
   if (!QDir().mkpath(html_folder)) return false;
   for (const auto& picture : named)
-    if (!picture.image.save(html_folder + QLatin1Char('/') + QString::fromLatin1(picture.name), "PNG")) return false;
+    if (!picture.image.save(html_folder + QLatin1Char('/') + picture.name, "PNG")) return false;
   // The translated PDFs sit beside the English one: Orbivar.PDF becomes Orbivar_de.PDF.
   const QFileInfo pdf(pdf_path);
-  for (const Guide& guide : guides()) {
+  for (const Guide& written : guides()) {
+    const Guide guide = with_its_cabinet(written, named);
     const QString pdf_file = pdf.path() + QLatin1Char('/') + pdf.completeBaseName() +
                              QString::fromLatin1(guide.suffix) + QLatin1Char('.') + pdf.suffix();
     if (!write_pdf(pdf_file, named, guide) || !write_html(html_folder, guide)) return false;

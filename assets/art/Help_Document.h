@@ -4,12 +4,16 @@
 
 #include <QImage>
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace orbivar_art {
 
 // Pictures shown in the document beside the text.
 struct Help_Pictures {
   QImage rocket_1, rocket_2, saucer, cabinet;
+  // The cabinet with its words in another language ("de", "es"), for that language's guide.
+  std::vector<std::pair<QString, QImage>> translated_cabinets;
 };
 
 // The PDF at `pdf_path`, and the same pages as Orbivar.html with its pictures in `html_folder`.

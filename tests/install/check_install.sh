@@ -17,6 +17,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/orbivar \
          share/orbivar/bitmaps/tv_screen.bmp share/orbivar/bitmaps/Rocket.bmp share/orbivar/sounds \
+         share/orbivar/bitmaps/de/Attraction_Panel.bmp share/orbivar/bitmaps/es/Splash_Title.bmp \
+         share/orbivar/help/cabinet_de.png share/orbivar/help/cabinet_es.png \
          share/orbivar/Orbivar.PDF share/orbivar/help/Orbivar.html share/orbivar/help/cabinet.png \
          share/orbivar/Orbivar_de.PDF share/orbivar/Orbivar_es.PDF \
          share/orbivar/help/Orbivar_de.html share/orbivar/help/Orbivar_es.html \

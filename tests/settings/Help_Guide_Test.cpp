@@ -485,8 +485,8 @@ TEST_F(Settings_Test, HelpShowsTheGuideInTheGamesLanguage) {
   const QString built = QString(ORBIVAR_BUILD_DIR) + "/";
   const QString help = folder.filePath("help") + "/";
   QDir().mkpath(help);
-  for (const char* name : {"Orbivar.html", "Orbivar_de.html", "Orbivar_es.html", "cabinet.png", "rocket1.png",
-                           "rocket2.png", "saucer.png"})
+  for (const char* name : {"Orbivar.html", "Orbivar_de.html", "Orbivar_es.html", "cabinet.png", "cabinet_de.png",
+                           "cabinet_es.png", "rocket1.png", "rocket2.png", "saucer.png"})
     ASSERT_TRUE(QFile::copy(built + "help/" + name, help + name)) << name;
   for (const char* name : {"Orbivar.PDF", "Orbivar_de.PDF", "Orbivar_es.PDF"})
     ASSERT_TRUE(QFile::copy(built + name, folder.filePath(name))) << name;
@@ -523,7 +523,8 @@ TEST_F(Settings_Test, HelpShowsTheGuideInTheGamesLanguage) {
 }
 
 // A translated guide keeps every chapter, paragraph, table row and picture of the
-// English one, in the same order, and its keys and command lines word for word.
+// English one, in the same order (the cabinet its language's), and its keys and command
+// lines word for word.
 TEST(Translated_Guides, HoldTheSameSectionsPicturesAndKeysAsTheEnglishGuide) {
   const auto skeleton = [](const QString& file) {
     QFile in(QString(ORBIVAR_BUILD_DIR) + "/help/" + file);
@@ -539,10 +540,15 @@ TEST(Translated_Guides, HoldTheSameSectionsPicturesAndKeysAsTheEnglishGuide) {
   const auto [english_tags, english_keys] = skeleton("Orbivar.html");
   ASSERT_GT(english_tags.filter(QRegularExpression("^h[123]\\b")).size(), 30);
   ASSERT_GT(english_tags.filter(QRegularExpression("^img ")).size(), 5);
-  for (const char* file : {"Orbivar_de.html", "Orbivar_es.html"}) {
-    const auto [tags, keys] = skeleton(file);
-    EXPECT_EQ(tags, english_tags) << file;
-    EXPECT_EQ(keys, english_keys) << file;
+  for (const char* language : {"de", "es"}) {
+    const QString file = QString("Orbivar_%1.html").arg(language);
+    auto [tags, keys] = skeleton(file);
+    // Its own picture of the cabinet, with the words the game in that language paints.
+    const QString own = QString("cabinet_%1.png").arg(language);
+    EXPECT_EQ(tags.filter(own).size(), 1) << language;
+    tags.replaceInStrings(own, "cabinet.png");
+    EXPECT_EQ(tags, english_tags) << language;
+    EXPECT_EQ(keys, english_keys) << language;
   }
 }
 
