@@ -20,6 +20,7 @@
 #include "shell/Cabinet_Rollback.h"
 #include "shell/Input_Driver.h"
 #include "shell/Net_Reasons.h"
+#include "shell/Net_Start.h"
 #include "shell/Orbivarp.h"
 
 namespace orbivar {
@@ -377,15 +378,8 @@ net::Net_Input Net_Play::local_input() {
 }
 
 std::string Net_Play::waiting_line() const {
-  const std::string& code = match_.join_code();
   const std::uint32_t refused = match_.link().refused_joiners();
-  const QString address = QString::fromStdString(match_.address_to_give());
-  return (code.empty()
-              ? QCoreApplication::translate("Network", "Waiting for player 2 to join at %1 (no code needed)...")
-                    .arg(address)
-              : QCoreApplication::translate("Network", "Waiting for player 2 to join at %1, code %2...")
-                    .arg(address, QString::fromStdString(code)))
-             .toStdString() +
+  return Where_To_Join(match_) +
          (refused > 0 ? QCoreApplication::translate("Network", " (%1 refused)").arg(refused).toStdString()
                       : std::string()) +
          (router_advice_.empty() ? std::string() : "\n" + router_advice_);

@@ -78,15 +78,20 @@ std::unique_ptr<net::Net_Match> Host_Match(const Net_Request& request, Input_Scr
   return match;
 }
 
-std::string Waiting_Text(net::Net_Match& match) {
+std::string Where_To_Join(const net::Net_Match& match) {
   const std::string& code = match.join_code();
-  const std::uint32_t refused = match.link().refused_joiners();
   const QString address = QString::fromStdString(match.address_to_give());
-  const QString waiting =
-      code.empty() ? QCoreApplication::translate("Network", "Waiting for player 2 to join at %1 (no code needed)...")
-                         .arg(address)
-                   : QCoreApplication::translate("Network", "Waiting for player 2 to join at %1, code %2...")
-                         .arg(address, QString::fromStdString(code));
+  return (code.empty()
+              ? QCoreApplication::translate("Network", "Waiting for player 2 to join at %1 (no code needed)...")
+                    .arg(address)
+              : QCoreApplication::translate("Network", "Waiting for player 2 to join at %1, code %2...")
+                    .arg(address, QString::fromStdString(code)))
+      .toStdString();
+}
+
+std::string Waiting_Text(net::Net_Match& match) {
+  const std::uint32_t refused = match.link().refused_joiners();
+  const QString waiting = QString::fromStdString(Where_To_Join(match));
   const int watching = static_cast<int>(match.watchers());
   return (waiting +
           (refused > 0 ? "\n" + QCoreApplication::translate("Network", "%1 attempts refused").arg(refused)

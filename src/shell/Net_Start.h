@@ -45,8 +45,12 @@ Net_Request Net_Request_Of(const QStringList& options);
 std::unique_ptr<net::Net_Match> Host_Match(const Net_Request& request, Input_Script script,
                                            const std::string& settings_path, std::string& error);
 
-// What the host's box shows while it waits: where others join and with which code, and the
-// attempts turned away.
+// Where others join the waiting host and with which code ("Waiting for player 2 to join at
+// ADDRESS, code CODE...").
+std::string Where_To_Join(const net::Net_Match& match);
+
+// What the host's box shows while it waits: where others join and with which code, the
+// attempts turned away and who watches.
 std::string Waiting_Text(net::Net_Match& match);
 
 // The host waits in a box with Cancel until its joiner's game is built (true). False when it

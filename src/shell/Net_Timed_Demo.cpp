@@ -20,6 +20,7 @@
 #include "shell/Cabinet_Rollback.h"
 #include "shell/Input_Driver.h"
 #include "shell/Net_Play.h"
+#include "shell/Net_Watch.h"
 #include "shell/Orbivarp.h"
 #include "shell/State_Line.h"
 #include "shell/Timed_Demo.h"
@@ -225,17 +226,7 @@ void Net_Timed_Demo::watch() {
     if (over && match_.watched_waiting() == 0) break;
     if (Clock::now() < next_tick) continue;
     next_tick += tick_length;
-    constexpr std::size_t Behind_Ticks = 4;
-    const int runs = match_.watched_waiting() > 2 * Behind_Ticks ? 2 : 1;
-    for (int i = 0; i < runs && tick < limit; ++i) {
-      const auto inputs = match_.next_watched();
-      if (!inputs) break;
-      game_->advance_tick(*inputs, false);
-      ++tick;
-      if (const auto players = match_.watched_hash(tick); players && *players != driver_->state()->hash())
-        parted_at = tick;
-      if (parted_at) break;
-    }
+    parted_at = Run_Watched_Ticks(match_, *game_, tick, limit).parted_at;
     if (parted_at) break;
     QCoreApplication::processEvents();
   }

@@ -95,22 +95,36 @@ void Net_Watch::begin() {
   pacer_.start();
 }
 
+Watched_Ticks Run_Watched_Ticks(net::Net_Match& match, net::Rollback_Game& game, std::uint32_t& tick,
+                                std::uint32_t limit) {
+  Watched_Ticks ran;
+  const int runs = match.watched_waiting() > 2 * Watch_Behind_Ticks ? 2 : 1;
+  for (; ran.run < runs && tick < limit; ++ran.run) {
+    const auto inputs = match.next_watched();
+    if (!inputs) break;
+    game.advance_tick(*inputs, false);
+    ++tick;
+    const auto players = match.watched_hash(tick);
+    if (players && *players != game.state_hash()) {
+      ran.parted_at = tick;
+      ++ran.run;
+      break;
+    }
+    if (players) ++ran.agreed;
+  }
+  return ran;
+}
+
 void Net_Watch::step() {
   if (stepping_ || ended_ || !game_ || main_form_.Game_Mode() == Mode_Exiting) return;
+  // A step inside a step (a box's loop) would run ticks out of order.
   stepping_ = true;
+  const struct Stepped {
+    bool& flag;
+    ~Stepped() { flag = false; }
+  } stepped{stepping_};
   match_.service(0);
-  // A gamepad's A is the viewer's switch too; it is polled, as the pads are.
-  live_keys_.poll();
-  const bool pad_down =
-      live_keys_.is_down(Gamepad_Key_Code(1, Pad_A)) || live_keys_.is_down(Gamepad_Key_Code(2, Pad_A));
-  if (pad_down && !pad_down_) switch_pressed();
-  pad_down_ = pad_down;
-  if (ended_) {
-    stepping_ = false;
-    return;
-  }
   if (match_.phase() == net::Net_Match::Phase::Ended && match_.watched_waiting() == 0) {
-    stepping_ = false;
     std::fprintf(stderr, "orbivar: watched %u ticks to tick %u, the players' game checked alike %u times\n", ticks_run_,
                  tick_, hashes_agreed_);
     end(QCoreApplication::translate("Network", "The watched game has ended (%1)")
@@ -119,29 +133,24 @@ void Net_Watch::step() {
     return;
   }
   const auto now = Steady::now();
-  if (now >= next_tick_) {
-    const auto tick_length = std::chrono::milliseconds(driver_->tick_interval_ms());
-    if (now - next_tick_ > Catch_Up_Ticks * tick_length) next_tick_ = now;
-    next_tick_ += tick_length;
-    const int runs = match_.watched_waiting() > 2 * Behind_Ticks ? 2 : 1;
-    for (int i = 0; i < runs; ++i) {
-      const auto inputs = match_.next_watched();
-      if (!inputs) break;
-      game_->advance_tick(*inputs, false);
-      ++tick_;
-      ++ticks_run_;
-      const auto players = match_.watched_hash(tick_);
-      if (players && *players != driver_->state()->hash()) {
-        stepping_ = false;
-        end(QCoreApplication::translate("Network", "The watched game went out of step at tick %1")
-                .arg(tick_)
-                .toStdString());
-        return;
-      }
-      if (players) ++hashes_agreed_;
-    }
-  }
-  stepping_ = false;
+  if (now < next_tick_) return;
+  const auto tick_length = std::chrono::milliseconds(driver_->tick_interval_ms());
+  if (now - next_tick_ > Catch_Up_Ticks * tick_length) next_tick_ = now;
+  next_tick_ += tick_length;
+  // A gamepad's A is the viewer's switch too, polled once a tick as the players' pads are.
+  live_keys_.poll();
+  const bool pad_down =
+      live_keys_.is_down(Gamepad_Key_Code(1, Pad_A)) || live_keys_.is_down(Gamepad_Key_Code(2, Pad_A));
+  if (pad_down && !pad_down_) switch_pressed();
+  pad_down_ = pad_down;
+  if (ended_) return;
+  const Watched_Ticks ran = Run_Watched_Ticks(match_, *game_, tick_);
+  ticks_run_ += static_cast<std::uint32_t>(ran.run);
+  hashes_agreed_ += ran.agreed;
+  if (ran.parted_at)
+    end(QCoreApplication::translate("Network", "The watched game went out of step at tick %1")
+            .arg(*ran.parted_at)
+            .toStdString());
 }
 
 void Net_Watch::switch_pressed() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,20 @@ class Key_State;
 class Scripted_Key_State;
 class TMainForm1;
 class Virtual_Clock;
+
+// A watcher stays this many confirmed ticks behind the players, as the line allows.
+inline constexpr std::size_t Watch_Behind_Ticks = 4;
+
+// One tick's time of a watched game: its next confirmed tick, or two when it has fallen
+// more than twice Watch_Behind_Ticks behind, so it catches up; never past `limit`. Each
+// tick is checked against the players' hash where one came for it.
+struct Watched_Ticks {
+  int run = 0;
+  std::uint32_t agreed = 0;                // the players' hashes this game matched
+  std::optional<std::uint32_t> parted_at;  // the tick where it did not (nothing runs after it)
+};
+Watched_Ticks Run_Watched_Ticks(net::Net_Match& match, net::Rollback_Game& game, std::uint32_t& tick,
+                                std::uint32_t limit = UINT32_MAX);
 
 class Net_Watch final : public QObject {
  public:
@@ -46,8 +61,6 @@ class Net_Watch final : public QObject {
   // A press of the viewer's switch: the first says how to stop, a second soon after stops.
   void switch_pressed();
 
-  // How far behind the players the window stays, as the line allows.
-  static constexpr std::size_t Behind_Ticks = 4;
   static constexpr std::chrono::milliseconds Second_Press_Within{4000};
 
  protected:
