@@ -71,11 +71,8 @@ Help_Window::Help_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(Browser, 1);
   auto* row = new QHBoxLayout;
   const auto add = [&](const char* name, const char* caption) {
-    auto* button = new QPushButton(QCoreApplication::translate("Help", caption), this);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
+    QPushButton* button = Scanning_Light::Make_Button(QCoreApplication::translate("Help", caption), name, this);
     button->setMinimumSize(120, 40);
-    button->setStyleSheet(Scanning_Light::Lit_Style());
     row->addWidget(button);
     return button;
   };

@@ -73,10 +73,7 @@ Join_Window::Join_Window(QWidget* parent, Message_Sink& messages) : QWidget(pare
   recent_caption->setObjectName("Join_Recent_Caption");
   layout->addWidget(recent_caption);
   for (std::size_t i = 0; i < Recent_Hosts_Kept; ++i) {
-    auto* button = new QPushButton(this);
-    button->setObjectName(QString("Join_Recent_Button_%1").arg(i + 1));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(Scanning_Light::Lit_Style());
+    QPushButton* button = Scanning_Light::Make_Button({}, QString("Join_Recent_Button_%1").arg(i + 1), this);
     connect(button, &QPushButton::clicked, this, [this, button] { Address_Edit->setText(button->text()); });
     layout->addWidget(button);
     Recent_Buttons.push_back(button);
@@ -86,12 +83,8 @@ Join_Window::Join_Window(QWidget* parent, Message_Sink& messages) : QWidget(pare
   layout->addWidget(Progress_Label);
   auto* row = new QHBoxLayout;
   const auto add = [&](const char* name, const char* caption) {
-    auto* button = new QPushButton(QCoreApplication::translate("Network", caption), this);
-    button->setObjectName(name);
-    // The switch's Space must not also click the button that has the keyboard.
-    button->setFocusPolicy(Qt::NoFocus);
+    QPushButton* button = Scanning_Light::Make_Button(QCoreApplication::translate("Network", caption), name, this);
     button->setMinimumSize(120, 40);
-    button->setStyleSheet(Scanning_Light::Lit_Style());
     row->addWidget(button);
     return button;
   };

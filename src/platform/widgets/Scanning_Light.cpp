@@ -2,6 +2,8 @@
 // buttons at the player's pace, a press picks the lit one, and it rests after a few rounds.
 #include "platform/widgets/Scanning_Light.h"
 
+#include <QPushButton>
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QStyle>
@@ -113,6 +115,14 @@ void Scanning_Light::set_look(QAbstractButton& button, bool lit, bool resting) {
 void Scanning_Light::tell_screen_reader() {
   QAbstractButton* lit = lit_button();
   if (lit != told_ && lit != nullptr && Tell_Screen_Reader_Lit(*lit)) told_ = lit;
+}
+
+QPushButton* Scanning_Light::Make_Button(const QString& caption, const QString& name, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setStyleSheet(Lit_Style());
+  return button;
 }
 
 QString Scanning_Light::Lit_Style() {

@@ -13,6 +13,8 @@
 
 class QAbstractButton;
 class QObject;
+class QPushButton;
+class QWidget;
 
 namespace orbivar {
 
@@ -55,6 +57,9 @@ class Scanning_Light {
 
   // The look of a lit button, for windows that draw their buttons in the desktop's style.
   static QString Lit_Style();
+  // A button of a window the light steps over: it never takes the keyboard (the switch's
+  // Space must not also click it) and shows the light in the Lit_Style look.
+  static QPushButton* Make_Button(const QString& caption, const QString& name, QWidget* parent);
 
   // Called each time the light is shown anew: a window that draws the light itself
   // (over controls that are no buttons) repaints it here.
