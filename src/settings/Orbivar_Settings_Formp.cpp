@@ -210,17 +210,21 @@ void TSettings_Form::build_pages() {
     QGridLayout* grid = grids[static_cast<std::size_t>(row->page)];
     const int line = grid->rowCount();
     QWidget* control = nullptr;
+    // A field with its caption before it: the caption, its buddy, names it to a screen reader.
+    const auto captioned = [&](QWidget* field) {
+      auto* caption = new QLabel(QCoreApplication::translate("Settings", row->caption));
+      caption->setToolTip(QCoreApplication::translate("Settings", row->hint));
+      caption->setBuddy(field);
+      grid->addWidget(caption, line, 0);
+      grid->addWidget(field, line, 1);
+      control = field;
+    };
     switch (row->kind) {
       case Setting_Kind::Spin_Edit: {
         auto* edit = new TSpinEdit(row->name, row->minimum, row->maximum, row->step, row->factory);
         edit->setFixedSize(58, 18);
         this->*(row->spin_edit) = edit;
-        auto* caption = new QLabel(QCoreApplication::translate("Settings", row->caption));
-        caption->setToolTip(QCoreApplication::translate("Settings", row->hint));
-        caption->setBuddy(edit);
-        grid->addWidget(caption, line, 0);
-        grid->addWidget(edit, line, 1);
-        control = edit;
+        captioned(edit);
         break;
       }
       case Setting_Kind::Check_Box: {
@@ -244,12 +248,7 @@ void TSettings_Form::build_pages() {
         edit->setMaxLength(row->maximum);
         edit->setFixedWidth(160);
         this->*(row->line_edit) = edit;
-        auto* caption = new QLabel(QCoreApplication::translate("Settings", row->caption));
-        caption->setToolTip(QCoreApplication::translate("Settings", row->hint));
-        caption->setBuddy(edit);
-        grid->addWidget(caption, line, 0);
-        grid->addWidget(edit, line, 1);
-        control = edit;
+        captioned(edit);
         break;
       }
       case Setting_Kind::Key:
@@ -276,47 +275,38 @@ void TSettings_Form::build_pages() {
   Leave_Out_Of_Accessible_Tree(*Pause_Game_CheckBox);
 
   QGridLayout* network = grids[Page_Network];
-  const int address_line = network->rowCount();
-  auto* address_caption = new QLabel(QCoreApplication::translate("Settings", "Address to Join (ADDRESS:PORT) :"));
-  Net_Join_Address_Edit = new QLineEdit(Net_Join_Address_Factory);
-  Net_Join_Address_Edit->setObjectName("Net_Join_Address_Edit");
-  Net_Join_Address_Edit->setMaxLength(255);
-  Net_Join_Address_Edit->setFixedWidth(160);
-  const QString address_hint =
-      QCoreApplication::translate("Settings", "The host Join connects to; kept from the last game joined");
-  address_caption->setToolTip(address_hint);
-  Net_Join_Address_Edit->setToolTip(address_hint);
-  address_caption->setBuddy(Net_Join_Address_Edit);
-  network->addWidget(address_caption, address_line, 0);
-  network->addWidget(Net_Join_Address_Edit, address_line, 1);
-  auto* code_caption = new QLabel(QCoreApplication::translate("Settings", "Join Code (the host shows it) :"));
-  Net_Join_Code_Edit = new QLineEdit;
-  Net_Join_Code_Edit->setObjectName("Net_Join_Code_Edit");
-  Net_Join_Code_Edit->setMaxLength(static_cast<int>(net::Max_Join_Code_Length));
-  Net_Join_Code_Edit->setFixedWidth(160);
-  const QString code_hint = QCoreApplication::translate(
-      "Settings", "The code of the game Join takes part in; empty for a host that needs none");
-  code_caption->setToolTip(code_hint);
-  Net_Join_Code_Edit->setToolTip(code_hint);
-  code_caption->setBuddy(Net_Join_Code_Edit);
-  network->addWidget(code_caption, address_line + 1, 0);
-  network->addWidget(Net_Join_Code_Edit, address_line + 1, 1);
-  auto* password_caption =
-      new QLabel(QCoreApplication::translate("Settings", "Relay Password (kept in the secret store) :"));
-  Net_Relay_Password_Edit = new QLineEdit;
-  Net_Relay_Password_Edit->setObjectName("Net_Relay_Password_Edit");
+  // The page's own fields after its table rows, each with its caption as its name and its hint.
+  const auto network_field = [network](const QString& caption_text, const char* name, int max_length,
+                                       const QString& hint) {
+    auto* caption = new QLabel(caption_text);
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setMaxLength(max_length);
+    edit->setFixedWidth(160);
+    caption->setToolTip(hint);
+    edit->setToolTip(hint);
+    caption->setBuddy(edit);
+    const int line = network->rowCount();
+    network->addWidget(caption, line, 0);
+    network->addWidget(edit, line, 1);
+    return edit;
+  };
+  Net_Join_Address_Edit = network_field(
+      QCoreApplication::translate("Settings", "Address to Join (ADDRESS:PORT) :"), "Net_Join_Address_Edit", 255,
+      QCoreApplication::translate("Settings", "The host Join connects to; kept from the last game joined"));
+  Net_Join_Address_Edit->setText(Net_Join_Address_Factory);
+  Net_Join_Code_Edit =
+      network_field(QCoreApplication::translate("Settings", "Join Code (the host shows it) :"), "Net_Join_Code_Edit",
+                    static_cast<int>(net::Max_Join_Code_Length),
+                    QCoreApplication::translate(
+                        "Settings", "The code of the game Join takes part in; empty for a host that needs none"));
+  Net_Relay_Password_Edit = network_field(
+      QCoreApplication::translate("Settings", "Relay Password (kept in the secret store) :"), "Net_Relay_Password_Edit",
+      255,
+      QCoreApplication::translate("Settings",
+                                  "Typed once and kept in the desktop's secret store when the settings are saved, "
+                                  "never in the settings file; empty keeps the one stored"));
   Net_Relay_Password_Edit->setEchoMode(QLineEdit::Password);
-  Net_Relay_Password_Edit->setMaxLength(255);
-  Net_Relay_Password_Edit->setFixedWidth(160);
-  const QString password_hint = QCoreApplication::translate(
-      "Settings",
-      "Typed once and kept in the desktop's secret store when the settings are saved, never in the settings "
-      "file; empty keeps the one stored");
-  password_caption->setToolTip(password_hint);
-  Net_Relay_Password_Edit->setToolTip(password_hint);
-  password_caption->setBuddy(Net_Relay_Password_Edit);
-  network->addWidget(password_caption, address_line + 2, 0);
-  network->addWidget(Net_Relay_Password_Edit, address_line + 2, 1);
 
   build_key_page(pages[Page_Rocket_Controls]);
   build_credits_page(pages[Page_Credits]);
