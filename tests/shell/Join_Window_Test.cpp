@@ -21,24 +21,14 @@
 #include "shell/Net_Start.h"
 #include "shell/Net_Timed_Demo.h"
 #include "support/Recording_Messages.h"
+#include "support/Run_Until.h"
 #include "support/Test_Application.h"
 #include "support/Test_Output.h"
 
 namespace orbivar {
 namespace {
 
-bool run_until(const std::function<bool()>& done, int limit_ms = 15000) {
-  if (done()) return true;
-  QEventLoop loop;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(limit_ms, &loop, &QEventLoop::quit);
-  check.start(5);
-  loop.exec();
-  return done();
-}
+using testing::run_until;
 
 // A host waiting on 127.0.0.1 for a joiner with its code, serviced while the test's loop runs.
 struct Waiting_Host {

@@ -24,6 +24,7 @@
 #include "shell/Net_Watch.h"
 #include "support/Driven_Cabinet.h"
 #include "support/Fake_Key_State.h"
+#include "support/Run_Until.h"
 #include "support/Test_Application.h"
 #include "support/Test_Output.h"
 
@@ -32,21 +33,8 @@ namespace {
 
 using testing::Driven_Cabinet;
 using testing::save_window_png;
+using testing::run_until;
 using testing::VK_Space;
-
-// Runs the event loop (both windows' pacers and the network) until `done`, bounded.
-bool run_until(const std::function<bool()>& done, int limit_ms = 20000) {
-  if (done()) return true;
-  QEventLoop loop;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(limit_ms, &loop, &QEventLoop::quit);
-  check.start(5);
-  loop.exec();
-  return done();
-}
 
 // Host and joiner as the program builds them for `--host` and `--join` without a timed run.
 struct Two_Windows {
