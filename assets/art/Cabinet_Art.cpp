@@ -273,6 +273,20 @@ void draw_panel_title(QPainter& p) {
                     QColor(255, 110, 20), QColor(255, 140, 40), 5.0);
 }
 
+// The largest size, from `size` down by half points and no smaller than `least`, at which
+// `text` set in `font_at(size)` is no wider than `width`: a longer word is set smaller
+// rather than past the edge of what holds it.
+template <class Font_At>
+double fitting_size(const QString& text, double size, double least, double width, Font_At font_at) {
+  while (size > least && QFontMetricsF(font_at(size)).horizontalAdvance(text) > width) size -= 0.5;
+  return size;
+}
+
+QFont spaced(QFont font, double spacing) {
+  font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+  return font;
+}
+
 // The instruction card, the way an operator would tape it beside the buttons.
 void draw_instruction_card(QPainter& p, const Cabinet_Words& words) {
   const QRectF card(306, 38, 200, 62);
@@ -287,12 +301,10 @@ void draw_instruction_card(QPainter& p, const Cabinet_Words& words) {
   p.setPen(QColor(30, 26, 40));
   for (std::size_t i = 0; i < std::size(lines); ++i) {
     const QString& text = words.card[i];
-    // A longer language's line is set smaller rather than past the card's edge.
-    double size = lines[i].size;
-    while (size > 6.0 &&
-           QFontMetricsF(Fonts::condensed(size, lines[i].bold)).horizontalAdvance(text) > card.width() - 8)
-      size -= 0.5;
-    const QFont font = Fonts::condensed(size, lines[i].bold);
+    const bool bold = lines[i].bold;
+    const QFont font = Fonts::condensed(fitting_size(text, lines[i].size, 6.0, card.width() - 8,
+                                                     [bold](double at) { return Fonts::condensed(at, bold); }),
+                                        bold);
     p.setFont(font);
     p.drawText(QPointF(card.center().x() - QFontMetricsF(font).horizontalAdvance(text) / 2, lines[i].baseline), text);
   }
@@ -365,14 +377,8 @@ void draw_speaker_grille(QPainter& p, QPointF centre) {
 
 // A nudge towards the start button that sits below the column.
 void draw_push_start(QPainter& p, const QString& words) {
-  double size = 9.5;
-  QFont push = Fonts::condensed(size);
-  push.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-  while (size > 6.0 && QFontMetricsF(push).horizontalAdvance(words) > 82) {
-    size -= 0.5;
-    push = Fonts::condensed(size);
-    push.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-  }
+  const auto push_at = [](double at) { return spaced(Fonts::condensed(at), 0.8); };
+  const QFont push = push_at(fitting_size(words, 9.5, 6.0, 82, push_at));
   draw_glowing_text(p, text_path(words, push, QPointF(46, 418)), QColor(255, 235, 220), QColor(255, 90, 70),
                     QColor(255, 60, 40), 1.6);
   QPainterPath down;
@@ -389,9 +395,8 @@ void draw_score_plate(QPainter& p, const Score_Label& label, double middle) {
   p.setBrush(QColor(8, 8, 14));
   p.drawRoundedRect(plate, 6, 6);
   // The largest size at which the word still sits inside its plate.
-  double size = 15.0;
-  while (size > 8.0 && QFontMetricsF(Fonts::condensed(size)).horizontalAdvance(label.text) > plate.width() - 7)
-    size -= 0.5;
+  const double size =
+      fitting_size(label.text, 15.0, 8.0, plate.width() - 7, [](double at) { return Fonts::condensed(at); });
   draw_glowing_text(p, text_path(label.text, Fonts::condensed(size), QPointF(plate.center().x(), middle + size * 0.36)),
                     label.top, label.bottom, label.glow, 1.6);
   // The arrow points back across the bezel at the digits it names.
@@ -589,15 +594,9 @@ QImage start_game_button(const Cabinet_Words& words) {
   p.setBrush(QColor(255, 255, 255, 90));
   p.drawEllipse(QRectF(c.x() - 17, c.y() - 22, 22, 11));
 
-  double size = 14.0;
-  QFont font = Fonts::sans(size);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
   // Within the dome, whatever the word.
-  while (size > 8.0 && QFontMetricsF(font).horizontalAdvance(words.start) > 52) {
-    size -= 0.5;
-    font = Fonts::sans(size);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-  }
+  const auto start_at = [](double at) { return spaced(Fonts::sans(at), 0.5); };
+  const QFont font = start_at(fitting_size(words.start, 14.0, 8.0, 52, start_at));
   draw_glowing_text(p, text_path(words.start, font, QPointF(c.x(), c.y() + 6)), QColor(255, 255, 255),
                     QColor(255, 230, 200), QColor(255, 80, 60), 2.5);
   p.end();
