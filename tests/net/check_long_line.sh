@@ -59,12 +59,10 @@ line() {
   filter_pid=$(cat "$work/wirefilter.pid")
 }
 
-script() {  # first press, interval: player 1 starts co-op, each end plays its own switch
-  printf 'orbivar-input 1\nseed 31\nsetting Next_Game_Type_RadioGroup=1\n'
-  for ((t = $1; t < 600; t += $2)); do printf '%d down 32\n%d up 32\n' $t $((t + $2 / 2)); done
-}
-script 5 14 >"$work/host.txt"
-script 12 22 >"$work/joiner.txt"
+# The input files both ends play, and the check that they ended as one game.
+source "$(dirname "$0")/netplay_ends.sh"
+script 5 14 600 >"$work/host.txt"
+script 12 22 600 >"$work/joiner.txt"
 
 # Plays one game over the line as it stands; `during` runs once the game has begun.
 play() {  # name ticks during
@@ -89,15 +87,7 @@ play() {  # name ticks during
   wait $joiner_pid
   local joined=$?
   wait $host_pid
-  local hosted=$?
-  [ $joined = 0 ] && [ $hosted = 0 ] ||
-    fail "$name: exit codes $hosted / $joined: $(cat "$work/host.err" "$work/joiner.out" "$work/joiner.err")"
-  for kind in state hash; do
-    mine=$(grep "^$kind: " "$work/host.out")
-    theirs=$(grep "^$kind: " "$work/joiner.out")
-    [ -n "$mine" ] && [ "$mine" = "$theirs" ] || fail "$name: $kind '$mine' on the host, '$theirs' on the joiner"
-  done
-  echo "$name: $(grep '^hash: ' "$work/host.out") on both ends"
+  same_game "$name" $? $joined
 }
 
 # Stalled and slow ticks of each end's netplay line, against the most allowed (in tenths of

@@ -54,10 +54,8 @@ table inet orbivar_router {
 NFT
 set +e
 
-script() {  # first press, interval: player 1 starts co-op, each end plays its own switch
-  printf 'orbivar-input 1\nseed 31\nsetting Next_Game_Type_RadioGroup=1\n'
-  for ((t = $1; t < 380; t += $2)); do printf '%d down 32\n%d up 32\n' $t $((t + $2 / 2)); done
-}
+# The input files both ends play, and the check that they ended as one game.
+source "$(dirname "$0")/netplay_ends.sh"
 script 5 14 >"$work/host.txt"
 script 12 22 >"$work/joiner.txt"
 export QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null
@@ -133,15 +131,8 @@ NFT
     --input "$work/joiner.txt" >"$work/joiner.out" 2>"$work/joiner.err"
   joined=$?
   wait $host_pid
-  hosted=$?
-  [ $joined = 0 ] && [ $hosted = 0 ] || fail "$method: exit codes $hosted / $joined: $(cat "$work/host.err" "$work/joiner.out" "$work/joiner.err")"
-  for kind in state hash; do
-    mine=$(grep "^$kind: " "$work/host.out")
-    theirs=$(grep "^$kind: " "$work/joiner.out")
-    [ -n "$mine" ] && [ "$mine" = "$theirs" ] || fail "$method: $kind '$mine' on the host, '$theirs' outside"
-  done
+  same_game "$method" $? $joined
   grep -q '^netplay: ticks 300, .*mismatches 0, ' "$work/joiner.out" || fail "$method: $(cat "$work/joiner.out")"
-  echo "$method: $(grep '^hash: ' "$work/host.out") on both ends"
   [ "$(forwarded "$port")" = 0 ] || fail "$method: the router still forwards port $port after the game"
   declare -F stop_router >/dev/null && stop_router
 done
@@ -218,14 +209,7 @@ CONF
     >"$work/joiner.out" 2>"$work/joiner.err"
   joined=$?
   wait $host_pid
-  hosted=$?
-  [ $joined = 0 ] && [ $hosted = 0 ] || fail "relay: exit codes $hosted / $joined: $(cat "$work/host.err" "$work/joiner.out" "$work/joiner.err")"
-  for kind in state hash; do
-    mine=$(grep "^$kind: " "$work/host.out")
-    theirs=$(grep "^$kind: " "$work/joiner.out")
-    [ -n "$mine" ] && [ "$mine" = "$theirs" ] || fail "relay: $kind '$mine' on the host, '$theirs' outside"
-  done
-  echo "relay: $(grep '^hash: ' "$work/host.out") on both ends"
+  same_game relay $? $joined
   kill "$(cat "$work/turn.pid" 2>/dev/null)" 2>/dev/null
 else
   echo "relay: skipped, turnserver is not installed (Debian's coturn)"
