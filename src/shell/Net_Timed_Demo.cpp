@@ -190,13 +190,16 @@ void Net_Timed_Demo::run() {
   // have every tick.
   match_.disconnect();
   for (int i = 0; i < 20; ++i) match_.service(10);
+  finish(Netplay_Line(session.stats(), round_trip, match_.reconnections(), match_.watchers_seen()));
+}
+
+void Net_Timed_Demo::finish(const std::string& netplay_line) {
   // The digits are the picture's, and the last ticks may have been run again unseen after
   // it was drawn: drawn again from the game as both ends agree on it, they say the same.
   if (main_form_.The_Animation) main_form_.The_Animation->Compose_Frame(main_form_.Cabinet_Value().seconds_elapsed);
   std::printf("%s\n", State_Line(main_form_).c_str());
   std::printf("%s\n", Hash_Line(driver_->state()->hash()).c_str());
-  std::printf("%s\n",
-              Netplay_Line(session.stats(), round_trip, match_.reconnections(), match_.watchers_seen()).c_str());
+  std::printf("%s\n", netplay_line.c_str());
   std::fflush(stdout);
   exit_code_ = 0;
   main_form_.close();
@@ -245,13 +248,7 @@ void Net_Timed_Demo::watch() {
   const std::uint32_t round_trip = match_.round_trip_milliseconds();
   match_.disconnect();
   for (int i = 0; i < 5; ++i) match_.service(10);
-  if (main_form_.The_Animation) main_form_.The_Animation->Compose_Frame(main_form_.Cabinet_Value().seconds_elapsed);
-  std::printf("%s\n", State_Line(main_form_).c_str());
-  std::printf("%s\n", Hash_Line(driver_->state()->hash()).c_str());
-  std::printf("%s\n", Netplay_Line(stats, round_trip, 0, 0).c_str());
-  std::fflush(stdout);
-  exit_code_ = 0;
-  main_form_.close();
+  finish(Netplay_Line(stats, round_trip, 0, 0));
 }
 
 void Net_Timed_Demo::skip_to(std::uint32_t tick) {

@@ -53,6 +53,8 @@ class Net_Timed_Demo final : public QObject {
   void run();
   net::Net_Input local_input(std::uint32_t tick);
   void report_stop();
+  // A run that reached its tick: the state, hash and netplay lines, then the window closes (exit 0).
+  void finish(const std::string& netplay_line);
   void skip_to(std::uint32_t tick);
   void watch();
   void show_waiting(const std::string& text);
