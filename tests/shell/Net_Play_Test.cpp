@@ -32,9 +32,25 @@ namespace orbivar {
 namespace {
 
 using testing::Driven_Cabinet;
-using testing::save_window_png;
 using testing::run_until;
+using testing::save_window_png;
 using testing::VK_Space;
+
+// A cabinet started up and stepped as a rollback game, as a network game steps it.
+struct Rollback_Cabinet {
+  Rollback_Cabinet(const std::string& settings_file, std::vector<std::pair<std::string, std::string>> overrides)
+      : cabinet(settings_file) {
+    cabinet.settings->Overrides = std::move(overrides);
+    cabinet.start();
+    driver = std::make_unique<Input_Driver>(*cabinet.main, cabinet.clock, cabinet.keys);
+    if (driver->state())
+      game = std::make_unique<Cabinet_Rollback>(*driver, cabinet.keys, cabinet.main->Switch_Keys(),
+                                                &cabinet.main->Cabinet_Value());
+  }
+  Driven_Cabinet cabinet;
+  std::unique_ptr<Input_Driver> driver;
+  std::unique_ptr<Cabinet_Rollback> game;
+};
 
 // Host and joiner as the program builds them for `--host` and `--join` without a timed run.
 struct Two_Windows {
@@ -475,12 +491,11 @@ TEST(Net_Play_Windows, the_player_who_answers_the_question_is_the_one_who_left) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Driven_Cabinet cabinet(folder.filePath("own.INI").toStdString());
-    cabinet.settings->Overrides = {{"Next_Game_Type_RadioGroup", "1"}, {"Switch_Scan_Millisec_SpinEdit", "0"}};
-    cabinet.start();
-    Input_Driver driver(*cabinet.main, cabinet.clock, cabinet.keys);
-    ASSERT_NE(driver.state(), nullptr);
-    Cabinet_Rollback game(driver, cabinet.keys, cabinet.main->Switch_Keys(), &cabinet.main->Cabinet_Value());
+    Rollback_Cabinet rolled(folder.filePath("own.INI").toStdString(),
+                            {{"Next_Game_Type_RadioGroup", "1"}, {"Switch_Scan_Millisec_SpinEdit", "0"}});
+    ASSERT_NE(rolled.driver->state(), nullptr);
+    Driven_Cabinet& cabinet = rolled.cabinet;
+    Cabinet_Rollback& game = *rolled.game;
     const auto tick = [&](net::Net_Input answer) {
       std::array<net::Net_Input, 2> inputs{};
       inputs[static_cast<std::size_t>(c.answering - 1)] = answer;
@@ -513,32 +528,18 @@ TEST(Net_Play_Windows, the_player_who_answers_the_question_is_the_one_who_left) 
 TEST(Cabinet_Rollback_Handover, a_hold_under_way_becomes_the_same_pause_on_the_machine_handed_the_game) {
   testing::ensure_application();
   QTemporaryDir folder;
-  struct End {
-    std::unique_ptr<Driven_Cabinet> cabinet;
-    std::unique_ptr<Input_Driver> driver;
-    std::unique_ptr<Cabinet_Rollback> game;
-  };
-  const auto make = [&folder](const char* name) {
-    End end;
-    end.cabinet = std::make_unique<Driven_Cabinet>(folder.filePath(name).toStdString());
-    end.cabinet->settings->Overrides = {{"Next_Game_Type_RadioGroup", "1"}};
-    end.cabinet->start();
-    end.driver = std::make_unique<Input_Driver>(*end.cabinet->main, end.cabinet->clock, end.cabinet->keys);
-    EXPECT_NE(end.driver->state(), nullptr);
-    end.game = std::make_unique<Cabinet_Rollback>(*end.driver, end.cabinet->keys, end.cabinet->main->Switch_Keys(),
-                                                  &end.cabinet->main->Cabinet_Value());
-    return end;
-  };
-  End sender = make("sender.INI");
-  End taker = make("taker.INI");
+  Rollback_Cabinet sender(folder.filePath("sender.INI").toStdString(), {{"Next_Game_Type_RadioGroup", "1"}});
+  Rollback_Cabinet taker(folder.filePath("taker.INI").toStdString(), {{"Next_Game_Type_RadioGroup", "1"}});
   ASSERT_TRUE(sender.driver->state() && taker.driver->state());
-  const auto tick = [](End& end, net::Net_Input player_1) { end.game->advance_tick({player_1, 0}, false); };
+  const auto tick = [](Rollback_Cabinet& end, net::Net_Input player_1) {
+    end.game->advance_tick({player_1, 0}, false);
+  };
   tick(sender, Input_Start_Pressed);
   for (int i = 0; i < 20; ++i) tick(sender, 0);
-  ASSERT_EQ(sender.cabinet->main->Game_Mode(), Mode_Co_Op);
+  ASSERT_EQ(sender.cabinet.main->Game_Mode(), Mode_Co_Op);
   // Player 1's switch goes down and stays down: the rocket turns and fires, then the hold pauses.
   for (int i = 0; i < 40; ++i) tick(sender, Input_Fire);
-  ASSERT_FALSE(sender.cabinet->main->Settings()->Paused());
+  ASSERT_FALSE(sender.cabinet.main->Settings()->Paused());
   const std::vector<std::uint8_t> handed = sender.game->pack_state();
   std::string why;
   ASSERT_TRUE(taker.game->take_state(handed, sender.game->state_hash(), why)) << why;
@@ -547,10 +548,10 @@ TEST(Cabinet_Rollback_Handover, a_hold_under_way_becomes_the_same_pause_on_the_m
     tick(sender, Input_Fire);
     tick(taker, Input_Fire);
     ASSERT_EQ(taker.game->state_hash(), sender.game->state_hash()) << "tick " << i << " after the handover";
-    if (sender.cabinet->main->Settings()->Paused()) paused_at = i;
+    if (sender.cabinet.main->Settings()->Paused()) paused_at = i;
   }
   ASSERT_GE(paused_at, 0) << "the hold paused the game";
-  EXPECT_TRUE(taker.cabinet->main->Settings()->Paused());
+  EXPECT_TRUE(taker.cabinet.main->Settings()->Paused());
   for (int i = 0; i < 10; ++i) {
     tick(sender, 0);
     tick(taker, 0);
