@@ -99,15 +99,15 @@ Watched_Ticks Run_Watched_Ticks(net::Net_Match& match, net::Rollback_Game& game,
                                 std::uint32_t limit) {
   Watched_Ticks ran;
   const int runs = match.watched_waiting() > 2 * Watch_Behind_Ticks ? 2 : 1;
-  for (; ran.run < runs && tick < limit; ++ran.run) {
+  while (ran.run < runs && tick < limit) {
     const auto inputs = match.next_watched();
     if (!inputs) break;
     game.advance_tick(*inputs, false);
     ++tick;
+    ++ran.run;
     const auto players = match.watched_hash(tick);
     if (players && *players != game.state_hash()) {
       ran.parted_at = tick;
-      ++ran.run;
       break;
     }
     if (players) ++ran.agreed;
